@@ -1,6 +1,7 @@
 // Posting on an account: the phone comes out, and the post brings likes or views and new followers.
 #include "engine/core/lists.h"
 #include "engine/core/numbers.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -44,12 +45,14 @@ std::pair<std::string, std::string> TitleAndIconOf(SocialMediaType platform, boo
             std::string(SocialMediaManager::IconOf(platform))};
 }
 
+// The friend is picked by the engine's own generator, not the game's shared one, so a repost spends no shared draw
+// between its title and its text.
 Ref<TovrennaCharacter> AnyFriend(const MainCharacter& player)
 {
     const CharacterList friends = engine::Where(player.RelationshipsList(), [](const Ref<TovrennaCharacter>& person) {
         return person->RelationType() == RelationshipType::Friend;
     });
-    return friends.empty() ? nullptr : SharedRandom().Pick(friends);
+    return friends.empty() ? nullptr : engine::EngineRandom().Pick(friends);
 }
 
 // The three ways of posting differ only in these.

@@ -69,6 +69,41 @@ TEST(SocialMediaTexts, EveryPostKindHasATableThatConvertsWhole)
     EXPECT_EQ(openingOtherwise, 1);
 }
 
+// The words of a text, split at every character that is no ASCII letter, so that "I’m" gives "I" and "m".
+std::vector<std::string> WordsOf(std::string_view text)
+{
+    std::vector<std::string> words(1);
+    for (const char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            words.back() += c;
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    return words;
+}
+
+// A caption that speaks of the poster does so through the placeholders, so the popup never lets the poster say "I", and
+// no verb stands before a placeholder that it agrees with in one voice only.
+TEST(SocialMediaTexts, ACaptionSpeaksOfThePosterInTheVoiceOfItsPlace)
+{
+    PlayerAged(20);
+    const auto friendOf = RelationAged(20, RelationshipType::Friend);
+    const std::set<std::string> firstPerson = {"I", "me", "Me", "my", "My", "myself", "Myself", "mine", "Mine"};
+    for (const engine::TextTable* table : Texts::PostThemeTexts())
+        for (const std::string& entry : *table) {
+            const bool isRepost = table == &Texts::PostThemeTexts_ReshareFriend_25;
+            const std::string shown =
+                TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, entry, isRepost ? friendOf : nullptr);
+            const std::string story =
+                TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, entry, isRepost ? friendOf : nullptr);
+            for (const std::string& word : WordsOf(shown))
+                EXPECT_FALSE(firstPerson.contains(word)) << entry;
+            // A verb before its subject agrees with only one of the two voices.
+            for (const std::string_view verb : {"was $_you_I", "is $_you_I", "am $_you_I", "has $_you_I"})
+                EXPECT_THAT(entry, Not(HasSubstr(verb))) << entry;
+        }
+}
+
 // From the selfie onwards every kind tells its post in one frame: the player posted it, and wrote or captioned it.
 TEST(SocialMediaTexts, TheLaterPostKindsAllPostAndThenWriteOrCaption)
 {
