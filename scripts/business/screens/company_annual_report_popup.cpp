@@ -162,6 +162,9 @@ void BusinessCompanyAnnualReportPopupView::SetMessageTextWarning()
         [this, text = SharedRandom().Pick(warnings)] { Find("Message").SetText(text).SetColor(AppColorRed); });
 }
 
+// The advice keeps the theme's own text colour, a near-black ink on the light card. Black set outright would stand on
+// the dark card of the dark mode at well under the 4.5:1 the game keeps for text, all but unreadable: an obvious
+// fault we mend by leaving the colour to the theme.
 void BusinessCompanyAnnualReportPopupView::SetNormalText()
 {
     figures.push_back(
