@@ -1,7 +1,5 @@
 #include "scripts/content/interaction_data_texts.h"
 
-#include <ranges>
-
 namespace TOVRENNA_FILES::Scripts {
 
 const engine::TextTable InteractionDataTexts::FightChallengeTexts = {
@@ -168,11 +166,6 @@ const std::vector<std::pair<std::string, std::string>> InteractionDataTexts::Fam
     {"Loretta Primetime", "TV"},
     {"Benny Deadpan", "Comedy"},
 };
-
-const engine::TextTable InteractionDataTexts::FamousPeopleNames = [] {
-    const auto names = std::views::keys(FamousPeopleDic);
-    return engine::TextTable(names.begin(), names.end());
-}();
 
 const engine::TextTable InteractionDataTexts::TalkShowHostNames = {
     "Gabby Chatterton", "Chuck Lemore",     "Buzz Wexley", "Barry Banter", "Tess Timony",  "Hugh Morris",  "Anna Kdote",

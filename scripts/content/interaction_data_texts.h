@@ -27,8 +27,6 @@ struct InteractionDataTexts {
 
     // Invented celebrities, each with the field of their fame.
     static const std::vector<std::pair<std::string, std::string>> FamousPeopleDic;
-    // Their names alone.
-    static const engine::TextTable FamousPeopleNames;
     // Talk-show hosts.
     static const engine::TextTable TalkShowHostNames;
     // Kept in reserve, unread: invented consumer brands of many trades.

@@ -85,7 +85,7 @@ std::vector<Table> AllTables()
         TABLE(General::BusinessWarnings("€"), 2),
         TABLE(ColumnOf<0>(General::AfterSexTexts), 40),
         TABLE(ColumnOf<1>(General::AfterSexTexts), 40),
-        TABLE(Texts::FamousPeopleNames, 142),
+        TABLE(ColumnOf<0>(Texts::FamousPeopleDic), 142),
         TABLE(World::ShareTexts, 9),
         TABLE(World::WatchTV_preffix, 6),
         TABLE(World::WatchTV_suffix, 6),
