@@ -9,12 +9,13 @@ void Ask(Dialog dialog)
     ConfirmDialogUI::AskWithHaptic(std::move(dialog));
 }
 
+// The "Ok" of a one-button notice only closes it: no haptic, unlike a question's answers.
 void Notice(std::string title, std::string message)
 {
-    ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
-                                    .Message = std::move(message),
-                                    .PositiveButtonText = "Ok",
-                                    .NegativeButtonText = ""});
+    ConfirmDialogUI::Ask({.Title = std::move(title),
+                          .Message = std::move(message),
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = ""});
 }
 
 void Result(std::string icon, std::string title, std::string text, PopupType type)
