@@ -132,6 +132,9 @@ void WarlordSystem::StartNewPrivateMilitaryCompany(std::string name, std::string
                                                    int64_t deposit, int64_t salary)
 {
     const auto player = Player();
+    // Before the player is made jobless, full-time work of another kind is left as a job is left, with the end of its
+    // own career and its line in the story, rather than wiped without a word and its career's records left behind
+    // (the ground is written at LeaveOtherFullTimeWork), an obvious fault mended. Buying does the same.
     OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Warlord);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     auto company = New<PrivateMilitaryCompany>(name, motto, std::move(logo), deposit, salary);
