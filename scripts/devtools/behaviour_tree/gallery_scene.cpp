@@ -387,52 +387,6 @@ private:
     float yaw = 0;
 };
 
-bool IsInHall(Vec3 at)
-{
-    return std::abs(at.x) < HallX && at.z > HallFront && at.z < HallBack;
-}
-
-// The staff keep the doors: the front door is locked from closing time to opening time and shut once the last patron
-// has gone out, and the first patron of the morning opens it again; the back door, which the robber leaves open, is
-// shut in the morning once the cop is in and the robber out. Neither is shut on the staff, who belong inside.
-class DoorKeeper : public engine::Component {
-public:
-    Handle<Blackboard> blackboard;
-    Handle<Object> frontDoor, backDoor;
-    std::vector<Handle<Object>> patrons;
-    Handle<Object> cop, worker, robber;
-
-private:
-    void Update() override
-    {
-        if (!blackboard || !frontDoor || !backDoor)
-            return;
-        const float hour = blackboard->timeOfDay;
-        const bool closed =
-            hour < static_cast<float>(blackboard->openTime) || hour > static_cast<float>(blackboard->closeTime);
-        if (auto* lock = frontDoor->Get<Lock>())
-            lock->isLocked = closed;
-        const auto clear = [](const Object& door, const std::vector<Handle<Object>>& people) {
-            return std::ranges::none_of(people, [&door](const Handle<Object>& person) {
-                return person && glm::distance(person->Position(), door.Position()) < 1.5f;
-            });
-        };
-        const auto outside = [](const Handle<Object>& person) { return !person || !IsInHall(person->Position()); };
-        const bool staffIn = std::ranges::none_of(std::array{cop, worker}, outside);
-        if (closed && staffIn && std::ranges::all_of(patrons, outside) && clear(*frontDoor, patrons) &&
-            clear(*frontDoor, {cop, worker}))
-            Shut(*frontDoor);
-        if (!closed && staffIn && outside(robber) && clear(*backDoor, {cop, worker, robber}))
-            Shut(*backDoor);
-    }
-
-    static void Shut(Object& door)
-    {
-        if (auto* obstacle = door.Get<engine::NavObstacle>(); obstacle && !obstacle->IsEnabled())
-            obstacle->SetEnabled(true);
-    }
-};
-
 Object& Door(Object& root, const char* name, Vec3 at, uint32_t paint, bool locked)
 {
     Object& door = Object::Create(name, &root);
@@ -650,8 +604,11 @@ Gallery BuildGallery(Object& root, float startHour)
     gallery.blackboard = blackboard;
     WallClock(set, blackboard);
 
-    // The doors stand outside the set, so that their panels stop rays without cutting the floor's mesh.
-    Object& front = Door(root, "FrontDoor", {FrontDoorX, 0, HallFront}, Colors::Coral, startHour < 6 || startHour > 20);
+    // The doors stand outside the set, so that their panels stop rays without cutting the floor's mesh. Their locks
+    // are the scene's: a gallery opened at night has its front door locked, one opened by day has it unlocked, and
+    // nothing turns a lock or shuts a door that someone has passed.
+    const float firstHour = startHour + 1 > 23 ? 0 : startHour + 1;
+    Object& front = Door(root, "FrontDoor", {FrontDoorX, 0, HallFront}, Colors::Coral, firstHour < 6 || firstHour > 20);
     Object& back = Door(root, "BackDoor", {HallX, 0, BackDoorZ}, Colors::Lilac, false);
     back.SetRotation(engine::Euler(0, -90, 0));
     gallery.frontDoor = front;
@@ -681,10 +638,6 @@ Gallery BuildGallery(Object& root, float startHour)
     }
 
     Object& people = Object::Create("People", &root);
-    auto& keeper = set.Add<DoorKeeper>();
-    keeper.blackboard = blackboard;
-    keeper.frontDoor = front;
-    keeper.backDoor = back;
     Object& copObject =
         Person(people, "Cop", route[0].second, 90, AnyGender(), &CharacterGeneratorTovrenna::CreateOutfit_Police, 5);
     Object& robberObject = Person(people, "Robber", van.Position() + Vec3(-1.4f, 0, -2.8f), 180, GenderType::Male,
@@ -692,8 +645,6 @@ Gallery BuildGallery(Object& root, float startHour)
     for (Object* tagged : {&copObject, &robberObject})
         tagged->Add<engine::Collider>(engine::ColliderShape::Capsule(0.32f, 1.8f, {0, 0.9f, 0}));
     copObject.SetTag("Cop");
-    keeper.cop = copObject;
-    keeper.robber = robberObject;
     robberObject.SetTag("Robber");
 
     auto& cop = copObject.Add<Cop>();
@@ -721,7 +672,6 @@ Gallery BuildGallery(Object& root, float startHour)
     office.SetPosition({-0.3f, 0, -4.7f});
     auto& worker = workerObject.Add<Worker>();
     worker.office = office;
-    keeper.worker = workerObject;
     gallery.worker = worker;
 
     Object& homes = Object::Create("Homes", &set);
@@ -736,7 +686,6 @@ Gallery BuildGallery(Object& root, float startHour)
         patron.frontdoor = front;
         patron.homeBase = home;
         gallery.patrons.push_back(patron);
-        keeper.patrons.push_back(patronObject);
     }
 
     Object& sunObject = Object::Create("Sun", &root);

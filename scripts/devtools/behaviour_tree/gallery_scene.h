@@ -1,6 +1,7 @@
 // The small art gallery where the behaviour-tree demonstration plays: walls of framed art, a ticket desk by the
-// locked front door, a back door onto the alley where the robber's van waits, a street with the patrons' homes, and
-// a clock that steps an hour a second. Nothing in the game leads here; developers open it from the pilot.
+// front door, which is locked when the gallery is opened at night, a back door onto the alley where the robber's van
+// waits, a street with the patrons' homes, and a clock that steps an hour a second. Nothing in the game leads here;
+// developers open it from the pilot.
 #pragma once
 
 #include "engine/scene/object.h"

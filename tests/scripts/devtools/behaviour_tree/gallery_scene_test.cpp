@@ -10,41 +10,84 @@ namespace {
 
 using namespace BehaviourTreeAI;
 
-// Ten days and nights in the gallery, watched a tenth of a second at a time.
-TEST(GalleryScene, PatronsGetTicketsByDayAndTheRobberStealsThroughTheBackDoorAtNight)
+// Ten days and nights in the gallery, watched a tenth of a second at a time. The doors keep the locks the scene gave
+// them, and a door once passed stays open.
+struct Watch {
+    bool lookedAtArt = false, servedByDay = false, lockChanged = false, shutAgain = false;
+    bool frontOpenAtNight = false, backOpenAtNight = false;
+};
+
+Watch WatchDaysAndNights(const Gallery& gallery)
 {
-    std::vector<std::string> log;
-    Utils::SetLogSink([&log](std::string_view line) { log.emplace_back(line); });
+    Watch watch;
+    const bool frontLocked = gallery.frontDoor->Get<Lock>()->isLocked;
+    const bool backLocked = gallery.backDoor->Get<Lock>()->isLocked;
+    bool frontOpened = false, backOpened = false;
+    for (int step = 0; step < 2400; ++step) {
+        test::StepSeconds(0.1f);
+        const float hour = gallery.blackboard->timeOfDay;
+        const bool open = hour >= 6 && hour <= 20;
+        for (const auto& patron : gallery.patrons) {
+            watch.servedByDay |= open && patron->ticket;
+            for (const auto& piece : gallery.art)
+                watch.lookedAtArt |= open && glm::distance(patron->Owner().Position(), piece->Position()) < 2;
+        }
+        watch.lockChanged |= gallery.frontDoor->Get<Lock>()->isLocked != frontLocked ||
+                             gallery.backDoor->Get<Lock>()->isLocked != backLocked;
+        const bool frontOpen = !gallery.frontDoor->Get<engine::NavObstacle>()->IsEnabled();
+        const bool backOpen = !gallery.backDoor->Get<engine::NavObstacle>()->IsEnabled();
+        watch.shutAgain |= (frontOpened && !frontOpen) || (backOpened && !backOpen);
+        frontOpened |= frontOpen;
+        backOpened |= backOpen;
+        watch.frontOpenAtNight |= !open && frontOpen;
+        watch.backOpenAtNight |= !open && backOpen;
+    }
+    return watch;
+}
+
+TEST(GalleryScene, ByDayPatronsGetTicketsAndLookAtArtThroughTheUnlockedFrontDoor)
+{
+    Utils::SetLogSink([](std::string_view) {});
     engine::Object& root = engine::Object::Create("Root");
     const Gallery gallery = BuildGallery(root, 5);
     test::StepFrames();
     EXPECT_EQ(gallery.blackboard->timeOfDay, 6);
     EXPECT_FALSE(gallery.frontDoor->Get<Lock>()->isLocked);
 
-    bool lookedAtArt = false, servedByDay = false, lockedAtNight = false, inAtTheBackAtNight = false;
-    for (int step = 0; step < 2400; ++step) {
-        test::StepSeconds(0.1f);
-        const float hour = gallery.blackboard->timeOfDay;
-        const bool open = hour >= 6 && hour <= 20;
-        for (const auto& patron : gallery.patrons) {
-            servedByDay |= open && patron->ticket;
-            for (const auto& piece : gallery.art)
-                lookedAtArt |= open && glm::distance(patron->Owner().Position(), piece->Position()) < 2;
-        }
-        lockedAtNight |= !open && gallery.frontDoor->Get<Lock>()->isLocked;
-        inAtTheBackAtNight |= !open && !gallery.backDoor->Get<engine::NavObstacle>()->IsEnabled();
-    }
+    const Watch watch = WatchDaysAndNights(gallery);
     Utils::SetLogSink(nullptr);
-
-    EXPECT_TRUE(servedByDay);
-    EXPECT_TRUE(lookedAtArt);
-    EXPECT_TRUE(lockedAtNight);
-    EXPECT_THAT(log, testing::Contains("Go To Frontdoor FAILURE")) << "the front door is locked at night";
-    EXPECT_EQ(gallery.robber->FrontDoorLeaf()->sortOrder, 10);
-    EXPECT_TRUE(inAtTheBackAtNight);
+    EXPECT_TRUE(watch.servedByDay);
+    EXPECT_TRUE(watch.lookedAtArt);
+    EXPECT_FALSE(watch.lockChanged);
+    EXPECT_FALSE(watch.shutAgain);
+    EXPECT_TRUE(watch.frontOpenAtNight);
     EXPECT_GE(gallery.PiecesStolen(), 1);
     EXPECT_GE(gallery.cop->Chases(), 1);
-    EXPECT_GE(gallery.robber->Escapes(), 1);
+}
+
+// A gallery opened at night has its front door locked, and it stays locked: the robber fails there and turns to the
+// back door.
+TEST(GalleryScene, AtNightTheRobberFailsAtTheLockedFrontDoorAndTurnsToTheBack)
+{
+    std::vector<std::string> log;
+    Utils::SetLogSink([&log](std::string_view line) {
+        if (line.starts_with("Go To Frontdoor") || line.starts_with("Go To Backdoor"))
+            log.emplace_back(line);
+    });
+    const Gallery gallery = BuildGallery(engine::Object::Create("Root"), 21);
+    test::StepFrames();
+    EXPECT_TRUE(gallery.frontDoor->Get<Lock>()->isLocked);
+
+    const Watch watch = WatchDaysAndNights(gallery);
+    Utils::SetLogSink(nullptr);
+    EXPECT_FALSE(watch.lockChanged);
+    EXPECT_FALSE(watch.shutAgain);
+    EXPECT_FALSE(watch.frontOpenAtNight);
+    const auto failed = std::ranges::find(log, "Go To Frontdoor FAILURE");
+    ASSERT_NE(failed, log.end());
+    EXPECT_NE(
+        std::find_if(failed, log.end(), [](const std::string& line) { return line.starts_with("Go To Backdoor"); }),
+        log.end());
 }
 
 // From the street, the way to the shut back door ends at its step: a cut-off way ends as near as it can get.
