@@ -113,7 +113,7 @@ const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostV
     "$_You_I filmed $_yourself_myself decoding the hidden message of a supermarket jingle.",
     "$_You_I dropped a theory that every dream happens in the same shared waiting room.",
     "$_You_I posted a deadpan case that garden gnomes move one centimetre every night.",
-    "$_You_I filmed $_yourself_myself revealing that dogs already understand every word we say.",
+    "$_You_I filmed $_yourself_myself claiming dogs understand every word we say, and who could prove otherwise?",
     "$_You_I dropped a mini theory that the microwave’s beep is a countdown to something bigger.",
     "$_You_I posted a tongue-in-cheek claim that jigsaw makers always hide one piece on purpose.",
     "$_You_I filmed $_yourself_myself connecting odd street names into a secret city-wide riddle.",
@@ -757,10 +757,10 @@ const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostV
     "$_You_I filmed $_yourself_myself describing an embarrassing phone call made to a bakery by mistake.",
     "$_You_I dropped a storytime about a camping trip where the tent flew away in the night, with a sock inside.",
     "$_You_I posted a funny storytime about a parrot at a pet shop that repeated a very awkward question.",
-    "$_You_I filmed $_yourself_myself telling a scary campfire story that was, honestly, mostly true.",
+    "$_You_I filmed $_yourself_myself telling a scary campfire story that was… honestly, mostly true.",
     "$_You_I dropped a Loopa storytime about the day a lift got stuck with a whole brass band inside.",
     "$_You_I posted a storytime about a talent-show juggling act that ended with an egg in the judge’s hair.",
-    "$_You_I filmed $_yourself_myself explaining how a wrong turn on holiday led to the best ice cream ever.",
+    "$_You_I filmed $_yourself_myself explaining how a wrong turn on holiday led to the best ice cream ever!",
 };
 
 const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Transformation = {

@@ -107,7 +107,7 @@ const engine::TextTable YouTube::PostVideoTexts_Challenge = {
     "$_You_I filmed the cup-stacking challenge and knocked the whole tower over with a sneeze.",
     "$_You_I posted the one-colour food challenge and ate only yellow things for a day.",
     "$_You_I dropped the tongue-twister challenge and tied $_your_my tongue into a knot.",
-    "$_You_I filmed the marshmallow-mouth challenge and managed a record of seven.",
+    "$_You_I filmed the marshmallow-mouth challenge and managed a record of seven!",
     "$_You_I posted the backwards-speaking challenge and nobody understood a single word.",
     "$_You_I filmed the egg-roulette challenge and found every raw egg on the first go.",
     "$_You_I dropped the plank challenge against $_your_my grandfather, who won easily.",

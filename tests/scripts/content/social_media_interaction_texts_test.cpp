@@ -640,6 +640,34 @@ TEST(SocialMediaInteractionTexts, CreatorTitlesCarryOnlyTheCreatorsName)
     }
 }
 
+// A title of the last eleven actions heads the player's act without a subject; only a stalker, a simp and a
+// feud-starter speak of the player with a fixed "My", "Myself" or "Your".
+TEST(SocialMediaInteractionTexts, CreatorTitlesOfTheLastElevenHeadThePlayersAct)
+{
+    const std::set<std::string_view> speakOfThePlayer = {"Stalk", "Simp", "Start Beef"};
+    const std::set<std::string> pronouns = {"My", "Myself", "Your", "Me", "I"};
+    const std::set<std::string> creatorDoes = {"Got", "Became", "Catches", "Deserves", "Met",
+                                               "Is",  "Owns",   "Can",     "Has"};
+    const auto& actions = CreatorActions();
+    ASSERT_EQ(actions.size(), 22u);
+    for (auto action = actions.begin() + 11; action != actions.end(); ++action)
+        for (const std::string& title : *action->titles) {
+            std::vector<std::string> words;
+            for (std::string_view rest = title; !rest.empty();) {
+                const size_t space = rest.find(' ');
+                words.emplace_back(rest.substr(0, space));
+                rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+            }
+            if (!speakOfThePlayer.contains(action->name)) {
+                for (const std::string& word : words)
+                    EXPECT_FALSE(pronouns.contains(word)) << title;
+            }
+            const bool creatorIsSubject =
+                words.size() > 1 && words[0] == "$_YOUTUBER" && creatorDoes.contains(words[1]);
+            EXPECT_FALSE(creatorIsSubject) << title;
+        }
+}
+
 // Every line opens on what the creator posted, then the player; both it and the reaction read whole in each voice.
 TEST(SocialMediaInteractionTexts, CreatorLinesAndReactionsReadWholeInBothVoices)
 {

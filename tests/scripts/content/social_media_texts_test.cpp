@@ -210,5 +210,30 @@ TEST(SocialMediaTexts, EveryTikTokVideoKindHasATableThatConvertsWhole)
     EXPECT_EQ(reflexiveByPossessive, 2);
 }
 
+// A video's line ends its own sentence, mostly with a full stop and now and then with an exclamation mark, a question
+// mark or the closing quotation mark of a title, so that the figures written after it read as the next sentence.
+TEST(SocialMediaTexts, VideoLinesEndTheirSentenceInMoreThanOneWay)
+{
+    const auto endingsOf = [](const std::vector<const engine::TextTable*>& tables) {
+        std::set<std::string> endings;
+        bool hasEllipsis = false;
+        for (const engine::TextTable* table : tables)
+            for (const std::string& entry : *table) {
+                EXPECT_FALSE(entry.ends_with(' ')) << entry;
+                hasEllipsis = hasEllipsis || engine::Contains(entry, "…");
+                if (entry.ends_with("’"))
+                    endings.insert("’");
+                else
+                    endings.insert(entry.substr(entry.size() - 1));
+            }
+        return std::pair{endings, hasEllipsis};
+    };
+    const auto [youTube, youTubeEllipsis] = endingsOf(InteractionSocialMediaDataTexts2::PostVideoYouTube::Tables());
+    EXPECT_EQ(youTube, (std::set<std::string>{".", "!", "’"}));
+    const auto [tikTok, tikTokEllipsis] = endingsOf(InteractionSocialMediaDataTexts2::PostVideoTikTok::Tables());
+    EXPECT_EQ(tikTok, (std::set<std::string>{".", "!", "?", "’"}));
+    EXPECT_TRUE(tikTokEllipsis);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
