@@ -132,13 +132,18 @@ const Texts WarlordContentData::PersonnelTypes = RoleNames();
 
 const Texts WarlordContentData::WarlordIconsData = LogoPaths();
 
-// The nations of the defence bodies are as invented as the rest.
-const Texts WarlordContentData::NamesOfClientGovernment{
-    "Valdorian Ministry of Defence",        "Ostmarran Defence Headquarters",
-    "Kerevan Armed Forces Command",         "Sarisian Military Intelligence Directorate",
-    "Tamberlish National Security Council", "Lurovian Department of Defense",
-    "Brannish Self-Defence Forces",         "Aldmarki National Army",
-    "Coravelle Joint Defence Staff",        "Ynnish Defence Procurement Office"};
+// One defence body for each of ten nations, each opening with its nation's name. The bodies themselves are the
+// game's own, not the offices that these nations really keep.
+const Texts WarlordContentData::NamesOfClientGovernment{"US Joint Expeditionary Contracts Command",
+                                                        "British Defence Support Directorate",
+                                                        "Russian Frontier Forces Command",
+                                                        "Chinese Overseas Security Council",
+                                                        "Indian Northern Defence Headquarters",
+                                                        "French Ministry of Overseas Defence",
+                                                        "German Department of Defence Logistics",
+                                                        "Japanese Coastal Self-Defence Forces",
+                                                        "Australian Defence Intelligence Directorate",
+                                                        "Canadian National Army Reserve Command"};
 
 const Texts WarlordContentData::NamesOfClientCorporation{
     "Halvard Defense Systems", "Brightline Aerospace Co.", "Corvane Arms Industries", "Meridian Logistics Group",

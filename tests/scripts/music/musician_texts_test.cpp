@@ -145,6 +145,52 @@ TEST(MusicianTexts, EveryGenreHasItsOwnNames)
     EXPECT_EQ(songSequels, 2);
 }
 
+// How much a genre's titles repeat its band names (less a leading "The "), and its albums its bands and songs.
+TEST(MusicianTexts, EachGenreRepeatsItsOwnNamesByMeasure)
+{
+    const auto words = [](const std::string& text) { return std::ranges::count(text, ' ') + 1; };
+    const std::pair<MusicGenreType, int> songsFromBands[] = {
+        {MusicGenreType::Alternative, 12}, {MusicGenreType::Country, 4}, {MusicGenreType::Electronic, 48},
+        {MusicGenreType::Pop, 9},          {MusicGenreType::Rap, 22},    {MusicGenreType::Reggae, 20},
+        {MusicGenreType::RNB, 26},         {MusicGenreType::Rock, 41},   {MusicGenreType::Folk, 8},
+        {MusicGenreType::Worship, 39}};
+    int fewest = 1000, most = 0;
+    for (const auto& [genre, count] : songsFromBands) {
+        const std::string name(engine::NameOf(genre));
+        std::set<std::string> bands;
+        for (const std::string& band : MusicianSystem::GetBandNamesBasedOnMusicGenre(genre))
+            bands.insert(band.starts_with("The ") ? band.substr(4) : band);
+        const Table& songs = MusicianSystem::GetSongNamesBasedOnMusicGenre(genre);
+        EXPECT_EQ(std::ranges::count_if(songs, [&](const std::string& song) { return bands.contains(song); }), count)
+            << name;
+        for (const std::string& band : MusicianSystem::GetBandNamesBasedOnMusicGenre(genre))
+            bands.insert(band);
+        bands.insert(songs.begin(), songs.end());
+        const Table& albums = MusicianSystem::GetAlbumNamesBasedOnMusicGenre(genre);
+        const int reused = static_cast<int>(
+            std::ranges::count_if(albums, [&](const std::string& album) { return bands.contains(album); }));
+        fewest = std::min(fewest, reused);
+        most = std::max(most, reused);
+        if (genre == MusicGenreType::Country) {
+            EXPECT_EQ(reused, 3) << name;
+        }
+        if (genre == MusicGenreType::Electronic) {
+            EXPECT_EQ(reused, 34) << name;
+        }
+        for (const Table* titles : {&songs, &albums})
+            for (const std::string& title : *titles)
+                EXPECT_LE(words(title), 4) << name << ": " << title;
+    }
+    EXPECT_EQ(fewest, 3);
+    EXPECT_EQ(most, 34);
+    for (const std::string& concert : MusicianTexts().ConcertNames)
+        EXPECT_LE(words(concert), 4) << concert;
+    // The male names that open with a title open with one of the nine titles counted.
+    for (const std::string& stage : MusicianTexts().StageNamesMale)
+        for (std::string_view title : {"Baron ", "Duke ", "Lord ", "Prince ", "Mister ", "Mr. ", "Sergeant "})
+            EXPECT_FALSE(stage.starts_with(title)) << stage;
+}
+
 TEST(MusicianTexts, StageNamesVenuesAndCities)
 {
     const ProfessionMusicianDataTexts& t = MusicianTexts();

@@ -86,6 +86,20 @@ TEST(WarlordContent, TheCompanyTablesHoldTheirCountsAndNoTextTwice)
     EXPECT_FALSE(Data::PersonnelBackgroundStories.contains(PersonnelType::Dead));
 }
 
+// A government client is a defence body of one of ten nations, in a fixed order, named after its nation.
+TEST(WarlordContent, AGovernmentClientOpensWithItsNationsName)
+{
+    const char* nations[] = {"US ",     "British ", "Russian ",  "Chinese ",    "Indian ",
+                             "French ", "German ",  "Japanese ", "Australian ", "Canadian "};
+    ASSERT_EQ(Data::NamesOfClientGovernment.size(), std::size(nations));
+    for (size_t index = 0; index < std::size(nations); ++index) {
+        const std::string& name = Data::NamesOfClientGovernment.at(index);
+        EXPECT_TRUE(name.starts_with(nations[index])) << name;
+        EXPECT_GE(name.size(), 12u) << name;
+        EXPECT_LE(name.size(), 43u) << name;
+    }
+}
+
 TEST(WarlordContent, TheNameTablesHaveAKeyForEveryKindOffered)
 {
     EXPECT_EQ(Data::ActiveMissionNames.at(PMCActiveMissionType::Reconnaissance), Texts{"Reconnaissance Title"});
