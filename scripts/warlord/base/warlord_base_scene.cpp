@@ -1,5 +1,6 @@
 #include "scripts/warlord/base/warlord_base_scene.h"
 
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -7,6 +8,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/town/town_builder.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -17,6 +19,12 @@
 namespace TOVRENNA_FILES::Scripts {
 
 using engine::Object;
+
+void InteractionWarlordBaseHQ::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionWarlordBase");
+    DynamicDetailsActionsController(DetailsViewType::WarlordBase, "", 0, "").SetupControllerAndSpawnView();
+}
 
 void InteractionWarlordBaseHQ::ProcessAndLoadWarlordBase()
 {

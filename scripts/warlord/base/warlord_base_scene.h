@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/interactions/base_interaction.h"
 #include "scripts/main_screen/base_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -13,9 +14,14 @@ void Open();
 void BuildScene();
 } // namespace WarlordBaseScene
 
-// The Base HQ's way into the town's scene in the mode of the unique professions, where the base stands beyond the
-// town. No action or menu leads here.
-struct InteractionWarlordBaseHQ {
+// "Base HQ" in the warlord's menu: opens the base's details, which list "Facilities" and "Build Facility".
+class InteractionWarlordBaseHQ : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
+
+    // The Base HQ's way into the town's scene in the mode of the unique professions, where the base stands beyond the
+    // town. No action or menu leads here.
     static void ProcessAndLoadWarlordBase();
 };
 

@@ -32,17 +32,41 @@ constexpr const char* CloseIcon = "Icons/BusinessIcons/BusinessMenuIcons/busines
 
 // The screens that begin a company refuse a player who already runs one.
 template <class Controller>
-InteractionRow Opener(InteractionType type, const char* logLine)
+void OpenUnlessWarlord(const char* logLine)
 {
-    return {type,
-            [logLine](const InteractionRequest&) {
-                engine::Log(logLine);
-                if (InteractionSteps::Player()->CharacterOccupationData()->OccupationTitle() == "Warlord")
-                    return Steps::Notice("Denied", "You are the Warlord already.");
-                Controller().SetupControllerAndSpawnView();
-            },
-            InteractionRow::Kind::Passage};
+    engine::Log(logLine);
+    if (InteractionSteps::Player()->CharacterOccupationData()->OccupationTitle() == "Warlord")
+        return Steps::Notice("Denied", "You are the Warlord already.");
+    Controller().SetupControllerAndSpawnView();
 }
+
+class InteractionWarlordStartPrivateMilitary : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        OpenUnlessWarlord<StartPrivateMilitaryCompanyPopupController>("InteractionWarlordStartPrivateMilitary");
+    }
+    void CompleteAndResultInteraction() override {}
+};
+
+class InteractionWarlordPurchasePrivateMilitaryCompany : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        OpenUnlessWarlord<PurchasePrivateMilitaryCompanyController>("InteractionWarlordPurchasePrivateMilitaryCompany");
+    }
+    void CompleteAndResultInteraction() override {}
+};
+
+// No menu lists it, and it has nothing to show.
+class InteractionWarlordManageCompanyFinances : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordManageCompanyFinances");
+    }
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordManageCompanyFinances"); }
+};
 
 std::string Pick(const engine::TextTable& table)
 {
@@ -181,10 +205,10 @@ void SellCompany(const InteractionRequest& request)
 
 // clang-format off
 const InteractionRows start(InteractionMenu::Warlord, {
-    Opener<StartPrivateMilitaryCompanyPopupController>(UniqueProfession_Warlord_StartPrivateMilitaryCompany,
-        "InteractionWarlordStartPrivateMilitary"),
-    Opener<PurchasePrivateMilitaryCompanyController>(UniqueProfession_Warlord_PurchasePrivateMilitaryCompany,
-        "InteractionWarlordPurchasePrivateMilitaryCompany"),
+    {UniqueProfession_Warlord_StartPrivateMilitaryCompany, Start<InteractionWarlordStartPrivateMilitary>,
+     InteractionRow::Kind::Passage},
+    {UniqueProfession_Warlord_PurchasePrivateMilitaryCompany, Start<InteractionWarlordPurchasePrivateMilitaryCompany>,
+     InteractionRow::Kind::Passage},
 });
 const InteractionRows manage(InteractionMenu::WarlordManageCompany, {
     {Business_ChangeMainCharacterSalary, [](const InteractionRequest&) {
@@ -197,7 +221,8 @@ const InteractionRows manage(InteractionMenu::WarlordManageCompany, {
      }, InteractionRow::Kind::Passage},
     {UniqueProfession_Warlord_ManageCompany_SellCompany, SellCompany},
     {UniqueProfession_Warlord_ManageCompany_CloseDown, Start<InteractionWarlordManageCompanyCloseDown>},
-    Idle(UniqueProfession_Warlord_ManageCompany_Finances, "InteractionWarlordManageCompanyFinances"),
+    {UniqueProfession_Warlord_ManageCompany_Finances, Start<InteractionWarlordManageCompanyFinances>,
+     InteractionRow::Kind::Passage},
 });
 // clang-format on
 

@@ -128,21 +128,31 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordContractCancelAndRecall"); }
 };
 
-void StatusReport(const InteractionRequest&)
-{
-    engine::Log("InteractionWarlordContractStatus");
-    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
-        PopupType::InfoPopup, "Icons/Interactions/icon_interaction_warlord_contract_status_report", "Status Report",
-        WarlordContentData::Draw(WarlordContentData::ContractLeaseStatusReports)));
-    InteractionSteps::ShowQueuedPopup();
-}
+// A report on a running lease: one of the status lines, whatever the lease.
+class InteractionWarlordContractStatus : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionWarlordContractStatus(std::string uid) : _uid(std::move(uid)) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordContractStatus");
+        QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+            PopupType::InfoPopup, "Icons/Interactions/icon_interaction_warlord_contract_status_report", "Status Report",
+            WarlordContentData::Draw(WarlordContentData::ContractLeaseStatusReports)));
+        InteractionSteps::ShowQueuedPopup();
+    }
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordContractStatus"); }
+
+private:
+    std::string _uid;
+};
 
 // clang-format off
 const InteractionRows contract(InteractionMenu::WarlordContract, {
     {UniqueProfession_Warlord_Contract_Execute, Start<InteractionWarlordContractExecute, &InteractionRequest::id>},
     {UniqueProfession_Warlord_Contract_CancelAndRecall,
      Start<InteractionWarlordContractCancelAndRecall, &InteractionRequest::id>},
-    {UniqueProfession_Warlord_Contract_Status, StatusReport},
+    {UniqueProfession_Warlord_Contract_Status, Start<InteractionWarlordContractStatus, &InteractionRequest::id>},
 });
 // clang-format on
 

@@ -32,15 +32,13 @@ struct GroupUpkeep {
     void (*apply)(const Ref<PrivateMilitaryCompany>&);
 };
 
-// One flow for the six: gate, someone to treat, the summary, the question, the payment and the change to all. Its rows
-// below stand for InteractionWarlordBaseFacilitiesGroupMaintenance, InteractionWarlordEquipmentGroupRepair,
-// InteractionWarlordEquipmentGroupRefuel, InteractionWarlordPersonnelGroupHealing,
-// InteractionWarlordPersonnelGroupMoraleBoost and InteractionWarlordPersonnelGroupTraining, in that order; each row's
-// log line is the one its class writes.
+// One flow for the six: gate, someone to treat, the summary, the question, the payment and the change to all. Each of
+// the six classes below is this flow with its own row of the table.
 class InteractionWarlordGroupUpkeep : public BaseInteractionWithCharacter {
-public:
+protected:
     InteractionWarlordGroupUpkeep(InteractionType type, const GroupUpkeep& row) : type(type), row(row) {}
 
+public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log(row.logLine);
@@ -168,19 +166,41 @@ const std::pair<InteractionType, GroupUpkeep> groups[] = {
 };
 // clang-format on
 
-InteractionRow RowOf(InteractionType type, const GroupUpkeep& row)
+// The flow with the table's row at that place.
+template <int Place>
+class GroupUpkeepOf : public InteractionWarlordGroupUpkeep {
+public:
+    GroupUpkeepOf() : InteractionWarlordGroupUpkeep(groups[Place].first, groups[Place].second) {}
+};
+
+class InteractionWarlordBaseFacilitiesGroupMaintenance : public GroupUpkeepOf<0> {};
+class InteractionWarlordEquipmentGroupRepair : public GroupUpkeepOf<1> {};
+class InteractionWarlordEquipmentGroupRefuel : public GroupUpkeepOf<2> {};
+class InteractionWarlordPersonnelGroupHealing : public GroupUpkeepOf<3> {};
+class InteractionWarlordPersonnelGroupMoraleBoost : public GroupUpkeepOf<4> {};
+class InteractionWarlordPersonnelGroupTraining : public GroupUpkeepOf<5> {};
+
+// Started for the player, whoever the list passes.
+template <class Interaction>
+void StartForPlayer(const InteractionRequest&)
 {
-    return {type, [type, row](const InteractionRequest&) {
-                New<InteractionWarlordGroupUpkeep>(type, row)->ExecuteInteractionWith(InteractionSteps::Player());
-            }};
+    New<Interaction>()->ExecuteInteractionWith(InteractionSteps::Player());
 }
 
-const InteractionRows facilities(InteractionMenu::WarlordFacilitiesMenu, {RowOf(groups[0].first, groups[0].second)});
-const InteractionRows equipment(InteractionMenu::WarlordEquipmentMenu,
-                                {RowOf(groups[1].first, groups[1].second), RowOf(groups[2].first, groups[2].second)});
-const InteractionRows personnel(InteractionMenu::WarlordPersonnel,
-                                {RowOf(groups[3].first, groups[3].second), RowOf(groups[4].first, groups[4].second),
-                                 RowOf(groups[5].first, groups[5].second)});
+// clang-format off
+const InteractionRows facilities(InteractionMenu::WarlordFacilitiesMenu, {
+    {UniqueProfession_Warlord_Base_Facility_GroupMaintenance, StartForPlayer<InteractionWarlordBaseFacilitiesGroupMaintenance>},
+});
+const InteractionRows equipment(InteractionMenu::WarlordEquipmentMenu, {
+    {UniqueProfession_Warlord_Equipment_GroupRepair, StartForPlayer<InteractionWarlordEquipmentGroupRepair>},
+    {UniqueProfession_Warlord_Equipment_GroupRefuel, StartForPlayer<InteractionWarlordEquipmentGroupRefuel>},
+});
+const InteractionRows personnel(InteractionMenu::WarlordPersonnel, {
+    {UniqueProfession_Warlord_Personnel_GroupHealing, StartForPlayer<InteractionWarlordPersonnelGroupHealing>},
+    {UniqueProfession_Warlord_Personnel_GroupMoraleBoost, StartForPlayer<InteractionWarlordPersonnelGroupMoraleBoost>},
+    {UniqueProfession_Warlord_Personnel_GroupTraining, StartForPlayer<InteractionWarlordPersonnelGroupTraining>},
+});
+// clang-format on
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

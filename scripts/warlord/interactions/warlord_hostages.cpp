@@ -174,7 +174,8 @@ class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithChara
                                                         Texts::CapturedHostageInteractionRecruitSuccessTexts);
                 const auto& personal = *hostage->Character()->CharacterPersonalData();
                 const std::string_view role = engine::NameOf(hostage->RoleType());
-                // "an Engineer", not "a Engineer": the article follows the role's first letter.
+                // "an Engineer", not "a Engineer": the article follows the role's first letter, a slip in the shown
+                // text put right.
                 Steps::Result(icon, title,
                               text +
                                   engine::FillIn("\n\nYou have recruited {0} {1} named {2} {3} ",

@@ -120,7 +120,7 @@ public:
         if (!offer)
             return;
         // A base holds one facility of each kind: a second is refused before anything is paid, as the base would keep
-        // the money and refuse the building.
+        // the money and refuse the building (an obvious fault mended: money taken for nothing).
         if (Steps::FacilityExists(company->Base(), offer->Type()))
             return Steps::Notice("Already Built", offer->Name() + " already stands at your base.");
         if (!WarlordSystem::IsTutorialFinished()) {
@@ -211,7 +211,7 @@ public:
         if (!facility)
             return;
         // Only a living captive keeps the jail standing; the dead are buried with it, or a jail whose last hostage
-        // was killed could never be pulled down.
+        // was killed could never be pulled down (an obvious fault mended: killed hostages stay on the jail's list).
         const bool holdsLiving = std::ranges::any_of(facility->Personnel(), [](const Ref<PMCPersonnel>& held) {
             return held->Character()->CharacterPersonalData()->IsAlive();
         });

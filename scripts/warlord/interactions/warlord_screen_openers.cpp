@@ -1,6 +1,7 @@
 // The warlord's actions that open a screen of the company, and those that only say their name in the log.
 #include "engine/core/log.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/warlord/base/warlord_base_scene.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 #include "scripts/warlord/screens/warlord_company_lists.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
@@ -14,83 +15,255 @@ using enum InteractionType;
 using Menu = InteractionMenu;
 using MarketView = WarlordMarketListModel::MarketViewType;
 
-// Opens the screen, after the action's line in the log when it has one: the clients and the rivals have none.
-template <class Controller, class... Args>
-InteractionRow Opens(InteractionType type, const char* logLine, Args... args)
-{
-    return {type,
-            [logLine, args...](const InteractionRequest&) {
-                if (logLine)
-                    engine::Log(logLine);
-                Controller(args...).SetupControllerAndSpawnView();
-            },
-            InteractionRow::Kind::Passage};
-}
+// Each opens its screen as it starts, after its line in the log where it has one; none has an outcome of its own.
+class InteractionWarlordPersonnel : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordPersonnel");
+        WarlordPersonnelListController().SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override {}
+};
 
-void OpenBaseHQ(const InteractionRequest&)
-{
-    engine::Log("InteractionWarlordBase");
-    DynamicDetailsActionsController(DetailsViewType::WarlordBase, "", 0, "").SetupControllerAndSpawnView();
-}
+class InteractionWarlordMissionsAndContracts : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordMissionsAndContracts");
+        WarlordMissionsAndContractsListController().SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override {}
+};
 
-void OpenDeliveredContracts(const InteractionRequest& request)
+class InteractionWarlordWeaponsAndEquipment : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordWeaponsAndEquipment");
+        WarlordWeaponsAndEquipmentListController().SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override {}
+};
+
+class InteractionWarlordBaseFacilities : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordBaseFacilities");
+        WarlordBaseFacilitiesListController().SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordBaseFacilities"); }
+};
+
+class InteractionWarlordBaseBuildFacility : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("UniqueProfession_Warlord_Base_BuildFacility");
+        WarlordMarketListController(MarketView::Facility).SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordBaseBuildFacility"); }
+};
+
+class InteractionWarlordFacilityCapturedHostages : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordFacilityCapturedHostages");
+        WarlordBaseCaptiveJailHostagesListController().SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordFacilityCapturedHostages"); }
+};
+
+class InteractionWarlordMarket : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordMarket");
+        WarlordMarketListController(MarketView::Equipment).SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override {}
+};
+
+class InteractionWarlordClients : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        WarlordClientsListController().SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override {}
+};
+
+class InteractionWarlordClientContracts : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionWarlordClientContracts(std::string uid) : _uid(std::move(uid)) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        WarlordFinishedClientsContractsListController(_uid).SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordClientContracts"); }
+
+private:
+    std::string _uid;
+};
+
+class InteractionWarlordRivalPMCs : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        WarlordRivalPMCsListController().SetupControllerAndSpawnView();
+    }
+    void CompleteAndResultInteraction() override {}
+};
+
+// An action that is mapped, or only made, and does nothing but say its name in the log. Each keeps its own class
+// below; none has an outcome, except that the member's Equip, like the openers, answers a call with nothing.
+class WarlordPlaceholder : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { engine::Log(logLine); }
+    void CompleteAndResultInteraction() override
+    {
+        if (!answersNothing)
+            HasNoOutcome(logLine);
+    }
+
+protected:
+    explicit WarlordPlaceholder(const char* logLine, bool answersNothing = false)
+        : logLine(logLine), answersNothing(answersNothing)
+    {}
+
+private:
+    const char* logLine;
+    bool answersNothing;
+};
+
+class InteractionWarlordBaseVisit : public WarlordPlaceholder {
+public:
+    InteractionWarlordBaseVisit() : WarlordPlaceholder("UniqueProfession_Warlord_Base_VisitBase") {}
+};
+class InteractionWarlordBaseUpgradeFacility : public WarlordPlaceholder {
+public:
+    InteractionWarlordBaseUpgradeFacility() : WarlordPlaceholder("UniqueProfession_Warlord_Base_UpgradeFacility") {}
+};
+class InteractionWarlordBaseMaintenance : public WarlordPlaceholder {
+public:
+    InteractionWarlordBaseMaintenance() : WarlordPlaceholder("UniqueProfession_Warlord_Base_Maintenance") {}
+};
+class InteractionWarlordBaseDefenseManagement : public WarlordPlaceholder {
+public:
+    InteractionWarlordBaseDefenseManagement() : WarlordPlaceholder("UniqueProfession_Warlord_Base_DefenseManagement") {}
+};
+class InteractionWarlordEquipmentUse : public WarlordPlaceholder {
+public:
+    explicit InteractionWarlordEquipmentUse(std::string uid)
+        : WarlordPlaceholder("UniqueProfession_Warlord_Equipment_Use"), _uid(std::move(uid))
+    {}
+
+private:
+    std::string _uid;
+};
+class InteractionWarlordEquipmentAssign : public WarlordPlaceholder {
+public:
+    explicit InteractionWarlordEquipmentAssign(std::string uid)
+        : WarlordPlaceholder("UniqueProfession_Warlord_Equipment_Assign"), _uid(std::move(uid))
+    {}
+
+private:
+    std::string _uid;
+};
+class InteractionWarlordPersonnelEquip : public WarlordPlaceholder {
+public:
+    InteractionWarlordPersonnelEquip() : WarlordPlaceholder("InteractionWarlordEquipNPC", true) {}
+};
+class InteractionWarlordPersonnelPromote : public WarlordPlaceholder {
+public:
+    InteractionWarlordPersonnelPromote() : WarlordPlaceholder("UniqueProfession_Warlord_Personnel_Promote") {}
+};
+class InteractionWarlordClientNegotiateTerms : public WarlordPlaceholder {
+public:
+    InteractionWarlordClientNegotiateTerms() : WarlordPlaceholder("UniqueProfession_Warlord_Client_NegotiateTerms") {}
+};
+class InteractionWarlordClientBuildTrust : public WarlordPlaceholder {
+public:
+    InteractionWarlordClientBuildTrust() : WarlordPlaceholder("UniqueProfession_Warlord_Client_BuildTrust") {}
+};
+class InteractionWarlordClientBribe : public WarlordPlaceholder {
+public:
+    InteractionWarlordClientBribe() : WarlordPlaceholder("UniqueProfession_Warlord_Client_Bribe") {}
+};
+class InteractionWarlordContractAssignPersonnel : public WarlordPlaceholder {
+public:
+    InteractionWarlordContractAssignPersonnel()
+        : WarlordPlaceholder("UniqueProfession_Warlord_Contract_AssignPersonnel")
+    {}
+};
+class InteractionWarlordContractBriefing : public WarlordPlaceholder {
+public:
+    InteractionWarlordContractBriefing() : WarlordPlaceholder("UniqueProfession_Warlord_Contract_Briefing") {}
+};
+class InteractionWarlordRivalAlliance : public WarlordPlaceholder {
+public:
+    InteractionWarlordRivalAlliance() : WarlordPlaceholder("UniqueProfession_Warlord_Rival_Alliance") {}
+};
+
+template <class Interaction, auto... Members>
+InteractionRow Passage(InteractionType type)
 {
-    WarlordFinishedClientsContractsListController(request.id).SetupControllerAndSpawnView();
+    return {type, Start<Interaction, Members...>, InteractionRow::Kind::Passage};
 }
 
 // clang-format off
 const InteractionRows work(Menu::Work, {
-    Opens<WarlordPersonnelListController>(UniqueProfession_Warlord_Personnel, "InteractionWarlordPersonnel"),
-    {UniqueProfession_Warlord_BaseHQ, OpenBaseHQ, InteractionRow::Kind::Passage},
-    Opens<WarlordMissionsAndContractsListController>(UniqueProfession_Warlord_MissionsAndContracts,
-        "InteractionWarlordMissionsAndContracts"),
-    Opens<WarlordWeaponsAndEquipmentListController>(UniqueProfession_Warlord_WeaponsAndEquipment,
-        "InteractionWarlordWeaponsAndEquipment"),
-    Opens<WarlordClientsListController>(UniqueProfession_Warlord_Clients, nullptr),
-    Opens<WarlordRivalPMCsListController>(UniqueProfession_Warlord_RivalPMCs, nullptr),
-    Opens<WarlordMarketListController>(UniqueProfession_Warlord_Market, "InteractionWarlordMarket", MarketView::Equipment),
+    Passage<InteractionWarlordPersonnel>(UniqueProfession_Warlord_Personnel),
+    Passage<InteractionWarlordBaseHQ>(UniqueProfession_Warlord_BaseHQ),
+    Passage<InteractionWarlordMissionsAndContracts>(UniqueProfession_Warlord_MissionsAndContracts),
+    Passage<InteractionWarlordWeaponsAndEquipment>(UniqueProfession_Warlord_WeaponsAndEquipment),
+    Passage<InteractionWarlordClients>(UniqueProfession_Warlord_Clients),
+    Passage<InteractionWarlordRivalPMCs>(UniqueProfession_Warlord_RivalPMCs),
+    Passage<InteractionWarlordMarket>(UniqueProfession_Warlord_Market),
 });
 const InteractionRows equipmentMenu(Menu::WarlordEquipmentMenu, {
-    Opens<WarlordMarketListController>(UniqueProfession_Warlord_Market, "InteractionWarlordMarket", MarketView::Equipment),
+    Passage<InteractionWarlordMarket>(UniqueProfession_Warlord_Market),
 });
 const InteractionRows base(Menu::WarlordBase, {
-    Opens<WarlordBaseFacilitiesListController>(UniqueProfession_Warlord_Base_Facilities,
-        "InteractionWarlordBaseFacilities"),
-    Opens<WarlordMarketListController>(UniqueProfession_Warlord_Base_BuildFacility,
-        "UniqueProfession_Warlord_Base_BuildFacility", MarketView::Facility),
-    Idle(UniqueProfession_Warlord_Base_VisitBase, "UniqueProfession_Warlord_Base_VisitBase"),
-    Idle(UniqueProfession_Warlord_Base_UpgradeFacility, "UniqueProfession_Warlord_Base_UpgradeFacility"),
-    Idle(UniqueProfession_Warlord_Base_Maintenance, "UniqueProfession_Warlord_Base_Maintenance"),
-    Idle(UniqueProfession_Warlord_Base_DefenseManagement, "UniqueProfession_Warlord_Base_DefenseManagement"),
+    Passage<InteractionWarlordBaseFacilities>(UniqueProfession_Warlord_Base_Facilities),
+    Passage<InteractionWarlordBaseBuildFacility>(UniqueProfession_Warlord_Base_BuildFacility),
+    Passage<InteractionWarlordBaseVisit>(UniqueProfession_Warlord_Base_VisitBase),
+    Passage<InteractionWarlordBaseUpgradeFacility>(UniqueProfession_Warlord_Base_UpgradeFacility),
+    Passage<InteractionWarlordBaseMaintenance>(UniqueProfession_Warlord_Base_Maintenance),
+    Passage<InteractionWarlordBaseDefenseManagement>(UniqueProfession_Warlord_Base_DefenseManagement),
 });
 const InteractionRows facility(Menu::WarlordFacility, {
-    Opens<WarlordBaseCaptiveJailHostagesListController>(UniqueProfession_Warlord_Base_Facility_CapturedHostages,
-        "InteractionWarlordFacilityCapturedHostages"),
+    Passage<InteractionWarlordFacilityCapturedHostages>(UniqueProfession_Warlord_Base_Facility_CapturedHostages),
 });
 const InteractionRows client(Menu::WarlordClient, {
-    {UniqueProfession_Warlord_Client_Contracts, OpenDeliveredContracts, InteractionRow::Kind::Passage},
-    Idle(UniqueProfession_Warlord_Client_NegotiateTerms, "UniqueProfession_Warlord_Client_NegotiateTerms"),
-    Idle(UniqueProfession_Warlord_Client_BuildTrust, "UniqueProfession_Warlord_Client_BuildTrust"),
-    Idle(UniqueProfession_Warlord_Client_Bribe, "UniqueProfession_Warlord_Client_Bribe"),
+    Passage<InteractionWarlordClientContracts, &InteractionRequest::id>(UniqueProfession_Warlord_Client_Contracts),
+    Passage<InteractionWarlordClientNegotiateTerms>(UniqueProfession_Warlord_Client_NegotiateTerms),
+    Passage<InteractionWarlordClientBuildTrust>(UniqueProfession_Warlord_Client_BuildTrust),
+    Passage<InteractionWarlordClientBribe>(UniqueProfession_Warlord_Client_Bribe),
 });
 const InteractionRows equipment(Menu::WarlordEquipment, {
-    Idle(UniqueProfession_Warlord_Equipment_Use, "UniqueProfession_Warlord_Equipment_Use"),
-    Idle(UniqueProfession_Warlord_Equipment_Assign, "UniqueProfession_Warlord_Equipment_Assign"),
+    Passage<InteractionWarlordEquipmentUse, &InteractionRequest::id>(UniqueProfession_Warlord_Equipment_Use),
+    Passage<InteractionWarlordEquipmentAssign, &InteractionRequest::id>(UniqueProfession_Warlord_Equipment_Assign),
 });
 const InteractionRows members(Menu::Person, {
-    Idle(UniqueProfession_Warlord_Personnel_Equip, "InteractionWarlordEquipNPC"),
-    Idle(UniqueProfession_Warlord_Personnel_Promote, "UniqueProfession_Warlord_Personnel_Promote"),
+    Passage<InteractionWarlordPersonnelEquip>(UniqueProfession_Warlord_Personnel_Equip),
+    Passage<InteractionWarlordPersonnelPromote>(UniqueProfession_Warlord_Personnel_Promote),
 });
-const InteractionRows rival(Menu::WarlordRival, {Idle(UniqueProfession_Warlord_Rival_Alliance, "UniqueProfession_Warlord_Rival_Alliance")});
 // clang-format on
 
 } // namespace
 
+// Assigning personnel to a contract, its briefing and an alliance with a rival: the dispatch never makes them, so no
+// table lists them and reaching their types does nothing. Made on their own, each only says its name in the log.
 std::vector<InteractionRow> WarlordContractPlaceholders()
 {
     return {
-        Idle(UniqueProfession_Warlord_Contract_AssignPersonnel, "UniqueProfession_Warlord_Contract_AssignPersonnel"),
-        Idle(UniqueProfession_Warlord_Contract_Briefing, "UniqueProfession_Warlord_Contract_Briefing"),
+        Passage<InteractionWarlordContractAssignPersonnel>(UniqueProfession_Warlord_Contract_AssignPersonnel),
+        Passage<InteractionWarlordContractBriefing>(UniqueProfession_Warlord_Contract_Briefing),
+        Passage<InteractionWarlordRivalAlliance>(UniqueProfession_Warlord_Rival_Alliance),
     };
 }
 } // namespace TOVRENNA_FILES::Scripts

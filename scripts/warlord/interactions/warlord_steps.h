@@ -7,8 +7,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 class SupportPopup;
 
-// Assigning personnel to a contract and its briefing: the contract's dispatch never makes them, so no table lists them
-// and a contract reaching their types does nothing. Made on their own, each only says its name in the log.
+// Assigning personnel to a contract, its briefing and an alliance with a rival: the dispatch never makes them, so no
+// table lists them and reaching their types does nothing. Made on their own, each only says its name in the log.
 std::vector<InteractionRow> WarlordContractPlaceholders();
 
 // What the warlord's actions share: the company they work on, the facility gate, money in texts and the result.

@@ -112,7 +112,8 @@ void StartPrivateMilitaryCompanyPopupView::StartPMCBtnClicked()
     const std::string minimum = "Minimum " + Cash(MinimumDeposit) +
                                 " to start new Private Military Company. \n\nYour bank balance: " + Cash(balance);
     // Lengths are counted in letters as typed, so that an accent or an emoji is one. A name or motto of nothing
-    // but spaces or invisible marks would found a company whose name shows blank, so it counts as empty.
+    // but spaces or invisible marks would found a company whose name shows blank, so it counts as empty (an obvious
+    // fault mended).
     if (!engine::ShowsALetter(name))
         return Refuse("Choose Name", "Choose your new PMC name.");
     if (engine::TypedLength(name) > LongestName)

@@ -324,6 +324,7 @@ constexpr InteractionType LeftWithoutARow[] = {
     // Never made by their menu's dispatch.
     UniqueProfession_Warlord_Contract_AssignPersonnel,
     UniqueProfession_Warlord_Contract_Briefing,
+    UniqueProfession_Warlord_Rival_Alliance,
 };
 
 TEST(InteractionRows, EveryTypeHasARowUnlessNothingCarriesItOut)
