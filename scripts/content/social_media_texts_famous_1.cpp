@@ -268,6 +268,8 @@ const engine::TextTable Famous::FamousPersonTitles_Compliment = {
     "Offered High Praise",  "Said the Nicest Thing",     "Glowing Review Given",  "Compliment of the Year",
 };
 
+// The line that would set the star beside a famous writer of the past names "the great poets of old" instead: the game
+// names no real person.
 const engine::TextTable Famous::PostThemeTexts_InteractionFamousPerson_CringeQuote = {
     "$_You_I quoted $_celebrity’s ‘good morning’ post and called it the greatest sentence ever written.",
     "$_You_I reposted $_celebrity with the caption ‘my icon, my hero, my entire weather forecast’.",

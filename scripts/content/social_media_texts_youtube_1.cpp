@@ -166,6 +166,7 @@ const engine::TextTable YouTube::PostVideoTexts_ConspiracyTheory = {
     "$_You_I dropped a video arguing that the sea is just a very long puddle, to angry comments.",
 };
 
+// The well-known cook whose dish is attempted stays "a famous chef": the game names no real person.
 const engine::TextTable YouTube::PostVideoTexts_Cooking = {
     "$_You_I filmed $_yourself_myself making sushi rolls for the very first time.",
     "$_You_I filmed a backyard barbecue cook-off and crowned $_your_myself the undisputed champion.",

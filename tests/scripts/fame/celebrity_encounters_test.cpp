@@ -151,6 +151,24 @@ TEST_F(CelebrityEncounters, AScandalIsToldOnTheFirstAccountOrNotAtAll)
     EXPECT_EQ(life->CharacterFameData()->Popularity(), 50);
 }
 
+// A like, a repost or a callout handed to the scandal is told in the words said to the famous, before the shrug.
+TEST_F(CelebrityEncounters, AScandalHandedALikeTellsItBeforeTheShrug)
+{
+    Begin(50);
+    AddAccount(SocialMediaType::Instagram);
+    SocialMediaManager::Target().NPCTargetName = "Nova Vale";
+    for (const char* approach : {"Like", "Repost", "Callout"}) {
+        before = Lines().size();
+        SocialMediaManager::Target().InteractionTargetName = approach;
+        New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
+        ASSERT_EQ(NewLines().size(), 1u);
+        const std::string line = NewLines()[0]->Text();
+        EXPECT_TRUE(line.starts_with("I ")) << line;
+        EXPECT_TRUE(line.ends_with(" No response.")) << line;
+        EXPECT_THAT(line, Not(HasSubstr("$_"))) << line;
+    }
+}
+
 // A kind picked from an option list costs its price, nothing here, and plays the same moment on the phone.
 TEST_F(CelebrityEncounters, AScandalPickedFromAListPlaysTheSameMoment)
 {
