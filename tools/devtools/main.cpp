@@ -2,6 +2,8 @@
 //     build/tovrenna-devtools generate-prototypes [FOLDER]        the tile map's turned prototypes and their
 //     neighbours;
 //                                                                 with a folder, also stored below it
+//     build/tovrenna-devtools create-asset Prototype FOLDER NAME  a new, unturned prototype record stored as
+//                                                                 FOLDER/NAME.json, for a source tile to be authored
 //     build/tovrenna-devtools solve [COLUMNS ROWS] [--stepped] [--seed N] [--prototypes FILE]
 //                                                                 a map solved at once, or a tile every half second of
 //                                                                 game time, drawn in text; of the town's prototypes,
@@ -84,6 +86,22 @@ int Prototypes(const std::vector<std::string>& words)
     const Ref<PrototypeList> list = town.generator->prototypes;
     std::ofstream(file, std::ios::binary) << engine::WriteSaveForm(engine::TypeOfValue<Ref<PrototypeList>>, &list);
     fmt::print("stored in {}\n", file.string());
+    return 0;
+}
+
+// The create-asset menu's one entry, "Prototype": a record with every default, stored where the folder and name say.
+int CreateAsset(const std::vector<std::string>& words)
+{
+    if (words.size() != 3 || words[0] != "Prototype") {
+        fmt::print(stderr, "usage: tovrenna-devtools create-asset Prototype FOLDER NAME\n");
+        return 2;
+    }
+    const std::filesystem::path file = std::filesystem::path(words[1]) / (words[2] + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    Ref<Prototype> record = engine::New<Prototype>();
+    record->Setname(words[2]);
+    std::ofstream(file, std::ios::binary) << engine::WriteSaveForm(engine::TypeOfValue<Ref<Prototype>>, &record);
+    fmt::print("stored a new Prototype in {}\n", file.string());
     return 0;
 }
 
@@ -225,6 +243,8 @@ int main(int argc, char** argv)
     int result = 2;
     if (command == "generate-prototypes")
         result = Prototypes(words);
+    else if (command == "create-asset")
+        result = CreateAsset(words);
     else if (command == "solve")
         result = Solve(words);
     else if (command == "reserve-tables")
@@ -232,7 +252,7 @@ int main(int argc, char** argv)
     else
         fmt::print(
             stderr,
-            "usage: tovrenna-devtools generate-prototypes [FOLDER] | solve [COLUMNS ROWS] [--stepped] [--seed N] "
+            "usage: tovrenna-devtools generate-prototypes [FOLDER] | create-asset Prototype FOLDER NAME | solve [COLUMNS ROWS] [--stepped] [--seed N] "
             "[--prototypes FILE] | "
             "reserve-tables [NAME]\n");
     engine::World::Shutdown();

@@ -11,7 +11,4 @@ public:
     void RandomizeBuilding();
 };
 
-// The tile map scene's own component, which has nothing to do at start or in a frame.
-class MapGenerator : public engine::Component {};
-
 } // namespace TOVRENNA_FILES::Scripts::TileMap

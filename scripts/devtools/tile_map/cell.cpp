@@ -6,17 +6,6 @@ namespace {
 constexpr int WeightWithoutFeatures = 5;
 }
 
-int Weights::GetWeight(Attribute a) const
-{
-    switch (a) {
-    case Attribute::Intersection: return intersectionWeight;
-    case Attribute::RoadStraight: return roadStraightWeight;
-    case Attribute::Water: return waterWeight;
-    case Attribute::WaterBend: return waterBendWeight;
-    }
-    return 0;
-}
-
 void Cell::GenerateWeight(Weights weights)
 {
     prototypeWeights.assign(possiblePrototypes->size(), 0);

@@ -4,6 +4,7 @@
 
 #include "engine/core/named_enum.h"
 #include "engine/storage/record.h"
+#include "scripts/devtools/tile_map/weights.h"
 #include "scripts/foundation/common.h"
 
 #include <string>
@@ -13,23 +14,6 @@ namespace TOVRENNA_FILES::Scripts::TileMap {
 
 // The kind of a tile's edge. Two tiles may lie side by side only where their touching edges carry the same socket.
 NAMED_ENUM(WFC_Socket, Socket_Road, Socket_Curb, Socket_Buildings_Pos, Socket_Buildings_Neg, Socket_FullBuildings);
-
-// A feature of a tile that weights the random choice among the candidates of a cell.
-NAMED_ENUM(Attribute, Intersection, RoadStraight, Water, WaterBend);
-
-// The weight of each feature, from 0 to 10.
-struct Weights {
-    static constexpr int Lowest = 0;
-    static constexpr int Highest = 10;
-
-    int intersectionWeight = 0;
-    int roadStraightWeight = 0;
-    int waterWeight = 0;
-    int waterBendWeight = 0;
-
-    // 0 for a value that is no feature.
-    int GetWeight(Attribute a) const;
-};
 
 class Prototype;
 

@@ -21,6 +21,15 @@ public:
     Ref<PrototypeList> prototypes = New<PrototypeList>();
     // Where the tool stores the generated records, below the folder it is given.
     std::string path = "Assets/MapPrototypes/Data/Prototypes";
+
+private:
+    // The sockets of the variant made last, carried to the next turn of the same source.
+    WFC_Socket posXHolder = WFC_Socket::Socket_Road;
+    WFC_Socket negXHolder = WFC_Socket::Socket_Road;
+    WFC_Socket posZHolder = WFC_Socket::Socket_Road;
+    WFC_Socket negZHolder = WFC_Socket::Socket_Road;
+
+public:
     // The display objects of DisplayPrototypes.
     std::vector<Handle<engine::Object>> prototypeHolder;
     // The cell template: an object that carries a Cell, whose candidates become the generated list itself.
@@ -43,11 +52,6 @@ public:
 
 private:
     Ref<NeighbourList> GetValidNeighbors(const Prototype& proto) const;
-
-    WFC_Socket posXHolder = WFC_Socket::Socket_Road;
-    WFC_Socket negXHolder = WFC_Socket::Socket_Road;
-    WFC_Socket posZHolder = WFC_Socket::Socket_Road;
-    WFC_Socket negZHolder = WFC_Socket::Socket_Road;
 };
 
 } // namespace TOVRENNA_FILES::Scripts::TileMap

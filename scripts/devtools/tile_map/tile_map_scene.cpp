@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "scripts/devtools/tile_map/building_randomizer.h"
 #include "scripts/devtools/tile_map/cell.h"
+#include "scripts/devtools/tile_map/map_generator.h"
 #include "scripts/devtools/tile_map/prototype_generator.h"
 #include "scripts/devtools/tile_map/tile_set.h"
 #include "scripts/devtools/tile_map/wave_function_collapse.h"

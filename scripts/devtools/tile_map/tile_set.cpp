@@ -437,7 +437,9 @@ std::vector<Ref<Prototype>> TownSources()
 
 Weights TownWeights()
 {
-    return {.intersectionWeight = 7, .roadStraightWeight = 10, .waterWeight = 2, .waterBendWeight = 2};
+    constexpr Weights town{.intersectionWeight = 7, .roadStraightWeight = 10, .waterWeight = 2, .waterBendWeight = 2};
+    static_assert(town.IsWithinLimits(), "a weight lies from 0 to 10");
+    return town;
 }
 
 } // namespace TOVRENNA_FILES::Scripts::TileMap

@@ -59,27 +59,31 @@ bool Narrow(Cell& neighbour, const std::vector<WFC_Socket>& sockets)
 
 } // namespace
 
-std::vector<WFC_Socket> GetPossibleSocketsPosX(const std::vector<Ref<Prototype>>& prototypesAvailable)
+std::vector<WFC_Socket>
+WaveFunctionCollapse::GetPossibleSocketsPosX(const std::vector<Ref<Prototype>>& prototypesAvailable)
 {
     return SocketsOn<&Prototype::posX>(prototypesAvailable);
 }
 
-std::vector<WFC_Socket> GetPossibleSocketsPosZ(const std::vector<Ref<Prototype>>& prototypesAvailable)
+std::vector<WFC_Socket>
+WaveFunctionCollapse::GetPossibleSocketsPosZ(const std::vector<Ref<Prototype>>& prototypesAvailable)
 {
     return SocketsOn<&Prototype::posZ>(prototypesAvailable);
 }
 
-std::vector<WFC_Socket> GetPossibleSocketsNegX(const std::vector<Ref<Prototype>>& prototypesAvailable)
+std::vector<WFC_Socket>
+WaveFunctionCollapse::GetPossibleSocketsNegX(const std::vector<Ref<Prototype>>& prototypesAvailable)
 {
     return SocketsOn<&Prototype::negX>(prototypesAvailable);
 }
 
-std::vector<WFC_Socket> GetPossibleSocketsNegZ(const std::vector<Ref<Prototype>>& prototypesAvailable)
+std::vector<WFC_Socket>
+WaveFunctionCollapse::GetPossibleSocketsNegZ(const std::vector<Ref<Prototype>>& prototypesAvailable)
 {
     return SocketsOn<&Prototype::negZ>(prototypesAvailable);
 }
 
-std::vector<WFC_Socket> GetPossibleSockets(const std::vector<Ref<Prototype>>& possibleNeighbors)
+std::vector<WFC_Socket> WaveFunctionCollapse::GetPossibleSockets(const std::vector<Ref<Prototype>>& possibleNeighbors)
 {
     std::vector<WFC_Socket> sockets;
     for (const Ref<Prototype>& prototype : possibleNeighbors)
@@ -89,7 +93,7 @@ std::vector<WFC_Socket> GetPossibleSockets(const std::vector<Ref<Prototype>>& po
     return sockets;
 }
 
-bool HasAConnector(const std::vector<WFC_Socket>& socketsAccepted, WFC_Socket thisSocket)
+bool WaveFunctionCollapse::HasAConnector(const std::vector<WFC_Socket>& socketsAccepted, WFC_Socket thisSocket)
 {
     return std::ranges::find(socketsAccepted, thisSocket) != socketsAccepted.end();
 }

@@ -39,26 +39,28 @@ public:
 
     // Lays the grid out anew, solves it at once, places the border and shuffles the buildings.
     void InitializeWaveFunction();
-    // The first half of that: clears, makes, places and links the cells and weighs their candidates, leaving the
-    // solving to a run.
+    // Our scenes are built by code, not stored by an editor, so what an editor would have stored for the stepped run
+    // is made by these: the setup's first half (clear, make, place and link the cells and weigh their candidates), and
+    // the border. The scene's display and the devtools read the solver's progress as an editor's inspector would.
     void LayOutGrid();
+    void CreateBorder();
+    bool isCollapsed() const;
+    int Collapsed() const { return collapsed; }
     // Forgets the cells and destroys every child object at once.
     void ClearAll();
     // Collapses until no cell holds two or more candidates.
     void StartCollapse();
     // The same, one cell every half second of game time. It runs when the component starts.
     engine::Routine CollapseOverTime();
-    void CreateBorder();
     void RandomizeBuildings();
 
-    // True when no cell holds two or more candidates; an empty grid counts as collapsed.
-    bool isCollapsed() const;
-    int Collapsed() const { return collapsed; }
-
 private:
+    friend struct WaveFunctionCollapseProbe;
+
     void Start() override;
 
-    // One step: lowest entropy, collapse, propagation. False when no open cell is left to take.
+    // One step: lowest entropy, collapse, propagation. It answers false, and both runs stop, when no open cell is left
+    // to take: a grid whose fixed cell still holds two candidates would otherwise draw from an empty list of ties.
     bool Iterate();
     Cell* GetCellWithLowestEntropy() const;
     void CollapseAt(Cell& cell);
@@ -73,18 +75,18 @@ private:
     // Reads nothing back: a map is solved anew each time.
     void LoadData();
 
+    // The distinct sockets that the prototypes show on one edge, in order of first appearance.
+    static std::vector<WFC_Socket> GetPossibleSocketsPosX(const std::vector<Ref<Prototype>>& prototypesAvailable);
+    static std::vector<WFC_Socket> GetPossibleSocketsPosZ(const std::vector<Ref<Prototype>>& prototypesAvailable);
+    static std::vector<WFC_Socket> GetPossibleSocketsNegX(const std::vector<Ref<Prototype>>& prototypesAvailable);
+    static std::vector<WFC_Socket> GetPossibleSocketsNegZ(const std::vector<Ref<Prototype>>& prototypesAvailable);
+
+    // The distinct sockets of all four edges, per prototype in the order +x, -x, +z, -z; and whether a list holds one.
+    static std::vector<WFC_Socket> GetPossibleSockets(const std::vector<Ref<Prototype>>& possibleNeighbors);
+    static bool HasAConnector(const std::vector<WFC_Socket>& socketsAccepted, WFC_Socket thisSocket);
+
     // A run that ends on a contradiction says nothing of it: the cells left without a tile show where it came.
     int collapsed = 0;
 };
-
-// The distinct sockets that the prototypes show on one edge, in order of first appearance.
-std::vector<WFC_Socket> GetPossibleSocketsPosX(const std::vector<Ref<Prototype>>& prototypesAvailable);
-std::vector<WFC_Socket> GetPossibleSocketsPosZ(const std::vector<Ref<Prototype>>& prototypesAvailable);
-std::vector<WFC_Socket> GetPossibleSocketsNegX(const std::vector<Ref<Prototype>>& prototypesAvailable);
-std::vector<WFC_Socket> GetPossibleSocketsNegZ(const std::vector<Ref<Prototype>>& prototypesAvailable);
-
-// The distinct sockets of all four edges, per prototype in the order +x, -x, +z, -z; and whether a list holds one.
-std::vector<WFC_Socket> GetPossibleSockets(const std::vector<Ref<Prototype>>& possibleNeighbors);
-bool HasAConnector(const std::vector<WFC_Socket>& socketsAccepted, WFC_Socket thisSocket);
 
 } // namespace TOVRENNA_FILES::Scripts::TileMap

@@ -13,6 +13,19 @@
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts::TileMap {
+
+// The solver's private socket readings, for the tests.
+struct WaveFunctionCollapseProbe {
+    using Map = WaveFunctionCollapse;
+    static auto PosX(const std::vector<Ref<Prototype>>& prototypes) { return Map::GetPossibleSocketsPosX(prototypes); }
+    static auto NegZ(const std::vector<Ref<Prototype>>& prototypes) { return Map::GetPossibleSocketsNegZ(prototypes); }
+    static auto All(const std::vector<Ref<Prototype>>& prototypes) { return Map::GetPossibleSockets(prototypes); }
+    static bool Has(const std::vector<WFC_Socket>& sockets, WFC_Socket socket)
+    {
+        return Map::HasAConnector(sockets, socket);
+    }
+};
+
 namespace {
 
 using engine::Object;
@@ -142,12 +155,13 @@ TEST_F(TileMap, EachSourceGivesFourTurnedVariantsSharingItsFeatures)
 
     // The sockets each edge shows, and all four edges, in order of first appearance.
     const std::vector<Ref<Prototype>> firstTwo{variants[0], variants[1]};
-    EXPECT_EQ(GetPossibleSocketsPosX(firstTwo), (std::vector{Socket_Road, Socket_FullBuildings}));
-    EXPECT_EQ(GetPossibleSocketsNegZ({variants[4], variants[5]}), std::vector{Socket_Curb});
-    EXPECT_EQ(GetPossibleSockets(firstTwo),
+    using Probe = WaveFunctionCollapseProbe;
+    EXPECT_EQ(Probe::PosX(firstTwo), (std::vector{Socket_Road, Socket_FullBuildings}));
+    EXPECT_EQ(Probe::NegZ({variants[4], variants[5]}), std::vector{Socket_Curb});
+    EXPECT_EQ(Probe::All(firstTwo),
               (std::vector{Socket_Road, Socket_Curb, Socket_FullBuildings, Socket_Buildings_Pos}));
-    EXPECT_TRUE(HasAConnector(GetPossibleSockets(firstTwo), Socket_Curb));
-    EXPECT_FALSE(HasAConnector(GetPossibleSockets(firstTwo), Socket_Buildings_Neg));
+    EXPECT_TRUE(Probe::Has(Probe::All(firstTwo), Socket_Curb));
+    EXPECT_FALSE(Probe::Has(Probe::All(firstTwo), Socket_Buildings_Neg));
 
     const auto [emptyRoot, empty, emptyTemplate] = Generate({});
     EXPECT_TRUE(empty.prototypes->empty());
@@ -212,6 +226,12 @@ TEST_F(TileMap, CellsWeighTheMeanOfTheirCandidatesFeatures)
     cell.possiblePrototypes->clear();
     cell.GenerateWeight(weights);
     EXPECT_TRUE(cell.prototypeWeights.empty());
+
+    // Authored weights lie from 0 to 10.
+    EXPECT_TRUE(weights.IsWithinLimits());
+    EXPECT_TRUE((Weights{.intersectionWeight = 10}.IsWithinLimits()));
+    EXPECT_FALSE((Weights{.waterWeight = 11}.IsWithinLimits()));
+    EXPECT_FALSE((Weights{.intersectionWeight = -1}.IsWithinLimits()));
 }
 
 // A building slot shows exactly one of its looks; one without looks is left alone, with a line in the log.
