@@ -20,6 +20,8 @@ constexpr float EyeHeight = 1.3f;
 // A look has no end of its own; the physics layer's rays need one, and this lies far beyond any gallery wall.
 constexpr float UnlimitedRay = 1000;
 
+// The blackboard that Instance hands out. It is run-wide state rather than a static field of the class, as all such
+// state of ours is, so that a test that restarts the run within one process starts with none held.
 struct HeldBlackboard {
     Handle<Blackboard> blackboard;
 };

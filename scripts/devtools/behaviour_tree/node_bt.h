@@ -187,7 +187,9 @@ private:
 // The shuffle of the random selector, its generator, and the debug log that leaves and printouts write to.
 class Utils {
 public:
-    // Differs from run to run unless the engine's random sources were seeded.
+    // The generator is run-wide state, made on first use and reset with the run, as every source of ours is, so that
+    // a test can seed it and restart within one process; a static field would be made before any seed and outlive
+    // the run. It differs from run to run unless the engine's random sources were seeded.
     static engine::Random& r();
 
     template <class List>
@@ -204,7 +206,8 @@ public:
         }
     }
 
-    // Engine's log unless a sink is set; a null sink puts the default back.
+    // The debug log: the engine's log unless a sink is set, which tests use to read the lines; a null sink puts the
+    // default back. It stands here, beside the generator, as the one run-wide state the nodes share.
     static void Log(std::string_view text);
     static void SetLogSink(std::function<void(std::string_view)> sink);
 };
