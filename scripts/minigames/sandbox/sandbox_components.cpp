@@ -121,8 +121,6 @@ void Demo::Start()
 
 void Demo::ShowDialogs() const
 {
-    if (!ConfirmDialogUI::Instance())
-        ConfirmDialogUI::Create(SharedConstants::PopupNamePath::SupportPopupButtons2WithIconCloseBtn);
     ConfirmDialogUI& box = *ConfirmDialogUI::Instance();
     box.SetTitle("Message 1")
         .SetMessage(longText)
@@ -166,6 +164,7 @@ Routine NewCityTest::DelaySet()
     if (auto* player = engine::World::Find<PlayerCharacter>())
         player->GetPlayerObject().SetActive(false);
     co_await engine::Seconds(2);
+    // Without a camera the steps below would read through nothing and fault the frame; the test says so and ends.
     if (!camera) {
         engine::Log("the city test has no camera to move");
         co_return;

@@ -76,20 +76,18 @@ public:
         : _scrollZoomCam(std::move(scrollZoomCam)), _playerHeadTransform(std::move(playerHeadTransform))
     {}
 
-    // The scene's spawn point, test character, test cube and player object, set with the rest of the test scene;
-    // neither move reads them.
-    Handle<engine::Object> _spawnPos;
-    Handle<engine::Object> _testCharacterMale;
-    Handle<engine::Object> _testCubeObj;
-    Handle<engine::Object> _playerCharacterObj;
-
     // The player's character goes, and the camera follows the head, blinking off and on.
     Routine DelaySet();
     // After three seconds the camera stands at the city tutorial's distance.
     Routine SetCameraForTutorial();
 
-private:
+    // The scene's spawn point, its city camera, test character, test cube and player object, and the head to
+    // follow, set with the rest of the test scene; the two moves read only the camera and the head.
+    Handle<engine::Object> _spawnPos;
     Handle<ScrollZoom> _scrollZoomCam;
+    Handle<engine::Object> _testCharacterMale;
+    Handle<engine::Object> _testCubeObj;
+    Handle<engine::Object> _playerCharacterObj;
     Handle<engine::Object> _playerHeadTransform;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/avatar/face_booth.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/views/ui_view.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -88,6 +89,9 @@ void BuildScene()
     PlaceTestCharacter(root);
     Object::Create("CustomisationPlaceholder", &root).Add<CharCustomTestLogic>();
 
+    // The scene's one dialog box, which the dialog demonstration fills.
+    if (!ConfirmDialogUI::Instance())
+        ConfirmDialogUI::Create(SharedConstants::PopupNamePath::SupportPopupButtons2WithIconCloseBtn);
     const auto hud = UIViewService::SpawnUIView<SandboxHud>(HudPath, false);
     Object::Create("DialogDemo", &root).Add<Demo>(hud->Find("ShowDialogs"), LongText);
 
