@@ -35,7 +35,8 @@ public:
     static void Notice(std::string title, std::string text);
 
     // A yes-or-no question whose answers give the haptic tap: No closes the action, the dialog's close button only
-    // hides it.
+    // hides it. Like every dialog of ours it stands over the window, not under the screen or the screen's parent that
+    // started the action (engine layer), so no warlord action carries its caller's parent.
     static void Ask(std::string title, std::string message, std::string icon, Action onYes,
                     std::string positive = "Yes");
 

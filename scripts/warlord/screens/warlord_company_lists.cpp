@@ -34,7 +34,7 @@ void WarlordBaseFacilitiesListView::InitData()
         return;
     _facilities = company->Base()->Facilities();
     _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_FacilitiesMenu();
-    _facilitiesBase = company->Base();
+    _pmcFacilitySystem.emplace(company->Base());
 }
 
 void WarlordBaseFacilitiesListView::SetupCells()
@@ -57,15 +57,16 @@ void WarlordBaseFacilitiesListView::SetupCells()
 
 void WarlordBaseFacilitiesListView::SetupActionsCells()
 {
-    if (!_facilitiesBase)
+    if (!_pmcFacilitySystem)
         return;
     ShowActions({.entries = _actionsInteractionsStructureData,
                  .hasItems = !_facilities.empty(),
                  .emptyTitle = "No Facilities",
                  .emptyText = "You have no facilities.",
                  .isGrey =
-                     [base = _facilitiesBase](int index) {
-                         return index == 0 && !WarlordSteps::FacilityIsOperational(base, FacilityType::RepairBay);
+                     [facilities = *_pmcFacilitySystem](int index) {
+                         return index == 0 && (!facilities.CheckIfFacilityExists(FacilityType::RepairBay) ||
+                                               !facilities.CheckIfFacilityIsOperational(FacilityType::RepairBay));
                      },
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_FacilitiesMenu});
 }

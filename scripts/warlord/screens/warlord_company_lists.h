@@ -31,7 +31,7 @@ private:
 
     std::vector<Ref<PMCFacility>> _facilities;
     MenuEntries _actionsInteractionsStructureData;
-    Ref<PMCBase> _facilitiesBase;
+    std::optional<PMCFacilitySystem> _pmcFacilitySystem;
     static inline std::optional<WarlordBaseFacilitiesListController> _viewController;
 };
 

@@ -83,14 +83,15 @@ void WarlordWeaponsAndEquipmentListView::Start()
 
 void WarlordWeaponsAndEquipmentListView::InitData()
 {
-    _company = Company();
-    if (!_company)
+    const auto company = Company();
+    if (!company)
         return;
-    _equipments = _company->OperatingEquipments();
-    for (const auto& item : _company->Equipments())
+    _equipments = company->OperatingEquipments();
+    for (const auto& item : company->Equipments())
         if (item->IsBroken())
             _equipmentsCategoryBroken.push_back(item);
     _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_EquipmentMenu();
+    _pmcFacilitySystem.emplace(company->Base());
 }
 
 void WarlordWeaponsAndEquipmentListView::SetupCells()
@@ -102,14 +103,15 @@ void WarlordWeaponsAndEquipmentListView::SetupCells()
 
 void WarlordWeaponsAndEquipmentListView::SetupActionsCells()
 {
-    if (!_company)
+    if (!_pmcFacilitySystem)
         return;
     const bool isEmpty = _equipments.empty();
     ShowActions({.entries = _actionsInteractionsStructureData,
                  .hasItems = !isEmpty,
                  .emptyTitle = "No Equipment",
                  .emptyText = "You have no equipment.",
-                 .isGrey = GreyWithoutFacilities(_company, isEmpty, {FacilityType::RepairBay, FacilityType::FuelDepot}),
+                 .isGrey = GreyWithoutFacilities(*_pmcFacilitySystem, isEmpty,
+                                                 {FacilityType::RepairBay, FacilityType::FuelDepot}),
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu});
 }
 

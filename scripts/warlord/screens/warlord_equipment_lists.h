@@ -34,7 +34,7 @@ private:
     std::vector<Ref<PMCEquipment>> _equipments;
     std::vector<Ref<PMCEquipment>> _equipmentsCategoryBroken;
     MenuEntries _actionsInteractionsStructureData;
-    Ref<PrivateMilitaryCompany> _company;
+    std::optional<PMCFacilitySystem> _pmcFacilitySystem;
     static inline std::optional<WarlordWeaponsAndEquipmentListController> _viewController;
 };
 

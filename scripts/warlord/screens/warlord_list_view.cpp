@@ -111,14 +111,17 @@ void WarlordListView::ShowActions(ActionRow actions)
     });
 }
 
-std::function<bool(int index)> WarlordListView::GreyWithoutFacilities(Ref<PrivateMilitaryCompany> company, bool isEmpty,
+std::function<bool(int index)> WarlordListView::GreyWithoutFacilities(PMCFacilitySystem facilities, bool isEmpty,
                                                                       std::vector<FacilityType> needs)
 {
-    return [company = std::move(company), isEmpty, needs = std::move(needs)](int index) {
+    return [facilities = std::move(facilities), isEmpty, needs = std::move(needs)](int index) {
         if (index == 0)
             return false;
         const size_t need = index - 1;
-        return isEmpty || (need < needs.size() && !WarlordSteps::FacilityIsOperational(company->Base(), needs[need]));
+        if (isEmpty)
+            return true;
+        return need < needs.size() && (!facilities.CheckIfFacilityExists(needs[need]) ||
+                                       !facilities.CheckIfFacilityIsOperational(needs[need]));
     };
 }
 

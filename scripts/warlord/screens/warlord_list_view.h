@@ -4,6 +4,7 @@
 #include "scripts/details_actions/wording.h"
 #include "scripts/interactions/model/interactions_structure_data.h"
 #include "scripts/main_screen/base_view.h"
+#include "scripts/warlord/company/pmc_facility_system.h"
 #include "scripts/warlord/records/private_military_company.h"
 
 #include <functional>
@@ -88,8 +89,9 @@ class MainScreenView;
 class WarlordListView : public BaseView {
 public:
     // The usual greying of a list's group actions: the first entry is never grey; each after it is grey while the
-    // list is empty, and so is the one whose facility, in the order given from the second entry on, does not work.
-    static std::function<bool(int index)> GreyWithoutFacilities(Ref<PrivateMilitaryCompany> company, bool isEmpty,
+    // list is empty, and so is the one whose facility, in the order given from the second entry on, is not built or
+    // does not work.
+    static std::function<bool(int index)> GreyWithoutFacilities(PMCFacilitySystem facilities, bool isEmpty,
                                                                 std::vector<FacilityType> needs);
 
     // The tap on a row that opens the details of the thing at that place of its list, and names the place in the log.

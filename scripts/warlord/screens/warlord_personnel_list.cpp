@@ -108,11 +108,12 @@ void WarlordPersonnelListView::Start()
 
 void WarlordPersonnelListView::InitData()
 {
-    _company = Company();
-    if (!_company)
+    const auto company = Company();
+    if (!company)
         return;
-    _generalCharacters = _company->Personnel();
+    _generalCharacters = company->Personnel();
     _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_Personnel();
+    _pmcFacilitySystem.emplace(company->Base());
 }
 
 void WarlordPersonnelListView::SetupCells()
@@ -123,14 +124,14 @@ void WarlordPersonnelListView::SetupCells()
 // Each group treatment needs its working facility; none has anyone to treat in an empty company.
 void WarlordPersonnelListView::SetupActionsCells()
 {
-    if (!_company)
+    if (!_pmcFacilitySystem)
         return;
     ShowActions({.entries = _actionsInteractionsStructureData,
                  .hasItems = !_generalCharacters.empty(),
                  .emptyTitle = "No Personnel",
                  .emptyText = "You have no personnel.",
                  .isGrey = GreyWithoutFacilities(
-                     _company, _generalCharacters.empty(),
+                     *_pmcFacilitySystem, _generalCharacters.empty(),
                      {FacilityType::Infirmary, FacilityType::RecreationCenter, FacilityType::TrainingGrounds}),
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_Personnel});
 }

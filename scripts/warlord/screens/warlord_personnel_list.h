@@ -33,7 +33,7 @@ private:
     // The company's own list, the dead included.
     std::vector<Ref<PMCPersonnel>> _generalCharacters;
     MenuEntries _actionsInteractionsStructureData;
-    Ref<PrivateMilitaryCompany> _company;
+    std::optional<PMCFacilitySystem> _pmcFacilitySystem;
     static inline std::optional<WarlordPersonnelListController> _viewController;
 };
 
