@@ -640,6 +640,45 @@ TEST(SocialMediaInteractionTexts, CreatorTitlesCarryOnlyTheCreatorsName)
     }
 }
 
+// The first eleven actions keep their lines within their own lengths in words, a dash between spaces not counted.
+TEST(SocialMediaInteractionTexts, CreatorLinesOfTheFirstElevenKeepTheirLengths)
+{
+    struct Range {
+        size_t low, high;
+    };
+    struct Lengths {
+        std::string_view name;
+        Range titles, texts, reactions;
+    };
+    const Lengths lengths[] = {
+        {"Ask To Play Tovrenna", {4, 9}, {11, 20}, {6, 13}},
+        {"Callout", {2, 4}, {13, 20}, {4, 14}},
+        {"Collab Request", {3, 7}, {11, 15}, {4, 16}},
+        {"Comment", {4, 6}, {10, 16}, {4, 11}},
+        {"Compliment", {2, 6}, {10, 15}, {4, 12}},
+        {"Cringe Quote", {3, 7}, {12, 17}, {4, 12}},
+        {"Cringe Reply", {4, 7}, {10, 16}, {4, 11}},
+        {"Defend", {3, 6}, {11, 15}, {4, 11}},
+        {"Expose", {2, 7}, {10, 17}, {4, 11}},
+        {"Fan Post", {2, 6}, {11, 15}, {4, 13}},
+        {"Flirt", {3, 6}, {9, 18}, {4, 12}},
+    };
+    const auto wordsOf = [](const std::string& line) { return Words(line) - Occurrences(line, " — "); };
+    const auto& actions = CreatorActions();
+    for (size_t index = 0; index < std::size(lengths); ++index) {
+        const Lengths& expected = lengths[index];
+        ASSERT_EQ(actions[index].name, expected.name);
+        const std::pair<const engine::TextTable*, Range> tables[] = {{actions[index].titles, expected.titles},
+                                                                     {actions[index].texts, expected.texts},
+                                                                     {actions[index].reactions, expected.reactions}};
+        for (const auto& [table, range] : tables)
+            for (const std::string& line : *table) {
+                EXPECT_GE(wordsOf(line), range.low) << line;
+                EXPECT_LE(wordsOf(line), range.high) << line;
+            }
+    }
+}
+
 // A title of the last eleven actions heads the player's act without a subject; only a stalker, a simp and a
 // feud-starter speak of the player with a fixed "My", "Myself" or "Your".
 TEST(SocialMediaInteractionTexts, CreatorTitlesOfTheLastElevenHeadThePlayersAct)
