@@ -83,6 +83,12 @@ void WarlordMissionsAndContractsListView::Start()
         engine::Log("ActiveMissionsAvailable.Count: " + std::to_string(company->ActiveMissionsAvailable().size()));
         engine::Log("PassiveContractsAvailable.Count: " + std::to_string(company->PassiveContractsAvailable().size()));
         engine::Log("LeaseContractsAvailable.Count: " + std::to_string(company->LeaseContractsAvailable().size()));
+        if (hasActive)
+            SetupCellsActiveMissions();
+        if (hasPassive)
+            SetupCellsPassiveContracts();
+        if (hasLeases)
+            SetupCellsLeaseContracts();
     }
     // Each tab answers with a buzz before it shows its offers.
     const auto tab = [this](TopSwitchType type) {
@@ -91,45 +97,100 @@ void WarlordMissionsAndContractsListView::Start()
             SetupTopSwitch(type);
         };
     };
-    Find("ActiveMissions").SetVisible(!active.empty()).OnTap(tab(TopSwitchType::ActiveMission));
-    Find("PassiveContracts").SetVisible(!passive.empty()).OnTap(tab(TopSwitchType::PassiveContract));
-    Find("LeaseContracts")
-        .SetVisible(!leases.empty() || !leasesInProgress.empty())
-        .OnTap(tab(TopSwitchType::LeaseContract));
-    if (!active.empty())
+    Find("ActiveMissions").SetVisible(hasActive).OnTap(tab(TopSwitchType::ActiveMission));
+    Find("PassiveContracts").SetVisible(hasPassive).OnTap(tab(TopSwitchType::PassiveContract));
+    Find("LeaseContracts").SetVisible(hasLeases).OnTap(tab(TopSwitchType::LeaseContract));
+    if (hasActive)
         SetupTopSwitch(TopSwitchType::ActiveMission);
-    else if (!passive.empty())
+    else if (hasPassive)
         SetupTopSwitch(TopSwitchType::PassiveContract);
-    else if (!leases.empty() || !leasesInProgress.empty()) {
+    else if (hasLeases) {
         // Only leases: no tab is chosen; the board shows the leases and their line as it stands before a choice.
         Find("CategoryDescription").SetText(Descriptions[static_cast<int>(TopSwitchType::LeaseContract)]);
-        ShowRows(RowsOf(TopSwitchType::LeaseContract));
+        ShowRows(leaseRows);
     }
     RecordForReturn();
 }
+
+namespace {
+
+// The offers of one faction, the safest first; equal risks keep the company's order.
+std::vector<Ref<PMCMissionOrContract>> OfFaction(const std::vector<Ref<PMCMissionOrContract>>& offers,
+                                                 FactionType faction, bool leavesRunning = false)
+{
+    std::vector<Ref<PMCMissionOrContract>> group;
+    for (const auto& offer : offers)
+        if (IsOf(*offer, faction) && !(leavesRunning && offer->Status() == PMCContractStatus::InProgress))
+            group.push_back(offer);
+    return ByRisk(std::move(group));
+}
+
+} // namespace
 
 void WarlordMissionsAndContractsListView::InitData()
 {
     const auto company = Company();
     if (!company)
         return;
-    CheckRequirements(company, company->ActiveMissionsAvailable());
-    CheckRequirements(company, company->PassiveContractsAvailable());
-    CheckRequirements(company, company->LeaseContractsAvailable());
-    active = ByRisk(company->ActiveMissionsAvailable());
-    passive = ByRisk(company->PassiveContractsAvailable());
-    for (const auto& lease : company->LeaseContractsAvailable())
-        if (lease->Status() != PMCContractStatus::InProgress)
-            leases.push_back(lease);
-    leases = ByRisk(leases);
-    for (const auto& lease : company->LeaseContractsInProgress())
-        if (lease->Status() == PMCContractStatus::InProgress)
-            leasesInProgress.push_back(lease);
-    leasesInProgress = ByRisk(leasesInProgress);
+    using enum FactionType;
+    if (const auto& offers = company->ActiveMissionsAvailable(); !offers.empty()) {
+        hasActive = true;
+        CheckRequirements(company, offers);
+        _activeMissionsGovernment = OfFaction(offers, Government);
+        _activeMissionsCorporation = OfFaction(offers, Corporation);
+        _activeMissionsPrivateIndividual = OfFaction(offers, PrivateIndividual);
+        _activeMissionsRebelGroup = OfFaction(offers, RebelGroup);
+        _activeMissionsNGO = OfFaction(offers, NGO);
+    }
+    if (const auto& offers = company->PassiveContractsAvailable(); !offers.empty()) {
+        hasPassive = true;
+        CheckRequirements(company, offers);
+        _passiveContractsGovernment = OfFaction(offers, Government);
+        _passiveContractsCorporation = OfFaction(offers, Corporation);
+        _passiveContractsPrivateIndividual = OfFaction(offers, PrivateIndividual);
+        _passiveContractsRebelGroup = OfFaction(offers, RebelGroup);
+        _passiveContractsNGO = OfFaction(offers, NGO);
+    }
+    const auto& leases = company->LeaseContractsAvailable();
+    const auto& running = company->LeaseContractsInProgress();
+    if (!leases.empty() || !running.empty()) {
+        hasLeases = true;
+        CheckRequirements(company, leases);
+        for (const auto& lease : running)
+            if (lease->Status() == PMCContractStatus::InProgress)
+                _leaseContractsInProgress.push_back(lease);
+        _leaseContractsInProgress = ByRisk(std::move(_leaseContractsInProgress));
+        _leaseContractsGovernment = OfFaction(leases, Government, true);
+        _leaseContractsCorporation = OfFaction(leases, Corporation, true);
+        _leaseContractsPrivateIndividual = OfFaction(leases, PrivateIndividual, true);
+        _leaseContractsRebelGroup = OfFaction(leases, RebelGroup, true);
+        _leaseContractsNGO = OfFaction(leases, NGO, true);
+    }
     for (const auto* list : {&company->ActiveMissionsAvailable(), &company->PassiveContractsAvailable(),
                              &company->LeaseContractsAvailable()})
         for (const auto& offer : *list)
             engine::Log("Status: " + std::string(engine::NameOf(offer->Status())) + ", Contract: " + offer->Name());
+}
+
+void WarlordMissionsAndContractsListView::SetupCellsActiveMissions()
+{
+    activeRows = RowsOf({&_activeMissionsGovernment, &_activeMissionsCorporation, &_activeMissionsPrivateIndividual,
+                         &_activeMissionsRebelGroup, &_activeMissionsNGO},
+                        nullptr);
+}
+
+void WarlordMissionsAndContractsListView::SetupCellsPassiveContracts()
+{
+    passiveRows = RowsOf({&_passiveContractsGovernment, &_passiveContractsCorporation,
+                          &_passiveContractsPrivateIndividual, &_passiveContractsRebelGroup, &_passiveContractsNGO},
+                         nullptr);
+}
+
+void WarlordMissionsAndContractsListView::SetupCellsLeaseContracts()
+{
+    leaseRows = RowsOf({&_leaseContractsGovernment, &_leaseContractsCorporation, &_leaseContractsPrivateIndividual,
+                        &_leaseContractsRebelGroup, &_leaseContractsNGO},
+                       &_leaseContractsInProgress);
 }
 
 void WarlordMissionsAndContractsListView::SetupTopSwitch(TopSwitchType type)
@@ -139,17 +200,18 @@ void WarlordMissionsAndContractsListView::SetupTopSwitch(TopSwitchType type)
     Find("ActiveMissions").SetSelected(type == TopSwitchType::ActiveMission);
     Find("PassiveContracts").SetSelected(type == TopSwitchType::PassiveContract);
     Find("LeaseContracts").SetSelected(type == TopSwitchType::LeaseContract);
-    ShowRows(RowsOf(type));
+    ShowRows(type == TopSwitchType::ActiveMission     ? activeRows
+             : type == TopSwitchType::PassiveContract ? passiveRows
+                                                      : leaseRows);
 }
 
-std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchType type) const
+std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(const std::array<const Offers*, 5>& groups,
+                                                                    const Offers* inProgress) const
 {
     using namespace SharedConstants::Colors;
-    const Offers& offers = type == TopSwitchType::ActiveMission     ? active
-                           : type == TopSwitchType::PassiveContract ? passive
-                                                                    : leases;
-    const bool isLease = type == TopSwitchType::LeaseContract;
-    const auto rowOf = [&](const Ref<PMCMissionOrContract>& offer, int index, bool running) {
+    const bool isLease = inProgress != nullptr;
+    const auto rowOf = [&](const Offers& group, int index, bool running) {
+        const Ref<PMCMissionOrContract>& offer = group[index];
         WarlordRow row{.title = offer->Name(),
                        .subtitle = KindOf(*offer) + (offer->Client() ? " · " + offer->Client()->Name() : ""),
                        .detail = Money(offer->RewardValue()),
@@ -158,7 +220,7 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
                                 (isLease ? "   Years: " + std::to_string(offer->YearsDurationTotal()) : "") + "\n" +
                                 offer->Description(),
                        .bands = RingBands::Risk,
-                       .onTap = [this, index, offer] { CellClicked(index, offer); }};
+                       .onTap = [this, index, uid = offer->UID(), &group] { CellClicked(index, uid, group); }};
         if (running) {
             row.marker = "Years " + std::to_string(offer->CurrentYearDuration()) + "/" +
                          std::to_string(offer->YearsDurationTotal());
@@ -174,39 +236,39 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
     };
 
     std::vector<WarlordRow> rows;
-    if (isLease)
-        for (int index = 0; index < engine::Count(leasesInProgress); ++index) {
-            rows.push_back(rowOf(leasesInProgress[index], index, true));
+    if (inProgress)
+        for (int index = 0; index < engine::Count(*inProgress); ++index) {
+            rows.push_back(rowOf(*inProgress, index, true));
             if (index == 0) {
                 rows.back().heading = "In Progress";
                 rows.back().headingIcon = InProgressIcon;
             }
         }
-    for (const Group& group : Groups) {
-        int index = 0;
-        for (const auto& offer : offers)
-            if (IsOf(*offer, group.faction)) {
-                rows.push_back(rowOf(offer, index, false));
-                if (index++ == 0) {
-                    rows.back().heading = group.title;
-                    rows.back().headingIcon = group.icon;
-                }
+    for (int place = 0; place < engine::Count(Groups); ++place) {
+        const Offers& group = *groups[place];
+        for (int index = 0; index < engine::Count(group); ++index) {
+            rows.push_back(rowOf(group, index, false));
+            if (index == 0) {
+                rows.back().heading = Groups[place].title;
+                rows.back().headingIcon = Groups[place].icon;
             }
+        }
     }
     return rows;
 }
 
-void WarlordMissionsAndContractsListView::CellClicked(int index, const Ref<PMCMissionOrContract>& offer) const
+void WarlordMissionsAndContractsListView::CellClicked(int index, const std::string& itemUID,
+                                                      const Offers& contracts) const
 {
     // The tapped offer's own kind decides, whichever tab it is listed in. The tutorial lets go of the tapped cell
     // itself: the offer's place in its group says nothing of where its cell stands among all the cells built, so
     // looking the cell up by that place would free another offer's cell, an obvious fault mended.
-    if (offer->ActiveMissionType() == PMCActiveMissionType::HostageRescue)
+    if (contracts.at(index)->ActiveMissionType() == PMCActiveMissionType::HostageRescue)
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
             tutorial->CleanupTutorialModeHighlight(TappedCell(), Find("TutorialOverlay"), true);
     if (!WarlordSteps::PassesFacilityGate(FacilityType::CommandCenter))
         return;
-    DynamicDetailsActionsController(DetailsViewType::WarlordContracts, "", index, offer->UID())
+    DynamicDetailsActionsController(DetailsViewType::WarlordContracts, "", index, itemUID)
         .SetupControllerAndSpawnView();
 }
 

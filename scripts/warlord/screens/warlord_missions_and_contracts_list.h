@@ -2,6 +2,8 @@
 
 #include "scripts/warlord/screens/warlord_list_view.h"
 
+#include <array>
+
 namespace TOVRENNA_FILES::Scripts {
 
 struct WarlordMissionsAndContractsListModel {
@@ -36,11 +38,26 @@ private:
 
     void Start() override;
     void InitData() override;
+    // Each builds the rows of its tab once, the board's three lists, of which the switch shows one.
+    void SetupCellsActiveMissions();
+    void SetupCellsPassiveContracts();
+    void SetupCellsLeaseContracts();
     void SetupTopSwitch(TopSwitchType type);
-    std::vector<WarlordRow> RowsOf(TopSwitchType type) const;
-    void CellClicked(int index, const Ref<PMCMissionOrContract>& offer) const;
+    // The rows of the groups in the order given, each group under its faction's heading; the running leases, when
+    // given, first under "In Progress".
+    std::vector<WarlordRow> RowsOf(const std::array<const Offers*, 5>& groups, const Offers* inProgress) const;
+    // The tap on the offer at that place of its group.
+    void CellClicked(int index, const std::string& itemUID, const Offers& contracts) const;
 
-    Offers active, passive, leases, leasesInProgress;
+    Offers _activeMissionsGovernment, _activeMissionsCorporation, _activeMissionsPrivateIndividual,
+        _activeMissionsRebelGroup, _activeMissionsNGO;
+    Offers _passiveContractsGovernment, _passiveContractsCorporation, _passiveContractsPrivateIndividual,
+        _passiveContractsRebelGroup, _passiveContractsNGO;
+    Offers _leaseContractsInProgress;
+    Offers _leaseContractsGovernment, _leaseContractsCorporation, _leaseContractsPrivateIndividual,
+        _leaseContractsRebelGroup, _leaseContractsNGO;
+    bool hasActive = false, hasPassive = false, hasLeases = false;
+    std::vector<WarlordRow> activeRows, passiveRows, leaseRows;
     std::optional<TopSwitchType> selected;
     static inline std::optional<WarlordMissionsAndContractsListController> _viewController;
 };
