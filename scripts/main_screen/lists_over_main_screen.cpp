@@ -18,10 +18,15 @@ void ListsOverMainScreen::SharePicture()
 
 void ListsOverMainScreen::Close(BaseView& view)
 {
+    Close(view, static_cast<bool>(MainScreenView::Instance()), static_cast<bool>(GameManager::Instance()));
+}
+
+void ListsOverMainScreen::Close(BaseView& view, bool overMainScreen, bool withGameManager)
+{
     VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
+    if (overMainScreen)
         MainScreenView::CloseButtonSoundPlay();
-    if (GameManager::Instance())
+    if (withGameManager)
         GameManager::ClearUIViewsToShowFromReturnBtn();
     UIViewService::DecreaseViewSortOrderIndex();
     view.CloseAndDestroyViewWithDelay();

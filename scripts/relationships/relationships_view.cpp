@@ -16,6 +16,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/lists_over_main_screen.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/main_popup/header_panel.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -230,13 +231,7 @@ void RelationshipsView::ShowShare() const
 // The close sound is the main screen's, and the Return history the game manager's: each only where it is.
 void RelationshipsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    if (_mainScreenView)
-        MainScreenView::CloseButtonSoundPlay();
-    if (_gameManager)
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-    UIViewService::DecreaseViewSortOrderIndex();
-    CloseAndDestroyViewWithDelay();
+    ListsOverMainScreen::Close(*this, static_cast<bool>(_mainScreenView), static_cast<bool>(_gameManager));
 }
 
 void RelationshipsView::CloseAndDestroy()

@@ -12,6 +12,7 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/lists_over_main_screen.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 
@@ -83,13 +84,7 @@ void ActorListView::Start()
 
 void ActorListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    if (_mainScreenView)
-        MainScreenView::CloseButtonSoundPlay();
-    if (_gameManager)
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-    UIViewService::DecreaseViewSortOrderIndex();
-    CloseAndDestroyViewWithDelay();
+    ListsOverMainScreen::Close(*this, static_cast<bool>(_mainScreenView), static_cast<bool>(_gameManager));
 }
 
 void ActorListView::CloseAndDestroyWithDelay()

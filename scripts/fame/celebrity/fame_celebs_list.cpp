@@ -7,6 +7,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/lists_over_main_screen.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/warlord/screens/warlord_personnel_list.h"
@@ -109,13 +110,7 @@ void FameCelebsListView::CellClicked(const Ref<TovrennaCharacter>& character)
 
 void FameCelebsListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    if (_mainScreenView)
-        MainScreenView::CloseButtonSoundPlay();
-    if (_gameManager)
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-    UIViewService::DecreaseViewSortOrderIndex();
-    CloseAndDestroyViewWithDelay();
+    ListsOverMainScreen::Close(*this, static_cast<bool>(_mainScreenView), static_cast<bool>(_gameManager));
 }
 
 void FameCelebsListView::CloseAndDestroyWithDelay()

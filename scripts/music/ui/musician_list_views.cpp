@@ -8,6 +8,7 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/lists_over_main_screen.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
@@ -83,13 +84,7 @@ void MusicianListView::CellClicked(int, const std::string&) {}
 
 void MusicianListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    if (_mainScreenView)
-        MainScreenView::CloseButtonSoundPlay();
-    if (_gameManager)
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-    UIViewService::DecreaseViewSortOrderIndex();
-    CloseAndDestroyViewWithDelay();
+    ListsOverMainScreen::Close(*this, static_cast<bool>(_mainScreenView), static_cast<bool>(_gameManager));
 }
 
 void MusicianListView::CloseAndDestroyWithDelay()
