@@ -12,8 +12,8 @@ const engine::TextTable YouTube::PostVideoTexts_24HourOvernight = {
     "$_You_I spent 24 hours in a haunted house and screamed at a curtain for most of the night.",
     "$_You_I filmed $_yourself_myself sleeping in a forest hammock — until a squirrel took over.",
     "$_You_I dropped a video of 24 hours in a treehouse, with snacks hauled up by rope.",
-    "$_You_I posted an overnight stay at a bowling alley, and the pins won every game.",
-    "$_You_I filmed a night in an igloo $_you_I had built in the garden, and lasted till 2 a.m.",
+    "$_You_I posted an overnight stay at a bowling alley — and the pins won every game.",
+    "$_You_I filmed a night in an igloo $_you_I had built in the garden — and lasted till 2 a.m.",
     "$_You_I spent 24 hours in a car wash bay — the brushes started at six and so did the panic.",
     "$_You_I posted an overnight in a library reading corner, narrating every creak in a whisper.",
     "$_You_I filmed 24 hours on a rooftop with a tent, a kettle and a very disapproving pigeon.",
@@ -22,7 +22,7 @@ const engine::TextTable YouTube::PostVideoTexts_24HourOvernight = {
     "$_You_I filmed 24 hours in a garden shed and turned it into a tiny, cosy hotel.",
     "$_You_I posted a night in an empty cinema, watching the same trailer nine times.",
     "$_You_I stayed 24 hours in a campervan parked in $_your_my own driveway — it still felt wild.",
-    "$_You_I filmed an overnight at a farm, and the rooster ended the video at 4 a.m.",
+    "$_You_I filmed an overnight at a farm — and the rooster ended the video at 4 a.m.",
     "$_You_I spent 24 hours in a ball pit and found three coins, a sock and a lost toy car.",
     "$_You_I posted a night on a houseboat where every wave felt like an earthquake.",
     "$_You_I filmed a 24-hour stay in a laundrette, folding strangers’ socks out of boredom.",
@@ -38,7 +38,7 @@ const engine::TextTable YouTube::PostVideoTexts_ApologyVideo = {
     "$_You_I posted an apology video that ran for forty minutes and apologised for its length too.",
     "$_You_I filmed a quiet apology for a controversy and promised to take time to learn.",
     "$_You_I dropped an apology for clickbait thumbnails — with a clickbait thumbnail, sadly.",
-    "$_You_I posted an apology to a fellow creator for a rude reaction video, and meant it.",
+    "$_You_I posted an apology to a fellow creator for a rude reaction video — and meant it.",
     "$_You_I filmed $_yourself_myself apologising for a prank that went too far on a friend.",
     "$_You_I shared a calm sorry for a video full of wrong facts, with every correction listed.",
     "$_You_I posted an apology for vanishing for months, explaining what $_you_I had been through.",
@@ -98,7 +98,7 @@ const engine::TextTable YouTube::PostVideoTexts_BeautyTutorial = {
 };
 
 const engine::TextTable YouTube::PostVideoTexts_Challenge = {
-    "$_You_I filmed the no-laughing challenge, and $_you_I lost within nine seconds to a duck noise.",
+    "$_You_I filmed the no-laughing challenge — and $_you_I lost within nine seconds to a duck noise.",
     "$_You_I posted the spicy food challenge and surrendered at the second pepper, weeping.",
     "$_You_I dropped an ice bath challenge, filming $_yourself_myself shrieking loud enough to scare a dog.",
     "$_You_I filmed the bottle flip challenge and landed one flip out of two hundred tries.",
@@ -192,7 +192,7 @@ const engine::TextTable YouTube::PostVideoTexts_Cooking = {
 
 const engine::TextTable YouTube::PostVideoTexts_CursedContent = {
     "$_You_I posted a cursed video where $_you_I tried to microwave a whole watermelon.",
-    "$_You_I filmed $_yourself_myself building a chair out of dry noodles, and sat on it once.",
+    "$_You_I filmed $_yourself_myself building a chair out of dry noodles — and sat on it once.",
     "$_You_I dropped a cursed make-up look done entirely with ketchup and mustard.",
     "$_You_I posted the ugliest cake in history, proudly decorated with broccoli.",
     "$_You_I filmed a cursed sandwich made with every condiment in the fridge.",
@@ -227,7 +227,7 @@ const engine::TextTable YouTube::PostVideoTexts_Dance = {
     "$_You_I filmed a dance battle with a stranger who turned out to be a professional.",
     "$_You_I shared a routine where the camera spun around $_you_me until everyone felt dizzy.",
     "$_You_I posted a dance to an advert jingle that got stuck in everyone's head.",
-    "$_You_I filmed a group routine with friends who had never danced before, and it worked.",
+    "$_You_I filmed a group routine with friends who had never danced before — and it worked.",
     "$_You_I dropped a choreography in the rain with an umbrella as a partner.",
     "$_You_I posted a salsa tutorial and stepped on $_your_my own feet in slow motion.",
     "$_You_I filmed a dance marathon to raise money, ending in a heap on the floor.",
@@ -241,8 +241,8 @@ const engine::TextTable YouTube::PostVideoTexts_Debate = {
     "$_You_I posted a friendly debate on cats or dogs, judged by $_your_my very bored hamster.",
     "$_You_I filmed a debate about free will and ended up unsure who had chosen the topic.",
     "$_You_I hosted a debate on whether machines will take our jobs, with a toaster as a guest.",
-    "$_You_I posted a debate on the best season, and winter fans were outnumbered.",
-    "$_You_I filmed a debate about cereal being soup, and the comments took it very seriously.",
+    "$_You_I posted a debate on the best season — and winter fans were outnumbered.",
+    "$_You_I filmed a debate about cereal being soup — and the comments took it very seriously.",
     "$_You_I hosted a calm debate on four-day working weeks with two invited experts.",
     "$_You_I posted a debate on whether films are better than the books they came from.",
     "$_You_I filmed a debate about hot dogs and sandwiches that lasted an entire afternoon.",
@@ -321,7 +321,7 @@ const engine::TextTable YouTube::PostVideoTexts_Educational = {
     "$_You_I posted a lesson on the ancient world told through its strangest snacks.",
     "$_You_I dropped an explainer on recycling, sorting a whole week of $_your_my rubbish.",
     "$_You_I taught a language basics lesson and mispronounced the word for hello.",
-    "$_You_I posted a video on how memory works, and quizzed viewers at the end.",
+    "$_You_I posted a video on how memory works — and quizzed viewers at the end.",
     "$_You_I filmed a lesson on weather fronts, with cotton-wool clouds.",
     "$_You_I dropped an explainer on saving money as a student, with real receipts.",
     "$_You_I posted a maths trick video that made times tables feel like magic.",
@@ -344,7 +344,7 @@ const engine::TextTable YouTube::PostVideoTexts_ExposingSecrets = {
     "$_You_I posted a video exposing an online course that taught nothing at all.",
     "$_You_I filmed a reveal of secret shortcuts inside an old video game.",
     "$_You_I revealed a restaurant's 'homemade' cakes arriving in a delivery van.",
-    "$_You_I dropped a video exposing a fake charity collector, and the police thanked viewers.",
+    "$_You_I dropped a video exposing a fake charity collector — and the police thanked viewers.",
     "$_You_I posted an investigation into subscription traps and how to escape them.",
     "$_You_I filmed an exposé on fake reviews and taught everyone to spot them.",
     "$_You_I revealed the hidden settings that drain a phone battery overnight.",
@@ -353,7 +353,7 @@ const engine::TextTable YouTube::PostVideoTexts_ExposingSecrets = {
 
 const engine::TextTable YouTube::PostVideoTexts_ExtremeChallenge = {
     "$_You_I filmed 48 hours without sleep — by the end $_you_I tried to pay a lamp post.",
-    "$_You_I posted $_yourself_myself running a marathon without training, and walking most of it.",
+    "$_You_I posted $_yourself_myself running a marathon without training — and walking most of it.",
     "$_You_I dropped a video living on a dollar a day for a whole week.",
     "$_You_I filmed a week without a phone and described every moment out loud instead.",
     "$_You_I posted a challenge of climbing the stairs of the tallest building in town.",
@@ -375,7 +375,7 @@ const engine::TextTable YouTube::PostVideoTexts_ExtremeChallenge = {
 };
 
 const engine::TextTable YouTube::PostVideoTexts_FakeDrama = {
-    "$_You_I staged a feud with $_your_my own reflection, and the reflection refused to apologise.",
+    "$_You_I staged a feud with $_your_my own reflection — and the reflection refused to apologise.",
     "$_You_I filmed a fake break-up with $_your_my houseplant, then a tearful reunion.",
     "$_You_I posted a pretend scandal about eating the last biscuit, then turned $_yourself_myself in.",
     "$_You_I dropped a fake beef video with a friend over the correct way to fold towels.",
