@@ -196,6 +196,32 @@ TEST(GeneralModelDataReserve, BabyTalkKeepsSoundsActionsAndDemandsInPlace)
     EXPECT_EQ(baby[20], "Bring me milk, mother!");
 }
 
+// A saying as a child says it: without the full stop or the exclamation mark that closed it. An ellipsis of full
+// stops stays.
+std::string_view Unclosed(std::string_view row)
+{
+    while (!row.empty() && (row.back() == '.' || row.back() == '!') && !row.ends_with("..."))
+        row.remove_suffix(1);
+    return row;
+}
+
+bool HoldsUnclosed(Rows rows, std::string_view text)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](std::string_view row) { return Unclosed(row) == text; });
+}
+
+// Most of a child's lines end without a closing mark; a question keeps its question mark.
+TEST(GeneralModelDataReserve, AChildsLinesMostlyEndWithoutAClosingMark)
+{
+    const Rows talks = Data::MainStoryCharacterTalks_Age414;
+    const auto closed = std::count_if(talks.begin(), talks.end(), [](std::string_view row) {
+        return row.ends_with('.') || row.ends_with('!') || row.ends_with('?') || row.ends_with("\u2026");
+    });
+    EXPECT_LT(closed * 2, static_cast<std::ptrdiff_t>(talks.size()));
+    for (std::string_view row : talks)
+        EXPECT_EQ(Unclosed(row), row) << row;
+}
+
 // A child's lines are the sayings that suit a child, word for word but for seventeen, and never the lovers' list.
 TEST(GeneralModelDataReserve, ChildrensTalkDrawsOnTheSayingsButNeverOnSex)
 {
@@ -235,7 +261,7 @@ TEST(GeneralModelDataReserve, ChildrensTalkDrawsOnTheSayingsButNeverOnSex)
                                        Data::Restaurant};
     const Rows talks = Data::MainStoryCharacterTalks_Age414;
     const auto verbatim = std::count_if(talks.begin(), talks.end(), [&](std::string_view row) {
-        return std::any_of(sources.begin(), sources.end(), [&](Rows source) { return Holds(source, row); });
+        return std::any_of(sources.begin(), sources.end(), [&](Rows source) { return HoldsUnclosed(source, row); });
     });
     EXPECT_EQ(verbatim, 578);
     for (std::string_view row : talks)

@@ -890,7 +890,7 @@ const std::vector<ListExpectation>& Expectations()
              .MinLength = 2,
              .MaxLength = 80,
              .Distinct = 579,
-             .Repeats = {{"Can I go to the bathroom?", 2}, {"He started it!", 3}, {"I finished first!", 3}}});
+             .Repeats = {{"Can I go to the bathroom?", 2}, {"He started it", 3}, {"I finished first", 3}}});
         add({.Name = "MainStoryCharacterTalks_Age1530",
              .Count = 213,
              .MinLength = 7,
