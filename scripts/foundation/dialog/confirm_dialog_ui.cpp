@@ -71,7 +71,8 @@ Handle<ConfirmDialogUI> ConfirmDialogUI::AskWithHaptic(Dialog dialog, engine::Ob
 Handle<ConfirmDialogUI> ConfirmDialogUI::Ask(Dialog dialog, engine::Object* parent)
 {
     ConfirmDialogUI& box = Create(TemplateFor(dialog), parent);
-    box.endsWithAnswer = true;
+    box.endsWithAnswer = !dialog.keptUntilDestroyed;
+    box.isCountedAsAsking = true;
     ++engine::RunWide<AskedBoxes>().open;
     box.Show(std::move(dialog));
     return box;
@@ -84,7 +85,7 @@ bool ConfirmDialogUI::IsAsking()
 
 void ConfirmDialogUI::OnDestroy()
 {
-    if (endsWithAnswer)
+    if (isCountedAsAsking)
         --engine::RunWide<AskedBoxes>().open;
 }
 

@@ -55,12 +55,17 @@ struct Dialog {
     DialogButtonColor ButtonsColor = DialogButtonColor::Black;
     bool HasButtons = true;
     float FadeDuration = 0.15f;
+
+    // A box of Ask that stays, hidden, once answered, until its asker destroys it: a question that must outlast its
+    // answer, as the first of two in one deal. It counts as asking until then.
+    bool keptUntilDestroyed = false;
 };
 
 // The game's modal question box. Its buttons answer once it has faded in; each runs its action and hides it.
 class ConfirmDialogUI : public UIView {
 public:
-    // Shows the dialog over everything, in the template that fits it, and destroys it with the answer.
+    // Shows the dialog over everything, in the template that fits it, and destroys it with the answer unless it is
+    // kept until destroyed.
     // Under a parent it also goes when that does.
     static Handle<ConfirmDialogUI> Ask(Dialog dialog, engine::Object* parent = nullptr);
 
@@ -148,6 +153,7 @@ private:
     std::optional<int> chosenRow;
     bool isActive = false;
     bool endsWithAnswer = false;
+    bool isCountedAsAsking = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

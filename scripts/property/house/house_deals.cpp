@@ -11,6 +11,8 @@
 #include "scripts/property/house/interaction_house_asset_service.h"
 #include "scripts/property/records/houses_reserved_data.h"
 
+#include <memory>
+
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -40,7 +42,41 @@ struct InteractionHouseAssetService::Deal {
     House house;
     Person newOwner;
 
+    // The deal's first question and the partner's, kept hidden once answered until the deal is settled.
+    struct Boxes {
+        Handle<ConfirmDialogUI> first;
+        Handle<ConfirmDialogUI> permission;
+    };
+    std::shared_ptr<Boxes> boxes = std::make_shared<Boxes>();
+
     bool IsSale() const { return type == HouseTransactionType::Sell; }
+
+    void DestroyBoxes() const
+    {
+        for (const Handle<ConfirmDialogUI>& box : {boxes->first, boxes->permission})
+            if (ConfirmDialogUI* kept = box.Get())
+                kept->Owner().Destroy();
+    }
+
+    // The first question: "Yes" asks the partner, under the given parent, if there is one to ask; "No" closes the
+    // action and takes the question away.
+    void Ask(std::string title, std::string message, engine::Object* parent, engine::Object* partnerAskedUnder) const
+    {
+        const Deal deal = *this;
+        boxes->first = ConfirmDialogUI::AskWithHaptic(
+            {.Title = std::move(title),
+             .Message = std::move(message),
+             .icon = IsSale() ? SaleIcon : GiftIcon,
+             .PositiveButtonClickAction =
+                 [deal, under = Handle<engine::Object>(partnerAskedUnder)] { ConsultPartner(deal, under.Get()); },
+             .NegativeButtonClickAction =
+                 [deal] {
+                     Close();
+                     deal.DestroyBoxes();
+                 },
+             .keptUntilDestroyed = true},
+            parent);
+    }
 
     InteractionResult Sold(const Person& partner) const
     {
@@ -82,32 +118,24 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SellProperty(co
     if (house->PropertyOwner() == PropertyOwnerType::Mortgage && house->YearsAtProperty() < 3)
         return SupportPopup::LoadAndShowSupportPopupInfo(
             "Too Early", "You can only sell this property after 3 years of mortgage ownership.", SaleIcon);
-    Confirm(
+    // "its", where the question had the slip "it's".
+    Deal{HouseTransactionType::Sell, house, {}}.Ask(
         "Sell Your Property",
-        // "its", where the question had the slip "it's".
         fmt::format("Do you want to sell your property for its current value {}?", Amount(house->ValuePrice())),
-        SaleIcon,
-        [house, parent = Handle<engine::Object>(parentView)] {
-            ConsultPartner({HouseTransactionType::Sell, house, {}}, parent.Get());
-        },
-        parentView);
+        parentView, parentView);
 }
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(const House& house,
                                                                                          const Person& newOwner,
                                                                                          engine::Object* parentView)
 {
-    const Handle<engine::Object> beside = parentView ? parentView->Parent() : nullptr;
-    Confirm("Change Property Ownership",
-            fmt::format("Do you want to change ownership of your property {}? \n \nNew owner: {}", Address(*house),
-                        NameAndRelation(newOwner)),
-            GiftIcon, [=] {
-                ConsultPartner({HouseTransactionType::ChangeOwner, house, newOwner}, beside.Get());
-            });
+    Deal{HouseTransactionType::ChangeOwner, house, newOwner}.Ask(
+        "Change Property Ownership",
+        fmt::format("Do you want to change ownership of your property {}? \n \nNew owner: {}", Address(*house),
+                    NameAndRelation(newOwner)),
+        nullptr, parentView ? parentView->Parent() : nullptr);
 }
 
-// The deal's first question has gone with its "Yes" by now rather than waiting, hidden, to be destroyed with the
-// partner's: a box of Confirm goes with its answer, and the first one has nothing left to do once it is answered.
 void InteractionHouseAssetService::ConsultPartner(const Deal& deal, engine::Object* askedUnder)
 {
     const Person partner = engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {
@@ -116,17 +144,25 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal, engine::Obje
     if (!partner || !partner->IsAliveAndActive())
         return ProcessTransactionOfHouseAsset(deal, {});
 
-    ConfirmDialogUI::AskWithHaptic({.Title = "Ask Permission",
-                                    .Message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
-                                                           PronounService::GetPronoun_HeOrShe(partner->Gender())),
-                                    .icon = "Icons/QuestionIcons/059-dubious",
-                                    .PositiveButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
-                                    .NegativeButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, {}); }},
-                                   askedUnder);
+    deal.boxes->permission = ConfirmDialogUI::AskWithHaptic(
+        {.Title = "Ask Permission",
+         .Message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
+                                PronounService::GetPronoun_HeOrShe(partner->Gender())),
+         .icon = "Icons/QuestionIcons/059-dubious",
+         .PositiveButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
+         .NegativeButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, {}); },
+         .keptUntilDestroyed = true},
+        askedUnder);
 }
 
+// Whichever way the deal is settled, its two questions go at its end.
 void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)
 {
+    const struct DestroyedAtTheEnd {
+        const Deal& deal;
+        ~DestroyedAtTheEnd() { deal.DestroyBoxes(); }
+    } destroyedAtTheEnd{deal};
+
     // A home that is no longer the player's (sold or given from another dialog meanwhile) is neither paid for nor
     // given again.
     deal.house = FindHeld(Holdings().HousesDataList(), deal.house);

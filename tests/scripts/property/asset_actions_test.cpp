@@ -352,6 +352,30 @@ TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
     EXPECT_TRUE(other->DoesCharacterLiveInThisProperty());
 }
 
+// A deal's first question waits, hidden, while the partner is asked, and both go once the deal is settled; a question
+// answered "No" goes at once.
+TEST(HouseActions, ADealsQuestionsGoTogetherOnceItIsSettled)
+{
+    GivenLife(30);
+    RelationAged(30, RelationshipType::Wife);
+    const auto boxes = [] { return engine::World::FindAll<ConfirmDialogUI>().size(); };
+    const auto pal = RelationAged(30, RelationshipType::Friend);
+    const Action deals[] = {
+        [&] { Houses::ExecuteInteraction_HouseAsset_SellProperty(ArrangeHouse("Villa")); },
+        [&] { Houses::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(ArrangeHouse("Flat"), pal); },
+    };
+    for (const Action& deal : deals) {
+        deal();
+        Answer("Yes");
+        EXPECT_EQ(boxes(), 2u);
+        Answer("No");
+        EXPECT_EQ(boxes(), 0u);
+    }
+    Houses::ExecuteInteraction_HouseAsset_SellProperty(ArrangeHouse("Barn"));
+    Answer("No");
+    EXPECT_EQ(boxes(), 0u);
+}
+
 // A home given away tells the chooser of the new owner to close once its line is written and the screen updated.
 TEST(HouseActions, AGiftClosesTheChooserAfterTheUpdate)
 {
