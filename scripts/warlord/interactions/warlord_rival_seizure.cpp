@@ -3,10 +3,14 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
@@ -52,7 +56,7 @@ int TotalSkillOf(const std::vector<Ref<PMCUnit>>& deployed)
 {
     int total = 0;
     for (const auto& unit : deployed)
-        if (unit && RivalSeizure::IsPersonnel(*unit))
+        if (unit && InteractionWarlordRivalAssetAcquisition::IsPersonnel(*unit))
             total += unit->Personnel()->Skill();
     engine::Log("totalSkillLevel: " + std::to_string(total));
     return total;
@@ -71,42 +75,93 @@ std::vector<Ref<PMCUnit>> HandOver(std::vector<Ref<PMCUnit>> acquired, PMCRivalC
     return acquired;
 }
 
+// The launch both operations share: the facility, a rival with something to take, the year's limit, then the
+// operation handed with the interaction to the contract processor. A rival that no UID matches lets the launch go on.
+bool PassesLaunch(InteractionType type, FacilityType facility, const std::string& uid,
+                  bool (*hasAnythingToTake)(const PMCRivalCompany&), const char* emptyTitle, const char* emptyText)
+{
+    if (!WarlordSteps::PassesFacilityGate(facility))
+        return false;
+    const auto company = WarlordSteps::Company();
+    if (const auto rival = FirstRivalHolding(*company, uid); rival && !hasAnythingToTake(*rival)) {
+        WarlordSteps::Notice(emptyTitle, emptyText);
+        return false;
+    }
+    return !InteractionSteps::DoneTooOften(type);
+}
+
+void HandToProcessor(const Ref<PMCMissionOrContract>& operation, const Ref<BaseInteractionWithCharacter>& interaction)
+{
+    if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+        processor->InitiateRivalInteractionMission(operation, interaction);
+}
+
+// The units the player deployed, as the open main popup holds them.
+std::vector<Ref<PMCUnit>> DeployedUnits()
+{
+    const auto popup = engine::World::Find<MainPopupView>();
+    return popup ? popup->GetUnitsForWarlord() : std::vector<Ref<PMCUnit>>{};
+}
+
 } // namespace
 
-const std::map<EquipmentType, int> RivalSeizure::EquipmentRarityWeights = {{EquipmentType::SUV, 50},
-                                                                           {EquipmentType::TruckPickupWithGun, 40},
-                                                                           {EquipmentType::LightArmoredHammerSUV, 30},
-                                                                           {EquipmentType::APCHeavy, 20},
-                                                                           {EquipmentType::TankRussian, 10},
-                                                                           {EquipmentType::TankUSA, 10},
-                                                                           {EquipmentType::HelicopterTransport, 15},
-                                                                           {EquipmentType::HelicopterAttackSmall, 15},
-                                                                           {EquipmentType::HeavyDrone, 25},
-                                                                           {EquipmentType::NukeBomb, 2}};
+const std::map<EquipmentType, int> InteractionWarlordRivalAssetAcquisition::EquipmentRarityWeights = {
+    {EquipmentType::SUV, 50},
+    {EquipmentType::TruckPickupWithGun, 40},
+    {EquipmentType::LightArmoredHammerSUV, 30},
+    {EquipmentType::APCHeavy, 20},
+    {EquipmentType::TankRussian, 10},
+    {EquipmentType::TankUSA, 10},
+    {EquipmentType::HelicopterTransport, 15},
+    {EquipmentType::HelicopterAttackSmall, 15},
+    {EquipmentType::HeavyDrone, 25},
+    {EquipmentType::NukeBomb, 2}};
 
-const std::map<PersonnelType, int> RivalSeizure::PersonnelRarityWeights = {
+const std::map<PersonnelType, int> InteractionWarlordRivalCaptureAndDetain::PersonnelRarityWeights = {
     {PersonnelType::Soldier, 50},    {PersonnelType::Scout, 40},       {PersonnelType::Engineer, 30},
     {PersonnelType::Negotiator, 20}, {PersonnelType::Infiltrator, 15}, {PersonnelType::HeavyGunner, 10},
     {PersonnelType::Sniper, 10},     {PersonnelType::Pilot, 10},       {PersonnelType::Hacker, 5}};
 
-RivalSeizure RivalSeizure::Of(InteractionType type)
+void InteractionWarlordRivalAssetAcquisition::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    if (type == UniqueProfession_Warlord_Rival_AssetAcquisition)
-        return {type, "InteractionWarlordRivalAssetAcquisition", FacilityType::Armory, "Unknown Arsenal Status",
-                "Surveillance reports show no useful intel on their arsenal at the moment."};
-    return {type, "InteractionWarlordRivalCaptureAndDetain", FacilityType::CaptiveJail, "Personnel Status Unknown",
-            "No rival personnel could be confirmed for a successful operation at the moment."};
+    engine::Log("InteractionWarlordRivalAssetAcquisition");
+    if (!PassesLaunch(
+            UniqueProfession_Warlord_Rival_AssetAcquisition, FacilityType::Armory, _uid,
+            [](const PMCRivalCompany& rival) { return !rival.Equipments().empty(); }, "Unknown Arsenal Status",
+            "Surveillance reports show no useful intel on their arsenal at the moment."))
+        return;
+    MissionOrContract = PMCMissionOrContractSystem(WarlordSteps::Company()).GetRivalAssetAcquisitionInteraction(_uid);
+    HandToProcessor(MissionOrContract, Ref<BaseInteractionWithCharacter>(this));
 }
 
-bool RivalSeizure::HasAnythingToTake(const PMCRivalCompany& rival) const
+void InteractionWarlordRivalAssetAcquisition::CompleteAndResultInteraction()
 {
-    return type == UniqueProfession_Warlord_Rival_AssetAcquisition ? !rival.Equipments().empty()
-                                                                   : !rival.AlivePersonnel().empty();
+    AttemptStealEquipment(_uid, DeployedUnits(), 1);
+    RecordAction(UniqueProfession_Warlord_Rival_AssetAcquisition);
 }
 
-std::map<EquipmentType, int> RivalSeizure::AdjustWeightsBySkill(const std::map<EquipmentType, int>& table, int skill)
+void InteractionWarlordRivalCaptureAndDetain::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionWarlordRivalCaptureAndDetain");
+    if (!PassesLaunch(
+            UniqueProfession_Warlord_Rival_CaptureAndDetain, FacilityType::CaptiveJail, _uid,
+            [](const PMCRivalCompany& rival) { return !rival.AlivePersonnel().empty(); }, "Personnel Status Unknown",
+            "No rival personnel could be confirmed for a successful operation at the moment."))
+        return;
+    MissionOrContract = PMCMissionOrContractSystem(WarlordSteps::Company()).GetRivalCaptureAndDetainInteraction(_uid);
+    HandToProcessor(MissionOrContract, Ref<BaseInteractionWithCharacter>(this));
+}
+
+void InteractionWarlordRivalCaptureAndDetain::CompleteAndResultInteraction()
+{
+    AttemptCapturePersonnel(_uid, DeployedUnits(), 1);
+    RecordAction(UniqueProfession_Warlord_Rival_CaptureAndDetain);
+}
+
+std::map<EquipmentType, int> InteractionWarlordRivalAssetAcquisition::AdjustWeightsBySkill(int skill)
 {
     using enum EquipmentType;
+    const auto& table = EquipmentRarityWeights;
     if (skill >= 300)
         return Plus(table, {{TankRussian, 15}, {TankUSA, 15}, {HelicopterAttackSmall, 20}, {NukeBomb, 5}});
     if (skill >= 200)
@@ -116,9 +171,10 @@ std::map<EquipmentType, int> RivalSeizure::AdjustWeightsBySkill(const std::map<E
     return Plus(table, {{SUV, 20}, {TruckPickupWithGun, 15}});
 }
 
-std::map<PersonnelType, int> RivalSeizure::AdjustWeightsBySkill(const std::map<PersonnelType, int>& table, int skill)
+std::map<PersonnelType, int> InteractionWarlordRivalCaptureAndDetain::AdjustWeightsBySkill(int skill)
 {
     using enum PersonnelType;
+    const auto& table = PersonnelRarityWeights;
     if (skill >= 300)
         return Plus(table, {{Sniper, 15}, {Pilot, 15}, {Hacker, 20}, {Infiltrator, 10}});
     if (skill >= 200)
@@ -128,35 +184,27 @@ std::map<PersonnelType, int> RivalSeizure::AdjustWeightsBySkill(const std::map<P
     return Plus(table, {{Soldier, 20}, {HeavyGunner, 15}});
 }
 
-std::vector<Ref<PMCEquipment>> RivalSeizure::WeightedEquipmentSelection(const std::vector<Ref<PMCEquipment>>& available,
-                                                                        int totalSkillLevel, int maxItems)
+std::vector<Ref<PMCEquipment>>
+InteractionWarlordRivalAssetAcquisition::WeightedEquipmentSelection(const std::vector<Ref<PMCEquipment>>& available,
+                                                                    int totalSkillLevel, int maxItems)
 {
-    return Weighted(available, AdjustWeightsBySkill(EquipmentRarityWeights, totalSkillLevel), &PMCEquipment::Type,
-                    maxItems);
+    return Weighted(available, AdjustWeightsBySkill(totalSkillLevel), &PMCEquipment::Type, maxItems);
 }
 
-std::vector<Ref<PMCPersonnel>> RivalSeizure::WeightedPersonnelSelection(const std::vector<Ref<PMCPersonnel>>& available,
-                                                                        int totalSkillLevel, int maxCaptives)
+std::vector<Ref<PMCPersonnel>>
+InteractionWarlordRivalCaptureAndDetain::WeightedPersonnelSelection(const std::vector<Ref<PMCPersonnel>>& available,
+                                                                    int totalSkillLevel, int maxCaptives)
 {
-    return Weighted(available, AdjustWeightsBySkill(PersonnelRarityWeights, totalSkillLevel), &PMCPersonnel::RoleType,
-                    maxCaptives);
+    return Weighted(available, AdjustWeightsBySkill(totalSkillLevel), &PMCPersonnel::RoleType, maxCaptives);
 }
 
-bool RivalSeizure::IsPersonnel(const PMCUnit& unit)
+bool InteractionWarlordRivalAssetAcquisition::IsPersonnel(const PMCUnit& unit)
 {
     return static_cast<bool>(unit.Personnel());
 }
 
-std::vector<Ref<PMCUnit>> RivalSeizure::Attempt(const std::string& uid, const std::vector<Ref<PMCUnit>>& deployed,
-                                                int maximum) const
-{
-    return type == UniqueProfession_Warlord_Rival_AssetAcquisition ? AttemptStealEquipment(uid, deployed, maximum)
-                                                                   : AttemptCapturePersonnel(uid, deployed, maximum);
-}
-
-std::vector<Ref<PMCUnit>> RivalSeizure::AttemptStealEquipment(const std::string& uid,
-                                                              const std::vector<Ref<PMCUnit>>& deployedUnits,
-                                                              int maxItemsToSteal)
+std::vector<Ref<PMCUnit>> InteractionWarlordRivalAssetAcquisition::AttemptStealEquipment(
+    const std::string& uid, const std::vector<Ref<PMCUnit>>& deployedUnits, int maxItemsToSteal)
 {
     const auto company = WarlordSteps::Company();
     if (!company)
@@ -182,9 +230,8 @@ std::vector<Ref<PMCUnit>> RivalSeizure::AttemptStealEquipment(const std::string&
     return HandOver(std::move(acquired), *rival, 5, "warlord_rival_asset_acquire");
 }
 
-std::vector<Ref<PMCUnit>> RivalSeizure::AttemptCapturePersonnel(const std::string& uid,
-                                                                const std::vector<Ref<PMCUnit>>& deployedUnits,
-                                                                int maxCaptives)
+std::vector<Ref<PMCUnit>> InteractionWarlordRivalCaptureAndDetain::AttemptCapturePersonnel(
+    const std::string& uid, const std::vector<Ref<PMCUnit>>& deployedUnits, int maxCaptives)
 {
     const auto company = WarlordSteps::Company();
     if (!company)
@@ -213,5 +260,15 @@ std::vector<Ref<PMCUnit>> RivalSeizure::AttemptCapturePersonnel(const std::strin
     jail->AddToPersonnel(taken);
     return HandOver(std::move(acquired), *rival, 2, "warlord_rival_capture");
 }
+
+// clang-format off
+const InteractionRows rival(InteractionMenu::WarlordRival, {
+    {UniqueProfession_Warlord_Rival_AssetAcquisition, Start<InteractionWarlordRivalAssetAcquisition, &InteractionRequest::id>},
+    {UniqueProfession_Warlord_Rival_CaptureAndDetain, Start<InteractionWarlordRivalCaptureAndDetain, &InteractionRequest::id>},
+});
+const InteractionRows operations(InteractionMenu::WarlordOperations, {
+    {UniqueProfession_Warlord_Rival_CaptureAndDetain, Start<InteractionWarlordRivalCaptureAndDetain, &InteractionRequest::id>},
+});
+// clang-format on
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,4 +1,5 @@
-// Operations against a rival company: intelligence, sabotage, a battle, and seizing its equipment or its people.
+// Operations against a rival company: intelligence, sabotage and a battle. Seizing its equipment or its people is
+// in the rival seizure's own file.
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -107,60 +108,6 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordRivalSabotage"); }
 };
 
-// An operation that the contract processor plays as a passive contract, and completes only on success.
-class InteractionWarlordRivalOperation : public BaseInteractionWithCharacter {
-public:
-    InteractionWarlordRivalOperation(RivalSeizure seizure, std::string uid)
-        : seizure(std::move(seizure)), _uid(std::move(uid))
-    {}
-
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
-    {
-        engine::Log(seizure.logLine);
-        if (!Steps::PassesFacilityGate(seizure.facility))
-            return;
-        const auto company = Steps::Company();
-        if (const auto rival = RivalByKey(_uid); rival && !seizure.HasAnythingToTake(*rival))
-            return Steps::Notice(seizure.emptyTitle, seizure.emptyText);
-        if (DoneTooOften(seizure.type))
-            return;
-        const PMCMissionOrContractSystem jobs(company);
-        MissionOrContract = seizure.type == UniqueProfession_Warlord_Rival_AssetAcquisition
-                                ? jobs.GetRivalAssetAcquisitionInteraction(_uid)
-                                : jobs.GetRivalCaptureAndDetainInteraction(_uid);
-        if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
-            processor->InitiateRivalInteractionMission(MissionOrContract, Ref<BaseInteractionWithCharacter>(this));
-    }
-
-    void CompleteAndResultInteraction() override
-    {
-        const auto popup = engine::World::Find<MainPopupView>();
-        const std::vector<Ref<PMCUnit>> deployed = popup ? popup->GetUnitsForWarlord() : std::vector<Ref<PMCUnit>>{};
-        seizure.Attempt(_uid, deployed, 1);
-        RecordAction(seizure.type);
-    }
-
-    Ref<PMCMissionOrContract> MissionOrContract;
-
-private:
-    RivalSeizure seizure;
-    std::string _uid;
-};
-
-// Each seizure keeps its own name.
-template <InteractionType Type>
-class InteractionWarlordRivalSeizure : public InteractionWarlordRivalOperation {
-public:
-    explicit InteractionWarlordRivalSeizure(std::string uid)
-        : InteractionWarlordRivalOperation(RivalSeizure::Of(Type), std::move(uid))
-    {}
-};
-
-using InteractionWarlordRivalAssetAcquisition =
-    InteractionWarlordRivalSeizure<UniqueProfession_Warlord_Rival_AssetAcquisition>;
-using InteractionWarlordRivalCaptureAndDetain =
-    InteractionWarlordRivalSeizure<UniqueProfession_Warlord_Rival_CaptureAndDetain>;
-
 class InteractionWarlordRivalBattleAttack : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordRivalBattleAttack(std::string uid) : _uid(std::move(uid)) {}
@@ -198,11 +145,6 @@ const InteractionRows rival(InteractionMenu::WarlordRival, {
     Against<InteractionWarlordRivalCollectIntelligence>(UniqueProfession_Warlord_Rival_CollectIntelligence),
     Against<InteractionWarlordRivalSabotage>(UniqueProfession_Warlord_Rival_Sabotage),
     Against<InteractionWarlordRivalBattleAttack>(UniqueProfession_Warlord_Rival_BattleAttack),
-    Against<InteractionWarlordRivalAssetAcquisition>(UniqueProfession_Warlord_Rival_AssetAcquisition),
-    Against<InteractionWarlordRivalCaptureAndDetain>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
-});
-const InteractionRows operations(InteractionMenu::WarlordOperations, {
-    Against<InteractionWarlordRivalCaptureAndDetain>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
 });
 // clang-format on
 

@@ -452,9 +452,9 @@ TEST_F(Actions, ASeizureMovesWhatItTakesFromTheRival)
     rival->Equipments().push_back(bomb);
     const int strength = rival->Reputation()->StrengthValue();
     const auto vehicle = New<PMCUnit>(New<PMCEquipment>("Mule", EquipmentType::SUV));
-    EXPECT_FALSE(RivalSeizure::IsPersonnel(*vehicle));
+    EXPECT_FALSE(InteractionWarlordRivalAssetAcquisition::IsPersonnel(*vehicle));
 
-    const auto taken = RivalSeizure::AttemptStealEquipment(rival->UID(), {vehicle}, 1);
+    const auto taken = InteractionWarlordRivalAssetAcquisition::AttemptStealEquipment(rival->UID(), {vehicle}, 1);
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken.front()->Equipment(), bomb);
     EXPECT_EQ(bomb->ObtainedType(), WayObtainedType::AssetAcquired);
@@ -463,14 +463,14 @@ TEST_F(Actions, ASeizureMovesWhatItTakesFromTheRival)
     EXPECT_GE(strength - rival->Reputation()->StrengthValue(), 1);
     EXPECT_LE(strength - rival->Reputation()->StrengthValue(), 5);
 
-    EXPECT_TRUE(RivalSeizure::AttemptCapturePersonnel(rival->UID(), {}, 1).empty());
+    EXPECT_TRUE(InteractionWarlordRivalCaptureAndDetain::AttemptCapturePersonnel(rival->UID(), {}, 1).empty());
     Wait();
     EXPECT_TRUE(Shows("You need a Captive Jail facility to detain hostages!"));
 }
 
 TEST(RivalSeizure, RarerPrizesGrowLikelierWithSkillAndTheDeadAreNeverTaken)
 {
-    const auto weights = RivalSeizure::AdjustWeightsBySkill(RivalSeizure::EquipmentRarityWeights, 320);
+    const auto weights = InteractionWarlordRivalAssetAcquisition::AdjustWeightsBySkill(320);
     EXPECT_EQ(weights.at(EquipmentType::SUV), 50);
     EXPECT_EQ(weights.at(EquipmentType::TankUSA), 25);
     EXPECT_EQ(weights.at(EquipmentType::NukeBomb), 7);
@@ -494,23 +494,24 @@ TEST(RivalSeizure, RarerPrizesGrowLikelierWithSkillAndTheDeadAreNeverTaken)
     };
     for (const Bracket& bracket : brackets) {
         SCOPED_TRACE(bracket.skill);
-        const auto equipment = RivalSeizure::AdjustWeightsBySkill(RivalSeizure::EquipmentRarityWeights, bracket.skill);
-        ASSERT_EQ(equipment.size(), RivalSeizure::EquipmentRarityWeights.size());
-        for (const auto& [type, weight] : RivalSeizure::EquipmentRarityWeights)
+        const auto equipment = InteractionWarlordRivalAssetAcquisition::AdjustWeightsBySkill(bracket.skill);
+        ASSERT_EQ(equipment.size(), InteractionWarlordRivalAssetAcquisition::EquipmentRarityWeights.size());
+        for (const auto& [type, weight] : InteractionWarlordRivalAssetAcquisition::EquipmentRarityWeights)
             EXPECT_EQ(equipment.at(type), weight + (bracket.equipment.contains(type) ? bracket.equipment.at(type) : 0))
                 << engine::NameOf(type);
-        const auto personnel = RivalSeizure::AdjustWeightsBySkill(RivalSeizure::PersonnelRarityWeights, bracket.skill);
-        ASSERT_EQ(personnel.size(), RivalSeizure::PersonnelRarityWeights.size());
-        for (const auto& [role, weight] : RivalSeizure::PersonnelRarityWeights)
+        const auto personnel = InteractionWarlordRivalCaptureAndDetain::AdjustWeightsBySkill(bracket.skill);
+        ASSERT_EQ(personnel.size(), InteractionWarlordRivalCaptureAndDetain::PersonnelRarityWeights.size());
+        for (const auto& [role, weight] : InteractionWarlordRivalCaptureAndDetain::PersonnelRarityWeights)
             EXPECT_EQ(personnel.at(role), weight + (bracket.personnel.contains(role) ? bracket.personnel.at(role) : 0))
                 << engine::NameOf(role);
     }
-    EXPECT_FALSE(RivalSeizure::PersonnelRarityWeights.contains(Dead));
+    EXPECT_FALSE(InteractionWarlordRivalCaptureAndDetain::PersonnelRarityWeights.contains(Dead));
 
     const auto bomb = New<PMCEquipment>("Sunset", EquipmentType::NukeBomb);
-    EXPECT_EQ(RivalSeizure::WeightedEquipmentSelection({bomb}, 0, 1), (std::vector<Ref<PMCEquipment>>{bomb}));
+    EXPECT_EQ(InteractionWarlordRivalAssetAcquisition::WeightedEquipmentSelection({bomb}, 0, 1),
+              (std::vector<Ref<PMCEquipment>>{bomb}));
     const auto dead = New<PMCPersonnel>(PersonnelType::Dead, WayJoinedType::Hired);
-    EXPECT_TRUE(RivalSeizure::WeightedPersonnelSelection({dead}, 0, 1).empty());
+    EXPECT_TRUE(InteractionWarlordRivalCaptureAndDetain::WeightedPersonnelSelection({dead}, 0, 1).empty());
 }
 
 } // namespace
