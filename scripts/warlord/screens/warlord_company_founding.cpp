@@ -194,6 +194,8 @@ void PurchasePrivateMilitaryCompanyView::CellClicked(int index, const std::strin
                                 "Personnel: " + Grouped(company->Personnel(), &PMCPersonnel::RoleType) +
                                 "\nEquipments: " + Grouped(company->Equipments(), &PMCEquipment::Type) +
                                 "\n\nSale Reason: \n" + company->Misc();
+    // Like every dialog of ours the question stands over the window, not under the parent of the screen's root
+    // (engine layer); it goes as soon as it is answered.
     ConfirmDialogUI::Ask({.Title = "Purchase PMC",
                           .Message = message,
                           .icon = company->LogoImagePath(),
