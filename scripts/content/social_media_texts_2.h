@@ -166,17 +166,20 @@ struct InteractionSocialMediaDataTexts2 {
         static const engine::TextTable Titles_InteractionWithYouTuber_SupportStatement;
         static const engine::TextTable Texts_InteractionWithYouTuber_SupportStatement;
         static const engine::TextTable Texts_InteractionWithYouTuber_SupportStatement_Reactions;
-
-        struct Action {
-            std::string_view name;
-            const engine::TextTable* titles;
-            const engine::TextTable* texts;
-            const engine::TextTable* reactions;
-        };
-        // The twenty-two actions in the order of the options; Find gives null for a name that is none of them.
-        static const std::vector<Action>& Actions();
-        static const Action* Find(std::string_view name);
     };
 };
+
+// One action towards a video creator: the name its option shows, with its three tables, which are read together. The
+// holder keeps its tables and nothing else, so the list that finds them by name stands beside it.
+struct VideoCreatorAction {
+    std::string_view name;
+    const engine::TextTable* titles;
+    const engine::TextTable* texts;
+    const engine::TextTable* reactions;
+};
+// The twenty-two actions in the order of the options; VideoCreatorActionNamed gives null for a name that is none of
+// them.
+const std::vector<VideoCreatorAction>& VideoCreatorActions();
+const VideoCreatorAction* VideoCreatorActionNamed(std::string_view name);
 
 } // namespace TOVRENNA_FILES::Scripts

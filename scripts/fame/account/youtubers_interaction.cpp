@@ -9,7 +9,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using enum InteractionType;
-using YouTubers = InteractionSocialMediaDataTexts2::InteractionWithYouTuber;
 
 constexpr const char* YouTubersIcon = "Icons/Interactions/icon_interaction_socialmedia_youtubers";
 
@@ -33,7 +32,7 @@ public:
         const auto account = Account();
         if (!account || !IsChoiceAllowed())
             return;
-        const YouTubers::Action* action = YouTubers::Find(Target().InteractionTargetName);
+        const VideoCreatorAction* action = VideoCreatorActionNamed(Target().InteractionTargetName);
         const std::string& creator = Target().NPCTargetName;
         const std::string title = engine::Replace(PickOf(action ? action->titles : nullptr), "$_YOUTUBER", creator);
         TextForms text(PickOf(action ? action->texts : nullptr));

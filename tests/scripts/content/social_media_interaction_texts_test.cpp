@@ -543,7 +543,7 @@ const std::vector<CreatorAction>& CreatorActions()
 {
     static const std::vector<CreatorAction> actions = [] {
         std::vector<CreatorAction> all;
-        for (const Creator::Action& action : Creator::Actions())
+        for (const VideoCreatorAction& action : VideoCreatorActions())
             all.push_back({action.name, action.titles, action.texts, action.reactions});
         return all;
     }();
@@ -786,18 +786,18 @@ TEST(SocialMediaInteractionTexts, CreatorLinesSpeakToThePlayerInThePopupAndAsThe
 TEST(SocialMediaInteractionTexts, CreatorActionsFollowTheOptions)
 {
     const OptionTable& options = OptionsOf(InteractionType::SocialMedia_InteractWithYouTubers);
-    const auto& actions = Creator::Actions();
+    const auto& actions = VideoCreatorActions();
     ASSERT_EQ(actions.size(), 22u);
     ASSERT_EQ(options.size(), actions.size());
     for (size_t index = 0; index < actions.size(); ++index) {
         EXPECT_EQ(actions[index].name, options[index].name);
-        EXPECT_EQ(Creator::Find(options[index].name), &actions[index]);
+        EXPECT_EQ(VideoCreatorActionNamed(options[index].name), &actions[index]);
     }
-    EXPECT_EQ(Creator::Find("Fan Art")->titles, &Creator::Titles_InteractionWithYouTuber_FanArt);
-    EXPECT_EQ(Creator::Find("Support Statement")->reactions,
+    EXPECT_EQ(VideoCreatorActionNamed("Fan Art")->titles, &Creator::Titles_InteractionWithYouTuber_FanArt);
+    EXPECT_EQ(VideoCreatorActionNamed("Support Statement")->reactions,
               &Creator::Texts_InteractionWithYouTuber_SupportStatement_Reactions);
-    EXPECT_EQ(Creator::Find("FanArt"), nullptr);
-    EXPECT_EQ(Creator::Find("fan art"), nullptr);
+    EXPECT_EQ(VideoCreatorActionNamed("FanArt"), nullptr);
+    EXPECT_EQ(VideoCreatorActionNamed("fan art"), nullptr);
 }
 
 // The last eleven share one sequence of openings, entry by entry, and name the player again only where noted.
@@ -806,8 +806,8 @@ TEST(SocialMediaInteractionTexts, CreatorLinesOfTheLastElevenFollowOneSequence)
     const auto opening = [](const std::string& text) { return text.substr(0, text.find(", $_you_I ")); };
     const engine::TextTable& like = Creator::Texts_InteractionWithYouTuber_Like;
     int againByPossessive = 0, againBySubject = 0;
-    for (size_t index = 11; index < Creator::Actions().size(); ++index) {
-        const auto& action = Creator::Actions()[index];
+    for (size_t index = 11; index < VideoCreatorActions().size(); ++index) {
+        const auto& action = VideoCreatorActions()[index];
         int namingTwice = 0;
         for (size_t entry = 0; entry < action.texts->size(); ++entry) {
             const std::string& text = (*action.texts)[entry];
@@ -855,7 +855,7 @@ TEST(SocialMediaInteractionTexts, ThePlayersPlaceholdersFitTheirGrammaticalRole)
         tables.push_back(action.texts);
     for (const auto& category : PromotionTextsByCategory())
         tables.push_back(category.texts);
-    for (const auto& action : Creator::Actions()) {
+    for (const auto& action : VideoCreatorActions()) {
         tables.push_back(action.texts);
         tables.push_back(action.reactions);
     }

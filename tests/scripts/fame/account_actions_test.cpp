@@ -329,7 +329,6 @@ TEST_F(AccountActions, AMinorForcingAnAdultOptionChangesNothing)
 // creator named in each; an action of no table leaves the texts empty.
 TEST_F(AccountActions, ACreatorIsMetThroughTheTablesOfTheChosenAction)
 {
-    using Creator = InteractionSocialMediaDataTexts2::InteractionWithYouTuber;
     Open(SocialMediaType::YouTube, 100);
     const auto storyOf = [](const std::string& raw) {
         return engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, raw), "$_YOUTUBER",
@@ -345,7 +344,7 @@ TEST_F(AccountActions, ACreatorIsMetThroughTheTablesOfTheChosenAction)
         const std::string title = Queue().back()->MainTitle();
         const std::string story = player->CharacterStorylineLogsData().back()->Logs().back()->Text();
         EXPECT_THAT(story, testing::HasSubstr(" Response: "));
-        const Creator::Action* action = Creator::Find(name);
+        const VideoCreatorAction* action = VideoCreatorActionNamed(name);
         if (!action) {
             EXPECT_EQ(title, "");
             EXPECT_TRUE(story.starts_with(" Response: ")) << story;
