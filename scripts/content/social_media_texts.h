@@ -8,6 +8,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 // The texts of the player's posts and of what is done on an account. Voice placeholders ($_You_I, $_your_my...)
 // turn into "you" in a popup and "I" in the story log; a title is shown as it stands.
+// The tables are made with the program's other statics, before the first screen, the tables of one file in their
+// order there; no static of the game reads one while they are being made, so every read finds them whole and in order,
+// as a holder filled on its first use would be.
 struct InteractionSocialMediaDataTexts {
     struct InteractionSocialMedia {
         // Headlines of a post, one table a platform.

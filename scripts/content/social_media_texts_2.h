@@ -7,6 +7,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The texts of the player's videos and of what the player does to video creators.
+// The tables are made with the program's other statics, before the first screen, the tables of one file in their
+// order there; no static of the game reads one while they are being made, so every read finds them whole and in order,
+// as a holder filled on its first use would be.
 struct InteractionSocialMediaDataTexts2 {
     // What a YouTube video was, one table for each kind of video in the order of the video options.
     struct PostVideoYouTube {
