@@ -238,10 +238,10 @@ const engine::TextTable Famous::FamousPersonTitles_Shoutout = {
 };
 
 const engine::TextTable Famous::PostThemeTexts_InteractionFamousPerson_Stalk = {
-    "$_You_I scrolled back ten years on $_celebrity’s profile and liked everything on the way.",
+    "$_You_I scrolled back ten years on $_celebrity’s profile — and liked everything on the way.",
     "$_You_I liked $_celebrity’s very first post, from back when the filters were awful.",
     "$_You_I dug through $_celebrity’s tagged photos until three in the morning.",
-    "$_You_I found $_celebrity’s old blog and read every entry, twice.",
+    "$_You_I found $_celebrity’s old blog and read every entry — twice.",
     "$_You_I liked forty of $_celebrity’s old photos in under a minute.",
     "$_You_I studied $_celebrity’s following list to see who they followed back.",
     "$_You_I zoomed in on $_celebrity’s old holiday photos for no reason at all.",
@@ -320,7 +320,7 @@ const engine::TextTable Famous::PostThemeTexts_InteractionFamousPerson_Troll = {
     "$_You_I replied to $_celebrity’s serious announcement with a recipe for soup.",
     "$_You_I posted a theory that $_celebrity was a hologram run by pigeons.",
     "$_You_I commented ‘first’ on $_celebrity’s post from two years ago.",
-    "$_You_I asked $_celebrity for an opinion on the best shape of pasta, repeatedly.",
+    "$_You_I asked $_celebrity for an opinion on the best shape of pasta — repeatedly.",
     "$_You_I replied ‘ok but what about the moon?’ under every single post.",
     "$_You_I claimed $_celebrity was secretly the person who invented Tuesdays.",
     "$_You_I commented only the word ‘spoon’ under $_celebrity’s heartfelt message.",

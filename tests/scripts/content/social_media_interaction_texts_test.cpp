@@ -322,7 +322,29 @@ TEST(SocialMediaInteractionTexts, FamousPersonTitlesAreHeadlines)
     EXPECT_EQ(endingInStop, 1);
 }
 
-// Every text opens with the player and names the star at most once; the Part's tables leave some unnamed.
+// The words to the famous carry their typography whole through both voices: dashes, the ellipsis, and an emoji
+// beyond the first plane in a troll.
+TEST(SocialMediaInteractionTexts, FamousPersonTextsKeepTheirTypography)
+{
+    bool hasDash = false;
+    bool hasEllipsis = false;
+    bool trollHasWideEmoji = false;
+    for (const auto& action : Famous::Actions())
+        for (const std::string& text : *action.texts) {
+            for (const bool isStory : {false, true}) {
+                const std::string converted = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, text);
+                EXPECT_EQ(engine::Contains(converted, "\u2014"), engine::Contains(text, "\u2014")) << text;
+            }
+            hasDash = hasDash || engine::Contains(text, " \u2014 ");
+            hasEllipsis = hasEllipsis || engine::Contains(text, "\u2026");
+            trollHasWideEmoji = trollHasWideEmoji || (action.name == "Troll" && engine::Contains(text, "\U0001F986"));
+        }
+    EXPECT_TRUE(hasDash);
+    EXPECT_TRUE(hasEllipsis);
+    EXPECT_TRUE(trollHasWideEmoji);
+}
+
+// Every text opens with the player and names the star at most once; some leave the star unnamed.
 TEST(SocialMediaInteractionTexts, FamousPersonTextsReadWholeWithTheStarsName)
 {
     PlayerAged(25);

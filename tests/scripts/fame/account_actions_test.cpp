@@ -206,7 +206,7 @@ TEST_F(AccountActions, AnUnknownReactionStillDrawsItsEmptyText)
     struct Way {
         InteractionType type;
         const char* account;
-        // The draws the Part makes, in order, and the story they give.
+        // The draws the action makes, in order, and the story they give.
         std::function<std::string(engine::Random&)> replay;
     };
     const Way ways[] = {
