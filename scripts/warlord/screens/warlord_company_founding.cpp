@@ -12,6 +12,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -68,7 +69,7 @@ void StartPrivateMilitaryCompanyPopupView::Start()
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
-    Find("Share").OnTap(ShareScreen);
+    Find("Share").OnTap([this] { ShowShare(); });
     Find("RandomName").OnTap([this] {
         VibrationService::VibrateHaptic();
         Find("PMCName").SetText(SharedRandom().Pick(WarlordContentData::NamesOfPMC));
@@ -88,6 +89,22 @@ Routine StartPrivateMilitaryCompanyPopupView::LoadScene(std::string scene)
 {
     co_await engine::Seconds(0.5f);
     MainSceneTransitionManager::LoadScene(std::move(scene), 1);
+}
+
+void StartPrivateMilitaryCompanyPopupView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePicture(
+        [popup = Handle<StartPrivateMilitaryCompanyPopupView>(this)](const std::string& picture) {
+            if (popup)
+                popup->ScreenshotCaptured(picture);
+        });
+}
+
+void StartPrivateMilitaryCompanyPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        Find("SharePicture").SetImage(picture);
 }
 
 void StartPrivateMilitaryCompanyPopupView::UpdateIconLogo(std::string iconPath)

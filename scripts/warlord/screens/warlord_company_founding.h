@@ -31,6 +31,8 @@ public:
     static constexpr int LongestName = 35;
 
     void UpdateIconLogo(std::string iconPath);
+    // The picture the share button took, shown small in the popup; a capture that failed leaves it as it was.
+    void ScreenshotCaptured(const std::string& picture);
     // Leaves for the named scene: half a second, then the cover, and the scene behind it a second later. Nothing on
     // the popup starts it.
     Routine LoadScene(std::string scene);
@@ -39,6 +41,7 @@ private:
     // The popup sets itself up as it starts rather than as it is made, so it takes the sort order of that moment.
     void Start() override;
     void StartPMCBtnClicked();
+    void ShowShare();
     int64_t TypedAmount(std::string_view field) const;
 
     std::string _logoIconPathChosen = "Icons/UniqueProfession/Warlord/PMCLogos/pmc_logo_Chevron_04_Silver_tovrenna";

@@ -10,6 +10,7 @@
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/fame/celebrity/fame_celebs_list.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tutorial_highlight.h"
 #include "scripts/main_screen/game_manager.h"
@@ -211,6 +212,19 @@ TEST_F(Screens, CompaniesForSaleAreListedCheapestFirstAndATapAsksOnce)
     ASSERT_TRUE(tapped);
     EXPECT_EQ(std::ranges::count(lines, std::string("Index clicked: 0")), 1);
     EXPECT_TRUE(Shows("PMC: " + forSale.front()->Name()));
+}
+
+// The picture shared from the founding popup is shown in the popup itself.
+TEST_F(Screens, TheFoundingPopupShowsThePictureItShared)
+{
+    StartPrivateMilitaryCompanyPopupController().SetupControllerAndSpawnView();
+    Wait();
+    const auto* popup = engine::World::Find<StartPrivateMilitaryCompanyPopupView>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), "");
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
 // The founding popup's scene change waits half a second, covers the screen and leaves for the scene a second later.

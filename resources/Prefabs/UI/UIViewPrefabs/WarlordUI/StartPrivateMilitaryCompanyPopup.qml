@@ -40,4 +40,5 @@ Popup {
 
     SectionHeader { text: "Your Yearly Salary" }
     TextField { objectName: "Salary"; numeric: true; maxLength: 12; placeholder: "Paid to you every year" }
+    SharedPicture { objectName: "SharePicture" }
 }
