@@ -239,11 +239,11 @@ Person Candidate(BusinessEmployeeType type, const BusinessEmployeeJobTitlesData&
 
 std::string DrawRoleOnSet(ActorProductionPlatformType platform)
 {
-    if (platform == ActorProductionPlatformType::Theater)
-        return "";
-    return SharedRandom().Pick(platform == ActorProductionPlatformType::Movie
-                                   ? ProfessionActorDataTexts::MovieProductionTeamRoleTitles
-                                   : ProfessionActorDataTexts::TVShowProductionTeamRoleTitles);
+    if (platform == ActorProductionPlatformType::Movie)
+        return SharedRandom().Pick(ProfessionActorDataTexts::MovieProductionTeamRoleTitles);
+    if (platform == ActorProductionPlatformType::TV)
+        return SharedRandom().Pick(ProfessionActorDataTexts::TVShowProductionTeamRoleTitles);
+    return "";
 }
 
 // The career kinds in a fresh order: each takes a random key, and the keys are sorted.

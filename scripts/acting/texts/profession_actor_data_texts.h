@@ -4,7 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The words of the acting trade.
+// The words of the acting trade. The tables are static constants, which the language builds as the program loads
+// rather than at the first read of one of them; nothing reads them before the first frame, so the moment cannot show.
 struct ProfessionActorDataTexts {
     // The companies behind a film or a series. "$_CITY" opens the first ten, and stands for the player's city.
     static const engine::TextTable MovieProducerCompanyNames;

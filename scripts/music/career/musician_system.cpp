@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -709,28 +710,84 @@ std::string MusicianSystem::GetIconBasedOnMusicGenre(MusicGenreType genre)
     return "Icons/UniqueProfession/Musician/MusicGenres/icon_musician_genre_" + Lower(engine::NameOf(genre));
 }
 
+namespace {
+
+using Texts = ProfessionMusicianDataTexts;
+
+// A genre's sub-genres and its band, song and album names, bound to it by name and not by position: the fields stand
+// in another order than the genres' values.
+struct GenreTables {
+    const Texts::Table Texts::*subGenres;
+    const Texts::Table Texts::*bands;
+    const Texts::Table Texts::*songs;
+    const Texts::Table Texts::*albums;
+};
+
+std::optional<GenreTables> TablesOf(MusicGenreType genre)
+{
+    using enum MusicGenreType;
+    switch (genre) {
+    case Alternative:
+        return GenreTables{&Texts::MusicAlternativeSubGenresTypes, &Texts::BandNamesGenreAlternative,
+                           &Texts::SongNamesGenreAlternative, &Texts::AlbumNamesGenreAlternative};
+    case Country:
+        return GenreTables{&Texts::MusicCountrySubGenresTypes, &Texts::BandNamesGenreCountry,
+                           &Texts::SongNamesGenreCountry, &Texts::AlbumNamesGenreCountry};
+    case Electronic:
+        return GenreTables{&Texts::MusicElectronicSubGenresTypes, &Texts::BandNamesGenreElectronic,
+                           &Texts::SongNamesGenreElectronic, &Texts::AlbumNamesGenreElectronic};
+    case Pop:
+        return GenreTables{&Texts::MusicPopSubGenresTypes, &Texts::BandNamesGenrePop, &Texts::SongNamesGenrePop,
+                           &Texts::AlbumNamesGenrePop};
+    case Rap:
+        return GenreTables{&Texts::MusicRapSubGenresTypes, &Texts::BandNamesGenreRap, &Texts::SongNamesGenreRap,
+                           &Texts::AlbumNamesGenreRap};
+    case Reggae:
+        return GenreTables{&Texts::MusicReggaeSubGenresTypes, &Texts::BandNamesGenreReggae,
+                           &Texts::SongNamesGenreReggae, &Texts::AlbumNamesGenreReggae};
+    case RNB:
+        return GenreTables{&Texts::MusicRNBSubGenresTypes, &Texts::BandNamesGenreRNB, &Texts::SongNamesGenreRNB,
+                           &Texts::AlbumNamesGenreRNB};
+    case Rock:
+        return GenreTables{&Texts::MusicRockSubGenresTypes, &Texts::BandNamesGenreRock, &Texts::SongNamesGenreRock,
+                           &Texts::AlbumNamesGenreRock};
+    case Folk:
+        return GenreTables{&Texts::MusicFolkSubGenresTypes, &Texts::BandNamesGenreFolk, &Texts::SongNamesGenreFolk,
+                           &Texts::AlbumNamesGenreFolk};
+    case Worship:
+        return GenreTables{&Texts::MusicWorshipSubGenresTypes, &Texts::BandNamesGenreWorship,
+                           &Texts::SongNamesGenreWorship, &Texts::AlbumNamesGenreWorship};
+    }
+    return std::nullopt;
+}
+
+// The genre's table itself, or none for a value outside the ten.
+const MusicianSystem::Names& TableOf(MusicGenreType genre, const Texts::Table Texts::*GenreTables::*kind)
+{
+    const std::optional<GenreTables> tables = TablesOf(genre);
+    return tables ? MusicianTexts().*((*tables).*kind) : NoNames();
+}
+
+} // namespace
+
 const MusicianSystem::Names& MusicianSystem::GetSubGenreBasedOnMusicGenre(MusicGenreType genre)
 {
-    const auto* list = MusicianTexts().SubGenresOf(genre);
-    return list ? *list : NoNames();
+    return TableOf(genre, &GenreTables::subGenres);
 }
 
 const MusicianSystem::Names& MusicianSystem::GetSongNamesBasedOnMusicGenre(MusicGenreType genre)
 {
-    const auto* list = MusicianTexts().SongNamesOf(genre);
-    return list ? *list : NoNames();
+    return TableOf(genre, &GenreTables::songs);
 }
 
 const MusicianSystem::Names& MusicianSystem::GetAlbumNamesBasedOnMusicGenre(MusicGenreType genre)
 {
-    const auto* list = MusicianTexts().AlbumNamesOf(genre);
-    return list ? *list : NoNames();
+    return TableOf(genre, &GenreTables::albums);
 }
 
 const MusicianSystem::Names& MusicianSystem::GetBandNamesBasedOnMusicGenre(MusicGenreType genre)
 {
-    const auto* list = MusicianTexts().BandNamesOf(genre);
-    return list ? *list : NoNames();
+    return TableOf(genre, &GenreTables::bands);
 }
 
 namespace {

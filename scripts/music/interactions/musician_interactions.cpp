@@ -397,7 +397,11 @@ void InteractionMusicianConcertsAndFestivals::ShowResultPopup()
                                         "in line up and one headliner."
                                       : "You have been invited to perform at the concert. There are other musicians "
                                         "in attendance.";
-    const std::string place = SharedRandom().Pick(festival ? names.FestivalNames : names.ConcertNames);
+    // A kind that is neither names no event, though it still draws its city.
+    const bool concert = _concertOrFestival == ConcertOrFestival::Concert;
+    const std::string place = festival  ? SharedRandom().Pick(names.FestivalNames)
+                              : concert ? SharedRandom().Pick(names.ConcertNames)
+                                        : std::string();
     PopupLine days;
     if (festival)
         days = {"Days:", std::to_string(SharedRandom().Next(1, 10))};

@@ -37,12 +37,6 @@ struct ProfessionMusicianDataTexts {
     Table StageNamesMale, StageNamesFemale;
     Table ConcertNames, FestivalNames, CityAndCountryLocations;
     Table SongRecordingLineTexts;
-
-    // A genre's own tables; none for a value outside the ten.
-    const Table* SubGenresOf(MusicGenreType genre) const;
-    const Table* SongNamesOf(MusicGenreType genre) const;
-    const Table* AlbumNamesOf(MusicGenreType genre) const;
-    const Table* BandNamesOf(MusicGenreType genre) const;
 };
 
 const ProfessionMusicianDataTexts& MusicianTexts();

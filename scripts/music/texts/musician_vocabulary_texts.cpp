@@ -2,40 +2,45 @@
 // record labels and covers.
 #include "scripts/music/texts/musician_text_tables.h"
 
+#include "engine/core/named_enum.h"
+
+#include <initializer_list>
+
 namespace TOVRENNA_FILES::Scripts::MusicianTextTables {
+namespace {
+
+// Each slot takes the name of the member whose value stands at its place. The values are the choosers' order, not the
+// members' own: only the Electronic sub-genres follow their values.
+template <class Member>
+ProfessionMusicianDataTexts::Table NamesOf(std::initializer_list<int> values)
+{
+    ProfessionMusicianDataTexts::Table names;
+    names.reserve(values.size());
+    for (const int value : values)
+        names.emplace_back(engine::NameOf(static_cast<Member>(value)));
+    return names;
+}
+
+} // namespace
 
 void FillVocabulary(ProfessionMusicianDataTexts& t)
 {
-    t.MusicianCareerTypes = {"Singer", "DJ", "Guitarist", "Bassist", "Drummer", "Pianist", "Cellist", "Saxophonist"};
-    t.MusicGenresTypes = {"Pop",     "Rap",    "RNB",         "Rock", "Electronic",
-                          "Country", "Reggae", "Alternative", "Folk", "Worship"};
-    t.MusicAlternativeSubGenresTypes = {"DancePunk", "ArtPunk",          "Emo",      "FolkPunk",  "Punk",
-                                        "EmoRap",    "AlternativeMetal", "Grunge",   "IndieFolk", "Garage",
-                                        "Neofolk",   "Steampunk",        "Thrasher", "NewWave"};
-    t.MusicCountrySubGenresTypes = {"Cowboy", "CountryRock",      "Bluegrass",   "DirtRoad",   "Hillbilly", "Hellbilly",
-                                    "Outlaw", "HillCountryBlues", "UrbanCowboy", "Rockabilly", "HonkyTonk", "Southern"};
-    t.MusicElectronicSubGenresTypes = {"House",      "DeepHouse",        "AfroHouse",    "Techno",
-                                       "Trance",     "Dubstep",          "DrumAndBass",  "Trap",
-                                       "FutureBass", "ProgressiveHouse", "ElectroHouse", "Hardstyle",
-                                       "Chillstep",  "Synthwave",        "Ambient",      "Psytrance"};
-    t.MusicFolkSubGenresTypes = {"FolkPunk", "IndieFolk", "Myth",         "Fable",      "ProgressiveFolk",
-                                 "Legend",   "Neofolk",   "SouthernRock", "Psychedelic"};
-    t.MusicPopSubGenresTypes = {"SingAlong", "Dance",    "DancePunk",   "Disco",          "Bubblegum",
-                                "Popera",    "Electro",  "RockAndRoll", "PsychedelicPop", "KPop",
-                                "Ska",       "SpaceAge", "Synth",       "WorshipPop"};
-    t.MusicRapSubGenresTypes = {"HipHop",       "Bounce",    "ConsciousRap",  "AlternativeRap",
-                                "Crunk",        "EmoRap",    "DirtySouth",    "Freestyle",
-                                "GangstaRap",   "MumbleRap", "CloudRap",      "UrbanCowboy",
-                                "OldSchoolRap", "Trap",      "WorshipHipHop", "WestCoast"};
-    t.MusicReggaeSubGenresTypes = {"Rasta",        "Dub",    "Reggaeton", "Dancehall",    "AfroBeat",
-                                   "AfricanBlues", "Dembow", "AfroPunk",  "ReggaeFusion", "Caribbean"};
-    t.MusicRNBSubGenresTypes = {"Jazz",         "Boogie", "ContemporaryRnB", "Blues",  "ContemporaryBlues",
-                                "ConsciousRap", "Funk",   "FusionJazz",      "DooWop", "SmoothJazz",
-                                "Groove",       "Soul",   "DetroitSoul",     "Ragtime"};
-    t.MusicRockSubGenresTypes = {"Metal",      "ClassicRock", "AfroPunk",    "Punk",    "HardRock",     "CountryRock",
-                                 "Rockabilly", "Ska",         "RockAndRoll", "Screamo", "SouthernRock", "WorshipRock"};
-    t.MusicWorshipSubGenresTypes = {"Hymn",   "Gospel",      "WorshipHipHop", "Church",   "WorshipMetal",
-                                    "Praise", "WorshipRock", "WorshipPop",    "Spiritual"};
+    t.MusicianCareerTypes = NamesOf<MusicianCareerType>({0, 6, 3, 1, 7, 4, 2, 5});
+    t.MusicGenresTypes = NamesOf<MusicGenreType>({3, 4, 6, 7, 2, 1, 5, 0, 8, 9});
+    t.MusicAlternativeSubGenresTypes =
+        NamesOf<MusicGenreAlternativeSubType>({2, 1, 3, 5, 11, 4, 0, 7, 8, 6, 9, 12, 13, 10});
+    t.MusicCountrySubGenresTypes = NamesOf<MusicGenreCountrySubType>({2, 1, 0, 3, 6, 4, 8, 5, 11, 9, 7, 10});
+    t.MusicElectronicSubGenresTypes =
+        NamesOf<MusicGenreElectronicSubType>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    t.MusicFolkSubGenresTypes = NamesOf<MusicGenreFolkSubType>({1, 2, 4, 0, 6, 3, 5, 8, 7});
+    t.MusicPopSubGenresTypes = NamesOf<MusicGenrePopSubType>({8, 1, 2, 3, 0, 5, 4, 7, 6, 13, 9, 10, 11, 12});
+    // Value 11 of the rap styles and value 10 of the rhythm and blues styles carry the plain names that their enums
+    // give them in place of a web site's and a record label's.
+    t.MusicRapSubGenresTypes = NamesOf<MusicGenreRapSubType>({8, 1, 2, 0, 3, 5, 4, 6, 7, 9, 11, 13, 10, 12, 15, 14});
+    t.MusicReggaeSubGenresTypes = NamesOf<MusicGenreReggaeSubType>({7, 6, 9, 4, 1, 0, 5, 2, 8, 3});
+    t.MusicRNBSubGenresTypes = NamesOf<MusicGenreRNBSubType>({9, 1, 4, 0, 3, 2, 6, 7, 5, 12, 8, 13, 10, 11});
+    t.MusicRockSubGenresTypes = NamesOf<MusicGenreRockSubType>({11, 1, 0, 4, 3, 2, 6, 8, 5, 7, 9, 10});
+    t.MusicWorshipSubGenresTypes = NamesOf<MusicGenreWorshipSubType>({2, 1, 5, 0, 6, 3, 8, 7, 4});
     t.StudioAlbumNumberOfTracks = {"7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
 
     t.MusicVideoScenarios = {

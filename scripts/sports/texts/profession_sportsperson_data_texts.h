@@ -5,7 +5,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The playing positions of each team sport as the player reads them: entry k is the position of value k, its name
-// split into words. Tennis and golf have none.
+// split into words. Tennis and golf have none. The tables are static constants, which the language builds as the
+// program loads rather than at the first read of one of them; nothing reads them before the first frame, so the moment
+// cannot show.
 class ProfessionSportspersonDataTexts {
 public:
     static const engine::TextTable SoccerPositions;

@@ -14,11 +14,11 @@ std::string PMCClientSystem::GetNameForClient(FactionType faction)
 {
     using Data = WarlordContentData;
     switch (faction) {
-    case FactionType::Government: return Data::Draw(Data::NamesOfClientGovernment);
-    case FactionType::Corporation: return Data::Draw(Data::NamesOfClientCorporation);
-    case FactionType::RebelGroup: return Data::Draw(Data::NamesOfClientRebelGroup);
-    case FactionType::PrivateIndividual: return Data::Draw(Data::NamesOfClientPrivateIndividual);
-    case FactionType::NGO: return Data::Draw(Data::NamesOfClientNGO);
+    case FactionType::Government: return DrawWarlordText(Data::NamesOfClientGovernment);
+    case FactionType::Corporation: return DrawWarlordText(Data::NamesOfClientCorporation);
+    case FactionType::RebelGroup: return DrawWarlordText(Data::NamesOfClientRebelGroup);
+    case FactionType::PrivateIndividual: return DrawWarlordText(Data::NamesOfClientPrivateIndividual);
+    case FactionType::NGO: return DrawWarlordText(Data::NamesOfClientNGO);
     }
     return {};
 }

@@ -234,7 +234,7 @@ int64_t PMCEquipmentSystem::GetValueOfEquipment(EquipmentType type)
 
 std::string PMCEquipmentSystem::GetSaleMessage(EquipmentType type)
 {
-    return WarlordContentData::Draw(WarlordContentData::EquipmentSaleMessages, type);
+    return DrawWarlordText(WarlordContentData::EquipmentSaleMessages, type);
 }
 
 float PMCEquipmentSystem::GetTotalHealthConditionOfAllEquipment(const std::vector<Ref<PMCEquipment>>& items)

@@ -152,8 +152,8 @@ bool PMCPersonnelSystem::CheckIfAssignedPersonnelHasLowMoraleAndRejectsOrders(
     }
     if (refusing.empty())
         return false;
-    const std::string title = WarlordContentData::Draw(WarlordContentData::PersonnelDeclinesToFollowOrdersTitles);
-    const std::string text = WarlordContentData::Draw(WarlordContentData::PersonnelDeclinesToFollowOrdersTexts);
+    const std::string title = DrawWarlordText(WarlordContentData::PersonnelDeclinesToFollowOrdersTitles);
+    const std::string text = DrawWarlordText(WarlordContentData::PersonnelDeclinesToFollowOrdersTexts);
     SupportPopup::LoadAndShowSupportPopupInfo(
         title, "Assigned personnel declined to follow your orders with a message: \n\n" + text, AngryIcon,
         {{"Reason:", "Low Morale"}, {"Personnel Declined:", NamesList(refusing)}});
@@ -180,8 +180,8 @@ void PMCPersonnelSystem::ProcessPaymentOfSalariesForPersonnel() const
         return;
     for (const auto& member : unpaid)
         RemovePersonnelCharacter(member, false);
-    const std::string title = WarlordContentData::Draw(WarlordContentData::PersonnelResignedForNoSalaryPaymentTitles);
-    const std::string text = WarlordContentData::Draw(WarlordContentData::PersonnelResignedForNoSalaryPaymentTexts);
+    const std::string title = DrawWarlordText(WarlordContentData::PersonnelResignedForNoSalaryPaymentTitles);
+    const std::string text = DrawWarlordText(WarlordContentData::PersonnelResignedForNoSalaryPaymentTexts);
     SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
         {.title = title,
          .text = "Your PMC personnel that was not paid salary for the year, has resigned with a message: \n\n" + text,
@@ -214,8 +214,8 @@ void PMCPersonnelSystem::CheckIfPersonnelNotLoyalAndGonnaLeave() const
         RemovePersonnelCharacter(member, true);
         rival->Personnel().push_back(member);
     }
-    const std::string title = WarlordContentData::Draw(WarlordContentData::PersonnelQuitBecauseNotLoyalTitles);
-    const std::string text = WarlordContentData::Draw(WarlordContentData::PersonnelQuitBecauseNotLoyalTexts);
+    const std::string title = DrawWarlordText(WarlordContentData::PersonnelQuitBecauseNotLoyalTitles);
+    const std::string text = DrawWarlordText(WarlordContentData::PersonnelQuitBecauseNotLoyalTexts);
     SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
         {.title = title,
          .text = "Your PMC personnel that were not loyal enough, have joined your Rival PMC " + rival->Name() +
@@ -316,12 +316,12 @@ void PMCPersonnelSystem::BoostMoralePersonnelCharacter(const Ref<PMCPersonnel>& 
 
 std::string PMCPersonnelSystem::GetTrainingResultText(PersonnelType role)
 {
-    return WarlordContentData::Draw(WarlordContentData::PersonnelTrainingTexts, role);
+    return DrawWarlordText(WarlordContentData::PersonnelTrainingTexts, role);
 }
 
 std::string PMCPersonnelSystem::GetBoostMoraleText(PersonnelType role)
 {
-    return WarlordContentData::Draw(WarlordContentData::MoraleBoostTexts, role);
+    return DrawWarlordText(WarlordContentData::MoraleBoostTexts, role);
 }
 
 namespace {

@@ -35,7 +35,7 @@ std::string DrawExcept(const WarlordContentData::Texts& table, const std::string
     for (const auto& entry : table)
         if (entry.find(own) == std::string::npos)
             kept.push_back(entry);
-    return WarlordContentData::Draw(kept.empty() ? table : kept);
+    return DrawWarlordText(kept.empty() ? table : kept);
 }
 
 std::vector<Ref<PMCClient>> TwoClients()
@@ -144,9 +144,9 @@ std::tuple<std::string, std::string, Ref<PMCRivalCompany>> PMCRivalCompanySystem
                                                                    : 10;
     if (SharedRandom().Next(0, 100) >= chance)
         return {};
-    std::string title = WarlordContentData::Draw(WarlordContentData::RivalSnatchMissionOrContractTitles);
+    std::string title = DrawWarlordText(WarlordContentData::RivalSnatchMissionOrContractTitles);
     std::string message = "This mission was snatched by your rival.\n\n" +
-                          WarlordContentData::Draw(WarlordContentData::RivalSnatchMissionOrContractMessages);
+                          DrawWarlordText(WarlordContentData::RivalSnatchMissionOrContractMessages);
     return {std::move(title), std::move(message), rival};
 }
 
@@ -157,8 +157,8 @@ void PMCRivalCompanySystem::ShowPopupRivalReaction(const std::string& rivalUID, 
     const auto rival = FindRival(rivalUID);
     if (!rival)
         return;
-    const std::string title = WarlordContentData::Draw(titles);
-    const std::string text = WarlordContentData::Draw(texts);
+    const std::string title = DrawWarlordText(titles);
+    const std::string text = DrawWarlordText(texts);
     auto popup = MainPopup::Create(
         {.theme = "Rival",
          .title = title,
@@ -198,8 +198,8 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackAsset(const Ref<PMCRivalCompany>
         return;
     const auto item = units.front()->Equipment();
     const int price = GetBuybackPriceForEquipment(item);
-    const std::string title = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackAcquiredAssetTitles);
-    const std::string text = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackAcquiredAssetTexts);
+    const std::string title = DrawWarlordText(WarlordContentData::RivalOffersToBuyBackAcquiredAssetTitles);
+    const std::string text = DrawWarlordText(WarlordContentData::RivalOffersToBuyBackAcquiredAssetTexts);
     const auto mine = _pmc;
     auto popup = MainPopup::Create({.theme = "Rival",
                                     .title = title,
@@ -231,8 +231,8 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackHostage(const Ref<PMCRivalCompan
     const auto member = units.front()->Personnel();
     const int price = GetRansomPriceForPersonnel(member);
     const auto& person = *member->Character()->CharacterPersonalData();
-    const std::string title = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTitles);
-    const std::string text = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTexts);
+    const std::string title = DrawWarlordText(WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTitles);
+    const std::string text = DrawWarlordText(WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTexts);
     const auto mine = _pmc;
     auto popup = MainPopup::Create({.theme = "Rival",
                                     .title = title,

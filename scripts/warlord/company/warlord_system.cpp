@@ -162,9 +162,9 @@ std::vector<Ref<PrivateMilitaryCompany>> WarlordSystem::GeneratePrivateMilitaryC
 {
     std::vector<Ref<PrivateMilitaryCompany>> companies;
     for (int index = 0; index < 10; ++index) {
-        const std::string name = WarlordContentData::Draw(WarlordContentData::NamesOfPMC);
-        const std::string motto = WarlordContentData::Draw(WarlordContentData::MottosOfPMC);
-        const std::string logo = WarlordContentData::Draw(WarlordContentData::WarlordIconsData);
+        const std::string name = DrawWarlordText(WarlordContentData::NamesOfPMC);
+        const std::string motto = DrawWarlordText(WarlordContentData::MottosOfPMC);
+        const std::string logo = DrawWarlordText(WarlordContentData::WarlordIconsData);
         auto company = New<PrivateMilitaryCompany>(name, motto, logo, 0, 0);
         company->SetYearsActive(Draw(1, 24));
         company->Finances()->SetBankAccountBusiness(Draw(100000, 1000000));
@@ -178,7 +178,7 @@ std::vector<Ref<PrivateMilitaryCompany>> WarlordSystem::GeneratePrivateMilitaryC
         company->SetClients(std::move(clients));
         company->Reputation()->SetReputationValue(Draw(25, 69));
         company->Reputation()->SetStrengthValue(Draw(25, 69));
-        company->SetMisc(WarlordContentData::Draw(WarlordContentData::PrivateMilitaryCompanySaleReasons));
+        company->SetMisc(DrawWarlordText(WarlordContentData::PrivateMilitaryCompanySaleReasons));
         company->Finances()->SetNetWorth(PMCFinances::GetNetWorth(company));
         companies.push_back(company);
     }

@@ -64,7 +64,7 @@ void WarlordYearlyPopupsDataService::EnqueuePopupData_PMCYearlyFinancesUpdate()
         if (lease->Status() == PMCContractStatus::InProgress)
             income += lease->RewardValue();
     const auto& books = *company->Finances();
-    Enqueue(company->Name(), "Yearly Update: \n\n" + WarlordContentData::Draw(WarlordContentData::PMCYearlyUpdates),
+    Enqueue(company->Name(), "Yearly Update: \n\n" + DrawWarlordText(WarlordContentData::PMCYearlyUpdates),
             company->LogoImagePath(), "Ok",
             {{"Income:", Cash(income)},
              {"Personnel Salaries:", Cash(salaries)},

@@ -59,7 +59,7 @@ Texts LogoPaths()
 
 } // namespace
 
-std::string WarlordContentData::Draw(const Texts& texts)
+std::string DrawWarlordText(const Texts& texts)
 {
     return texts.empty() ? std::string() : SharedRandom().Pick(texts);
 }

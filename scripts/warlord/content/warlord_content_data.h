@@ -11,6 +11,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The tables are static constants, which the language builds as the program loads, one file after another, rather
+// than all together at the first read in the order declared here. Nothing reads a table before the first frame and no
+// table is made from another, so neither the moment nor the order of the files can show.
 struct WarlordContentData {
     using Texts = std::vector<std::string>;
 
@@ -94,15 +97,16 @@ struct WarlordContentData {
     static const Texts HelicopterEscapeFailTexts;
     static const Texts TankBattleSuccessTexts;
     static const Texts TankBattleFailTexts;
-
-    // One text of a table, or of a key's texts; empty when there is none.
-    static std::string Draw(const Texts& texts);
-    template <class Key>
-    static std::string Draw(const engine::OrderedMap<Key, Texts>& table, Key key)
-    {
-        const Texts* texts = table.Find(key);
-        return texts ? Draw(*texts) : std::string();
-    }
 };
+
+// One text of a table, or of a key's texts, drawn from the shared random source; empty when there is none. Kept
+// beside the tables, not in them: the holder offers nothing but its tables.
+std::string DrawWarlordText(const WarlordContentData::Texts& texts);
+template <class Key>
+std::string DrawWarlordText(const engine::OrderedMap<Key, WarlordContentData::Texts>& table, Key key)
+{
+    const WarlordContentData::Texts* texts = table.Find(key);
+    return texts ? DrawWarlordText(*texts) : std::string();
+}
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -323,8 +323,8 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedA
         const auto type =
             ParseIgnoringCase<PMCActiveMissionType>(row.ContractType).value_or(PMCActiveMissionType::None);
         // Two draws over the kind's whole tables, the name first: a name goes with any briefing of its kind.
-        const std::string name = WarlordContentData::Draw(WarlordContentData::ActiveMissionNames, type);
-        const std::string description = WarlordContentData::Draw(WarlordContentData::ActiveMissionDescriptions, type);
+        const std::string name = DrawWarlordText(WarlordContentData::ActiveMissionNames, type);
+        const std::string description = DrawWarlordText(WarlordContentData::ActiveMissionDescriptions, type);
         const ContractValues values = GenerateContractValues();
         auto [personnel, equipment] =
             GenerateRequiredPersonnelOrEquipmentForActiveMission(row.RequiredPersonnel, row.RequiredEquipments, type);
@@ -340,13 +340,13 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedP
 {
     const auto& rows = PassiveRows();
     return DrawOffers(rows, [&](const auto& row) {
-        const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
+        const std::string description = DrawWarlordText(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
         const auto type =
             ParseIgnoringCase<PMCPassiveContractType>(row.ContractType).value_or(PMCPassiveContractType::None);
         auto [personnel, equipment] = GenerateRequiredPersonnelOrEquipmentForPassiveContract(
             row.RequiredPersonnel, row.RequiredEquipments, values.risk, type);
-        const std::string name = WarlordContentData::Draw(WarlordContentData::PassiveContractNames, type);
+        const std::string name = DrawWarlordText(WarlordContentData::PassiveContractNames, type);
         auto texts = New<PMCPassiveContract>(row.DescriptionBriefings, row.GeneralProgressUpdates, row.DecisionPauses,
                                              row.FinalOutcomeSuccesses, row.FinalOutcomesFailures);
         return New<PMCMissionOrContract>(name, PMCActiveMissionType::None, type, PMCLeaseContractType::None,
@@ -361,13 +361,13 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedL
 {
     const auto& rows = LeaseRows();
     return DrawOffers(rows, [&](const auto& row) {
-        const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
+        const std::string description = DrawWarlordText(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
         auto [personnel, equipment] = GenerateRequiredPersonnelOrEquipmentForLeaseContract(values.risk);
         const int years = GenerateYearsDuration(values.risk);
         const auto type =
             ParseIgnoringCase<PMCLeaseContractType>(row.ContractType).value_or(PMCLeaseContractType::None);
-        const std::string name = WarlordContentData::Draw(WarlordContentData::LeaseContractNames, type);
+        const std::string name = DrawWarlordText(WarlordContentData::LeaseContractNames, type);
         auto texts = New<PMCLeaseContract>(row.DescriptionBriefings, row.YearlyProgressUpdates,
                                            row.FinalOutcomeSuccesses, row.FinalOutcomesFailures);
         return New<PMCMissionOrContract>(name, PMCActiveMissionType::None, PMCPassiveContractType::None, type,
@@ -393,7 +393,7 @@ const Row* FirstRow(const std::vector<Row>& rows, const char* file)
 Ref<PMCMissionOrContract> RivalPassiveJob(const JsonModel::WarlordPassiveContract& row, std::string name,
                                           PMCPassiveContractType type, std::string icon, const std::string& rivalUID)
 {
-    const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
+    const std::string description = DrawWarlordText(row.DescriptionBriefings);
     const int risk = EngineDraw(5, 50);
     auto [personnel, equipment] = PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentForPassiveContract(
         row.RequiredPersonnel, row.RequiredEquipments, risk, type);
@@ -729,13 +729,13 @@ std::string PMCMissionOrContractSystem::GetTextOfWhatHappened(const Ref<PMCMissi
     using Data = WarlordContentData;
     switch (job->ActiveMissionType()) {
     case PMCActiveMissionType::HostageRescue:
-        return Data::Draw(isSuccess ? Data::HostageRescueSuccessTexts : Data::HostageRescueFailTexts);
+        return DrawWarlordText(isSuccess ? Data::HostageRescueSuccessTexts : Data::HostageRescueFailTexts);
     case PMCActiveMissionType::TankBattle:
-        return Data::Draw(isSuccess ? Data::TankBattleSuccessTexts : Data::TankBattleFailTexts);
+        return DrawWarlordText(isSuccess ? Data::TankBattleSuccessTexts : Data::TankBattleFailTexts);
     case PMCActiveMissionType::HelicopterEscape:
-        return Data::Draw(isSuccess ? Data::HelicopterEscapeSuccessTexts : Data::HelicopterEscapeFailTexts);
+        return DrawWarlordText(isSuccess ? Data::HelicopterEscapeSuccessTexts : Data::HelicopterEscapeFailTexts);
     case PMCActiveMissionType::Assassination:
-        return Data::Draw(isSuccess ? Data::AssassinationSuccessTexts : Data::AssassinationFailTexts);
+        return DrawWarlordText(isSuccess ? Data::AssassinationSuccessTexts : Data::AssassinationFailTexts);
     default: return isSuccess ? "Congratulations! Mission was successful." : "Oh... mission failed.";
     }
 }

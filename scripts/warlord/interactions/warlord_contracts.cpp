@@ -138,7 +138,7 @@ public:
         engine::Log("InteractionWarlordContractStatus");
         QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
             PopupType::InfoPopup, "Icons/Interactions/icon_interaction_warlord_contract_status_report", "Status Report",
-            WarlordContentData::Draw(WarlordContentData::ContractLeaseStatusReports)));
+            DrawWarlordText(WarlordContentData::ContractLeaseStatusReports)));
         InteractionSteps::ShowQueuedPopup();
     }
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordContractStatus"); }

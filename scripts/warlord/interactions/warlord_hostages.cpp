@@ -68,8 +68,8 @@ void LeaveJail(const Captive& captive)
 // The title is drawn before the text.
 std::pair<std::string, std::string> TitleAndText(const Texts::Texts& titles, const Texts::Texts& texts)
 {
-    std::string title = Texts::Draw(titles);
-    std::string text = Texts::Draw(texts);
+    std::string title = DrawWarlordText(titles);
+    std::string text = DrawWarlordText(texts);
     return {std::move(title), std::move(text)};
 }
 

@@ -73,8 +73,8 @@ public:
         Ref<SupportPopup> popup;
         std::string event;
         if (WarlordSystem::NukedTargetType == "country") {
-            const std::string title = Texts::Draw(Texts::InteractionUseNukeOnCountryResultTitles);
-            const std::string text = Texts::Draw(Texts::InteractionUseNukeOnCountryResultTexts);
+            const std::string title = DrawWarlordText(Texts::InteractionUseNukeOnCountryResultTitles);
+            const std::string text = DrawWarlordText(Texts::InteractionUseNukeOnCountryResultTexts);
             const int64_t toll = SharedRandom().Next(1'000'000, 100'000'000);
             popup = SupportPopup::Create(PopupType::SimplePopup, NukeIcon, title,
                                          "You have nuked a country of: " + WarlordSystem::NukedTargetName + ".\n\n" +
@@ -83,8 +83,8 @@ public:
                 popup->SetExecutableActionConsequence(ExecuteMoneyOfferCountry);
             event = "warlord_nuke_country";
         } else if (WarlordSystem::NukedTargetType == "rival") {
-            const std::string title = Texts::Draw(Texts::InteractionUseNukeOnRivalPMCBaseResultTitles);
-            const std::string text = Texts::Draw(Texts::InteractionUseNukeOnRivalPMCBaseResultTexts);
+            const std::string title = DrawWarlordText(Texts::InteractionUseNukeOnRivalPMCBaseResultTitles);
+            const std::string text = DrawWarlordText(Texts::InteractionUseNukeOnRivalPMCBaseResultTexts);
             const int64_t toll = SharedRandom().Next(1'000, 100'000);
             popup = SupportPopup::Create(PopupType::SimplePopup, NukeIcon, title,
                                          "You have nuked your rival PMC: " + WarlordSystem::NukedTargetName + ".\n\n" +
@@ -141,8 +141,8 @@ private:
         _isMalfunctioned = fate == 1;
         _isNukedInPlace = fate == 0;
         if (_isNukedInPlace) {
-            const std::string title = Texts::Draw(Texts::InteractionUseNukeBlowUpInPlaceResultTitles);
-            const std::string text = Texts::Draw(Texts::InteractionUseNukeBlowUpInPlaceResultTexts);
+            const std::string title = DrawWarlordText(Texts::InteractionUseNukeBlowUpInPlaceResultTitles);
+            const std::string text = DrawWarlordText(Texts::InteractionUseNukeBlowUpInPlaceResultTexts);
             const int64_t toll = SharedRandom().Next(1'000, 100'000);
             const auto popup = SupportPopup::Create(PopupType::SimplePopup, NukeIcon, title,
                                                     text + "\n\nDeath Toll: " + Grouped(toll));
@@ -152,8 +152,8 @@ private:
             QueuesDispatcher::EnqueueSupportPopupQueue(popup);
             ShowQueuedPopup();
         } else if (_isMalfunctioned) {
-            const std::string title = Texts::Draw(Texts::InteractionUseNukeDoesntWorkResultTitles);
-            const std::string text = Texts::Draw(Texts::InteractionUseNukeDoesntWorkResultTexts);
+            const std::string title = DrawWarlordText(Texts::InteractionUseNukeDoesntWorkResultTitles);
+            const std::string text = DrawWarlordText(Texts::InteractionUseNukeDoesntWorkResultTexts);
             QueuesDispatcher::EnqueueSupportPopupQueue(
                 SupportPopup::Create(PopupType::SimplePopup, NukeIcon, title, text));
             AnalyticsWrapperService::LogAnalyticsEvent("warlord_nuke_issue");
@@ -244,8 +244,8 @@ private:
 
     static void ExecuteMoneyOfferCountry()
     {
-        const std::string title = Texts::Draw(Texts::NukeAftermathOfferToStopFromCountryTitles);
-        const std::string remark = Texts::Draw(Texts::NukeAftermathOfferToStopFromCountryTexts);
+        const std::string title = DrawWarlordText(Texts::NukeAftermathOfferToStopFromCountryTitles);
+        const std::string remark = DrawWarlordText(Texts::NukeAftermathOfferToStopFromCountryTexts);
         const int64_t money = SharedRandom().Next(1'000'000, 1'000'000'000);
         std::vector<std::string> countries = TextsDataFile::Data::GlobalCountries;
         const std::string home = Player()->CharacterCountryData()->Country();
@@ -263,8 +263,8 @@ private:
 
     static void ExecuteMoneyOfferRival()
     {
-        const std::string title = Texts::Draw(Texts::NukeAftermathOfferToStopFromRivalTitles);
-        const std::string remark = Texts::Draw(Texts::NukeAftermathOfferToStopFromRivalTexts);
+        const std::string title = DrawWarlordText(Texts::NukeAftermathOfferToStopFromRivalTitles);
+        const std::string remark = DrawWarlordText(Texts::NukeAftermathOfferToStopFromRivalTexts);
         const int64_t money = SharedRandom().Next(1'000'000, 1'000'000'000);
         const auto standing = StandingRivals();
         if (standing.empty())

@@ -38,6 +38,8 @@
 #include "scripts/warlord/content/warlord_content_data.h"
 #include "tests/scripts/popups/popup_test.h"
 
+#include <set>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -148,6 +150,29 @@ TEST_F(ActorCareer, AProducerIsNamedForAMovieOrAShowInThePlayersCityAndNoneForAP
         EXPECT_EQ(producer.find("$_CITY"), std::string::npos) << producer;
     }
     EXPECT_EQ(Project(Platform::Theater)->Producer(), "");
+}
+
+// A film's crew draws film roles and a series' crew its own; a crew of any other platform has no titles.
+TEST_F(ActorCareer, ACrewTakesTheRolesOfItsPlatformOnly)
+{
+    using Texts = ProfessionActorDataTexts;
+    const auto titles = [](Platform platform) {
+        std::set<std::string> drawn;
+        for (const auto& member : RelationshipService::CreateActorProductionTeamCharactersByType(
+                 RelationshipType::ActorProductionTeam, platform, 30, 30))
+            drawn.insert(member->CharacterOccupationData()->OccupationTitle());
+        return drawn;
+    };
+    for (const std::string& title : titles(Platform::Movie))
+        EXPECT_NE(std::ranges::find(Texts::MovieProductionTeamRoleTitles, title),
+                  Texts::MovieProductionTeamRoleTitles.end())
+            << title;
+    for (const std::string& title : titles(Platform::TV))
+        EXPECT_NE(std::ranges::find(Texts::TVShowProductionTeamRoleTitles, title),
+                  Texts::TVShowProductionTeamRoleTitles.end())
+            << title;
+    for (const Platform other : {Platform::Theater, static_cast<Platform>(3)})
+        EXPECT_EQ(titles(other), std::set<std::string>{""});
 }
 
 TEST_F(ActorCareer, TheTextTablesHoldTheirCountsAndTheCityOpensTheFirstTenProducers)

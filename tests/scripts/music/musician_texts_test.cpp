@@ -73,6 +73,42 @@ TEST(MusicianTexts, TheVocabulariesHoldTheMembersInTheChoosersOrder)
     EXPECT_TRUE(t.RecordingCoverIconPaths.back().ends_with("_cover_50"));
 }
 
+// The member-name tables in the choosers' order, each entry the name of its member.
+TEST(MusicianTexts, TheMemberNameTablesStandInTheChoosersOrder)
+{
+    const ProfessionMusicianDataTexts& t = MusicianTexts();
+    EXPECT_EQ(t.MusicianCareerTypes,
+              (Table{"Singer", "DJ", "Guitarist", "Bassist", "Drummer", "Pianist", "Cellist", "Saxophonist"}));
+    EXPECT_EQ(t.MusicGenresTypes, (Table{"Pop", "Rap", "RNB", "Rock", "Electronic", "Country", "Reggae", "Alternative",
+                                         "Folk", "Worship"}));
+    EXPECT_EQ(t.MusicAlternativeSubGenresTypes,
+              (Table{"DancePunk", "ArtPunk", "Emo", "FolkPunk", "Punk", "EmoRap", "AlternativeMetal", "Grunge",
+                     "IndieFolk", "Garage", "Neofolk", "Steampunk", "Thrasher", "NewWave"}));
+    EXPECT_EQ(t.MusicCountrySubGenresTypes,
+              (Table{"Cowboy", "CountryRock", "Bluegrass", "DirtRoad", "Hillbilly", "Hellbilly", "Outlaw",
+                     "HillCountryBlues", "UrbanCowboy", "Rockabilly", "HonkyTonk", "Southern"}));
+    EXPECT_EQ(t.MusicFolkSubGenresTypes, (Table{"FolkPunk", "IndieFolk", "Myth", "Fable", "ProgressiveFolk", "Legend",
+                                                "Neofolk", "SouthernRock", "Psychedelic"}));
+    EXPECT_EQ(t.MusicPopSubGenresTypes,
+              (Table{"SingAlong", "Dance", "DancePunk", "Disco", "Bubblegum", "Popera", "Electro", "RockAndRoll",
+                     "PsychedelicPop", "KPop", "Ska", "SpaceAge", "Synth", "WorshipPop"}));
+    EXPECT_EQ(t.MusicRapSubGenresTypes, (Table{"HipHop", "Bounce", "ConsciousRap", "AlternativeRap", "Crunk", "EmoRap",
+                                               "DirtySouth", "Freestyle", "GangstaRap", "MumbleRap", "CloudRap",
+                                               "UrbanCowboy", "OldSchoolRap", "Trap", "WorshipHipHop", "WestCoast"}));
+    EXPECT_EQ(t.MusicReggaeSubGenresTypes, (Table{"Rasta", "Dub", "Reggaeton", "Dancehall", "AfroBeat", "AfricanBlues",
+                                                  "Dembow", "AfroPunk", "ReggaeFusion", "Caribbean"}));
+    EXPECT_EQ(t.MusicRNBSubGenresTypes,
+              (Table{"Jazz", "Boogie", "ContemporaryRnB", "Blues", "ContemporaryBlues", "ConsciousRap", "Funk",
+                     "FusionJazz", "DooWop", "SmoothJazz", "Groove", "Soul", "DetroitSoul", "Ragtime"}));
+    EXPECT_EQ(t.MusicRockSubGenresTypes,
+              (Table{"Metal", "ClassicRock", "AfroPunk", "Punk", "HardRock", "CountryRock", "Rockabilly", "Ska",
+                     "RockAndRoll", "Screamo", "SouthernRock", "WorshipRock"}));
+    EXPECT_EQ(t.MusicWorshipSubGenresTypes, (Table{"Hymn", "Gospel", "WorshipHipHop", "Church", "WorshipMetal",
+                                                   "Praise", "WorshipRock", "WorshipPop", "Spiritual"}));
+    EXPECT_EQ(t.MusicElectronicSubGenresTypes.at(7), engine::NameOf(MusicGenreElectronicSubType::Trap));
+    EXPECT_EQ(t.MusicRapSubGenresTypes.at(13), engine::NameOf(MusicGenreRapSubType::Trap));
+}
+
 TEST(MusicianTexts, TheLabelsAndScenesHaveTheirForms)
 {
     const ProfessionMusicianDataTexts& t = MusicianTexts();
