@@ -75,11 +75,11 @@ const engine::TextTable Promotion::PromotionTexts_FinanceProduct = {
 };
 
 const engine::TextTable Promotion::Product_Fitness = {
-    "Adjustable Dumbbell Set", "Whey Protein Blend",        "Smart Jump Rope",      "Deluxe Yoga Mat",
-    "Resistance Band Kit",     "Pre-Workout Powder",        "Trail Running Shoes",  "Home Rowing Machine",
-    "Kettlebell Starter Set",  "Fitness Tracker Band",      "Plant Protein Shake",  "Foam Recovery Roller",
-    "Doorway Pull-Up Bar",     "Electrolyte Hydration Mix", "Thirty-Day Core Plan", "Padded Boxing Gloves",
-    "Cycling Training App",    "Weighted Training Vest",    "Mini Massage Gun",     "Stretch Coach App",
+    "Adjustable Dumbbell Set", "Whey Protein Blend",         "Smart Jump Rope",     "Deluxe Yoga Mat",
+    "Resistance Band Kit",     "Pre-Workout Powder",         "Trail Running Shoes", "Home Rowing Machine",
+    "Kettlebell Starter Set",  "Fitness Tracker Band",       "Plant Protein Shake", "Foam Recovery Roller",
+    "Doorway Pull-Up Bar",     "Electrolyte+ Hydration Mix", "30-Day Core Plan",    "Padded Boxing Gloves",
+    "Cycling Training App",    "Weighted Training Vest",     "Mini Massage Gun",    "Stretch Coach App",
 };
 
 const engine::TextTable Promotion::PromotionTexts_Fitness = {
@@ -169,7 +169,7 @@ const engine::TextTable Promotion::PromotionTexts_CosmeticsAndBeauty = {
 
 const engine::TextTable Promotion::Product_TechGadgets = {
     "Wireless Earbuds",      "Fast Charging Brick",         "Foldable Camera Drone",   "Ring Light Kit",
-    "HD Streaming Webcam",   "Noise Cancelling Headphones", "Portable Power Bank",     "Smart Desk Lamp",
+    "4K Streaming Webcam",   "Noise Cancelling Headphones", "Portable Power Bank",     "Smart Desk Lamp",
     "Clip-On Microphone",    "Mechanical Keyboard",         "Mini Projector",          "Action Camera Pro",
     "Smart Home Speaker",    "Elite Gaming Mouse",          "Phone Gimbal Stabiliser", "Tablet Drawing Pen",
     "Bluetooth Tracker Tag", "Curved Monitor Screen",       "Solar Phone Charger",     "Retro Pocket Console",
@@ -199,11 +199,11 @@ const engine::TextTable Promotion::PromotionTexts_TechGadgets = {
 };
 
 const engine::TextTable Promotion::Product_FoodAndDrinks = {
-    "Sparkling Berry Water",  "Crunchy Chili Chips", "Oat Milk Latte Mix",  "Protein Cookie Bites",
-    "Mango Iced Tea",         "Dark Chocolate Bar",  "Spicy Ramen Cup",     "Cold Brew Coffee Can",
-    "Honey Granola Clusters", "Sea Salt Popcorn",    "Vegan Burger Patty",  "Green Smoothie Pack",
-    "Caramel Rice Cakes",     "Lemon Ginger Shot",   "Frozen Yogurt Bites", "Peanut Butter Spread",
-    "Tropical Fruit Soda",    "Cheesy Veggie Puffs", "Matcha Oat Bar",      "Strawberry Kombucha",
+    "Sparkling Berry Water",   "Crunchy Chili Chips", "Oat Milk Latte Mix",  "Protein Cookie Bites",
+    "Mango Iced Tea",          "Dark Chocolate Bar",  "Spicy Ramen Cup",     "Cold Brew Coffee Can",
+    "Nana's Granola Clusters", "Sea Salt Popcorn",    "Vegan Burger Patty",  "Green Smoothie Pack",
+    "Caramel Rice Cakes",      "Lemon Ginger Shot",   "Frozen Yogurt Bites", "Peanut Butter Spread",
+    "Tropical Fruit Soda",     "Cheesy Veggie Puffs", "Matcha Oat Bar",      "Strawberry Kombucha",
 };
 
 const engine::TextTable Promotion::PromotionTexts_FoodAndDrinks = {

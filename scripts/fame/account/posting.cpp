@@ -125,7 +125,9 @@ public:
         const bool known = _indexOfContent >= 0 && _indexOfContent < static_cast<int>(tables.size());
         const bool isRepost = posting.type == SocialMedia_Post && _indexOfContent == RepostFriendIndex;
         const Ref<TovrennaCharacter> friendOf = isRepost ? AnyFriend(*Player()) : nullptr;
-        std::string raw = known ? SharedRandom().Pick(*tables[_indexOfContent]) : std::string();
+        // A kind beyond the tables draws from a table of one empty text, so the draws after it stay where they were.
+        static const engine::TextTable oneEmptyText{std::string()};
+        std::string raw = SharedRandom().Pick(known ? *tables[_indexOfContent] : oneEmptyText);
         // With no friend to name, a text written for one says "a friend" instead of showing its placeholder.
         if (!friendOf)
             raw = engine::Replace(raw, "$_NAME", "a friend");

@@ -463,6 +463,8 @@ TEST(SocialMediaInteractionTexts, PromotionTitlesAndProductsArePlainNames)
     }
     EXPECT_EQ(Promotion::PromotionTitles.size(), 20u);
     EXPECT_EQ(asking, 3);
+    // A few names hold an ampersand, a plus, a digit or an apostrophe.
+    std::set<char> marks;
     for (const auto& category : PromotionTextsByCategory()) {
         EXPECT_EQ(category.products->size(), 20u) << category.label;
         for (const std::string& product : *category.products) {
@@ -472,6 +474,9 @@ TEST(SocialMediaInteractionTexts, PromotionTitlesAndProductsArePlainNames)
             EXPECT_GE(product.size(), 10u) << product;
             EXPECT_LE(product.size(), 33u) << product;
             EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(product.back()))) << product;
+            for (const char c : product)
+                if (c == '&' || c == '+' || c == '\'' || std::isdigit(static_cast<unsigned char>(c)))
+                    marks.insert(std::isdigit(static_cast<unsigned char>(c)) ? '0' : c);
             size_t at = 0;
             for (size_t space = 0; space != std::string::npos; at = space + 1) {
                 space = product.find(' ', at);
@@ -482,6 +487,7 @@ TEST(SocialMediaInteractionTexts, PromotionTitlesAndProductsArePlainNames)
         for (const std::string& text : *category.texts)
             EXPECT_TRUE(seen.insert(text).second) << text;
     }
+    EXPECT_EQ(marks, (std::set<char>{'&', '+', '0', '\''}));
 }
 
 // Every offer names its product once and reads whole in the popup; only the player's own opening is a voice token.
