@@ -5,6 +5,7 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/records/question_files.h"
 
+#include <deque>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -13,8 +14,8 @@ class QuestionDataModel;
 
 // The questions that have been read, so that each file is parsed once. A list is empty until the question engine
 // fills it, and is emptied again when the character outgrows it. The interview questions are kept here too, for the
-// rest of the run once read, and so are the achievements; the other content (names, nations) is cached by its own
-// loader, so that no one list of caches has to change with each of them.
+// rest of the run once read, and so are the achievements and the name lists of the countries; the nations are cached
+// by their own service.
 struct QuestionCache {
     using Questions = std::vector<Ref<QuestionDataModel>>;
 
@@ -103,6 +104,12 @@ struct QuestionCache {
 
     // The job interview's questions, empty until the first interview reads a file that has some.
     std::vector<JsonModel::JobInterviewQuestion> CACHED_QUESTIONS_JOB_INTERVIEW;
+
+    // The name lists read in this run, one entry per file in the order read, which LoadJsonNationalityService finds
+    // again by the country its records name. The entries are handed out by reference, so they never move.
+    std::deque<std::vector<JsonModel::FirstNamesData>> CACHED_FIRSTNAMES_MALE_DATA;
+    std::deque<std::vector<JsonModel::FirstNamesData>> CACHED_FIRSTNAMES_FEMALE_DATA;
+    std::deque<std::vector<JsonModel::LastNamesData>> CACHED_LASTNAMES_DATA;
 
     // The achievements' definitions, absent until the first check of a run (or the read ahead of the year) reads them.
     std::optional<JsonModel::AchievementsList> ACHIEVEMENTS_DATA;

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
-#include "engine/core/run_wide.h"
+#include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/content/city_and_countries_data.h"
 #include "scripts/foundation/content/content_file.h"
 
@@ -34,22 +34,12 @@ const engine::OrderedMap<CountryCodeType, const char*> Folders{
     {GB, "UnitedKingdom"}, {US, "UnitedStates"}, {UY, "Uruguay"}, {VE, "Venezuela"}, {VN, "Vietnam"}, {ZW, "Zimbabwe"}};
 // clang-format on
 
-// The three caches of name lists; the male and the female first names are kept apart.
-enum NameCache { CACHED_FIRSTNAMES_MALE_DATA, CACHED_FIRSTNAMES_FEMALE_DATA, CACHED_LASTNAMES_DATA };
-
-// The lists read in this run, one entry per file, in the order they were read. An entry is found again by the country
-// that its records name, so a file is read once when its records carry the country's display name.
-template <class Names, NameCache Cache>
-struct NameFiles {
-    std::deque<std::vector<Names>> entries;
-};
-
-template <class Names, NameCache Cache>
-const std::vector<Names>& CachedNames(CountryCodeType country, std::string_view ending, bool isLoggedWhenMissing)
+template <class Names>
+const std::vector<Names>& CachedNames(std::deque<std::vector<Names>>& entries, CountryCodeType country,
+                                      std::string_view ending, bool isLoggedWhenMissing)
 {
     static const std::vector<Names> none;
     const std::string_view name = CityAndCountriesData::NameOf(country);
-    auto& entries = engine::RunWide<NameFiles<Names, Cache>>().entries;
     for (const auto& entry : entries)
         if (std::ranges::any_of(entry, [&](const Names& record) { return record.country == name; }))
             return entry;
@@ -73,16 +63,14 @@ const std::vector<JsonModel::FirstNamesData>&
 LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType countryCodeType, GenderType genderType)
 {
     if (genderType == GenderType::Male)
-        return CachedNames<JsonModel::FirstNamesData, CACHED_FIRSTNAMES_MALE_DATA>(countryCodeType, "FirstNamesMale",
-                                                                                   false);
-    return CachedNames<JsonModel::FirstNamesData, CACHED_FIRSTNAMES_FEMALE_DATA>(countryCodeType, "FirstNamesFemale",
-                                                                                 false);
+        return CachedNames(CachedData().CACHED_FIRSTNAMES_MALE_DATA, countryCodeType, "FirstNamesMale", false);
+    return CachedNames(CachedData().CACHED_FIRSTNAMES_FEMALE_DATA, countryCodeType, "FirstNamesFemale", false);
 }
 
 const std::vector<JsonModel::LastNamesData>&
 LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType countryCodeType)
 {
-    return CachedNames<JsonModel::LastNamesData, CACHED_LASTNAMES_DATA>(countryCodeType, "LastNames", true);
+    return CachedNames(CachedData().CACHED_LASTNAMES_DATA, countryCodeType, "LastNames", true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,12 +1,14 @@
 // Loads the packaged content as the game does, and holds it to what the game expects of it.
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/scene/object.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/save_store.h"
+#include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/content/city_and_countries_data.h"
 #include "scripts/foundation/content/content_file.h"
 #include "scripts/foundation/content/json_file_handler.h"
@@ -233,6 +235,24 @@ TEST(Content, EveryNationHasCitiesStreetsAndNames)
                 << nation->country;
     }
     ExpectDistinct(codes, 90);
+}
+
+// The name lists read are the shared caches' entries, one per file, and a man's and a woman's first names apart.
+TEST(Content, NameListsAreKeptInTheSharedCaches)
+{
+    engine::ResetRunWideState();
+    const auto& men = LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::FR, GenderType::Male);
+    ASSERT_EQ(CachedData().CACHED_FIRSTNAMES_MALE_DATA.size(), 1u);
+    EXPECT_EQ(&men, &CachedData().CACHED_FIRSTNAMES_MALE_DATA.front());
+    EXPECT_TRUE(CachedData().CACHED_FIRSTNAMES_FEMALE_DATA.empty());
+    LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::FR, GenderType::Female);
+    EXPECT_EQ(CachedData().CACHED_FIRSTNAMES_FEMALE_DATA.size(), 1u);
+    const auto& last = LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType::FR);
+    ASSERT_EQ(CachedData().CACHED_LASTNAMES_DATA.size(), 1u);
+    EXPECT_EQ(&last, &CachedData().CACHED_LASTNAMES_DATA.front());
+    // A country without name files leaves the caches as they were.
+    EXPECT_TRUE(LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType::KG).empty());
+    EXPECT_EQ(CachedData().CACHED_LASTNAMES_DATA.size(), 1u);
 }
 
 TEST(Content, ThemesAchievementsAndInterviewsAreComplete)
