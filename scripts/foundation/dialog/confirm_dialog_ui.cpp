@@ -11,26 +11,17 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-constexpr int MaxMessageLetters = 300;
-
 // The boxes of Ask that are on screen.
 struct AskedBoxes {
     int open = 0;
 };
 
-engine::Color ColorOf(DialogButtonColor color)
-{
-    constexpr std::array Colors = {0x212121, 0x8450e8, 0xd6307f, 0x3b68ee, 0x13884a,
-                                   0xffc933, 0xff9f1c, 0xdc3545, 0x69708a};
-    return engine::Color::FromHex(Colors.at(static_cast<size_t>(color)));
-}
-
 // Counted in characters, not in UTF-16 units: a cut by units can fall between the two halves of an emoji and show a
 // broken glyph before the dots, an obvious fault mended. A message of plain letters is cut at the same place either
 // way.
-std::string Shortened(const std::string& message)
+std::string Shortened(const std::string& message, int maxMessageLetters)
 {
-    return engine::Utf8Length(message) > MaxMessageLetters ? engine::Utf8Left(message, MaxMessageLetters - 3) + "..."
+    return engine::Utf8Length(message) > maxMessageLetters ? engine::Utf8Left(message, maxMessageLetters - 3) + "..."
                                                            : message;
 }
 
@@ -102,27 +93,39 @@ Handle<ConfirmDialogUI> ConfirmDialogUI::Instance()
 void ConfirmDialogUI::Awake()
 {
     engine::RunWide<Handle<ConfirmDialogUI>>() = this;
+    constexpr std::array Colors = {0x212121, 0x8450e8, 0xd6307f, 0x3b68ee, 0x13884a,
+                                   0xffc933, 0xff9f1c, 0xdc3545, 0x69708a};
+    std::ranges::transform(Colors, dialogButtonColors.begin(), engine::Color::FromHex);
+    // The templates carry their own default labels, in capitals as every other button of the game: "Yes" and "No",
+    // and "OK" on the one-button boxes, whose only answer is an acknowledgement.
+    _defaultPositiveButtonText = Root().GetNumber("buttons") > 1 ? "Yes" : "OK";
+    _defaultNegativeButtonText = "No";
     GetCanvas().SetEnabled(false);
     Find("Positive").OnTap([this] { InvokeEventAndHideDialog([this] { Accept(); }); });
-    Find("Negative").OnTap([this] { InvokeEventAndHideDialog(shown.NegativeButtonClickAction); });
-    Find("Third").OnTap([this] { InvokeEventAndHideDialog(shown.ThirdButtonClickAction); });
+    Find("Negative").OnTap([this] { InvokeEventAndHideDialog(tempDialog.NegativeButtonClickAction); });
+    Find("Third").OnTap([this] { InvokeEventAndHideDialog(tempDialog.ThirdButtonClickAction); });
     // A pick list has no close action of its own: closing it is declining it.
     if (Root().GetFlag("hasClose"))
         Find("Close").OnTap([this] {
-            InvokeEventAndHideDialog(shown.CloseButtonClickAction || !Root().Has("Choices")
-                                         ? shown.CloseButtonClickAction
-                                         : shown.NegativeButtonClickAction);
+            InvokeEventAndHideDialog(tempDialog.CloseButtonClickAction || !Root().Has("Choices")
+                                         ? tempDialog.CloseButtonClickAction
+                                         : tempDialog.NegativeButtonClickAction);
         });
     ResetDialog();
 }
 
-// The templates carry their own default labels, in capitals as every other button of the game: "Yes" and "No", and
-// "OK" on the one-button boxes, whose only answer is an acknowledgement.
 void ConfirmDialogUI::ResetDialog()
 {
-    dialog = {.PositiveButtonText = Root().GetNumber("buttons") > 1 ? "Yes" : "OK", .ThirdButtonText = "text"};
+    dialog = {.PositiveButtonText = _defaultPositiveButtonText,
+              .NegativeButtonText = _defaultNegativeButtonText,
+              .ThirdButtonText = "text",
+              .ButtonsColor = _defaultButtonsColor,
+              .HasButtons = _defaultHasButtons,
+              .FadeDuration = _defaultFadeDuration};
 }
 
+// The kit's popup draws its icon from its own image, which an empty path leaves out: it has no holder of the icon of
+// its own to show or hide, so the icon is not put through ImageService::LoadImageRaw, and HideIcon empties it.
 ConfirmDialogUI& ConfirmDialogUI::SetIconImg(std::string_view iconPath)
 {
     if (Root().GetFlag("hasIcon"))
@@ -143,6 +146,9 @@ void ConfirmDialogUI::Show()
     Show(std::move(built));
 }
 
+// A blank dialog is dropped as it is queued, not when its turn comes: dropped then, the dialogs behind it would wait
+// for a Show that may never come, and a box of Ask would stay with nothing on it and hold the year back, a plain fault
+// mended.
 void ConfirmDialogUI::Show(Dialog whole)
 {
     if (engine::IsBlank(whole.Message))
@@ -162,7 +168,7 @@ void ConfirmDialogUI::ShowNext()
             Owner().Destroy();
         return;
     }
-    shown = std::move(dialogsQueue.front());
+    tempDialog = std::move(dialogsQueue.front());
     dialogsQueue.pop_front();
     FillDialog();
     GetCanvas().BringToFront();
@@ -173,14 +179,14 @@ void ConfirmDialogUI::ShowNext()
 
 void ConfirmDialogUI::FillDialog()
 {
-    Root().Set("title", shown.Title).SetText(Shortened(shown.Message));
-    if (!shown.icon.empty())
-        SetIconImg(shown.icon);
-    Find("Buttons").SetVisible(shown.HasButtons);
-    Find("Negative").SetText(shown.NegativeButtonText);
-    Find("Third").SetText(shown.ThirdButtonText);
-    Find("Positive").SetText(shown.PositiveButtonText);
-    Root().Set("positiveTint", ColorOf(shown.ButtonsColor));
+    Root().Set("title", tempDialog.Title).SetText(Shortened(tempDialog.Message, maxMessageLetters));
+    if (!tempDialog.icon.empty())
+        SetIconImg(tempDialog.icon);
+    Find("Buttons").SetVisible(tempDialog.HasButtons);
+    Find("Negative").SetText(tempDialog.NegativeButtonText);
+    Find("Third").SetText(tempDialog.ThirdButtonText);
+    Find("Positive").SetText(tempDialog.PositiveButtonText);
+    Root().Set("positiveTint", dialogButtonColors.at(static_cast<size_t>(tempDialog.ButtonsColor)));
 
     if (Root().Has("Input"))
         Find("Input").SetText("");
@@ -192,19 +198,21 @@ void ConfirmDialogUI::FillDialog()
 
 void ConfirmDialogUI::FillDetails()
 {
-    const std::array lines = {&shown.LineDetailValueTxt_01, &shown.LineDetailValueTxt_02, &shown.LineDetailValueTxt_03,
-                              &shown.LineDetailValueTxt_04, &shown.LineDetailValueTxt_05};
-    Find("Details").SetVisible(shown.LineDetailValueTxt_01.has_value());
+    const std::array lines = {&tempDialog.LineDetailValueTxt_01, &tempDialog.LineDetailValueTxt_02,
+                              &tempDialog.LineDetailValueTxt_03, &tempDialog.LineDetailValueTxt_04,
+                              &tempDialog.LineDetailValueTxt_05};
+    Find("Details").SetVisible(tempDialog.LineDetailValueTxt_01.has_value());
     for (size_t line = 0; line < lines.size(); ++line)
         Find(fmt::format("Detail{}", line + 1)).SetText(lines[line]->value_or(""));
-    Find("Detail5").SetVisible(shown.LineDetailValueTxt_05.has_value());
-    Find("Skills").SetText(shown.SkillsText).SetVisible(shown.LineDetailValueTxt_05.has_value());
+    Find("Detail5").SetVisible(tempDialog.LineDetailValueTxt_05.has_value());
+    Find("Skills").SetText(tempDialog.SkillsText).SetVisible(tempDialog.LineDetailValueTxt_05.has_value());
 }
 
 void ConfirmDialogUI::FillChoices()
 {
-    const std::vector<std::string> choices = shown.ScrollViewCellStrings.value_or(std::vector<std::string>());
+    const std::vector<std::string> choices = tempDialog.ScrollViewCellStrings.value_or(std::vector<std::string>());
     chosenRow.reset();
+    scrollViewText = "";
     Find("Positive").SetEnabled(false);
     Root().Set("positiveTint", SharedConstants::Colors::AppColorLightgray);
     Find("Choices").SetRows(static_cast<int>(choices.size()), [this, choices](Widget row, int index) {
@@ -215,6 +223,7 @@ void ConfirmDialogUI::FillChoices()
 void ConfirmDialogUI::CellClicked(int index)
 {
     chosenRow = index;
+    scrollViewText = tempDialog.ScrollViewCellStrings->at(index);
     Find("Choices").RefreshRows();
     Find("Positive").SetEnabled(true);
     Root().Set("positiveTint", SharedConstants::Colors::ButtonColorBlack);
@@ -222,12 +231,12 @@ void ConfirmDialogUI::CellClicked(int index)
 
 void ConfirmDialogUI::Accept()
 {
-    if (shown.PositiveButtonClickAction)
-        shown.PositiveButtonClickAction();
-    if (shown.onTyped && Root().Has("Input"))
-        shown.onTyped(Find("Input").TypedText());
-    if (shown.onChosen && chosenRow)
-        shown.onChosen(*chosenRow, shown.ScrollViewCellStrings->at(*chosenRow));
+    if (tempDialog.PositiveButtonClickAction)
+        tempDialog.PositiveButtonClickAction();
+    if (tempDialog.onTyped && Root().Has("Input"))
+        tempDialog.onTyped(Find("Input").TypedText());
+    if (tempDialog.onChosen && chosenRow)
+        tempDialog.onChosen(*chosenRow, tempDialog.ScrollViewCellStrings->at(*chosenRow));
 }
 
 // An action that fails must not leave the player in front of a dead box.
@@ -236,7 +245,8 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
     if (Owner().IsDoomed())
         return;
     if (action)
-        engine::Guarded("the dialog " + shown.Title, action);
+        engine::Guarded("the dialog " + tempDialog.Title, action);
+    textfieldText = Root().Has("Input") ? Find("Input").TypedText() : "";
     if (Root().Has("Choices")) {
         engine::Log("scrollView was used");
         HandOverPickList();
@@ -246,6 +256,7 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
     if (endsWithAnswer && dialogsQueue.empty())
         return ShowNext();
     GetCanvas().SetClosing(true);
+    StopAllRoutines();
     Fade(1, 0, [this] { ShowNext(); });
 }
 
@@ -258,10 +269,9 @@ void ConfirmDialogUI::HandOverPickList()
     if (kind == ChosenScrollViewType::None)
         return;
     std::string row;
-    if (isScrollViewBeingUsed && chosenRow && shown.ScrollViewCellStrings &&
-        *chosenRow < static_cast<int>(shown.ScrollViewCellStrings->size()))
-        row = shown.ScrollViewCellStrings->at(*chosenRow);
-    scrollViewText = row;
+    if (isScrollViewBeingUsed && chosenRow && tempDialog.ScrollViewCellStrings &&
+        *chosenRow < static_cast<int>(tempDialog.ScrollViewCellStrings->size()))
+        row = tempDialog.ScrollViewCellStrings->at(*chosenRow);
     OnPickListHidden.Raise(kind, isScrollViewBeingUsed, row);
 }
 
@@ -278,7 +288,8 @@ void ConfirmDialogUI::Fade(float from, float to, Action done)
         GetCanvas().SetArriving();
     else
         GetCanvas().SetInteractable(false);
-    engine::StartRoutine(*this, tween(from, to, shown.FadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
+    engine::StartRoutine(*this,
+                         tween(from, to, tempDialog.FadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

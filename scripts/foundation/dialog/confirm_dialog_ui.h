@@ -83,7 +83,7 @@ public:
     // Set by the positive action of a feature whose pick list the box's hiding hands over by
     // Globals().CHOSEN_SCROLLVIEW_TYPE (the bookshelf's skills), and cleared by its negative one.
     bool isScrollViewBeingUsed = false;
-    // The row ticked in the pick list that was handed over last ("" when none).
+    // The row ticked in the pick list on screen ("" until one is tapped).
     std::string scrollViewText;
     // Raised as a box with a pick list hides while Globals().CHOSEN_SCROLLVIEW_TYPE names a feature: whether the list
     // was used, and the row ticked ("" when none).
@@ -147,9 +147,22 @@ private:
     // The fade in and the fade out are the one tween on the box's opacity, from and to.
     void Fade(float from, float to, Action done);
 
+    // The longest message shown uncut, and what a new dialog starts with; a template may carry other labels.
+    int maxMessageLetters = 300;
+    bool _defaultHasButtons = true;
+    std::string _defaultNegativeButtonText = "no";
+    std::string _defaultPositiveButtonText = "yes";
+    DialogButtonColor _defaultButtonsColor = DialogButtonColor::Black;
+    float _defaultFadeDuration = 0.15f;
+
     std::deque<Dialog> dialogsQueue;
     Dialog dialog;
-    Dialog shown;
+    // The dialog on screen, or the one shown last.
+    Dialog tempDialog;
+    // The positive button's colour for each DialogButtonColor.
+    std::array<engine::Color, 9> dialogButtonColors;
+    // What the text field held as the box hid ("" on a box without one).
+    std::string textfieldText;
     std::optional<int> chosenRow;
     bool isActive = false;
     bool endsWithAnswer = false;
