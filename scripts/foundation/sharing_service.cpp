@@ -70,6 +70,8 @@ void SharingService::SharePicture()
 void SharingService::SharePicture(ScreenshotManager::Receiver captured)
 {
     ScreenshotManager::CaptureScreenshot([captured = std::move(captured)](const std::string& picture) {
+        // A phone's share sheet is handed the missing file and reports it in its own words; the desktop's share sheet
+        // is the toast, so the toast says it here, and nothing is shared.
         if (picture.empty()) {
             engine::Log("Error loading screenshot " + ScreenshotManager::GetFullPath().string() + " was not written");
             engine::Window::ShowToast("The picture could not be saved.");

@@ -15,8 +15,6 @@ using engine::LocalNotifications;
 
 namespace {
 
-constexpr const char* EnabledKey = "IsPushNotificationsEnable";
-
 struct Message {
     const char* body;
     const char* title;
@@ -100,12 +98,12 @@ void NotificationsManager::OnPushNotifcationsAllow(bool) const {}
 
 void NotificationsManager::LoadData()
 {
-    engine::SaveStore::TryLoad(EnabledKey, isPushNotificationsEnable);
+    engine::SaveStore::TryLoad(saveDataIdentifier, isPushNotificationsEnable);
 }
 
 void NotificationsManager::SaveData() const
 {
-    engine::SaveStore::Save(EnabledKey, isPushNotificationsEnable);
+    engine::SaveStore::Save(saveDataIdentifier, isPushNotificationsEnable);
 }
 
 void NotificationsManager::SetDailyNotifications()
@@ -149,6 +147,7 @@ void NotificationsManager::SetupNotification(int hours, int minutes, int seconds
     notification->SetChannel(engine::NewGuid());
     notification->SetTitle(title);
     notification->SetBody(body);
+    // A phone's shade draws a small and a large icon, both the logo; the desktop's toast has room for one.
     notification->SetIcon("tovrennaLogo");
     notification->SetFireTime(engine::Clock::Now().AddSeconds(hours * 3600 + minutes * 60 + seconds));
     // The channel's description ("Generic notifications") and importance are for a phone's shade; a desktop keeps the

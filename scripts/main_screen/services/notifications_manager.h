@@ -36,6 +36,8 @@ private:
     static void SetupNotification(int hours, int minutes, int seconds, const std::string& title,
                                   const std::string& body);
 
+    // The save-store key of the switch.
+    std::string saveDataIdentifier = "IsPushNotificationsEnable";
     bool isPushNotificationsEnable = false;
 };
 

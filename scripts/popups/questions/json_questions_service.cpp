@@ -45,8 +45,6 @@ std::vector<Ref<QuestionDataModel>> LoadQuestions(QuestionsJSONType folder, std:
         return {};
     std::vector<Ref<QuestionDataModel>> questions;
     content.Into(questions);
-    if (isAboutOthers)
-        engine::Log("Here 0");
     for (const auto& question : questions) {
         Convert(question->preconditionsRequired(), question->preconditionsRequiredTypes());
         Convert(question->happenedActivity(), question->happenedActivitiesTypes());
@@ -55,6 +53,8 @@ std::vector<Ref<QuestionDataModel>> LoadQuestions(QuestionsJSONType folder, std:
         Convert(question->nextActivity_03(), question->nextActivity_03Types());
         Convert(question->nextActivity_04(), question->nextActivity_04Types());
     }
+    if (isAboutOthers)
+        engine::Log("Here 0");
     std::erase_if(questions, [](const auto& question) { return question->supportQuestion() == "?"; });
     return questions;
 }
