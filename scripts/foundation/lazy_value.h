@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -11,24 +10,31 @@ class LazyValue {
 public:
     using InitializerDelegate = std::function<T()>;
 
-    explicit LazyValue(InitializerDelegate initializer) : initializer(std::move(initializer)) {}
+    explicit LazyValue(InitializerDelegate initializer) : _initializer(std::move(initializer)) {}
 
     const T& Value()
     {
         ForceInit();
-        return *value;
+        return _value;
     }
-    void SetValue(T newValue) { value = std::move(newValue); }
+    void SetValue(T newValue)
+    {
+        _value = std::move(newValue);
+        _initialized = true;
+    }
 
     void ForceInit()
     {
-        if (!value)
-            value = initializer();
+        if (_initialized)
+            return;
+        _value = _initializer();
+        _initialized = true;
     }
 
 private:
-    InitializerDelegate initializer;
-    std::optional<T> value;
+    T _value{};
+    bool _initialized = false;
+    InitializerDelegate _initializer;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

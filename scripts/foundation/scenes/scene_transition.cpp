@@ -86,11 +86,17 @@ void SceneTransition::OnAnimationOver()
 
 // The tip is one of the game's shared draws; the office behind the cover draws its staff and customers from the
 // engine's own source, which the tip leaves alone.
+void LevelLoaderScript::Awake()
+{
+    if (Root().Has("Tips"))
+        tipsTxt = Find("Tips");
+}
+
 void LevelLoaderScript::SetBusinessText()
 {
-    if (!Root().Has("Tips"))
+    if (!tipsTxt)
         return;
-    Find("Tips").SetText("Business Tip:\n" + std::string(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
+    tipsTxt.SetText("Business Tip:\n" + std::string(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
 }
 
 // A child counts as ahead of the camera once it lies beyond the near plane: the engine's projection starts there,

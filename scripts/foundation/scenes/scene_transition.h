@@ -29,6 +29,12 @@ private:
 class LevelLoaderScript : public UIView {
 public:
     void SetBusinessText();
+
+private:
+    void Awake() override;
+
+    // The screen's label "Tips", taken when the loader is made; empty on a screen without one.
+    Widget tipsTxt;
 };
 
 // Switches on the hidden children of its object once they are in view.

@@ -42,11 +42,15 @@ void CircularBar::RefreshHappinessBar()
         return;
     Ring& ring = rings.front();
     const double step = engine::Clock::DeltaTime() / 5;
-    if (ring.progress <= 1 && ring.progress <= ring.target)
+    // The ring and its text change only in a step that runs: a ring whose fill is past 1 stays as it is.
+    if (ring.progress <= 1 && ring.progress <= ring.target) {
         ring.progress += step;
-    if (ring.progress <= 1 && ring.target <= ring.progress)
+        ring.widget.SetValue(ring.progress).SetText(Percentage(ring.progress));
+    }
+    if (ring.progress <= 1 && ring.target <= ring.progress) {
         ring.progress -= step;
-    ring.widget.SetValue(ring.progress).SetText(Percentage(ring.progress));
+        ring.widget.SetValue(ring.progress).SetText(Percentage(ring.progress));
+    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

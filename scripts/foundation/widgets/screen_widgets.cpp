@@ -55,8 +55,8 @@ void DragController::MoveTo(int row, float y)
 
 void LoadingCircle::Update()
 {
-    angle = std::fmod(angle + rotateSpeed * engine::Clock::DeltaTime(), 360.f);
-    circle.SetRotation(angle);
+    angle = std::fmod(angle + _rotateSpeed * engine::Clock::DeltaTime(), 360.f);
+    _rectComponent.SetRotation(angle);
 }
 
 std::string_view UIMainPopupPartsService::PathOf(MainPopupPartType type)

@@ -35,15 +35,17 @@ private:
 // Turns a Spinner clockwise.
 class LoadingCircle : public engine::Component {
 public:
+    // The screen hands its spinner over as the circle is made: a widget of the kit is found by its screen, not by the
+    // object that the component sits on.
     explicit LoadingCircle(engine::Widget circle, float degreesPerSecond = 400)
-        : circle(circle), rotateSpeed(degreesPerSecond)
+        : _rectComponent(circle), _rotateSpeed(degreesPerSecond)
     {}
 
 private:
     void Update() override;
 
-    engine::Widget circle;
-    float rotateSpeed;
+    engine::Widget _rectComponent;
+    float _rotateSpeed;
     float angle = 0;
 };
 
