@@ -12,6 +12,8 @@ enum class ProductionGenreType;
 enum class SportspersonSportLeagueType;
 
 // Reads the packaged catalogues. Every call reads its file anew, and a file that is not packaged gives an empty list.
+// The three readers whose file is chosen by a kind of the business, the actor or the sportsperson are written beside
+// those kinds, in business/records, acting/records and sports/records, since the foundation includes no other area.
 class LoadJsonService {
 public:
     static std::vector<JsonModel::NewCar> LoadJSON_Cars();

@@ -44,7 +44,7 @@ void SceneTransition::SwitchToScene(std::string sceneName)
 {
     const Handle<SceneTransition> present = engine::RunWide<Transitions>().instance;
     SceneTransition& transition = present ? *present : Create();
-    transition.loading.emplace(std::move(sceneName));
+    transition._loadingSceneOperation.emplace(std::move(sceneName));
     transition.Find("Progress").SetValue(0);
     transition.GetCanvas().SetEnabled(true);
     transition.Animate(0, 1, [&transition] { transition.OnAnimationOver(); });
@@ -57,11 +57,11 @@ std::string SceneTransition::PercentageText(float progress)
 
 void SceneTransition::Update()
 {
-    if (!loading)
+    if (!_loadingSceneOperation)
         return;
     // The engine builds a scene by code a frame after it is asked for, with no steps between, so the load reads 0%
     // until it is ready and then 100%.
-    const float progress = loading->IsReady() ? 1 : 0;
+    const float progress = _loadingSceneOperation->IsReady() ? 1 : 0;
     const Widget bar = Find("Progress");
     bar.SetText(PercentageText(progress));
     bar.SetValue(engine::Lerp(static_cast<float>(bar.Value()), progress, 5 * engine::Clock::DeltaTime()));
@@ -81,7 +81,7 @@ void SceneTransition::Animate(float from, float to, Action done)
 void SceneTransition::OnAnimationOver()
 {
     engine::RunWide<Transitions>().shouldPlayOpeningAnimation = true;
-    loading->Activate();
+    _loadingSceneOperation->Activate();
 }
 
 // The tip is one of the game's shared draws; the office behind the cover draws its staff and customers from the
@@ -100,7 +100,9 @@ void LevelLoaderScript::SetBusinessText()
 }
 
 // A child counts as ahead of the camera once it lies beyond the near plane: the engine's projection starts there,
-// and nothing nearer than it can be drawn in the view anyway.
+// and nothing nearer than it can be drawn in the view anyway. The engine names no camera as the one rendering at a
+// given moment: the cameras that render are those live and shown in a widget, and a child in view of any of them is
+// in view.
 void SceneObjectsScript::MakeVisible()
 {
     for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>()) {

@@ -22,7 +22,8 @@ private:
     void Animate(float from, float to, Action done);
     void OnAnimationOver();
 
-    std::optional<engine::PreparedScene> loading;
+    // The background load under way, held until the closing has ended.
+    std::optional<engine::PreparedScene> _loadingSceneOperation;
 };
 
 // Fills the label "Tips" of a business loading screen.
