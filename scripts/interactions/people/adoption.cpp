@@ -68,12 +68,13 @@ void WelcomeChild()
     ShowWhatWaits();
 }
 
+// A plain object, made by the love-and-friends menu's row for one application and kept by no one.
 class InteractionAdoptChild {
 public:
     // Started by the love-and-friends menu's row, it takes the row's request where the caller's transform would come:
     // its two dialogs are the confirm dialog's own templates, which the dialog makes, stacks over every view and
     // destroys itself, as our engine's view stacking does in place of templates placed under the root's parent.
-    static void ExecuteInteractionActivity_AdoptChild(const InteractionRequest&)
+    void ExecuteInteractionActivity_AdoptChild(const InteractionRequest&) const
     {
         if (AreOldEnough() && CanProvide() && !Steps::DoneTooOften(Adoption.Type) && ClearsWaitingList())
             Ask(Adoption.Title, "Do you want to adopt a child?", Decide);
@@ -127,7 +128,9 @@ public:
 };
 
 const InteractionRows alone(InteractionMenu::LoveAndFriends,
-                            {{Adoption.Type, InteractionAdoptChild::ExecuteInteractionActivity_AdoptChild}});
+                            {{Adoption.Type, [](const InteractionRequest& request) {
+                                  InteractionAdoptChild().ExecuteInteractionActivity_AdoptChild(request);
+                              }}});
 const InteractionRows together(InteractionMenu::Person, {{Adoption.Type, Start<InteractionAskToAdoptChild>}});
 
 } // namespace
