@@ -415,7 +415,7 @@ MenuEntries BusinessItemEquipmentDetailsActionsView::ActionsFor(const BusinessIt
     static constexpr BusinessItemType WorkStations[] = {CoffeeMachine,       CashRegister,     KitchenFriesStation,
                                                         KitchenDeepFryer,    KitchenPizzaOven, KitchenGrill,
                                                         ComputerWorkstation, Checkout,         BakingOven};
-    MenuEntries actions = InteractionsStructureDataService::GetInteractions_BusinessItemActions();
+    MenuEntries actions = InteractionsStructureDataService().GetInteractions_BusinessItemActions();
     const auto drop = [&actions](std::initializer_list<const char*> titles) {
         std::erase_if(actions, [titles](const InteractionsStructureData& entry) {
             return std::ranges::any_of(titles,

@@ -89,7 +89,7 @@ void BusinessDetailsActionsView::InitData()
         productCellViews.push_back({product->Name(), product->UID(), BusinessDataService::Money(product->TotalSales()),
                                     std::to_string(product->CurrentTotalIngredientsStockNum()),
                                     Words(product->ProductType()), product->IconImg()});
-    interactionsStructureData = Menus::GetInteractions_Business();
+    interactionsStructureData = Menus().GetInteractions_Business();
     const auto door = std::ranges::find(interactionsStructureData, InteractionType::Business_ToggleDoorOpenClose,
                                         &InteractionsStructureData::InteractionType);
     if (const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()) {
@@ -212,7 +212,7 @@ void BusinessProductDetailsActionsView::InitDataAndSetupView()
 
 void BusinessProductDetailsActionsView::InitData()
 {
-    interactionsStructureData = Menus::GetInteractions_BusinessProduct();
+    interactionsStructureData = Menus().GetInteractions_BusinessProduct();
 }
 
 void BusinessProductDetailsActionsView::SetupView()

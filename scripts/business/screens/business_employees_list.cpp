@@ -81,7 +81,7 @@ void BusinessEmployeeCandidatesListView::Awake()
 
 void BusinessEmployeesListView::InitData()
 {
-    actions = InteractionsStructureDataService::GetInteractions_BusinessEmployeesList();
+    actions = InteractionsStructureDataService().GetInteractions_BusinessEmployeesList();
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!businessData)
         return;

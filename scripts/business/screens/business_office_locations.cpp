@@ -60,7 +60,7 @@ void BusinessOfficeLocationsView::Awake()
 
 void BusinessOfficeLocationsView::InitData()
 {
-    _interactionsStructureData = InteractionsStructureDataService::GetInteractions_BusinessOffices();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_BusinessOffices();
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (businessData)
         _businessOfficeDatas = &businessData->Offices();
@@ -150,7 +150,7 @@ void BusinessOfficeDetailsActionsView::InitDataAndSetupView()
 
 void BusinessOfficeDetailsActionsView::InitData()
 {
-    _interactionsStructureData = InteractionsStructureDataService::GetInteractions_BusinessOfficeActions();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_BusinessOfficeActions();
 }
 
 void BusinessOfficeDetailsActionsView::SetupView()

@@ -347,7 +347,7 @@ void BusinessOfficeEquipmentView::InitData()
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (businessData)
         _businessItemDatas = &businessData->OfficeItems();
-    _interactionsStructureData = InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_BusinessOfficeEquipment();
 }
 
 void BusinessOfficeEquipmentView::SetupItemCells()

@@ -113,7 +113,7 @@ void BusinessSharesAndInvestorsView::InitData()
 {
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         investorDatas = business->PartnersInvestors();
-    interactionsStructureData = InteractionsStructureDataService::GetInteractions_SharesAndInvestors();
+    interactionsStructureData = InteractionsStructureDataService().GetInteractions_SharesAndInvestors();
     Find("NoActiveInvestors").SetVisible(investorDatas.empty());
 }
 

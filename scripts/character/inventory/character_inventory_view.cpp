@@ -46,7 +46,7 @@ void CharacterInventoryView::Start()
 void CharacterInventoryView::InitData()
 {
     _actionsInteractionsStructureData =
-        InteractionsStructureDataService::GetInteractions_ActionsCharacterInventoryView();
+        InteractionsStructureDataService().GetInteractions_ActionsCharacterInventoryView();
 }
 
 void CharacterInventoryView::SetupCharacterDataView()

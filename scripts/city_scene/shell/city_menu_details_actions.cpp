@@ -73,7 +73,7 @@ void CityMenuDetailsActionsView::OnEnable()
 
 void CityMenuDetailsActionsView::InitData()
 {
-    _interactionsStructureData = InteractionsStructureDataService::GetInteractions_CityMenu();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_CityMenu();
     if (!RunsBusinesses())
         return;
     for (const auto& business : BusinessDataService::PlayerBusinesses()) {

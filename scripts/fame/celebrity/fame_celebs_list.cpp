@@ -45,7 +45,7 @@ void FameCelebsListView::InitData()
         _sections.emplace_back(engine::NameOf(type));
     _company = Company();
     _generalCharacters = _company ? &_company->Personnel() : nullptr;
-    _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_Personnel();
+    _actionsInteractionsStructureData = InteractionsStructureDataService().GetInteractions_Warlord_Personnel();
     if (_company)
         _pmcFacilitySystem.emplace(_company->Base());
 }

@@ -21,7 +21,7 @@ using SelfDevelopmentEntries = InteractionsConstantDataSelfDevelopment;
 using SportClubsEntries = InteractionsConstantDataSportClubs;
 using TravelEntries = InteractionsConstantDataTravel;
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsMainScene()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsMainScene() const
 {
     return {
         InteractiveScenesEntries::InteractionHome,
@@ -29,7 +29,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsMainScene()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_CityActionsMainScene()
+MenuEntries InteractionsStructureDataService::GetInteractions_CityActionsMainScene() const
 {
     return {
         MainEntries::InteractionLoveAndFriendsMenu,
@@ -48,7 +48,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_CityActionsMainSce
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsHealthcareMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsHealthcareMenu() const
 {
     return {
         HealthcareEntries::InteractionVisitDoctor,
@@ -57,7 +57,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsHealthcareM
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_GoingOutMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_GoingOutMenu() const
 {
     return {
         LeisureEntries::InteractionCoffeeShop, LeisureEntries::InteractionFastFood,
@@ -67,7 +67,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_GoingOutMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_SelfDevelopmentMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_SelfDevelopmentMenu() const
 {
     return {
         SelfDevelopmentEntries::InteractionMeditate,      SelfDevelopmentEntries::InteractionExerciseRun,
@@ -78,7 +78,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_SelfDevelopmentMen
     };
 }
 
-MenuEntries InteractionsStructureDataService2::GetInteractions_SportClubsMenu()
+MenuEntries InteractionsStructureDataService2::GetInteractions_SportClubsMenu() const
 {
     return {
         SportClubsEntries::InteractionSportClubSoccer,     SportClubsEntries::InteractionSportClubFootball,
@@ -87,7 +87,7 @@ MenuEntries InteractionsStructureDataService2::GetInteractions_SportClubsMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_SalonAndWellnessMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_SalonAndWellnessMenu() const
 {
     return {
         SalonAndWellnessEntries::InteractionHaircut,      SalonAndWellnessEntries::InteractionNailsSalon,
@@ -97,7 +97,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_SalonAndWellnessMe
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_LoveAndFriendsMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_LoveAndFriendsMenu() const
 {
     return {
         LoveAndFriendsEntries::InteractionFindFriendsApp,
@@ -107,14 +107,14 @@ MenuEntries InteractionsStructureDataService::GetInteractions_LoveAndFriendsMenu
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_AdoptChild()
+MenuEntries InteractionsStructureDataService::GetInteractions_AdoptChild() const
 {
     return {
         OtherCharacterEntries::InteractionAdoptChild,
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_LegalAndGovernmentMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_LegalAndGovernmentMenu() const
 {
     return {
         LegalAndGovernmentEntries::InteractionChangeName,
@@ -123,12 +123,12 @@ MenuEntries InteractionsStructureDataService::GetInteractions_LegalAndGovernment
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsPersonalMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsPersonalMenu() const
 {
     return GetInteractions_LegalAndGovernmentMenu();
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsTravelMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsTravelMenu() const
 {
     return {
         TravelEntries::InteractionMoveToNewCity,
@@ -137,7 +137,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsTravelMenu(
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsOutlawMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsOutlawMenu() const
 {
     return {
         OutlawEntries::InteractionPickpocket,
@@ -147,7 +147,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsOutlawMenu(
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsBank()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsBank() const
 {
     return {
         CommercialEntries::InteractionApplyLoan,

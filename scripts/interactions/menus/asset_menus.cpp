@@ -11,7 +11,7 @@ using PropertyEntries = InteractionsConstantDataProperty;
 using VehicleEntries = InteractionsConstantDataVehicle;
 
 // A car's own menu offers no drive: the garage's car choice takes a parked car into town.
-MenuEntries InteractionsStructureDataService::GetInteractions_VehicleCar()
+MenuEntries InteractionsStructureDataService::GetInteractions_VehicleCar() const
 {
     return {
         VehicleEntries::InteractionRepairCar,
@@ -20,7 +20,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_VehicleCar()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Boat()
+MenuEntries InteractionsStructureDataService::GetInteractions_Boat() const
 {
     return {
         BoatEntries::InteractionSail,
@@ -30,7 +30,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Boat()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Aircraft()
+MenuEntries InteractionsStructureDataService::GetInteractions_Aircraft() const
 {
     return {
         AircraftEntries::InteractionFly,
@@ -40,7 +40,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Aircraft()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_AssetHouse()
+MenuEntries InteractionsStructureDataService::GetInteractions_AssetHouse() const
 {
     return {
         PropertyEntries::InteractionVisitProperty,     PropertyEntries::InteractionCleanProperty,
@@ -52,7 +52,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_AssetHouse()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Item()
+MenuEntries InteractionsStructureDataService::GetInteractions_Item() const
 {
     return {
         ItemEntries::InteractionSell,

@@ -4,7 +4,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 using enum InteractionType;
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessMenu() const
 {
     return {
         {"Start New Company", Business_StartBusinessMenu, 18,
@@ -12,7 +12,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Business()
+MenuEntries InteractionsStructureDataService::GetInteractions_Business() const
 {
     return {
         {"Open/Close Front Door", Business_ToggleDoorOpenClose, 18,
@@ -30,7 +30,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Business()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessManageCompany()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessManageCompany() const
 {
     return {
         {"Take Out Money", Business_TakeOutMoney, 18,
@@ -44,7 +44,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessManageComp
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessReports()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessReports() const
 {
     return {
         {"Company Finances", Business_CompanyFinances, 18,
@@ -52,7 +52,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessReports()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessProduct()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessProduct() const
 {
     return {
         {"Price Mark Up", Business_ProductMarkUp, 18,
@@ -70,7 +70,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessProduct()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessItemActions()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessItemActions() const
 {
     return {
         {"Load Product Ingredient", Business_ItemEquipmentLoadProductIngredient, 18,
@@ -86,7 +86,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessItemAction
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOfficeActions()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOfficeActions() const
 {
     return {
         {"Visit Location", Business_OfficeVisitLocation, 18,
@@ -96,7 +96,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOfficeActi
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessEmployeesList()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessEmployeesList() const
 {
     return {
         {"Hire Employee", Business_HireEmployee, 18, "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_hireEmployee"},
@@ -106,7 +106,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessEmployeesL
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment() const
 {
     return {
         {"Purchase Equipment", Business_PurchaseOfficeEquipment, 18,
@@ -114,7 +114,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOfficeEqui
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOffices()
+MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOffices() const
 {
     return {
         {"Open New Office", Business_OpenNewOffice, 18,
@@ -122,7 +122,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_BusinessOffices()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_SharesAndInvestors()
+MenuEntries InteractionsStructureDataService::GetInteractions_SharesAndInvestors() const
 {
     return {
         {"Make Investment", Business_MakeInvestment, 18,

@@ -12,7 +12,7 @@ using RoyaltyEntries = InteractionsConstantDataRoyalty;
 using SocialMediaEntries = InteractionsConstantDataSocialMedia;
 using SocialMediaMenuEntries = InteractionsConstantDataSocialMediaMenu;
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsFameMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsFameMenu() const
 {
     return {
         FameEntries::InteractionGetClout,        FameEntries::InteractionBrandCollab,
@@ -24,7 +24,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsFameMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_SocialMedia()
+MenuEntries InteractionsStructureDataService::GetInteractions_SocialMedia() const
 {
     return {
         SocialMediaEntries::InteractionPost,
@@ -42,7 +42,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_SocialMedia()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsSocialMedia()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsSocialMedia() const
 {
     return {
         SocialMediaMenuEntries::InteractionInstagram, SocialMediaMenuEntries::InteractionTiktok,
@@ -51,7 +51,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsSocialMedia
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_CommunitySocial()
+MenuEntries InteractionsStructureDataService::GetInteractions_CommunitySocial() const
 {
     return {
         CommunitySocialEntries::InteractionInstagram, CommunitySocialEntries::InteractionTiktok,
@@ -60,7 +60,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_CommunitySocial()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsRoyaltyMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsRoyaltyMenu() const
 {
     return {
         RoyaltyEntries::InteractionAbdicate,      RoyaltyEntries::InteractionCelebrity,

@@ -4,103 +4,118 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The fixed menus, each in display order. None looks at the life: the screen that asks trims its own copy.
+// The fixed menus, each in display order. The service holds nothing, so whoever wants a list makes one and asks it;
+// none looks at the life, and the screen that asks trims its own copy.
 class InteractionsStructureDataService {
 public:
     // The Actions screen and the activities behind it.
-    static MenuEntries GetInteractions_ActionsMainScene();
-    static MenuEntries GetInteractions_CityActionsMainScene();
-    static MenuEntries GetInteractions_ActionsHealthcareMenu();
-    static MenuEntries GetInteractions_GoingOutMenu();
-    static MenuEntries GetInteractions_SelfDevelopmentMenu();
-    static MenuEntries GetInteractions_SalonAndWellnessMenu();
-    static MenuEntries GetInteractions_LoveAndFriendsMenu();
-    static MenuEntries GetInteractions_AdoptChild();
-    static MenuEntries GetInteractions_LegalAndGovernmentMenu();
-    static MenuEntries GetInteractions_ActionsPersonalMenu();
-    static MenuEntries GetInteractions_ActionsTravelMenu();
-    static MenuEntries GetInteractions_ActionsOutlawMenu();
-    static MenuEntries GetInteractions_ActionsBank();
+    MenuEntries GetInteractions_ActionsMainScene() const;
+    MenuEntries GetInteractions_CityActionsMainScene() const;
+    MenuEntries GetInteractions_ActionsHealthcareMenu() const;
+    MenuEntries GetInteractions_GoingOutMenu() const;
+    MenuEntries GetInteractions_SelfDevelopmentMenu() const;
+    MenuEntries GetInteractions_SalonAndWellnessMenu() const;
+    MenuEntries GetInteractions_LoveAndFriendsMenu() const;
+    MenuEntries GetInteractions_AdoptChild() const;
+    MenuEntries GetInteractions_LegalAndGovernmentMenu() const;
+    MenuEntries GetInteractions_ActionsPersonalMenu() const;
+    MenuEntries GetInteractions_ActionsTravelMenu() const;
+    MenuEntries GetInteractions_ActionsOutlawMenu() const;
+    MenuEntries GetInteractions_ActionsBank() const;
 
     // Shops, the character screen, the city and prison.
-    static MenuEntries GetInteractions_ShoppingMenu();
-    static MenuEntries GetInteractions_PetsMenu();
-    static MenuEntries GetInteractions_ShopClothesMenu();
-    static MenuEntries GetInteractions_ShopMenu_BusinessItems();
-    static MenuEntries GetInteractions_ActionsCharacterInventoryView();
-    static MenuEntries GetInteractions_CityMenu();
-    static MenuEntries GetInteractions_Prison();
+    MenuEntries GetInteractions_ShoppingMenu() const;
+    MenuEntries GetInteractions_PetsMenu() const;
+    MenuEntries GetInteractions_ShopClothesMenu() const;
+    MenuEntries GetInteractions_ShopMenu_BusinessItems() const;
+    MenuEntries GetInteractions_ActionsCharacterInventoryView() const;
+    MenuEntries GetInteractions_CityMenu() const;
+    MenuEntries GetInteractions_Prison() const;
 
     // Fame, social media, the community pages and royalty.
-    static MenuEntries GetInteractions_ActionsFameMenu();
-    static MenuEntries GetInteractions_SocialMedia();
-    static MenuEntries GetInteractions_ActionsSocialMedia();
-    static MenuEntries GetInteractions_CommunitySocial();
-    static MenuEntries GetInteractions_ActionsRoyaltyMenu();
+    MenuEntries GetInteractions_ActionsFameMenu() const;
+    MenuEntries GetInteractions_SocialMedia() const;
+    MenuEntries GetInteractions_ActionsSocialMedia() const;
+    MenuEntries GetInteractions_CommunitySocial() const;
+    MenuEntries GetInteractions_ActionsRoyaltyMenu() const;
 
     // Jobs and schools.
-    static MenuEntries GetInteractions_FullTimeWork();
-    static MenuEntries GetInteractions_PartTimeWork();
-    static MenuEntries GetInteractions_School();
-    static MenuEntries GetInteractions_College();
-    static MenuEntries GetInteractions_ActiveClubsList();
-    static MenuEntries GetInteractions_SchoolGroupsList();
+    MenuEntries GetInteractions_FullTimeWork() const;
+    MenuEntries GetInteractions_PartTimeWork() const;
+    MenuEntries GetInteractions_School() const;
+    MenuEntries GetInteractions_College() const;
+    MenuEntries GetInteractions_ActiveClubsList() const;
+    MenuEntries GetInteractions_SchoolGroupsList() const;
 
     // The ways into a career, and its actions once there.
-    static MenuEntries GetInteractions_ArmyMenu();
-    static MenuEntries GetInteractions_WarlordMenu();
-    static MenuEntries GetInteractions_LawEnforcementMenu();
-    static MenuEntries GetInteractions_ActorMenu();
-    static MenuEntries GetInteractions_MafiaMenu();
-    static MenuEntries GetInteractions_MusicianMenu();
-    static MenuEntries GetInteractions_PoliticianMenu();
-    static MenuEntries GetInteractions_ProfessionActor();
-    static MenuEntries GetInteractions_ProfessionMusician();
-    static MenuEntries GetInteractions_ProfessionSportsperson();
-    static MenuEntries GetInteractions_ProfessionArmy();
+    MenuEntries GetInteractions_ArmyMenu() const;
+    MenuEntries GetInteractions_WarlordMenu() const;
+    MenuEntries GetInteractions_LawEnforcementMenu() const;
+    MenuEntries GetInteractions_ActorMenu() const;
+    MenuEntries GetInteractions_MafiaMenu() const;
+    MenuEntries GetInteractions_MusicianMenu() const;
+    MenuEntries GetInteractions_PoliticianMenu() const;
+    MenuEntries GetInteractions_ProfessionActor() const;
+    MenuEntries GetInteractions_ProfessionMusician() const;
+    MenuEntries GetInteractions_ProfessionSportsperson() const;
+    MenuEntries GetInteractions_ProfessionArmy() const;
 
     // The private military company.
-    static MenuEntries GetInteractions_ProfessionWarlord();
-    static MenuEntries GetInteractions_Warlord_ManageCompany();
-    static MenuEntries GetInteractions_Warlord_WarlordOperations();
-    static MenuEntries GetInteractions_Warlord_Personnel();
-    static MenuEntries GetInteractions_Warlord_EquipmentMenu();
-    static MenuEntries GetInteractions_Warlord_FacilitiesMenu();
-    static MenuEntries GetInteractions_Warlord_BaseHQ();
-    static MenuEntries GetInteractions_Warlord_Market();
-    static MenuEntries GetInteractions_Warlord_MarketBuildFacility();
-    static MenuEntries GetInteractions_Warlord_Client();
-    static MenuEntries GetInteractions_Warlord_Contract();
-    static MenuEntries GetInteractions_Warlord_Rival();
-    static MenuEntries GetInteractions_Warlord_Equipment();
-    static MenuEntries GetInteractions_Warlord_Facility();
+    MenuEntries GetInteractions_ProfessionWarlord() const;
+    MenuEntries GetInteractions_Warlord_ManageCompany() const;
+    MenuEntries GetInteractions_Warlord_WarlordOperations() const;
+    MenuEntries GetInteractions_Warlord_Personnel() const;
+    MenuEntries GetInteractions_Warlord_EquipmentMenu() const;
+    MenuEntries GetInteractions_Warlord_FacilitiesMenu() const;
+    MenuEntries GetInteractions_Warlord_BaseHQ() const;
+    MenuEntries GetInteractions_Warlord_Market() const;
+    MenuEntries GetInteractions_Warlord_MarketBuildFacility() const;
+    MenuEntries GetInteractions_Warlord_Client() const;
+    MenuEntries GetInteractions_Warlord_Contract() const;
+    MenuEntries GetInteractions_Warlord_Rival() const;
+    MenuEntries GetInteractions_Warlord_Equipment() const;
+    MenuEntries GetInteractions_Warlord_Facility() const;
 
     // One thing that the player owns.
-    static MenuEntries GetInteractions_VehicleCar();
-    static MenuEntries GetInteractions_Boat();
-    static MenuEntries GetInteractions_Aircraft();
-    static MenuEntries GetInteractions_AssetHouse();
-    static MenuEntries GetInteractions_Item();
+    MenuEntries GetInteractions_VehicleCar() const;
+    MenuEntries GetInteractions_Boat() const;
+    MenuEntries GetInteractions_Aircraft() const;
+    MenuEntries GetInteractions_AssetHouse() const;
+    MenuEntries GetInteractions_Item() const;
 
     // A business and its parts.
-    static MenuEntries GetInteractions_BusinessMenu();
-    static MenuEntries GetInteractions_Business();
-    static MenuEntries GetInteractions_BusinessManageCompany();
-    static MenuEntries GetInteractions_BusinessReports();
-    static MenuEntries GetInteractions_BusinessProduct();
-    static MenuEntries GetInteractions_BusinessItemActions();
-    static MenuEntries GetInteractions_BusinessOfficeActions();
-    static MenuEntries GetInteractions_BusinessEmployeesList();
-    static MenuEntries GetInteractions_BusinessOfficeEquipment();
-    static MenuEntries GetInteractions_BusinessOffices();
-    static MenuEntries GetInteractions_SharesAndInvestors();
+    MenuEntries GetInteractions_BusinessMenu() const;
+    MenuEntries GetInteractions_Business() const;
+    MenuEntries GetInteractions_BusinessManageCompany() const;
+    MenuEntries GetInteractions_BusinessReports() const;
+    MenuEntries GetInteractions_BusinessProduct() const;
+    MenuEntries GetInteractions_BusinessItemActions() const;
+    MenuEntries GetInteractions_BusinessOfficeActions() const;
+    MenuEntries GetInteractions_BusinessEmployeesList() const;
+    MenuEntries GetInteractions_BusinessOfficeEquipment() const;
+    MenuEntries GetInteractions_BusinessOffices() const;
+    MenuEntries GetInteractions_SharesAndInvestors() const;
 };
 
 // The sports, as a hobby and as a career.
 class InteractionsStructureDataService2 {
 public:
-    static MenuEntries GetInteractions_SportClubsMenu();
-    static MenuEntries GetInteractions_SportspersonMenu();
+    MenuEntries GetInteractions_SportClubsMenu() const;
+    MenuEntries GetInteractions_SportspersonMenu() const;
 };
+
+template <class>
+struct MenuBuilderService;
+template <class Service>
+struct MenuBuilderService<MenuEntries (Service::*)() const> {
+    using Type = Service;
+};
+
+// A builder as a plain function, for the tables that pick a list by its screen: each call makes its own service.
+template <auto Build>
+MenuEntries MenuOf()
+{
+    return (typename MenuBuilderService<decltype(Build)>::Type().*Build)();
+}
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -20,7 +20,7 @@ MenuEntries Labels(std::initializer_list<const char*> titles)
 
 } // namespace
 
-MenuEntries InteractionsStructureDataService::GetInteractions_FullTimeWork()
+MenuEntries InteractionsStructureDataService::GetInteractions_FullTimeWork() const
 {
     return {
         OccupationEntries::InteractionCoWorkers, OccupationEntries::InteractionManagement,
@@ -29,7 +29,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_FullTimeWork()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_PartTimeWork()
+MenuEntries InteractionsStructureDataService::GetInteractions_PartTimeWork() const
 {
     return {
         OccupationEntries::InteractionCoWorkers,
@@ -38,7 +38,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_PartTimeWork()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_School()
+MenuEntries InteractionsStructureDataService::GetInteractions_School() const
 {
     return {
         OccupationEntries::InteractionMyClass,   OccupationEntries::InteractionFaculty,
@@ -47,7 +47,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_School()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_College()
+MenuEntries InteractionsStructureDataService::GetInteractions_College() const
 {
     return {
         OccupationEntries::InteractionMyClass,
@@ -58,7 +58,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_College()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActiveClubsList()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActiveClubsList() const
 {
     return Labels({"Astronomy Club", "Choir",        "Cooking Club", "Football",           "Ice Hockey",
                    "Politics Club",  "Pottery Club", "Sewing Club",  "Skateboarding Club", "Soccer",
@@ -68,7 +68,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActiveClubsList()
                    "Drama",          "Electronics"});
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_SchoolGroupsList()
+MenuEntries InteractionsStructureDataService::GetInteractions_SchoolGroupsList() const
 {
     return Labels({"Artsy Kids", "Band Geeks", "Brainy Kids", "Drama Kids", "Gamers", "Goths", "Jocks", "Loners",
                    "Nerds", "Normals", "Popular Kids", "Skaters", "Social Floaters", "Talented Kids", "Trouble Makers",

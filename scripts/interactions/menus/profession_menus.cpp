@@ -15,7 +15,7 @@ using PoliticianEntries = InteractionsConstantDataPolitician;
 using SportspersonEntries = InteractionsConstantDataSportsperson;
 using WarlordEntries = InteractionConstantDataWarlord;
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ArmyMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ArmyMenu() const
 {
     return {
         ArmyEntries::InteractionJoinArmy,       ArmyEntries::InteractionJoinAirForce,
@@ -24,7 +24,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ArmyMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_WarlordMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_WarlordMenu() const
 {
     return {
         WarlordEntries::InteractionStartPrivateMilitaryCompany,
@@ -32,12 +32,12 @@ MenuEntries InteractionsStructureDataService::GetInteractions_WarlordMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_LawEnforcementMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_LawEnforcementMenu() const
 {
     return {};
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActorMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActorMenu() const
 {
     return {
         ActorEntries::InteractionCastings,     ActorEntries::InteractionExtra,
@@ -46,14 +46,14 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActorMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_MafiaMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_MafiaMenu() const
 {
     return {
         MafiaEntries::InteractionJoinMafiaType,
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_MusicianMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_MusicianMenu() const
 {
     return {
         MusicianEntries::InteractionIndependentArtist,
@@ -65,7 +65,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_MusicianMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_PoliticianMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_PoliticianMenu() const
 {
     return {
         PoliticianEntries::InteractionSchoolBoardDirector,
@@ -75,7 +75,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_PoliticianMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService2::GetInteractions_SportspersonMenu()
+MenuEntries InteractionsStructureDataService2::GetInteractions_SportspersonMenu() const
 {
     return {
         SportspersonEntries::InteractionSportSoccer,     SportspersonEntries::InteractionSportFootball,
@@ -84,7 +84,7 @@ MenuEntries InteractionsStructureDataService2::GetInteractions_SportspersonMenu(
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionActor()
+MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionActor() const
 {
     return {
         ActorEntries::InteractionActingOnSet,     ActorEntries::InteractionProductionTeam,
@@ -96,7 +96,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionActor()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionMusician()
+MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionMusician() const
 {
     return {
         MusicianEntries::InteractionRecordingStudio,
@@ -117,7 +117,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionMusician
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionSportsperson()
+MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionSportsperson() const
 {
     return {
         SportspersonEntries::InteractionGameSimulation, SportspersonEntries::InteractionDrillAndImprove,
@@ -127,7 +127,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionSportspe
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionArmy()
+MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionArmy() const
 {
     return {
         OccupationEntries::InteractionCoWorkers,  ArmyEntries::InteractionDesert, ArmyEntries::InteractionDischarge,

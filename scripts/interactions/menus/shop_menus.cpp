@@ -11,7 +11,7 @@ using CharacterAndInventoryEntries = InteractionsConstantDataCharacterAndInvento
 using PrisonEntries = InteractionsConstantDataPrison;
 using ShoppingEntries = InteractionsConstantDataShopping;
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ShoppingMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ShoppingMenu() const
 {
     return {
         ShoppingEntries::InteractionShopHouses,  ShoppingEntries::InteractionShopCars,
@@ -21,7 +21,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ShoppingMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_PetsMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_PetsMenu() const
 {
     return {
         ShoppingEntries::InteractionShopDogs,
@@ -30,7 +30,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_PetsMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ShopClothesMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_ShopClothesMenu() const
 {
     return {
         ShoppingEntries::InteractionShopClothesMenuAccessories, ShoppingEntries::InteractionShopClothesMenuHats,
@@ -39,7 +39,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ShopClothesMenu()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ShopMenu_BusinessItems()
+MenuEntries InteractionsStructureDataService::GetInteractions_ShopMenu_BusinessItems() const
 {
     return {
         BusinessEntries::InteractionShopMenuBusinessItemsAppliances,
@@ -48,7 +48,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ShopMenu_BusinessI
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ActionsCharacterInventoryView()
+MenuEntries InteractionsStructureDataService::GetInteractions_ActionsCharacterInventoryView() const
 {
     return {
         CharacterAndInventoryEntries::InteractionAssets,
@@ -58,14 +58,14 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsCharacterIn
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_CityMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_CityMenu() const
 {
     return {
         {"Main Menu", CityMenu_MainMenu, 5, "Icons/Actions/icon_citymenu_mainmenu"},
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Prison()
+MenuEntries InteractionsStructureDataService::GetInteractions_Prison() const
 {
     return {
         PrisonEntries::InteractionEscape,

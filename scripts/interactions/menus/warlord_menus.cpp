@@ -7,7 +7,7 @@ namespace TOVRENNA_FILES::Scripts {
 using enum InteractionType;
 using WarlordEntries = InteractionConstantDataWarlord;
 
-MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionWarlord()
+MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionWarlord() const
 {
     return {
         WarlordEntries::InteractionBaseHQ,        WarlordEntries::InteractionMissionsAndContracts,
@@ -17,7 +17,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ProfessionWarlord(
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_ManageCompany()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_ManageCompany() const
 {
     return {
         {"Change Your Salary", Business_ChangeMainCharacterSalary, 18,
@@ -28,7 +28,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_ManageComp
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_WarlordOperations()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_WarlordOperations() const
 {
     return {
         WarlordEntries::Equipment::InteractionUseNuke,
@@ -36,7 +36,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_WarlordOpe
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Personnel()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Personnel() const
 {
     return {
         WarlordEntries::Personnel::InteractionRecruitment,
@@ -46,7 +46,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Personnel(
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_EquipmentMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_EquipmentMenu() const
 {
     return {
         WarlordEntries::InteractionMarket,
@@ -55,14 +55,14 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_EquipmentM
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_FacilitiesMenu()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_FacilitiesMenu() const
 {
     return {
         WarlordEntries::BaseHQ::Facility::InteractionGroupMaintenance,
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_BaseHQ()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_BaseHQ() const
 {
     return {
         WarlordEntries::BaseHQ::InteractionFacilities,
@@ -70,35 +70,35 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_BaseHQ()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Market()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Market() const
 {
     return {
         WarlordEntries::Market::InteractionPurchase,
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_MarketBuildFacility()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_MarketBuildFacility() const
 {
     return {
         WarlordEntries::Market::InteractionBuild,
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Client()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Client() const
 {
     return {
         WarlordEntries::Client::InteractionContracts,
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Contract()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Contract() const
 {
     return {
         WarlordEntries::Contract::InteractionExecute,
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Rival()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Rival() const
 {
     return {
         WarlordEntries::Rival::InteractionBattleAttack,
@@ -108,7 +108,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Rival()
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Equipment()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Equipment() const
 {
     return {
         WarlordEntries::Equipment::InteractionRepair,
@@ -117,7 +117,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Equipment(
     };
 }
 
-MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Facility()
+MenuEntries InteractionsStructureDataService::GetInteractions_Warlord_Facility() const
 {
     return {
         WarlordEntries::BaseHQ::Facility::InteractionMaintain,

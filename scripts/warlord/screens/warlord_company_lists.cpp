@@ -33,7 +33,7 @@ void WarlordBaseFacilitiesListView::InitData()
     if (!company)
         return;
     _facilities = company->Base()->Facilities();
-    _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_FacilitiesMenu();
+    _actionsInteractionsStructureData = InteractionsStructureDataService().GetInteractions_Warlord_FacilitiesMenu();
     _pmcFacilitySystem.emplace(company->Base());
 }
 

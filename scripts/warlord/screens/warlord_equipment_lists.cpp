@@ -90,7 +90,7 @@ void WarlordWeaponsAndEquipmentListView::InitData()
     for (const auto& item : company->Equipments())
         if (item->IsBroken())
             _equipmentsCategoryBroken.push_back(item);
-    _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_EquipmentMenu();
+    _actionsInteractionsStructureData = InteractionsStructureDataService().GetInteractions_Warlord_EquipmentMenu();
     _pmcFacilitySystem.emplace(company->Base());
 }
 

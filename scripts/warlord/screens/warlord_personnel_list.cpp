@@ -112,7 +112,7 @@ void WarlordPersonnelListView::InitData()
     if (!company)
         return;
     _generalCharacters = company->Personnel();
-    _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_Personnel();
+    _actionsInteractionsStructureData = InteractionsStructureDataService().GetInteractions_Warlord_Personnel();
     _pmcFacilitySystem.emplace(company->Base());
 }
 

@@ -85,16 +85,17 @@ TEST(Menus, ThePersonalMenuIsTheLegalOne)
             rows.emplace_back(entry.Title(), entry.InteractionType(), entry.IconImg(), entry.AgeRequired());
         return rows;
     };
-    const auto personal = entries(InteractionsStructureDataService::GetInteractions_ActionsPersonalMenu());
+    const auto personal = entries(InteractionsStructureDataService().GetInteractions_ActionsPersonalMenu());
     EXPECT_EQ(personal.size(), 3u);
-    EXPECT_EQ(personal, entries(InteractionsStructureDataService::GetInteractions_LegalAndGovernmentMenu()));
+    EXPECT_EQ(personal, entries(InteractionsStructureDataService().GetInteractions_LegalAndGovernmentMenu()));
 }
 
 // The outlaw menu offers the four street crimes and no others.
 TEST(Menus, TheOutlawMenuOffersTheFourStreetCrimes)
 {
     std::vector<InteractionType> types;
-    for (const InteractionsStructureData& entry : InteractionsStructureDataService::GetInteractions_ActionsOutlawMenu())
+    for (const InteractionsStructureData& entry :
+         InteractionsStructureDataService().GetInteractions_ActionsOutlawMenu())
         types.push_back(entry.InteractionType());
     EXPECT_EQ(types, (std::vector{Outlaw_Pickpocket, Outlaw_Scam, Outlaw_Murder, Outlaw_Hacking}));
 }
@@ -103,7 +104,7 @@ TEST(Menus, TheOutlawMenuOffersTheFourStreetCrimes)
 TEST(Menus, TheMainSectionHoldsHomeAndEvents)
 {
     std::vector<std::pair<std::string, int>> rows;
-    for (const InteractionsStructureData& entry : InteractionsStructureDataService::GetInteractions_ActionsMainScene())
+    for (const InteractionsStructureData& entry : InteractionsStructureDataService().GetInteractions_ActionsMainScene())
         rows.emplace_back(entry.Title(), entry.AgeRequired());
     EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{{"Home", 4}, {"Events", 15}}));
 }

@@ -100,7 +100,7 @@ std::vector<Ref<HouseData>> HomesIn(const DynamicDetailsActionsModel& model)
 // Each home takes away the actions that do not apply to it.
 void DynamicDetailsActionsView::InitData_AssetsHouse()
 {
-    sheet.actions = InteractionsStructureDataService::GetInteractions_AssetHouse();
+    sheet.actions = InteractionsStructureDataService().GetInteractions_AssetHouse();
     for (const Ref<HouseData>& house : HomesIn(controller.Model))
         RemoveActionsThatDoNotApply(sheet.actions, *house);
 }

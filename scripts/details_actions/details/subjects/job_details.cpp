@@ -25,7 +25,7 @@ using Menus = InteractionsStructureDataService;
 MenuEntries ActionsOfMusician(MusicianRouteType route)
 {
     using enum InteractionType;
-    MenuEntries actions = Menus::GetInteractions_ProfessionMusician();
+    MenuEntries actions = Menus().GetInteractions_ProfessionMusician();
     if (route != MusicianRouteType::Band)
         RemoveActions(actions, {UniqueProfession_Musician_MusicBand, UniqueProfession_Musician_BandName});
     RemoveActions(actions, {route == MusicianRouteType::Independent ? UniqueProfession_Musician_RenegotiateContract
@@ -134,20 +134,20 @@ void TakeActionsOfProfession(DetailsSheet& sheet, const MainCharacter& life, con
 {
     using Backdrop = ActionStudioCutsceneType;
     switch (life.CharacterOccupationData()->ProfessionType()) {
-    case ProfessionType::Regular: sheet.actions = Menus::GetInteractions_FullTimeWork(); break;
-    case ProfessionType::Warlord: sheet.actions = Menus::GetInteractions_ProfessionWarlord(); break;
+    case ProfessionType::Regular: sheet.actions = Menus().GetInteractions_FullTimeWork(); break;
+    case ProfessionType::Warlord: sheet.actions = Menus().GetInteractions_ProfessionWarlord(); break;
     case ProfessionType::Actor:
-        sheet.actions = Menus::GetInteractions_ProfessionActor();
+        sheet.actions = Menus().GetInteractions_ProfessionActor();
         sheet.backdrop = {Backdrop::ActorProfession, StageScenarios::InteractionActorBG, nullptr, uid};
         break;
     case ProfessionType::Musician:
-        sheet.actions = Menus::GetInteractions_ProfessionMusician();
+        sheet.actions = Menus().GetInteractions_ProfessionMusician();
         if (const auto& career = life.UniqueProfessionMusicianData())
             sheet.actions = ActionsOfMusician(career->RouteType());
         sheet.backdrop = {Backdrop::MusicianProfession, StageScenarios::InteractionMusicianBG};
         break;
     case ProfessionType::Sportsperson: {
-        sheet.actions = Menus::GetInteractions_ProfessionSportsperson();
+        sheet.actions = Menus().GetInteractions_ProfessionSportsperson();
         const auto& career = life.UniqueProfessionSportspersonData();
         sheet.backdrop = {Backdrop::SportspersonProfession,
                           BackdropOf(career ? career->SportType() : SportspersonSportType::Football)};
@@ -165,7 +165,7 @@ void WritePrison(DetailsSheet& sheet);
 
 void DynamicDetailsActionsView::InitData_PartTimeWork()
 {
-    sheet.actions = Menus::GetInteractions_PartTimeWork();
+    sheet.actions = Menus().GetInteractions_PartTimeWork();
 }
 
 // By the profession; a career also asks for its backdrop.

@@ -42,14 +42,14 @@ DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::st
 
 void DynamicDetailsActionsView::InitData_EducationSchool()
 {
-    sheet.actions = InteractionsStructureDataService::GetInteractions_School();
+    sheet.actions = InteractionsStructureDataService().GetInteractions_School();
     if (CurrentLife()->CharacterOccupationData()->EducationType() == EducationType::PrimarySchool)
         std::erase_if(sheet.actions, [](const auto& entry) { return entry.Title() == "Quit"; });
 }
 
 void DynamicDetailsActionsView::InitData_EducationCollege()
 {
-    sheet.actions = InteractionsStructureDataService::GetInteractions_College();
+    sheet.actions = InteractionsStructureDataService().GetInteractions_College();
 }
 
 // Studies not under way leave the layout's texts, and the cells' taps go nowhere, an obvious fault mended: they would

@@ -49,7 +49,7 @@ Ref<SocialMediaPlatform> AccountIn(const std::string& openerId)
 // Takes the whole list and asks for the backdrop.
 void DynamicDetailsActionsView::InitData_AssetsSocialMedia()
 {
-    sheet.actions = InteractionsStructureDataService::GetInteractions_SocialMedia();
+    sheet.actions = InteractionsStructureDataService().GetInteractions_SocialMedia();
     sheet.backdrop = ActionStudioCutsceneData{.StudioCutsceneType = ActionStudioCutsceneType::SocialMedia,
                                               .ActionStudioScenarioNameSO = "AS_SO_InteractionSocialMedia",
                                               .ObjectUID = controller.Model.UIDInUse};

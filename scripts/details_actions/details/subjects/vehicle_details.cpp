@@ -59,7 +59,7 @@ void Fill(DetailsSheet& sheet, DetailsSheet described)
 // Each vehicle screen takes its kind's actions whole; nothing is removed from them.
 void DynamicDetailsActionsView::InitData_AssetsCar()
 {
-    sheet.actions = Menus::GetInteractions_VehicleCar();
+    sheet.actions = Menus().GetInteractions_VehicleCar();
 }
 
 void DynamicDetailsActionsView::SetupView_AssetsCar()
@@ -83,7 +83,7 @@ void DynamicDetailsActionsView::SetupView_AssetsCar()
 
 void DynamicDetailsActionsView::InitData_AssetsBoat()
 {
-    sheet.actions = Menus::GetInteractions_Boat();
+    sheet.actions = Menus().GetInteractions_Boat();
 }
 
 void DynamicDetailsActionsView::SetupView_AssetsBoat()
@@ -105,7 +105,7 @@ void DynamicDetailsActionsView::SetupView_AssetsBoat()
 
 void DynamicDetailsActionsView::InitData_AssetsAircraft()
 {
-    sheet.actions = Menus::GetInteractions_Aircraft();
+    sheet.actions = Menus().GetInteractions_Aircraft();
 }
 
 void DynamicDetailsActionsView::SetupView_AssetsAircraft()

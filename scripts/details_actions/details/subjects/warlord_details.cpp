@@ -77,7 +77,7 @@ std::string Cash(int64_t amount)
 
 void DynamicDetailsActionsView::InitData_WarlordBase()
 {
-    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_BaseHQ(),
+    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_BaseHQ(),
                          .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Base, "")};
 }
 
@@ -108,7 +108,7 @@ void DynamicDetailsActionsView::InitData_WarlordMarket()
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
-        .actions = Menus::GetInteractions_Warlord_Market(),
+        .actions = Menus().GetInteractions_Warlord_Market(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
         .isUnavailable =
             [company, uid = model.UIDInUse](InteractionType type) {
@@ -145,7 +145,7 @@ std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsMod
 void DynamicDetailsActionsView::InitData_WarlordMarketBuildFacility()
 {
     const DynamicDetailsActionsModel& model = controller.Model;
-    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_MarketBuildFacility(),
+    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_MarketBuildFacility(),
                          .execute =
                              WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
 }
@@ -175,7 +175,7 @@ std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDeta
 void DynamicDetailsActionsView::InitData_WarlordClient()
 {
     const DynamicDetailsActionsModel& model = controller.Model;
-    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_Client(),
+    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Client(),
                          .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
 }
 
@@ -202,7 +202,7 @@ std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsMod
 void DynamicDetailsActionsView::InitData_WarlordContract()
 {
     const DynamicDetailsActionsModel& model = controller.Model;
-    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_Contract(),
+    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Contract(),
                          .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
 }
 
@@ -257,7 +257,7 @@ void DynamicDetailsActionsView::InitData_WarlordRival()
     const DynamicDetailsActionsModel& model = controller.Model;
     const auto company = Company();
     sheet = DetailsSheet{
-        .actions = Menus::GetInteractions_Warlord_Rival(),
+        .actions = Menus().GetInteractions_Warlord_Rival(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
         .isUnavailable =
             [company](InteractionType type) {
@@ -319,7 +319,7 @@ void DynamicDetailsActionsView::InitData_WarlordFacility()
 {
     const DynamicDetailsActionsModel& model = controller.Model;
     const auto company = Company();
-    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_Facility(),
+    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Facility(),
                          .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse),
                          .isUnavailable = [company, uid = model.UIDInUse](InteractionType type) {
                              return company && type == UniqueProfession_Warlord_Base_Facility_Maintain &&
@@ -362,7 +362,7 @@ void DynamicDetailsActionsView::InitData_WarlordEquipment()
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
-        .actions = Menus::GetInteractions_Warlord_Equipment(),
+        .actions = Menus().GetInteractions_Warlord_Equipment(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
         .isUnavailable =
             [company](InteractionType type) {
