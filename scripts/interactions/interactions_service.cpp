@@ -143,12 +143,15 @@ void InteractionsService::ExecuteOwnActivity(Type type)
         Execute(*menu, {.type = type});
 }
 
-void InteractionsService::ExecuteInteractionActivity_WithNPC(Type type, const Ref<TovrennaCharacter>& person)
+void InteractionsService::ExecuteInteractionActivity_WithNPC(Type type, const Ref<TovrennaCharacter>& person,
+                                                             const std::string& /*title*/,
+                                                             const std::string& /*iconImg*/)
 {
     Execute(Menu::Person, {.type = type, .character = person});
 }
 
-void InteractionsService::ExecuteInteractionActivity_Pet(Type type, const Ref<PetCharacter>& pet)
+void InteractionsService::ExecuteInteractionActivity_Pet(Type type, const Ref<PetCharacter>& pet,
+                                                         const std::string& /*title*/, const std::string& /*iconImg*/)
 {
     Execute(Menu::Pet, {.type = type, .pet = pet});
 }

@@ -30,8 +30,12 @@ public:
     // An action on someone or something. The operations take no transform of the caller's screen to place popups under
     // (engine layer: each popup and dialog is a canvas of its own over the window); where a question must go with the
     // screen it was asked on, the screen is handed on as the parent of that question.
-    static void ExecuteInteractionActivity_WithNPC(Type type, const Ref<TovrennaCharacter>& person);
-    static void ExecuteInteractionActivity_Pet(Type type, const Ref<PetCharacter>& pet);
+    // The person and pet screens and the quick buttons hand over the cell's title and icon with its type; the rows
+    // carry their own, so neither is read here.
+    static void ExecuteInteractionActivity_WithNPC(Type type, const Ref<TovrennaCharacter>& person,
+                                                   const std::string& title = {}, const std::string& iconImg = {});
+    static void ExecuteInteractionActivity_Pet(Type type, const Ref<PetCharacter>& pet, const std::string& title = {},
+                                               const std::string& iconImg = {});
     // An asset's actions ask their questions under the screen they were chosen on, when one is given.
     static void ExecuteInteractionActivity_Car(Type type, const Ref<VehicleCar>& car,
                                                engine::Object* parentView = nullptr);

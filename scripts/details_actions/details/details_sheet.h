@@ -41,6 +41,8 @@ struct DetailsSheet {
 
     MenuEntries actions;
     std::function<void(InteractionType)> execute;
+    // In place of execute for a person or a pet, whose dispatch takes the tapped cell's title and icon with its type.
+    std::function<void(const InteractionsStructureData& cell)> executeCell;
     // In place of execute for an asset, whose actions ask their questions under the screen: they go when it does.
     std::function<void(InteractionType, engine::Object& screen)> executeUnder;
 

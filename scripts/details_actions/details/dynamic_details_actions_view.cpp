@@ -313,7 +313,7 @@ void DynamicDetailsActionsView::CellClicked(int index) const
     if (isTutorialStep)
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
             tutorial->CleanupTutorialModeHighlight(_actionCellsToBeUsed.at(index), Find("TutorialOverlay"), true);
-    if (!sheet.execute && !sheet.executeUnder)
+    if (!sheet.execute && !sheet.executeUnder && !sheet.executeCell)
         return;
 
     // An asset keeps its way back when the tap is refused for the player's age.
@@ -326,6 +326,8 @@ void DynamicDetailsActionsView::CellClicked(int index) const
     // is what places one screen over another here.
     if (sheet.executeUnder)
         sheet.executeUnder(type, Owner());
+    else if (sheet.executeCell)
+        sheet.executeCell(entry);
     else
         sheet.execute(type);
 }

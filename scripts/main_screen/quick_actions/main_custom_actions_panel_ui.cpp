@@ -285,9 +285,8 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
     // The dispatcher's object: "InteractionServiceObj", tagged so, with its InteractionsService, made when none is.
     InteractionsService::Instance();
     const InteractionType type = action->Type();
-    // The dispatcher takes the action's type and its target alone: the rows it runs carry their own titles and icons,
-    // and ask their questions over whatever screen is open, so the slot's Title and IconPath and the panel's parent
-    // are not handed over.
+    // The panel's parent is not handed over (engine layer: the rows ask their questions over whatever screen is open,
+    // each popup being a canvas of its own over the window).
     if (HasLostItsTarget(*action)) {
         CustomActionsListView::OnCustomActionUpdated.Raise();
     } else if (IsAmong(type, CharacterPages)) {
@@ -296,9 +295,11 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
         // A person's action is dispatched only with its person, an obvious fault mended: with none, it would read
         // through an empty target. Such a slot, which the assignment screen fills from the player's own menus, runs
         // below as its own menu's row.
-        InteractionsService::ExecuteInteractionActivity_WithNPC(type, action->CharacterInUse());
+        InteractionsService::ExecuteInteractionActivity_WithNPC(type, action->CharacterInUse(), action->Title(),
+                                                                action->IconPath());
     } else if (IsAmong(type, WithPet)) {
-        InteractionsService::ExecuteInteractionActivity_Pet(type, action->PetCharacterInUse());
+        InteractionsService::ExecuteInteractionActivity_Pet(type, action->PetCharacterInUse(), action->Title(),
+                                                            action->IconPath());
     } else {
         // The assignment screen offers the rows of the player's own menus too; such a button runs its row as the menu
         // would, an obvious fault mended: a button that the player was let set up would otherwise answer every tap

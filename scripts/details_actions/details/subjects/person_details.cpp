@@ -109,8 +109,9 @@ void DynamicDetailsActionsView::InitData_OtherCharacter()
     using enum InteractionType;
     const Ref<TovrennaCharacter> person = controller.Model.CharacterInUse;
     sheet.actions = ActionsOf(person);
-    sheet.execute = [person](InteractionType type) {
-        InteractionsService::ExecuteInteractionActivity_WithNPC(type, person);
+    sheet.executeCell = [person](const InteractionsStructureData& cell) {
+        InteractionsService::ExecuteInteractionActivity_WithNPC(cell.InteractionType(), person, cell.Title(),
+                                                                cell.IconImg());
     };
     sheet.isUnavailable = GrayWhenElsewhere(person->CharacterCountryData()->CityAndCountry(),
                                             {NPC_EditPowerMode, NPC_Unfriend, NPC_BreakUp, NPC_Divorce,

@@ -48,7 +48,9 @@ void ListPetActionsAndPicture(DetailsSheet& sheet, const Ref<PetCharacter>& pet)
 {
     sheet.icon = PictureOf(*pet);
     sheet.actions = DynamicDetailsActionsView::ActionsOf(pet);
-    sheet.execute = [pet](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Pet(type, pet); };
+    sheet.executeCell = [pet](const InteractionsStructureData& cell) {
+        InteractionsService::ExecuteInteractionActivity_Pet(cell.InteractionType(), pet, cell.Title(), cell.IconImg());
+    };
     // A warlord's pets are greyed by no location, and their check is not logged.
     if (!IsPlayerWarlord())
         sheet.isUnavailable = [pet, isElsewhere = GrayWhenElsewhere(pet->Location())](InteractionType type) {
