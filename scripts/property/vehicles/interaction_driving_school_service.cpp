@@ -14,15 +14,15 @@ using Service = InteractionDrivingSchoolService;
 constexpr const char* Icon = "Icons/Interactions/icon_interaction_driving_school";
 
 const InteractionRow exam{InteractionType::DrivingSchool_DrivingExam,
-                          [](const InteractionRequest&) { Service::ExecuteInteraction_DrivingExam(); }};
+                          [](const InteractionRequest&) { Service().ExecuteInteraction_DrivingExam(); }};
 const InteractionRow practice{InteractionType::DrivingSchool_DrivingPractice,
-                              [](const InteractionRequest&) { Service::ExecuteInteraction_DrivingPractice(); }};
+                              [](const InteractionRequest&) { Service().ExecuteInteraction_DrivingPractice(); }};
 const InteractionRows schoolRows(InteractionMenu::DrivingSchool, {exam, practice});
 const InteractionRows legalRows(InteractionMenu::LegalAndGovernment, {exam});
 
 } // namespace
 
-void InteractionDrivingSchoolService::ExecuteInteraction_DrivingExam()
+void InteractionDrivingSchoolService::ExecuteInteraction_DrivingExam() const
 {
     engine::Log("Executing Interaction_DrivingExam");
     if (InteractionSteps::Player()->CharacterPersonalData()->HasDrivingLicense())
@@ -33,7 +33,7 @@ void InteractionDrivingSchoolService::ExecuteInteraction_DrivingExam()
                               [] { DrivingTestManager::LoadExam(true); });
 }
 
-void InteractionDrivingSchoolService::ExecuteInteraction_DrivingPractice()
+void InteractionDrivingSchoolService::ExecuteInteraction_DrivingPractice() const
 {
     InteractionSteps::Confirm("Driving Practice", "Do you want to practice driving a car?", Icon,
                               [] { DrivingTestManager::LoadExam(false); });
