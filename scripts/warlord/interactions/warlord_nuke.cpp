@@ -176,11 +176,11 @@ private:
              .icon = NukeIcon},
             {{.label = "LAUNCH",
               .consequence = "I have launched a nuclear bomb.",
-              .stats = {0, 0, 0, 0},
+              .stats = {0, 0, 0, 0, 0},
               .run = [self = Ref(this)] { self->ExecuteInteraction_1(); }},
              {.label = "Abort",
               .consequence = "I decided to abort launching of a nuclear bomb.",
-              .stats = {0, 0, 0, 0}}});
+              .stats = {0, 0, 0, 0, 0}}});
         popup->SetPriorityLevelType(PopupPriorityLevelType::High);
         QueuesDispatcher::EnqueueMainPopupQueue(popup);
         MainPopupController().SetupControllerAndSpawnView();
@@ -224,7 +224,7 @@ private:
                               {{.label = "Accept",
                                 .consequence = "I have accepted an offer of " + amount + " from " + from +
                                                " to avoid next nuclear bloodshed.",
-                                .stats = {0, 0, 0, 0},
+                                .stats = {0, 0, 0, 0, 0},
                                 .run =
                                     [money] {
                                         if (const auto company = Steps::Company()) {
@@ -236,7 +236,7 @@ private:
                                {.label = "Decline",
                                 .consequence = "I have declined an offer of " + amount + " from " + from +
                                                " to avoid next nuclear bloodshed.",
-                                .stats = {0, 0, 0, 0}}});
+                                .stats = {0, 0, 0, 0, 0}}});
         popup->SetPriorityLevelType(PopupPriorityLevelType::High);
         QueuesDispatcher::EnqueueMainPopupQueue(popup);
         MainPopupController().SetupControllerAndSpawnView();

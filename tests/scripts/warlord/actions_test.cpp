@@ -201,6 +201,10 @@ TEST_F(Actions, ANukeFromTheOperationsMenuNeedsABombAndSpendsNothingElse)
     Wait();
     EXPECT_TRUE(Shows("Do you want to launch a Nuclear Bomb?"));
     EXPECT_EQ(company->Equipments().size(), 2u);
+    const MainPopupView* launch = engine::World::Find<MainPopupView>();
+    ASSERT_TRUE(launch);
+    for (const int answer : {0, 1})
+        EXPECT_EQ(launch->GetMainPopupData()->Answer(answer).stats, (std::vector<int>{0, 0, 0, 0, 0})) << answer;
 }
 
 // The placeholders of the base, the equipment and the clients only write their own line to the log.
