@@ -54,6 +54,12 @@ void ManageGarage(const Ref<HouseData>& house, engine::Object*)
     ManageGarageHouseAssetPopupController(house, false).SetupControllerAndSpawnView();
 }
 
+// A new rename service for each request, as the table has it; it keeps nothing once its dialog is up.
+void Rename(const Ref<HouseData>& house, engine::Object* parentView)
+{
+    InteractionRenameService().ExecuteInteraction_HouseAsset_Rename(house, parentView);
+}
+
 template <auto act>
 void OnHouse(const InteractionRequest& request)
 {
@@ -71,7 +77,7 @@ const InteractionRows rows(InteractionMenu::House, {
     {HouseAsset_EndRentContractProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_EndRentContract>},
     {HouseAsset_SellProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_SellProperty>},
     {HouseAsset_ManageGarageCars, OnHouse<ManageGarage>},
-    {HouseAsset_RenameProperty, OnHouse<InteractionRenameService::ExecuteInteraction_HouseAsset_Rename>},
+    {HouseAsset_RenameProperty, OnHouse<Rename>},
     {HouseAsset_ManageTenants, OnHouse<Service::ExecuteInteraction_HouseAsset_ManageTenants>,
      InteractionRow::Kind::Passage},
 });
@@ -290,7 +296,7 @@ void InteractionHouseAssetService::QueueNotice(const std::string& title, const s
 }
 
 void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house,
-                                                                    engine::Object* parentView)
+                                                                    engine::Object* parentView) const
 {
     ConfirmDialogUI::AskWithHaptic({.Title = "Rename Property",
                                     .Message = fmt::format("Do you want to rename your property {}, house number: {}?",

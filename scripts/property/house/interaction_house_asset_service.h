@@ -70,7 +70,7 @@ private:
 // with its dialog, whichever way it ends.
 class InteractionRenameService : AssetSteps {
 public:
-    static void ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house, engine::Object* parentView = nullptr) const;
     static void ProcessRename(const Ref<HouseData>& house, const std::string& name);
 };
 
