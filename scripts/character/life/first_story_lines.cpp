@@ -34,6 +34,8 @@ std::string ClassWord(SocietyClassType societyClass)
     return engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(societyClass)));
 }
 
+// "I am a Aries" was a slip of the shown line put right: the sign takes its article by the same rule as the class
+// and a parent's title, "I am an Aries", "I am a Leo".
 std::string Introduction(const MainCharacter& user)
 {
     const CharacterPersonalData& me = *user.CharacterPersonalData();

@@ -59,6 +59,8 @@ std::string Post(const Person& person)
     return fmt::format("as {} in {}", title, place);
 }
 
+// A line ends in one full stop: a firm whose name ends in its own, as "Bolt Inc.", ends the line with it, where
+// adding another gave "in Bolt Inc..", a slip of the shown line put right.
 void Tell(Life::Log& log, const Person& person, std::string_view deed)
 {
     std::string line = fmt::format("My {} {}", Kin::Mention(person), deed);

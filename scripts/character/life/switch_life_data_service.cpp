@@ -249,8 +249,9 @@ void HandDownFamily(const Person& parent, const Person& heir)
 
     const CharacterParentsData& recorded = *heir->CharacterParentsData();
     const Person otherParent = parent->IsMale() ? recorded.MotherCharacter() : recorded.FatherCharacter();
-    // The heir's own partner stays out of the walk: as a son's wife or a daughter's husband they would otherwise be
-    // made the heir's sister or brother, a plainly wrong tie that is mended here.
+    // The heir and the heir's own partner stay out of the walk, plainly wrong ties that are mended here: an heir who
+    // was the old character's brother or sister would otherwise be made their own uncle or aunt and listed among their
+    // own people, and a son's wife or a daughter's husband would be made the heir's sister or brother.
     const CharacterList family = engine::Where(parent->RelationshipsList(), [&](const Person& person) {
         return person != heir && person != heir->CharacterLoveData()->PartnerCharacter();
     });
@@ -321,7 +322,7 @@ void MeetColleagues(const Person& player)
 // their own, with the family's country, and the heir moves in. It all happens in one go, not spread over frames: a
 // game closed half-way would keep a lives list without the old life beside a record that still holds them, and the
 // life is listed again at once rather than when the lives screen next opens.
-void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person characterDataToTransfer)
+void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person characterDataToTransfer, bool)
 {
     const Person& heir = characterDataToTransfer;
     const auto life = CharacterService::GET_MainCharacterData();
@@ -344,6 +345,8 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     life->IncrementGenerations();
     life->ClearCharacterStorylineLogsData();
     QueuesDispatcher::ClearMainPopupQueue();
+    CharacterService::SET_MainCharacterData(life);
+    CharacterService::SaveMainCharacterDataToFile();
     MainStoryDataService::AddTextToStoryWhenSwitchLife(life->Age(), story, "Switch Life", true);
     ListInPlaceOf(parent, life);
 

@@ -14,7 +14,9 @@ public:
     // All is done, saved and listed when this returns, so the caller may load the main scene at once. The steps follow
     // each other in this one call, with no waits between them: nothing is shown meanwhile, and a save can never catch
     // a life half switched.
-    static void SwitchLifeDataOfCharacterToMainCharacterData(Ref<TovrennaCharacter> characterDataToTransfer);
+    // The switch always saves, whatever isSaved says.
+    static void SwitchLifeDataOfCharacterToMainCharacterData(Ref<TovrennaCharacter> characterDataToTransfer,
+                                                             bool isSaved = true);
 
     // For the main screen, when it starts with IS_SWITCHING_LIFE set: gives the heir people at school or work, and
     // forgets their past loves.

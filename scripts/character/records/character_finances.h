@@ -25,6 +25,8 @@ class Money : public engine::Record, public IResource {
     GUARDED_PROPERTY(std::string, Currency);
 
 public:
+    // Features make money with a value and a currency; the empty one is only for the save store, which makes a record
+    // before it fills it in from the file.
     Money() = default;
     Money(int64_t value, std::string currency);
 

@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
-#include "scripts/character/life/life_event_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/wants/wants_and_fears_data.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -128,8 +128,8 @@ void AINPCService::WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& characte
                                 engine::FormatMoney("$", occupation.IncomeFromOccupation().ToNearestInt64())));
         return;
     }
-    LifeEventService::MakeCharacter_GetFullTimeWork(character);
-    CharacterService::SaveMainCharacterDataToFile();
+    OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(
+        character, CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode(), true);
     engine::Log(fmt::format("{}'s Result: I got new job as: {}, but my goal still not achieved.", name,
                             occupation.OccupationTitle()));
 }
