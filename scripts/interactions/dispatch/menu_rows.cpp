@@ -155,8 +155,8 @@ const InteractionRows tables[] = {
         Opens(Occupation_SchoolGroups, List::Occupation_SchoolGroups),
     }},
     {Menu::Work, {
-        Passage(Occupation_CoWorkersList, InteractionWorkService::ExecuteInteraction_CoWorkers),
-        Passage(Occupation_ManagementList, InteractionWorkService::ExecuteInteraction_Management),
+        Passage(Occupation_CoWorkersList, [] { InteractionWorkService().ExecuteInteraction_CoWorkers(); }),
+        Passage(Occupation_ManagementList, [] { InteractionWorkService().ExecuteInteraction_Management(); }),
         Opens(UniqueProfession_Warlord_WarlordOperations, List::UniqueProfessionWarlordOperations),
         Opens(UniqueProfession_Warlord_ManageCompany, List::UniqueProfessionWarlordManageCompany),
         Idle(UniqueProfession_Army_Mission),

@@ -73,12 +73,12 @@ void InteractionEducationService::ExecuteInteraction_Faculty()
     RelationshipsController(RelationshipsViewType::Teachers).SetupControllerAndSpawnView();
 }
 
-void InteractionWorkService::ExecuteInteraction_CoWorkers()
+void InteractionWorkService::ExecuteInteraction_CoWorkers() const
 {
     RelationshipsController(RelationshipsViewType::Coworkers).SetupControllerAndSpawnView();
 }
 
-void InteractionWorkService::ExecuteInteraction_Management()
+void InteractionWorkService::ExecuteInteraction_Management() const
 {
     RelationshipsController(RelationshipsViewType::Management).SetupControllerAndSpawnView();
 }

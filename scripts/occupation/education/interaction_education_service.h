@@ -36,10 +36,11 @@ public:
 };
 
 // Opens the lists of the people at the player's work.
+// The work menus make one for each choice; it keeps nothing.
 class InteractionWorkService {
 public:
-    static void ExecuteInteraction_CoWorkers();
-    static void ExecuteInteraction_Management();
+    void ExecuteInteraction_CoWorkers() const;
+    void ExecuteInteraction_Management() const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
