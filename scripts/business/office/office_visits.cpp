@@ -161,6 +161,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
         for (const auto& item : model.BusinessItemDatas)
             if (item->UID() + "/" + item->SavedItemUID() == chosen) {
                 Globals().CHOSEN_BUSINESS_ITEM_DATA = item;
+                Globals().IS_BUSINESS_ACTIVE = true;
                 break;
             }
         if (auto* placing = engine::World::Find<PlaceEmployeePopupView>())

@@ -135,6 +135,25 @@ TEST(BusinessOfficeScreens, ChoosingAnOfficeLeavesTheWorkstationToBeChosen)
     EXPECT_FALSE(milo->BusinessEmployeeData()->IsPlaced());
 }
 
+// Picking a workstation for an employee hands it to the placing screen and marks a business as in play for the run.
+TEST(BusinessOfficeScreens, ChoosingAWorkstationMarksABusinessInPlay)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
+    const auto machine = New<BusinessItemData>();
+    machine->SetTitle("Coffee Machine");
+    Globals().IS_BUSINESS_ACTIVE = false;
+
+    ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType::ChooseWorkstation, {machine}, {})
+        .SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Entry0"));
+    ASSERT_TRUE(test::Tap("Choose"));
+    test::StepSeconds(1);
+    EXPECT_EQ(Globals().CHOSEN_BUSINESS_ITEM_DATA, machine);
+    EXPECT_TRUE(Globals().IS_BUSINESS_ACTIVE);
+}
+
 // The placing screen asks its own texts what is chosen: an office whose title is empty reads as no office, at the
 // workstation button and at the place button alike.
 TEST(BusinessOfficeScreens, AnOfficeWithoutATitleReadsAsNoneChosen)
