@@ -2,7 +2,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-QuestionCache::Questions* QuestionCache::Of(QuestionsServiceType file)
+CachedDataState::Questions* CachedDataState::Of(QuestionsServiceType file)
 {
     using enum QuestionsServiceType;
     switch (file) {

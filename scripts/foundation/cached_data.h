@@ -12,11 +12,15 @@ namespace TOVRENNA_FILES::Scripts {
 
 class QuestionDataModel;
 
-// The questions that have been read, so that each file is parsed once. A list is empty until the question engine
-// fills it, and is emptied again when the character outgrows it. The interview questions are kept here too, for the
-// rest of the run once read, and so are the achievements and the name lists of the countries; the nations are cached
-// by their own service.
-struct QuestionCache {
+// The content that has been read, so that each file is parsed once in a run: the question lists, the interview
+// questions, the name lists, the nations table and the achievements. A question list is empty until the question
+// engine fills it, and is emptied again when the character outgrows it; the others, once filled, last for the run.
+//
+// The holder is `CachedData()`, the one instance of this state: our engine keeps what a run shares in one object made
+// on its first use (engine::RunWide), which a test resets to restart the game within one process, where the static
+// fields of a holder class would last until the process ends. The fields keep their names. It stands in the game's one
+// namespace, with no inner one for the shared state (docs/architecture.md).
+struct CachedDataState {
     using Questions = std::vector<Ref<QuestionDataModel>>;
 
     // By age band, from the newborn's to the oldest's.
@@ -111,6 +115,9 @@ struct QuestionCache {
     std::deque<std::vector<JsonModel::FirstNamesData>> CACHED_FIRSTNAMES_FEMALE_DATA;
     std::deque<std::vector<JsonModel::LastNamesData>> CACHED_LASTNAMES_DATA;
 
+    // The nations table, filled by the first that needs it, the country service or the country picker.
+    std::vector<Ref<JsonModel::NationalityData>> CACHED_NATIONS_DATA;
+
     // The achievements' definitions, absent until the first check of a run (or the read ahead of the year) reads them.
     std::optional<JsonModel::AchievementsList> ACHIEVEMENTS_DATA;
 
@@ -118,9 +125,9 @@ struct QuestionCache {
     Questions* Of(QuestionsServiceType file);
 };
 
-inline QuestionCache& CachedData()
+inline CachedDataState& CachedData()
 {
-    return engine::RunWide<QuestionCache>();
+    return engine::RunWide<CachedDataState>();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,10 +1,10 @@
 #include "scripts/character/services/nationality_data_service.h"
 
 #include "engine/core/lists.h"
-#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/load_json_nationality_service.h"
 #include "scripts/foundation/content/load_json_service.h"
@@ -17,10 +17,6 @@ namespace {
 
 using JsonModel::NationalityData;
 using enum CountryCodeType;
-
-struct NationCache {
-    std::vector<Ref<NationalityData>> CACHED_NATIONS_DATA;
-};
 
 // Draws only when there is a choice.
 template <class T>
@@ -84,7 +80,7 @@ std::string DrawName(CountryCodeType country, NamesOf namesOf)
 const std::vector<Ref<NationalityData>>& NationalityDataService::Nations()
 {
     // A table that could not be read stays unread, and is tried again at the next use.
-    auto& nations = engine::RunWide<NationCache>().CACHED_NATIONS_DATA;
+    auto& nations = CachedData().CACHED_NATIONS_DATA;
     if (nations.empty())
         nations = LoadJsonService::LoadJSON_NationalitiesData();
     return nations;

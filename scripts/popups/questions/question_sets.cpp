@@ -25,37 +25,37 @@ struct AgeBand {
 struct AgeSet {
     int oldest;
     QuestionsServiceType file;
-    Questions QuestionCache::*cache;
+    Questions CachedDataState::*cache;
 };
 
 // The question set of each age, by the oldest age of its band.
 constexpr AgeSet AgeSets[] = {
-    {0, AP_0_NewBornQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_0},
-    {3, AP_1_InfancyQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_1_2},
-    {5, AP_2_EarlyChildhoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_3_5},
-    {8, AP_3_MiddleChildhoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_6_8},
-    {11, AP_4_LateChildhoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_9_11},
-    {17, AP_5_TeenagerQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_12_17},
-    {22, AP_6_LateTeenQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_18_22},
-    {34, AP_7_EarlyAdulthoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_23_34},
-    {49, AP_8_MidlifeQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_35_49},
-    {79, AP_9_MatureAdulthoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_50_79},
-    {100, AP_10_LateAdulthoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_80_100},
+    {0, AP_0_NewBornQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_0},
+    {3, AP_1_InfancyQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_1_2},
+    {5, AP_2_EarlyChildhoodQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_3_5},
+    {8, AP_3_MiddleChildhoodQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_6_8},
+    {11, AP_4_LateChildhoodQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_9_11},
+    {17, AP_5_TeenagerQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_12_17},
+    {22, AP_6_LateTeenQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_18_22},
+    {34, AP_7_EarlyAdulthoodQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_23_34},
+    {49, AP_8_MidlifeQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_35_49},
+    {79, AP_9_MatureAdulthoodQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_50_79},
+    {100, AP_10_LateAdulthoodQuestionsData, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_80_100},
 };
 
 // The age from which each cache counts as outgrown, up to 100. These bands are the emptying's own, a year behind the
 // draw's at the infancy set, which is therefore emptied at 3 and read again for that year.
-constexpr std::pair<int, Questions QuestionCache::*> OutgrownFrom[] = {
-    {1, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_0},
-    {3, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_1_2},
-    {6, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_3_5},
-    {9, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_6_8},
-    {12, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_9_11},
-    {18, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_12_17},
-    {23, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_18_22},
-    {35, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_23_34},
-    {50, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_35_49},
-    {80, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_50_79},
+constexpr std::pair<int, Questions CachedDataState::*> OutgrownFrom[] = {
+    {1, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_0},
+    {3, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_1_2},
+    {6, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_3_5},
+    {9, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_6_8},
+    {12, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_9_11},
+    {18, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_12_17},
+    {23, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_18_22},
+    {35, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_23_34},
+    {50, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_35_49},
+    {80, &CachedDataState::CACHED_QUESTIONS_DATA_JSON_AGE_50_79},
 };
 
 constexpr AgeBand SchoolBands[] = {

@@ -153,8 +153,8 @@ TEST_F(YearlyQuestions, EveryAgeUpTo100HasAQuestionWithItsPlaceholdersFilled)
 // of its own: from 3 the infancy set goes too, to be read again while the child is still 3.
 TEST_F(YearlyQuestions, TheAgeCachesOfOutgrownBandsAreEmptied)
 {
-    QuestionCache& cached = CachedData();
-    using Questions = QuestionCache::Questions;
+    CachedDataState& cached = CachedData();
+    using Questions = CachedDataState::Questions;
     Questions* const caches[] = {
         &cached.CACHED_QUESTIONS_DATA_JSON_AGE_0,      &cached.CACHED_QUESTIONS_DATA_JSON_AGE_1_2,
         &cached.CACHED_QUESTIONS_DATA_JSON_AGE_3_5,    &cached.CACHED_QUESTIONS_DATA_JSON_AGE_6_8,
