@@ -5,7 +5,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The states and parameters of the animation set-ups. An animator is addressed by these names, exactly as spelt: the
-// engine's animator looks its states up by name, so no numeric hash of a name is kept.
+// engine's animator looks its states up by name, so no numeric hash of a name is kept. Like the rest of the run's
+// shared state they stand in the game's one namespace, with no inner one for it (docs/architecture.md).
 namespace AnimationConstants {
 
 namespace AnimationStateHashName {

@@ -36,7 +36,8 @@ public:
     // Throws unless the two intersect exclusively or touch.
     DoubleRange JoinWith(DoubleRange other) const;
 
-    // A step that is not positive throws when the walk begins.
+    // A step that is not positive throws when the walk begins. Each walk starts again from the lower bound; a C++
+    // range has no reset for a walk under way, so there is no reset to refuse.
     Steps GetValues(double step) const { return {lower, upper, step}; }
     Steps Values() const { return GetValues(1); }
 

@@ -4,7 +4,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The job titles of generated colleagues, managers and bosses. A title listed twice is drawn twice as often.
+// The job titles of generated colleagues, managers and bosses. A title listed twice is drawn twice as often. Like the
+// rest of the run's shared state they stand in the game's one namespace, with no inner one for it
+// (docs/architecture.md).
 struct EmployeeTitlesData {
     static const engine::TextTable EmployeeTitles;
     static const engine::TextTable ManagementTitles;

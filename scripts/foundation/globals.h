@@ -21,6 +21,12 @@ class BusinessTypeData;
 }
 
 // Flags of this run, and values that one screen hands to the next. None of it is saved.
+//
+// The holder is `Globals()`, the one instance of this state: our engine keeps what a run shares in one object made on
+// its first use (engine::RunWide), which a test resets to restart the game within one process, where the static fields
+// of a holder class would last until the process ends. The fields keep their names and defaults, and the first-run
+// flags are read from the save store when the state is made. It stands in the game's one namespace, with no inner one
+// for the shared state (docs/architecture.md).
 struct GlobalState {
     GlobalState();
 
@@ -61,6 +67,8 @@ struct GlobalState {
 
     // Where the open popup or editor came from, and what was typed into it.
     bool IS_COMING_FROM_ACTIONS_INTERACTION = false;
+    // Set by the question of the year once it has queued a date or a new friend, and cleared when a date that it
+    // offered is accepted, as the question of the year and the dating popup have it; nothing reads it.
     bool IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = false;
     bool IS_COMING_FROM_HAIRDRESSER = false;
     std::string CHOSEN_NAME_FOR_CHILD;

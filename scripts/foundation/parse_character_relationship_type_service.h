@@ -8,7 +8,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The one place that decides which kinds of relation belong together. What takes a person reads only relations and
-// whether people are alive, so any record of a person will do, and the foundation needs no person of its own.
+// whether people are alive, so any record of a person will do, and the foundation needs no person of its own. The
+// service keeps nothing, so its operations are static; an instance made at a point of use calls the same ones
+// (docs/architecture.md, on services without state).
 class ParseCharacterRelationshipTypeService {
 public:
     // Family. Step relations count, and so do the partners of children; cousins and partners are not "family".

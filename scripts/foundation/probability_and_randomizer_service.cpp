@@ -31,6 +31,9 @@ double ProbabilityAndRandomizerService::GetRandomizedStat0_100()
     return RandomizerRandom().Next(0, 101);
 }
 
+// The span is taken in 128 bits and the sum saturates: bounds far apart, such as the extremes of a 64-bit amount,
+// would otherwise wrap round and give a number outside them, a plain fault mended here. Within the range of a 64-bit
+// difference the result is min plus the whole part of the fraction times the span, as ever.
 int64_t ProbabilityAndRandomizerService::GetRandomLong(int64_t min, int64_t max)
 {
     const double span = static_cast<double>(static_cast<__int128>(max) - min);

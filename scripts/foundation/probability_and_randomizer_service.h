@@ -9,16 +9,21 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The one source of the game's chances, and the draws that many features share.
+// The one source of the game's chances, and the draws that many features share. The service keeps nothing of its own,
+// so its operations are static: an instance made at a point of use, or kept in a field, calls the same operations and
+// draws from the same source (docs/architecture.md, on services without state).
 class ProbabilityAndRandomizerService {
 public:
+    // The shared generator, made on the first draw of a run with a seed that differs from run to run, and never saved.
+    // Our engine keeps it in the run's shared state (engine::RunWide) rather than in a static field, so that a test
+    // that restarts the game within one process starts it afresh, as a new launch would; nothing else re-creates it.
     static engine::Random& RandomizerRandom();
 
     // A starting stat, a whole number: 50 to 100 when it must be high, else 0 to 100 leaning to the top; or evenly.
     static double GetRandomizedStat(bool isNeededToBeHigh);
     static double GetRandomizedStat0_100();
 
-    // From min up to, but without, max.
+    // From min up to, but without, max; bounds in the wrong order give a value above max and up to min.
     static int64_t GetRandomLong(int64_t min, int64_t max);
     static float GetRandomizedFloatBetweenTwoFloats(float min, float max);
 

@@ -7,7 +7,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The words that depend on a gender or a count. What takes a person reads only their kinds, so any record of a
-// person with a relation, a gender and a love part will do, and the foundation needs no person of its own.
+// person with a relation, a gender and a love part will do, and the foundation needs no person of its own. The service
+// keeps nothing, so its operations are static; an instance made at a point of use calls the same ones
+// (docs/architecture.md, on services without state).
 class PronounService {
 public:
     static std::string GetPronoun_HeOrShe(GenderType gender);

@@ -4,6 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The fixed values of the run. Like the game's other shared state they stand in its one namespace, with no inner one
+// for the shared state (docs/architecture.md).
 namespace SharedConstants {
 
 // Seconds in one sales day of a business.

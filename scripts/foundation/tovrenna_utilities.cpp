@@ -52,7 +52,8 @@ std::string FillPronouns(std::string text, GenderType gender)
     text = engine::Replace(text, "$_him_her", PronounService::GetPronoun_HimOrHer(gender));
     text = engine::Replace(text, "$_his_her", PronounService::GetPronoun_HisOrHer(gender));
     text = engine::Replace(text, "$_he_she", PronounService::GetPronoun_HeOrShe(gender));
-    return engine::Replace(text, "$_He_She", engine::Capitalize(PronounService::GetPronoun_HeOrShe(gender)));
+    return engine::Replace(text, "$_He_She",
+                           TovrennaUtilities::CapitalizeFirstLetter(PronounService::GetPronoun_HeOrShe(gender)));
 }
 
 std::optional<int> HexDigit(char digit)

@@ -38,7 +38,10 @@ struct TextSubject {
     std::string firstName, lastName;
 };
 
-// The small operations on texts, dates and lists that every feature uses.
+// The small operations on texts, dates and lists that every feature uses. The class keeps nothing, so every operation
+// is static and there is no `Instance` to hold: the three that were asked of the one instance (the display text of a
+// relation, the parents' word and the age's text) are asked of the class, with the same result
+// (docs/architecture.md, on services without state).
 class TovrennaUtilities {
 public:
     // Content is written once, with placeholders such as "$_You_I". This gives it the story log's first person or a
@@ -49,7 +52,9 @@ public:
     // "Half-Sister", "Prison Guard".
     static std::string GetShowCorrectRelationshipTypeString(RelationshipType type);
 
-    // "parents", or the kind of the person's only living one.
+    // "parents", or the kind of the person's only living one. It is asked about the main character, whom every caller
+    // hands over (CharacterService::GET_MainCharacterData()): the foundation may include no area above it, so it
+    // cannot fetch the life itself.
     template <class Person>
     static std::string ReturnCharParentsString(const Ref<Person>& life)
     {
@@ -105,7 +110,9 @@ public:
         return chosen;
     }
 
-    // Up to that many items of all the lists together, none taken twice.
+    // Up to that many items of all the lists together, none taken twice. The lists are passed by value, so there is
+    // neither a call without lists nor an absent list to skip: what would be absent is an empty list, which adds
+    // nothing.
     template <class T, class... More>
     static std::vector<T> GetRandomItemsFromLists(int count, std::vector<T> items, const More&... more)
     {

@@ -9,6 +9,11 @@ namespace TOVRENNA_FILES::Scripts {
 // What waits to be shown, first in, first out. Nothing of it is saved, and taking from an empty queue throws. The
 // queues hold the popups' own records, which the foundation below every area may not include, so they live here with
 // the popups.
+//
+// The three queues, `MainPopupQueue`, `CutscenePopupQueue` and `CharactersVisualQueue`, are one run-wide object made
+// on first use (engine::RunWide), which a test resets to restart the game within one process, where static fields
+// would last until the process ends: that is our engine's place for them. A consumer that would read a field reads the
+// queue itself through its Get operation, which hands out the very queue, not a copy.
 class QueuesDispatcher {
 public:
     // Main and support popups share one queue, so either name gives the front record of whichever kind.

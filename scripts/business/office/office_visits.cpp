@@ -161,6 +161,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
         for (const auto& item : model.BusinessItemDatas)
             if (item->UID() + "/" + item->SavedItemUID() == chosen) {
                 Globals().CHOSEN_BUSINESS_ITEM_DATA = item;
+                // A chosen workstation marks a business as in play, as starting one or entering an office does.
                 Globals().IS_BUSINESS_ACTIVE = true;
                 break;
             }

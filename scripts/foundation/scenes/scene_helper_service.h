@@ -5,10 +5,15 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // What the 3D scene is showing. It keeps its value after that scene is left, until the main screen resets it.
+// The 3D scene's manager knows the kind as `CitySceneManager::ActiveSceneMode` and the field as
+// `CitySceneManager::activeSceneMode()`: the kind and the value are declared here, below every area, since the scene
+// tests read them and the foundation may include no area above it. The value is run-wide state made on first use
+// (engine::RunWide), which a test resets to restart the game, where a static field would last until the process ends.
 enum class SceneMode { Main, City, Business, House, DrivingTest, BankHeist, Shop, FightClub };
 SceneMode& ActiveSceneMode();
 
-// Tells shared code where the player is.
+// Tells shared code where the player is. The service keeps nothing, so its operations are static; an instance made
+// at a point of use calls the same ones (docs/architecture.md, on services without state).
 class SceneHelperService {
 public:
     // By the name of the running scene.

@@ -33,6 +33,8 @@ void NewLifeMenuController::SetupControllerAndSpawnView() const
 // to list them (CreateNewCustomLifeView).
 void NewLifeMenuView::Awake()
 {
+    // The views opened over the menu (the country and city pickers) stack from its own drawing order.
+    Globals().INDEX_SORT_ORDER_CANVAS_VIEW = GetCanvas().SortOrder();
     const auto wire = [this](const char* name, Action clicked) {
         Find(name).OnTap([clicked] {
             VibrationService::VibrateHaptic();
