@@ -5,6 +5,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // Holds the life that is being played, and keeps it, its year before and the list of lives in the save store.
+// A class of static operations, as every service here that callers would reach through an Instance (see
+// docs/architecture.md): the one instance that the musician's band would ask for is the class itself, so there is no
+// Instance to make, hold or reset.
 class CharacterService {
 public:
     // A nameless placeholder until a life is loaded, created or chosen. Setting saves nothing.

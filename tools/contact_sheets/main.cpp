@@ -111,8 +111,10 @@ Sheet Families()
     for (int family = 0; family < 4; ++family) {
         const Shot father = Aged(BodyType::Male, 45), mother = Aged(BodyType::Female, 43);
         const auto parents = New<CharacterParentsData>();
-        parents->SetOriginalHairColor_Father(father.setup.hairColor);
-        parents->SetOriginalHairColor_Mother(mother.setup.hairColor);
+        parents->SetOriginalHairColor_Father(father.setup.hairColor.r, father.setup.hairColor.g,
+                                             father.setup.hairColor.b, father.setup.hairColor.a);
+        parents->SetOriginalHairColor_Mother(mother.setup.hairColor.r, mother.setup.hairColor.g,
+                                             mother.setup.hairColor.b, mother.setup.hairColor.a);
         sheet.shots.emplace_back(father).caption = "Father";
         sheet.shots.emplace_back(mother).caption = "Mother";
         for (const int age : {6, 15, 30}) {

@@ -32,9 +32,11 @@ Look DressAgeAndSave(const Person& person, Look look)
 Look FinishParent(const Person& parent, const Look& look, const Person& child)
 {
     if (parent->IsMale())
-        child->CharacterParentsData()->SetOriginalHairColor_Father(look.hairColor);
+        child->CharacterParentsData()->SetOriginalHairColor_Father(look.hairColor.r, look.hairColor.g, look.hairColor.b,
+                                                                   look.hairColor.a);
     else
-        child->CharacterParentsData()->SetOriginalHairColor_Mother(look.hairColor);
+        child->CharacterParentsData()->SetOriginalHairColor_Mother(look.hairColor.r, look.hairColor.g, look.hairColor.b,
+                                                                   look.hairColor.a);
     return DressAgeAndSave(parent, look);
 }
 

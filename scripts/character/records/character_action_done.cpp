@@ -33,17 +33,18 @@ int DrawAllowedTries(const CharacterStatsData& stats)
 
 CharacterActionDone::CharacterActionDone() : Date_(engine::Clock::Now().Date()) {}
 
+CharacterActionDone::CharacterActionDone(InteractionType action, InteractWithType with, InteractionOutcomeType outcome,
+                                         std::string_view targetUID, int year)
+    : ActionType_(action), ActionWith_(with), ActionOutcome_(outcome), InteractingObjectUID_(targetUID),
+      YearItHappened_(year), Date_(engine::Clock::Now().Date())
+{}
+
 void CharacterActionDone::SaveCharacterActionDone(InteractionType action, InteractWithType with,
                                                   InteractionOutcomeType outcome, std::string_view targetUID,
                                                   bool isSaved)
 {
-    const auto entry = New<CharacterActionDone>();
-    entry->ActionType_ = action;
-    entry->ActionWith_ = with;
-    entry->ActionOutcome_ = outcome;
-    entry->InteractingObjectUID_ = targetUID;
-    entry->YearItHappened_ = CharacterService::GET_MainCharacterData()->Age();
-    ActionsDone_.push_back(entry);
+    ActionsDone_.push_back(Ref<CharacterActionDone>(
+        new CharacterActionDone(action, with, outcome, targetUID, CharacterService::GET_MainCharacterData()->Age())));
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();
 }

@@ -39,9 +39,15 @@ public:
                                                                 int allowedCount) const;
 
     // True, with a "Not Yet!" popup, when the player has done this too often this year. With 0 tries allowed, the limit
-    // is drawn from the player's willpower and discipline.
+    // is drawn from the player's willpower and discipline. Static, as the rule reads the player's own log whatever
+    // holder it would be asked on: callers need not find a holder first, and none can pass the wrong one.
     static bool CheckIfActionDoneFrequentlyAndShowPopup(InteractionType action, InteractionOutcomeType outcome,
                                                         std::string_view targetUID = "", int allowedTries = 0);
+
+private:
+    // One entry of the log, made by SaveCharacterActionDone.
+    CharacterActionDone(InteractionType action, InteractWithType with, InteractionOutcomeType outcome,
+                        std::string_view targetUID, int year);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

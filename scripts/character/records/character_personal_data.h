@@ -48,6 +48,9 @@ public:
     // A saved age can be anything; a birthday never wraps it round.
     void IncrementAge() { Age_ += Age_ < std::numeric_limits<int>::max(); }
     // A fresh identity; or the one given, that of the person's own entry, where a copy of the person took another's.
+    // The identity otherwise has no writer. These two exist only for the mending of the lives list, where a damaged
+    // save left two lives with one identity, an obvious fault mended: both lives would share one look and one
+    // portrait, and deleting one would sweep away the other's files.
     void TakeNewIdentity();
     void TakeIdentity(std::string identity);
 

@@ -10,6 +10,18 @@ DEFINE_RECORD(CharacterRelationshipsData, "TOVRENNA_FILES.Scripts.Character.Mode
 DEFINE_RECORD(CharacterLoveData, "TOVRENNA_FILES.Scripts.Character.Model.CharacterLoveData");
 DEFINE_RECORD(CharacterExtendedFamilyData, "TOVRENNA_FILES.Scripts.Character.Model.CharacterExtendedFamilyData");
 
+void CharacterParentsData::SetOriginalHairColor_Father(float r, float g, float b, float a)
+{
+    OriginalHairColor_Father_ = {r, g, b, a};
+    engine::NoteChange(this);
+}
+
+void CharacterParentsData::SetOriginalHairColor_Mother(float r, float g, float b, float a)
+{
+    OriginalHairColor_Mother_ = {r, g, b, a};
+    engine::NoteChange(this);
+}
+
 void CharacterRelationshipsData::SetRelationshipWithMainCharacterStat(double value)
 {
     RelationshipWithMainCharacterStat_ = Within0To100(value);

@@ -13,10 +13,15 @@ class CharacterParentsData : public engine::Record {
     RECORD(CharacterParentsData, engine::Record);
     PROPERTY(bool, IsKickedOutFromParentsHouseWarningShown);
     PROPERTY(bool, IsMovedOutFromParentsHouse);
-    PROPERTY(engine::Color, OriginalHairColor_Father, engine::Color().WithAlpha(0));
-    PROPERTY(engine::Color, OriginalHairColor_Mother, engine::Color().WithAlpha(0));
+    GUARDED_PROPERTY(engine::Color, OriginalHairColor_Father, engine::Color().WithAlpha(0));
+    GUARDED_PROPERTY(engine::Color, OriginalHairColor_Mother, engine::Color().WithAlpha(0));
     PROPERTY(Ref<TovrennaCharacter>, FatherCharacter);
     PROPERTY(Ref<TovrennaCharacter>, MotherCharacter);
+
+public:
+    // The parents' hair as first generated for their avatars, kept with the life and not read back.
+    void SetOriginalHairColor_Father(float r, float g, float b, float a);
+    void SetOriginalHairColor_Mother(float r, float g, float b, float a);
 };
 
 // What a person is to the player, and whom they know. The player's own list holds everyone in the life.

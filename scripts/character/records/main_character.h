@@ -68,6 +68,9 @@ public:
 
     // A building number that is already listed keeps its first building.
     void AddToDictionaryCachedActiveBusinessCityBuildings(int buildingNumber, const Ref<BuildingOfficeData>& building);
+    // A writer beside the one that adds, an obvious fault mended: a building that one of the player's businesses took
+    // after the town's buildings were cached still held its stand-in office in the cache, so the saved town forgot
+    // whose office the building was. The city's office set-up puts the business's own office in its place.
     void ReplaceCachedActiveBusinessCityBuilding(int buildingNumber, const Ref<BuildingOfficeData>& building)
     {
         CachedActiveBusinessCityBuildings_[buildingNumber] = building;

@@ -108,14 +108,16 @@ void CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(cons
         RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(partner);
 }
 
-Ref<TovrennaCharacter> CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()
+CharacterLoveDataService::PartnersWish CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     const auto partner = FindPartner(player);
     if (!AgeRules::AreBothAdults(player, partner))
-        return nullptr;
+        return {};
     const bool isEager = Chance::GetRandomChanceBoolOutOf100TargetHigh(partner->CharacterStatsData()->Fertility());
-    return SharedRandom().Next(isEager ? 10 : 30) == 1 ? partner : nullptr;
+    if (SharedRandom().Next(isEager ? 10 : 30) != 1)
+        return {};
+    return {true, partner};
 }
 
 bool CharacterLoveDataService::CheckIfCharacterHasAffectionToPlayer(const Ref<TovrennaCharacter>& person)

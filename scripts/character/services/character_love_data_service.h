@@ -27,9 +27,12 @@ public:
     static bool CheckIfCharacterCheatsOnPartner(const Ref<TovrennaCharacter>& person);
     static void ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner);
 
-    // The partner, when both are adults and the mood strikes; otherwise empty. One reference answers both halves of
-    // the question: an empty one is the "no", and a "yes" always comes with its partner.
-    static Ref<TovrennaCharacter> CheckIfPartnerWantsToHaveSexWithYou();
+    // Whether the partner wants it, and that partner; (false, none) unless both are adults and the mood strikes.
+    struct PartnersWish {
+        bool wants = false;
+        Ref<TovrennaCharacter> partner;
+    };
+    static PartnersWish CheckIfPartnerWantsToHaveSexWithYou();
 
     static bool CheckIfCharacterHasAffectionToPlayer(const Ref<TovrennaCharacter>& person);
 };

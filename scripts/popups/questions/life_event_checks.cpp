@@ -264,9 +264,8 @@ void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPop
 
 void PopupQuestionService::CheckIfItsTimeTo_HaveSexWithPartner()
 {
-    if (const Ref<TovrennaCharacter> partner = CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()) {
+    if (const auto [wants, partner] = CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou(); wants)
         LovePopupDataService().EnqueuePopupData_PartnerWantsToHaveSex(partner);
-    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

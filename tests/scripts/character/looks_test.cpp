@@ -445,8 +445,8 @@ TEST(Looks, AChildsTraitsTakeTheirCoinsInTurn)
 TEST(Looks, WithoutTheParentsColoursOnRecordAChildTakesTheirHair)
 {
     const auto life = GivenLife(30);
-    life->CharacterParentsData()->SetOriginalHairColor_Father(engine::Color().WithAlpha(0));
-    life->CharacterParentsData()->SetOriginalHairColor_Mother(engine::Color().WithAlpha(0));
+    life->CharacterParentsData()->SetOriginalHairColor_Father(0, 0, 0, 0);
+    life->CharacterParentsData()->SetOriginalHairColor_Mother(0, 0, 0, 0);
     Look father = Look::Default(engine::BodyType::Male), mother = Look::Default(engine::BodyType::Female);
     father.hairColor = {0.1f, 0.2f, 0.3f};
     mother.hairColor = {0.7f, 0.6f, 0.5f};

@@ -128,8 +128,12 @@ TEST(Love, APartnersWishNeedsTwoAdults)
         PlayerAged(age);
         RelationAged(partnerAge, RelationshipType::Girlfriend);
         bool hasWished = false;
-        for (int i = 0; i < 500; ++i)
-            hasWished |= Love::CheckIfPartnerWantsToHaveSexWithYou() != nullptr;
+        for (int i = 0; i < 500; ++i) {
+            const auto [wants, partner] = Love::CheckIfPartnerWantsToHaveSexWithYou();
+            // A "yes" names the partner, and a "no" names nobody.
+            EXPECT_EQ(wants, partner != nullptr);
+            hasWished |= wants;
+        }
         EXPECT_EQ(hasWished, age >= 18 && partnerAge >= 18);
     }
 }
