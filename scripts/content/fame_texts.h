@@ -29,8 +29,6 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable FameWriteBookTexts_ControversialOpinions;
             static const engine::TextTable FameWriteBookTexts_Cookbook;
             static const engine::TextTable FameWriteBookTexts_ConspiracyTheoryBook;
-            // The same lists by option index.
-            static const std::vector<const engine::TextTable*>& Offers();
         };
 
         // A show invites the celebrity as a guest. Offers begin with the show ($_company) or its host ($_NAME).
@@ -48,8 +46,6 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable FameTalkShowTexts_StreamingTalkShow;
             static const engine::TextTable FameTalkShowTexts_FanQASpecial;
             static const engine::TextTable FameTalkShowTexts_FashionOrLifestyleTalkShow;
-            // The same lists by option index.
-            static const std::vector<const engine::TextTable*>& Offers();
         };
 
         // A firm wants the celebrity for its commercial. An offer begins with $_company and names the player once.
@@ -74,8 +70,6 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable FameCommercialTexts_CharityCampaign;
             static const engine::TextTable FameCommercialTexts_LuxuryCar;
             static const engine::TextTable FameCommercialTexts_SocialMediaPlatform;
-            // The same lists by option index.
-            static const std::vector<const engine::TextTable*>& Offers();
         };
 
         // A magazine or label books the celebrity for a photo shoot.
@@ -92,8 +86,6 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable FamePhotoShootTexts_Cosplay;
             static const engine::TextTable FamePhotoShootTexts_LuxuryLifestyle;
             static const engine::TextTable FamePhotoShootTexts_Scandalous;
-            // The same lists by option index.
-            static const std::vector<const engine::TextTable*>& Offers();
         };
 
         // A brand wants to launch a product with the celebrity.
@@ -111,8 +103,6 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable FameBrandCollabsTexts_LimitedEditionSneakers;
             static const engine::TextTable FameBrandCollabsTexts_EcoFriendlyBrandPartner;
             static const engine::TextTable FameBrandCollabsTexts_AlcoholBrandCollab;
-            // The same lists by option index.
-            static const std::vector<const engine::TextTable*>& Offers();
         };
 
         // A maker pitches a merchandise line; merchandise never turns anyone down.
@@ -129,8 +119,6 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable FameMerchTexts_MakeupKit;
             static const engine::TextTable FameMerchTexts_MugsAndTumblers;
             static const engine::TextTable FameMerchTexts_PerfumeCologne;
-            // The same lists by option index.
-            static const std::vector<const engine::TextTable*>& Offers();
         };
     };
 };
@@ -151,8 +139,6 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable FameAwardShowTexts_LifetimeAchievement;
         static const engine::TextTable FameAwardShowTexts_FanChoiceAwards;
         static const engine::TextTable FameAwardShowTexts_InternationalAwards;
-        // The same lists by option index.
-        static const std::vector<const engine::TextTable*>& Offers();
     };
 
     // A host invites the celebrity onto its red carpet.
@@ -170,8 +156,6 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable FameRedCarpetTexts_PaparazziTrapEvent;
         static const engine::TextTable FameRedCarpetTexts_CelebrityWedding;
         static const engine::TextTable FameRedCarpetTexts_MetropolitanArtGala;
-        // The same lists by option index.
-        static const std::vector<const engine::TextTable*>& Offers();
     };
 
     // A production company casts the celebrity in its reality show.
@@ -189,8 +173,6 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable FameRealityShowTexts_TalentShowJudge;
         static const engine::TextTable FameRealityShowTexts_DocuDramaSeries;
         static const engine::TextTable FameRealityShowTexts_CelebrityDatingGame;
-        // The same lists by option index.
-        static const std::vector<const engine::TextTable*>& Offers();
     };
 
     // A charity invites the celebrity to give time and money; charities never turn anyone down.
@@ -207,8 +189,6 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable FameCharityEventTexts_AnimalRescueEvent;
         static const engine::TextTable FameCharityEventTexts_EnvironmentalCleanUp;
         static const engine::TextTable FameCharityEventTexts_RunForACause;
-        // The same lists by option index.
-        static const std::vector<const engine::TextTable*>& Offers();
     };
 
     // What a paid publicity move did, one list for each move in the order of the options, and one that no option
@@ -224,9 +204,6 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable InteractionGetClout_LeakOwnNudes;
         static const engine::TextTable InteractionGetClout_FakeCharityDonation;
         static const engine::TextTable InteractionGetClout_BotEngagementFarm;
-
-        // The lists of the moves, by option; the bot farm comes ninth, after the last move the options offer.
-        static const std::vector<const engine::TextTable*>& Moves();
     };
 
     // The celebrity reaches out to another famous person ($_NAME), who may snub them. An outcome begins with
@@ -244,9 +221,6 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable InteractionCelebs_FakeFriendshipForPR;
         static const engine::TextTable InteractionCelebs_BeMentoredByThem;
         static const engine::TextTable InteractionCelebs_LeakPrivateConversation;
-
-        // The outcome lists of the nine interactions, by option; stealing a partner is not among the options.
-        static const std::vector<const engine::TextTable*>& Outcomes();
     };
 
     // Gossip about a scandal around the celebrity, one list for each of the first fifteen kinds of scandal. Every
@@ -267,9 +241,6 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable DramaScandal_InsultedAFan;
         static const engine::TextTable DramaScandal_FakeApologyBackfires;
         static const engine::TextTable DramaScandal_AccusedOfCulturalAppropriation;
-
-        // The lists of the scandals, by kind.
-        static const std::vector<const engine::TextTable*>& Scandals();
     };
 
     // What the celebrity did when meeting the fans, one list for each kind of meeting in the order of the options.
@@ -285,10 +256,28 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable FameFanMeetUp_FitnessMeetup;
         static const engine::TextTable FameFanMeetUp_SurprisePopUpAppearance;
         static const engine::TextTable FameFanMeetUp_PrivateFanDinner;
-
-        // The lists of the meetings, by option.
-        static const std::vector<const engine::TextTable*>& Meetings();
     };
 };
+
+// The holders keep their lists and nothing else. The activities reach a kind's list by its option's index, so each
+// holder's kind lists stand beside it in the order of the options.
+const std::vector<const engine::TextTable*>& FameWriteBookOffers();
+const std::vector<const engine::TextTable*>& FameTalkShowOffers();
+const std::vector<const engine::TextTable*>& FameCommercialOffers();
+const std::vector<const engine::TextTable*>& FamePhotoShootOffers();
+const std::vector<const engine::TextTable*>& FameBrandCollabsOffers();
+const std::vector<const engine::TextTable*>& FameMerchOffers();
+const std::vector<const engine::TextTable*>& FameAwardShowsOffers();
+const std::vector<const engine::TextTable*>& FameRedCarpetEventsOffers();
+const std::vector<const engine::TextTable*>& FameRealityShowOffers();
+const std::vector<const engine::TextTable*>& FameCharityEventsOffers();
+// The moves by option; the bot farm comes ninth, after the last move the options offer.
+const std::vector<const engine::TextTable*>& FameGetCloutMoves();
+// The outcomes of the nine interactions with a celebrity, by option; stealing a partner is not among the options.
+const std::vector<const engine::TextTable*>& FameCelebsOutcomes();
+// The fifteen scandals' gossip, by kind.
+const std::vector<const engine::TextTable*>& FameScandalLists();
+// The meetings with the fans, by option.
+const std::vector<const engine::TextTable*>& FameFanMeetUpLists();
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -280,14 +280,14 @@ const engine::TextTable AwardShows::FameAwardShowTexts_InternationalAwards = {
     "$_company would love $_you_me to close the show with a message of friendship between nations.",
 };
 
-const std::vector<const engine::TextTable*>& AwardShows::Offers()
+const std::vector<const engine::TextTable*>& FameAwardShowsOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameAwardShowTexts_MusicAwards,        &FameAwardShowTexts_FilmAwards,
-        &FameAwardShowTexts_FashionAwards,      &FameAwardShowTexts_InfluencerAwards,
-        &FameAwardShowTexts_HumanitarianAwards, &FameAwardShowTexts_ControversialIconAwards,
-        &FameAwardShowTexts_RisingStarAwards,   &FameAwardShowTexts_LifetimeAchievement,
-        &FameAwardShowTexts_FanChoiceAwards,    &FameAwardShowTexts_InternationalAwards,
+        &AwardShows::FameAwardShowTexts_MusicAwards,        &AwardShows::FameAwardShowTexts_FilmAwards,
+        &AwardShows::FameAwardShowTexts_FashionAwards,      &AwardShows::FameAwardShowTexts_InfluencerAwards,
+        &AwardShows::FameAwardShowTexts_HumanitarianAwards, &AwardShows::FameAwardShowTexts_ControversialIconAwards,
+        &AwardShows::FameAwardShowTexts_RisingStarAwards,   &AwardShows::FameAwardShowTexts_LifetimeAchievement,
+        &AwardShows::FameAwardShowTexts_FanChoiceAwards,    &AwardShows::FameAwardShowTexts_InternationalAwards,
     };
     return offers;
 }

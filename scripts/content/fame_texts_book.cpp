@@ -265,14 +265,14 @@ const engine::TextTable Book::FameWriteBookTexts_ConspiracyTheoryBook = {
     "$_company wants the theories that $_your_my followers keep asking about, finally written down.",
 };
 
-const std::vector<const engine::TextTable*>& Book::Offers()
+const std::vector<const engine::TextTable*>& FameWriteBookOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameWriteBookTexts_Autobiography, &FameWriteBookTexts_ScandalMemoir,
-        &FameWriteBookTexts_SelfHelp,      &FameWriteBookTexts_ChildrensBook,
-        &FameWriteBookTexts_FictionNovel,  &FameWriteBookTexts_PoetryCollection,
-        &FameWriteBookTexts_FitnessGuide,  &FameWriteBookTexts_ControversialOpinions,
-        &FameWriteBookTexts_Cookbook,      &FameWriteBookTexts_ConspiracyTheoryBook,
+        &Book::FameWriteBookTexts_Autobiography, &Book::FameWriteBookTexts_ScandalMemoir,
+        &Book::FameWriteBookTexts_SelfHelp,      &Book::FameWriteBookTexts_ChildrensBook,
+        &Book::FameWriteBookTexts_FictionNovel,  &Book::FameWriteBookTexts_PoetryCollection,
+        &Book::FameWriteBookTexts_FitnessGuide,  &Book::FameWriteBookTexts_ControversialOpinions,
+        &Book::FameWriteBookTexts_Cookbook,      &Book::FameWriteBookTexts_ConspiracyTheoryBook,
     };
     return offers;
 }

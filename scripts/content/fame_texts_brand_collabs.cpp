@@ -267,19 +267,19 @@ const engine::TextTable BrandCollabs::FameBrandCollabsTexts_AlcoholBrandCollab =
     "$_company has pitched a premium spirit line whose packaging tells $_your_my story.",
 };
 
-const std::vector<const engine::TextTable*>& BrandCollabs::Offers()
+const std::vector<const engine::TextTable*>& FameBrandCollabsOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameBrandCollabsTexts_FashionLine,
-        &FameBrandCollabsTexts_CosmeticsCollab,
-        &FameBrandCollabsTexts_FragranceLaunch,
-        &FameBrandCollabsTexts_TechGadgetEndorsement,
-        &FameBrandCollabsTexts_FoodAndSnackBrand,
-        &FameBrandCollabsTexts_LuxuryWatchCollection,
-        &FameBrandCollabsTexts_FitnessApparelCollab,
-        &FameBrandCollabsTexts_LimitedEditionSneakers,
-        &FameBrandCollabsTexts_EcoFriendlyBrandPartner,
-        &FameBrandCollabsTexts_AlcoholBrandCollab,
+        &BrandCollabs::FameBrandCollabsTexts_FashionLine,
+        &BrandCollabs::FameBrandCollabsTexts_CosmeticsCollab,
+        &BrandCollabs::FameBrandCollabsTexts_FragranceLaunch,
+        &BrandCollabs::FameBrandCollabsTexts_TechGadgetEndorsement,
+        &BrandCollabs::FameBrandCollabsTexts_FoodAndSnackBrand,
+        &BrandCollabs::FameBrandCollabsTexts_LuxuryWatchCollection,
+        &BrandCollabs::FameBrandCollabsTexts_FitnessApparelCollab,
+        &BrandCollabs::FameBrandCollabsTexts_LimitedEditionSneakers,
+        &BrandCollabs::FameBrandCollabsTexts_EcoFriendlyBrandPartner,
+        &BrandCollabs::FameBrandCollabsTexts_AlcoholBrandCollab,
     };
     return offers;
 }

@@ -265,14 +265,14 @@ const engine::TextTable Celebs::InteractionCelebs_LeakPrivateConversation = {
     "$_You_I posted a screenshot of $_NAME's very long, very angry message about a review.",
 };
 
-const std::vector<const engine::TextTable*>& Celebs::Outcomes()
+const std::vector<const engine::TextTable*>& FameCelebsOutcomes()
 {
     static const std::vector<const engine::TextTable*> outcomes = {
-        &InteractionCelebs_CollaborateOnAProject,   &InteractionCelebs_StartPublicFeud,
-        &InteractionCelebs_GetPhotographedTogether, &InteractionCelebs_FlirtySocialMediaExchange,
-        &InteractionCelebs_AttendEventTogether,     &InteractionCelebs_ExposeTheirSecret,
-        &InteractionCelebs_FakeFriendshipForPR,     &InteractionCelebs_BeMentoredByThem,
-        &InteractionCelebs_LeakPrivateConversation,
+        &Celebs::InteractionCelebs_CollaborateOnAProject,   &Celebs::InteractionCelebs_StartPublicFeud,
+        &Celebs::InteractionCelebs_GetPhotographedTogether, &Celebs::InteractionCelebs_FlirtySocialMediaExchange,
+        &Celebs::InteractionCelebs_AttendEventTogether,     &Celebs::InteractionCelebs_ExposeTheirSecret,
+        &Celebs::InteractionCelebs_FakeFriendshipForPR,     &Celebs::InteractionCelebs_BeMentoredByThem,
+        &Celebs::InteractionCelebs_LeakPrivateConversation,
     };
     return outcomes;
 }

@@ -244,14 +244,19 @@ const engine::TextTable Charity::FameCharityEventTexts_RunForACause = {
     "$_company sees $_you_me finishing last but raising more than anyone.",
 };
 
-const std::vector<const engine::TextTable*>& Charity::Offers()
+const std::vector<const engine::TextTable*>& FameCharityEventsOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameCharityEventTexts_GalaDinnerFundraiser,  &FameCharityEventTexts_CharityAuction,
-        &FameCharityEventTexts_VolunteerDayAtShelter, &FameCharityEventTexts_TelethonAppearance,
-        &FameCharityEventTexts_CharityConcert,        &FameCharityEventTexts_SocialMediaDonationCampaign,
-        &FameCharityEventTexts_BuildAHomeProject,     &FameCharityEventTexts_AnimalRescueEvent,
-        &FameCharityEventTexts_EnvironmentalCleanUp,  &FameCharityEventTexts_RunForACause,
+        &Charity::FameCharityEventTexts_GalaDinnerFundraiser,
+        &Charity::FameCharityEventTexts_CharityAuction,
+        &Charity::FameCharityEventTexts_VolunteerDayAtShelter,
+        &Charity::FameCharityEventTexts_TelethonAppearance,
+        &Charity::FameCharityEventTexts_CharityConcert,
+        &Charity::FameCharityEventTexts_SocialMediaDonationCampaign,
+        &Charity::FameCharityEventTexts_BuildAHomeProject,
+        &Charity::FameCharityEventTexts_AnimalRescueEvent,
+        &Charity::FameCharityEventTexts_EnvironmentalCleanUp,
+        &Charity::FameCharityEventTexts_RunForACause,
     };
     return offers;
 }

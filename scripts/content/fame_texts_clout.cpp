@@ -224,14 +224,14 @@ const engine::TextTable Clout::InteractionGetClout_BotEngagementFarm = {
     "$_You_I paid a bot service to make $_your_my every post look like a sensation.",
 };
 
-const std::vector<const engine::TextTable*>& Clout::Moves()
+const std::vector<const engine::TextTable*>& FameGetCloutMoves()
 {
     static const std::vector<const engine::TextTable*> moves = {
-        &InteractionGetClout_FakeRelationship,       &InteractionGetClout_PayForBlogCoverage,
-        &InteractionGetClout_StagePaparazziPhotos,   &InteractionGetClout_BribeForAwardNomination,
-        &InteractionGetClout_HireViralMarketingTeam, &InteractionGetClout_BuyTrendingHashtags,
-        &InteractionGetClout_LeakOwnNudes,           &InteractionGetClout_FakeCharityDonation,
-        &InteractionGetClout_BotEngagementFarm,
+        &Clout::InteractionGetClout_FakeRelationship,       &Clout::InteractionGetClout_PayForBlogCoverage,
+        &Clout::InteractionGetClout_StagePaparazziPhotos,   &Clout::InteractionGetClout_BribeForAwardNomination,
+        &Clout::InteractionGetClout_HireViralMarketingTeam, &Clout::InteractionGetClout_BuyTrendingHashtags,
+        &Clout::InteractionGetClout_LeakOwnNudes,           &Clout::InteractionGetClout_FakeCharityDonation,
+        &Clout::InteractionGetClout_BotEngagementFarm,
     };
     return moves;
 }

@@ -465,26 +465,26 @@ const engine::TextTable Commercial::FameCommercialTexts_SocialMediaPlatform = {
     "$_company wants $_you_me to host a live countdown for its redesigned app.",
 };
 
-const std::vector<const engine::TextTable*>& Commercial::Offers()
+const std::vector<const engine::TextTable*>& FameCommercialOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameCommercialTexts_Hotel,
-        &FameCommercialTexts_Alcohol,
-        &FameCommercialTexts_VideoGames,
-        &FameCommercialTexts_OilAndGas,
-        &FameCommercialTexts_MovieProduction,
-        &FameCommercialTexts_LuxuryFashion,
-        &FameCommercialTexts_Cosmetics,
-        &FameCommercialTexts_Crypto,
-        &FameCommercialTexts_LuxuryPerfume,
-        &FameCommercialTexts_FastFood,
-        &FameCommercialTexts_EnergyDrink,
-        &FameCommercialTexts_DatingApp,
-        &FameCommercialTexts_SkincareBrand,
-        &FameCommercialTexts_AdultProduct,
-        &FameCommercialTexts_CharityCampaign,
-        &FameCommercialTexts_LuxuryCar,
-        &FameCommercialTexts_SocialMediaPlatform,
+        &Commercial::FameCommercialTexts_Hotel,
+        &Commercial::FameCommercialTexts_Alcohol,
+        &Commercial::FameCommercialTexts_VideoGames,
+        &Commercial::FameCommercialTexts_OilAndGas,
+        &Commercial::FameCommercialTexts_MovieProduction,
+        &Commercial::FameCommercialTexts_LuxuryFashion,
+        &Commercial::FameCommercialTexts_Cosmetics,
+        &Commercial::FameCommercialTexts_Crypto,
+        &Commercial::FameCommercialTexts_LuxuryPerfume,
+        &Commercial::FameCommercialTexts_FastFood,
+        &Commercial::FameCommercialTexts_EnergyDrink,
+        &Commercial::FameCommercialTexts_DatingApp,
+        &Commercial::FameCommercialTexts_SkincareBrand,
+        &Commercial::FameCommercialTexts_AdultProduct,
+        &Commercial::FameCommercialTexts_CharityCampaign,
+        &Commercial::FameCommercialTexts_LuxuryCar,
+        &Commercial::FameCommercialTexts_SocialMediaPlatform,
     };
     return offers;
 }

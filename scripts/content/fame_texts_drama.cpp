@@ -349,24 +349,24 @@ const engine::TextTable Drama::DramaScandal_AccusedOfCulturalAppropriation = {
     "$_You_I made a sincere apology after listening to the community, and some critics accepted it.",
 };
 
-const std::vector<const engine::TextTable*>& Drama::Scandals()
+const std::vector<const engine::TextTable*>& FameScandalLists()
 {
     static const std::vector<const engine::TextTable*> scandals = {
-        &DramaScandal_CheatingRumor,
-        &DramaScandal_LeakedPrivatePhotos,
-        &DramaScandal_AccusedOfLying,
-        &DramaScandal_CaughtInALieOnCamera,
-        &DramaScandal_FakedACharityDonation,
-        &DramaScandal_OffensiveCommentResurfaces,
-        &DramaScandal_PublicMeltdown,
-        &DramaScandal_FeudWithAnotherCelebrity,
-        &DramaScandal_ArrestedForMisconduct,
-        &DramaScandal_ExposeByFormerFriend,
-        &DramaScandal_CaughtPartyingTooHard,
-        &DramaScandal_RelationshipHoaxExposed,
-        &DramaScandal_InsultedAFan,
-        &DramaScandal_FakeApologyBackfires,
-        &DramaScandal_AccusedOfCulturalAppropriation,
+        &Drama::DramaScandal_CheatingRumor,
+        &Drama::DramaScandal_LeakedPrivatePhotos,
+        &Drama::DramaScandal_AccusedOfLying,
+        &Drama::DramaScandal_CaughtInALieOnCamera,
+        &Drama::DramaScandal_FakedACharityDonation,
+        &Drama::DramaScandal_OffensiveCommentResurfaces,
+        &Drama::DramaScandal_PublicMeltdown,
+        &Drama::DramaScandal_FeudWithAnotherCelebrity,
+        &Drama::DramaScandal_ArrestedForMisconduct,
+        &Drama::DramaScandal_ExposeByFormerFriend,
+        &Drama::DramaScandal_CaughtPartyingTooHard,
+        &Drama::DramaScandal_RelationshipHoaxExposed,
+        &Drama::DramaScandal_InsultedAFan,
+        &Drama::DramaScandal_FakeApologyBackfires,
+        &Drama::DramaScandal_AccusedOfCulturalAppropriation,
     };
     return scandals;
 }

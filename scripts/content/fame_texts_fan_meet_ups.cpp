@@ -242,13 +242,19 @@ const engine::TextTable FanMeetUps::FameFanMeetUp_PrivateFanDinner = {
     "$_You_I waved off the last dinner guests from the door with a warm goodbye.",
 };
 
-const std::vector<const engine::TextTable*>& FanMeetUps::Meetings()
+const std::vector<const engine::TextTable*>& FameFanMeetUpLists()
 {
     static const std::vector<const engine::TextTable*> meetings = {
-        &FameFanMeetUp_BookSigning,      &FameFanMeetUp_MerchPopUp,         &FameFanMeetUp_VIPPartyMeetAndGreet,
-        &FameFanMeetUp_LiveQandASession, &FameFanMeetUp_FanConventionPanel, &FameFanMeetUp_VirtualFanChat,
-        &FameFanMeetUp_CharityFanEvent,  &FameFanMeetUp_FitnessMeetup,      &FameFanMeetUp_SurprisePopUpAppearance,
-        &FameFanMeetUp_PrivateFanDinner,
+        &FanMeetUps::FameFanMeetUp_BookSigning,
+        &FanMeetUps::FameFanMeetUp_MerchPopUp,
+        &FanMeetUps::FameFanMeetUp_VIPPartyMeetAndGreet,
+        &FanMeetUps::FameFanMeetUp_LiveQandASession,
+        &FanMeetUps::FameFanMeetUp_FanConventionPanel,
+        &FanMeetUps::FameFanMeetUp_VirtualFanChat,
+        &FanMeetUps::FameFanMeetUp_CharityFanEvent,
+        &FanMeetUps::FameFanMeetUp_FitnessMeetup,
+        &FanMeetUps::FameFanMeetUp_SurprisePopUpAppearance,
+        &FanMeetUps::FameFanMeetUp_PrivateFanDinner,
     };
     return meetings;
 }

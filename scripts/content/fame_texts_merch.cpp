@@ -241,13 +241,14 @@ const engine::TextTable Merch::FameMerchTexts_PerfumeCologne = {
     "$_company is offering $_you_me a perfume and cologne range that sells in travel sizes too.",
 };
 
-const std::vector<const engine::TextTable*>& Merch::Offers()
+const std::vector<const engine::TextTable*>& FameMerchOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameMerchTexts_TShirts,        &FameMerchTexts_Hoodies,         &FameMerchTexts_PhoneCases,
-        &FameMerchTexts_SignedPosters,  &FameMerchTexts_StickersAndPins, &FameMerchTexts_LimitedEditionDrops,
-        &FameMerchTexts_ActionFigures,  &FameMerchTexts_MakeupKit,       &FameMerchTexts_MugsAndTumblers,
-        &FameMerchTexts_PerfumeCologne,
+        &Merch::FameMerchTexts_TShirts,         &Merch::FameMerchTexts_Hoodies,
+        &Merch::FameMerchTexts_PhoneCases,      &Merch::FameMerchTexts_SignedPosters,
+        &Merch::FameMerchTexts_StickersAndPins, &Merch::FameMerchTexts_LimitedEditionDrops,
+        &Merch::FameMerchTexts_ActionFigures,   &Merch::FameMerchTexts_MakeupKit,
+        &Merch::FameMerchTexts_MugsAndTumblers, &Merch::FameMerchTexts_PerfumeCologne,
     };
     return offers;
 }

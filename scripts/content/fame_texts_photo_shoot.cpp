@@ -244,12 +244,14 @@ const engine::TextTable PhotoShoot::FamePhotoShootTexts_Scandalous = {
     "$_company is offering $_you_me a shoot so daring that the publicists are already nervous.",
 };
 
-const std::vector<const engine::TextTable*>& PhotoShoot::Offers()
+const std::vector<const engine::TextTable*>& FamePhotoShootOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FamePhotoShootTexts_HighFashion, &FamePhotoShootTexts_Swimwear,        &FamePhotoShootTexts_Lingerie,
-        &FamePhotoShootTexts_Nude,        &FamePhotoShootTexts_Boudoir,         &FamePhotoShootTexts_Fitness,
-        &FamePhotoShootTexts_Cosplay,     &FamePhotoShootTexts_LuxuryLifestyle, &FamePhotoShootTexts_Scandalous,
+        &PhotoShoot::FamePhotoShootTexts_HighFashion, &PhotoShoot::FamePhotoShootTexts_Swimwear,
+        &PhotoShoot::FamePhotoShootTexts_Lingerie,    &PhotoShoot::FamePhotoShootTexts_Nude,
+        &PhotoShoot::FamePhotoShootTexts_Boudoir,     &PhotoShoot::FamePhotoShootTexts_Fitness,
+        &PhotoShoot::FamePhotoShootTexts_Cosplay,     &PhotoShoot::FamePhotoShootTexts_LuxuryLifestyle,
+        &PhotoShoot::FamePhotoShootTexts_Scandalous,
     };
     return offers;
 }

@@ -267,14 +267,19 @@ const engine::TextTable RealityShow::FameRealityShowTexts_CelebrityDatingGame = 
     "$_company invites $_you_me to a special edition where every admirer is a superstar.",
 };
 
-const std::vector<const engine::TextTable*>& RealityShow::Offers()
+const std::vector<const engine::TextTable*>& FameRealityShowOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameRealityShowTexts_DatingRealityShow,   &FameRealityShowTexts_SurvivalChallengeShow,
-        &FameRealityShowTexts_CelebrityHouseShow,  &FameRealityShowTexts_MakeoverTransformationShow,
-        &FameRealityShowTexts_DanceCompetition,    &FameRealityShowTexts_CookingBattleShow,
-        &FameRealityShowTexts_TalkTrashTournament, &FameRealityShowTexts_TalentShowJudge,
-        &FameRealityShowTexts_DocuDramaSeries,     &FameRealityShowTexts_CelebrityDatingGame,
+        &RealityShow::FameRealityShowTexts_DatingRealityShow,
+        &RealityShow::FameRealityShowTexts_SurvivalChallengeShow,
+        &RealityShow::FameRealityShowTexts_CelebrityHouseShow,
+        &RealityShow::FameRealityShowTexts_MakeoverTransformationShow,
+        &RealityShow::FameRealityShowTexts_DanceCompetition,
+        &RealityShow::FameRealityShowTexts_CookingBattleShow,
+        &RealityShow::FameRealityShowTexts_TalkTrashTournament,
+        &RealityShow::FameRealityShowTexts_TalentShowJudge,
+        &RealityShow::FameRealityShowTexts_DocuDramaSeries,
+        &RealityShow::FameRealityShowTexts_CelebrityDatingGame,
     };
     return offers;
 }

@@ -265,14 +265,14 @@ const engine::TextTable RedCarpet::FameRedCarpetTexts_MetropolitanArtGala = {
     "$_company wants $_you_me to pose in front of a giant mural for the evening’s photos.",
 };
 
-const std::vector<const engine::TextTable*>& RedCarpet::Offers()
+const std::vector<const engine::TextTable*>& FameRedCarpetEventsOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameRedCarpetTexts_MoviePremiere,         &FameRedCarpetTexts_AwardShowArrival,
-        &FameRedCarpetTexts_FashionGala,           &FameRedCarpetTexts_CharityFundraiserBall,
-        &FameRedCarpetTexts_LuxuryBrandLaunch,     &FameRedCarpetTexts_StreamingPlatformDebut,
-        &FameRedCarpetTexts_NightclubGrandOpening, &FameRedCarpetTexts_PaparazziTrapEvent,
-        &FameRedCarpetTexts_CelebrityWedding,      &FameRedCarpetTexts_MetropolitanArtGala,
+        &RedCarpet::FameRedCarpetTexts_MoviePremiere,         &RedCarpet::FameRedCarpetTexts_AwardShowArrival,
+        &RedCarpet::FameRedCarpetTexts_FashionGala,           &RedCarpet::FameRedCarpetTexts_CharityFundraiserBall,
+        &RedCarpet::FameRedCarpetTexts_LuxuryBrandLaunch,     &RedCarpet::FameRedCarpetTexts_StreamingPlatformDebut,
+        &RedCarpet::FameRedCarpetTexts_NightclubGrandOpening, &RedCarpet::FameRedCarpetTexts_PaparazziTrapEvent,
+        &RedCarpet::FameRedCarpetTexts_CelebrityWedding,      &RedCarpet::FameRedCarpetTexts_MetropolitanArtGala,
     };
     return offers;
 }

@@ -270,19 +270,19 @@ const engine::TextTable TalkShow::FameTalkShowTexts_FashionOrLifestyleTalkShow =
     "$_company wants $_you_me to bring three outfits and let the audience vote.",
 };
 
-const std::vector<const engine::TextTable*>& TalkShow::Offers()
+const std::vector<const engine::TextTable*>& FameTalkShowOffers()
 {
     static const std::vector<const engine::TextTable*> offers = {
-        &FameTalkShowTexts_LateNightTalkShow,
-        &FameTalkShowTexts_DaytimeGossipShow,
-        &FameTalkShowTexts_PoliticalCommentaryShow,
-        &FameTalkShowTexts_EmotionalTellAllInterview,
-        &FameTalkShowTexts_CelebrityGameShow,
-        &FameTalkShowTexts_PodcastAppearance,
-        &FameTalkShowTexts_LiveDebatePanel,
-        &FameTalkShowTexts_StreamingTalkShow,
-        &FameTalkShowTexts_FanQASpecial,
-        &FameTalkShowTexts_FashionOrLifestyleTalkShow,
+        &TalkShow::FameTalkShowTexts_LateNightTalkShow,
+        &TalkShow::FameTalkShowTexts_DaytimeGossipShow,
+        &TalkShow::FameTalkShowTexts_PoliticalCommentaryShow,
+        &TalkShow::FameTalkShowTexts_EmotionalTellAllInterview,
+        &TalkShow::FameTalkShowTexts_CelebrityGameShow,
+        &TalkShow::FameTalkShowTexts_PodcastAppearance,
+        &TalkShow::FameTalkShowTexts_LiveDebatePanel,
+        &TalkShow::FameTalkShowTexts_StreamingTalkShow,
+        &TalkShow::FameTalkShowTexts_FanQASpecial,
+        &TalkShow::FameTalkShowTexts_FashionOrLifestyleTalkShow,
     };
     return offers;
 }

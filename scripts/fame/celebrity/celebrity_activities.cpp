@@ -83,7 +83,7 @@ class InteractionFameGetClout : public CelebrityImmediateActivity {
         auto bars = CelebrityOfferActivity::ChangePopularity(outcome.change, outcome.isPositive, false);
         const std::string title = SharedRandom().Pick(Clout::FameGetCloutTitles);
         // The move is counted as soon as its result shows, before the story tells of it.
-        CelebrityOfferActivity::ShowAtOnce(CloutIcon, title, SharedRandom().Pick(ListAt(Clout::Moves(), index)),
+        CelebrityOfferActivity::ShowAtOnce(CloutIcon, title, SharedRandom().Pick(ListAt(FameGetCloutMoves(), index)),
                                            std::move(bars), Event());
     }
 
@@ -102,7 +102,7 @@ class InteractionFameFanMeetUps : public CelebrityImmediateActivity {
     {
         using Texts = InteractionFameDataTextsPart2::FameFanMeetUps;
         const std::string title = SharedRandom().Pick(Texts::FameFanMeetUpsTitles);
-        const std::string raw = SharedRandom().Pick(ListAt(Texts::Meetings(), index));
+        const std::string raw = SharedRandom().Pick(ListAt(FameFanMeetUpLists(), index));
         const int fameStat = engine::ToInt(Player()->CharacterFameData()->Popularity());
         const auto change = FameSystem().GenerateFameChangeFromFanMeetUp(fameStat, kind);
         CelebrityOfferActivity::ShowAtOnce(FanMeetUpIcon, title, raw,
@@ -126,7 +126,7 @@ const CelebrityActivity AwardShows{
     .scenario = StageScenarios::InteractionFameAwardShows,
     .declined = &Fame2::FameAwardShows::AwardShowsDeclinedTexts,
     .titles = &Fame2::FameAwardShows::FameAwardShowsTitles,
-    .kinds = &Fame2::FameAwardShows::Offers,
+    .kinds = &FameAwardShowsOffers,
     .hosts = &Hosts::CompanyNames_AwardShows,
     .hostLabel = "Hosted By:",
     .kindLabel = "Award Type:",
@@ -146,7 +146,7 @@ const CelebrityActivity BrandCollab{
     .scenario = StageScenarios::InteractionFameBrandCollabs,
     .declined = &Fame::FameBrandCollabs::BrandCollabsDeclinedTexts,
     .titles = &Fame::FameBrandCollabs::FameBrandCollabsTitles,
-    .kinds = &Fame::FameBrandCollabs::Offers,
+    .kinds = &FameBrandCollabsOffers,
     .hosts = &Hosts::CompanyNames_BrandCollabs,
     .hostLabel = "Company:",
     .kindLabel = "Collab Type:",
@@ -167,7 +167,7 @@ const CelebrityActivity Commercial{
     .scenario = StageScenarios::InteractionFameCommercial,
     .declined = &Fame::FameCommercial::CommercialDeclinedTexts,
     .titles = &Fame::FameCommercial::FameCommercialTitles,
-    .kinds = &Fame::FameCommercial::Offers,
+    .kinds = &FameCommercialOffers,
     .hosts = &Hosts::CompanyNames_Commercial,
     .hostLabel = "Company:",
     .kindLabel = "Commercial Type:",
@@ -188,7 +188,7 @@ const CelebrityActivity CharityEvents{
     .scenario = StageScenarios::InteractionFameCharityEvents,
     .declined = nullptr,
     .titles = &Fame2::FameCharityEvents::FameCharityEventsTitles,
-    .kinds = &Fame2::FameCharityEvents::Offers,
+    .kinds = &FameCharityEventsOffers,
     .hosts = &Hosts::CompanyNames_CharityEvents,
     .hostLabel = "Hosted By:",
     .kindLabel = "Charity Type:",
@@ -208,7 +208,7 @@ const CelebrityActivity Merch{
     .scenario = StageScenarios::InteractionFameMerch,
     .declined = nullptr,
     .titles = &Fame::FameMerch::FameMerchTitles,
-    .kinds = &Fame::FameMerch::Offers,
+    .kinds = &FameMerchOffers,
     .hosts = &Hosts::CompanyNames_Merch,
     .hostLabel = "Company:",
     .kindLabel = "Merch Type:",
@@ -226,7 +226,7 @@ const CelebrityActivity WriteBook{
     .scenario = StageScenarios::InteractionFameWriteBook,
     .declined = &Fame::FameWriteBook::WriteBookDeclinedTexts,
     .titles = &Fame::FameWriteBook::FameWriteBookTitles,
-    .kinds = &Fame::FameWriteBook::Offers,
+    .kinds = &FameWriteBookOffers,
     .hosts = &Hosts::CompanyNames_BookPublishers,
     .hostLabel = "Company:",
     .kindLabel = "Book Type:",
@@ -246,7 +246,7 @@ const CelebrityActivity PhotoShoot{
     .scenario = StageScenarios::InteractionFamePhotoShoot,
     .declined = &Fame::FamePhotoShoot::PhotoShootDeclinedTexts,
     .titles = &Fame::FamePhotoShoot::FamePhotoShootTitles,
-    .kinds = &Fame::FamePhotoShoot::Offers,
+    .kinds = &FamePhotoShootOffers,
     .hosts = &Hosts::CompanyNames_PhotoShoot,
     .hostLabel = "Company:",
     .kindLabel = "Photo Shoot Type:",
@@ -265,7 +265,7 @@ const CelebrityActivity RealityShow{
     .scenario = StageScenarios::InteractionFameRealityShow,
     .declined = &Fame2::FameRealityShow::RealityShowDeclinedTexts,
     .titles = &Fame2::FameRealityShow::FameRealityShowTitles,
-    .kinds = &Fame2::FameRealityShow::Offers,
+    .kinds = &FameRealityShowOffers,
     .hosts = &Hosts::CompanyNames_RealityShow,
     .hostLabel = "Company:",
     .kindLabel = "Reality Show Type:",
@@ -286,7 +286,7 @@ const CelebrityActivity RedCarpetEvents{
     .scenario = StageScenarios::InteractionFameRedCarpetEvents,
     .declined = &Fame2::FameRedCarpetEvents::RedCarpetEventsDeclinedTexts,
     .titles = &Fame2::FameRedCarpetEvents::FameRedCarpetEventsTitles,
-    .kinds = &Fame2::FameRedCarpetEvents::Offers,
+    .kinds = &FameRedCarpetEventsOffers,
     .hosts = &Hosts::CompanyNames_RedCarpetEvents,
     .hostLabel = "Hosted By:",
     .kindLabel = "Red Carpet Event Type:",
@@ -306,7 +306,7 @@ const CelebrityActivity TalkShow{
     .scenario = StageScenarios::InteractionFameTalkShow,
     .declined = &Fame::FameTalkShow::TalkShowDeclinedTexts,
     .titles = &Fame::FameTalkShow::FameTalkShowTitles,
-    .kinds = &Fame::FameTalkShow::Offers,
+    .kinds = &FameTalkShowOffers,
     .hosts = &Hosts::CompanyNames_TalkShow,
     .hostLabel = "Company:",
     .kindLabel = "Talk Show Type:",

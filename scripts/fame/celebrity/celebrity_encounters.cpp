@@ -103,10 +103,9 @@ void InteractionFameCelebs::CheckIfNeedToDeclineBeforeProceed()
 
 void InteractionFameCelebs::CompleteAndResultInteraction()
 {
-    using Texts = InteractionFameDataTextsPart2::FameCelebs;
     using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionFamous;
     const SocialMediaChosenTarget& target = SocialMediaManager::Target();
-    const auto& outcomes = Texts::Outcomes();
+    const auto& outcomes = FameCelebsOutcomes();
     const size_t list =
         std::min(PositionOf(Fame_Celebs, target.InteractionTargetName).value_or(0), outcomes.size() - 1);
 

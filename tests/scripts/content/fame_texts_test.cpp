@@ -22,15 +22,15 @@ TEST(FameTexts, EveryMoveAndMeetingTellsWhatWasDoneInBothVoices)
 {
     PlayerAged(30);
     // The moves stand by option, and the bot farm, which no option offers, follows the last of them.
-    ASSERT_EQ(Clout::Moves().size(), OptionsOf(InteractionType::Fame_GetClout).size() + 1);
-    EXPECT_EQ(Clout::Moves()[7], &Clout::InteractionGetClout_FakeCharityDonation);
-    EXPECT_EQ(Clout::Moves()[8], &Clout::InteractionGetClout_BotEngagementFarm);
+    ASSERT_EQ(FameGetCloutMoves().size(), OptionsOf(InteractionType::Fame_GetClout).size() + 1);
+    EXPECT_EQ(FameGetCloutMoves()[7], &Clout::InteractionGetClout_FakeCharityDonation);
+    EXPECT_EQ(FameGetCloutMoves()[8], &Clout::InteractionGetClout_BotEngagementFarm);
     using FanMeetUps = InteractionFameDataTextsPart2::FameFanMeetUps;
-    ASSERT_EQ(FanMeetUps::Meetings().size(), OptionsOf(InteractionType::Fame_FanMeetUps).size());
-    EXPECT_EQ(FanMeetUps::Meetings().front(), &FanMeetUps::FameFanMeetUp_BookSigning);
-    EXPECT_EQ(FanMeetUps::Meetings().back(), &FanMeetUps::FameFanMeetUp_PrivateFanDinner);
-    std::vector<const engine::TextTable*> lists = Clout::Moves();
-    lists.insert(lists.end(), FanMeetUps::Meetings().begin(), FanMeetUps::Meetings().end());
+    ASSERT_EQ(FameFanMeetUpLists().size(), OptionsOf(InteractionType::Fame_FanMeetUps).size());
+    EXPECT_EQ(FameFanMeetUpLists().front(), &FanMeetUps::FameFanMeetUp_BookSigning);
+    EXPECT_EQ(FameFanMeetUpLists().back(), &FanMeetUps::FameFanMeetUp_PrivateFanDinner);
+    std::vector<const engine::TextTable*> lists = FameGetCloutMoves();
+    lists.insert(lists.end(), FameFanMeetUpLists().begin(), FameFanMeetUpLists().end());
     EXPECT_EQ(FanMeetUps::FameFanMeetUpsTitles.size(), 20u);
     for (const engine::TextTable* list : lists) {
         ASSERT_EQ(list->size(), 20u);
@@ -59,8 +59,8 @@ size_t Count(const std::string& text, std::string_view part)
 TEST(FameTexts, CommercialOffersNameTheFirmFirstAndThePlayerOnce)
 {
     using Fame = InteractionFameDataTextsPart1::InteractionFame;
-    ASSERT_EQ(Fame::FameCommercial::Offers().size(), OptionsOf(InteractionType::Fame_Commercial).size());
-    for (const engine::TextTable* offers : Fame::FameCommercial::Offers()) {
+    ASSERT_EQ(FameCommercialOffers().size(), OptionsOf(InteractionType::Fame_Commercial).size());
+    for (const engine::TextTable* offers : FameCommercialOffers()) {
         ASSERT_EQ(offers->size(), 20u);
         EXPECT_EQ(std::set<std::string>(offers->begin(), offers->end()).size(), 20u);
         for (const std::string& offer : *offers) {
@@ -195,21 +195,21 @@ TEST(FameTexts, BookOffersFollowTheGenreAndOnlyTwoSayYouAsSubject)
     using Book = InteractionFameDataTextsPart1::InteractionFame::FameWriteBook;
     ExpectRefusals(Book::WriteBookDeclinedTexts, 5, "book refusals");
     ExpectTitles(Book::FameWriteBookTitles, "book titles");
-    ExpectOffers(Book::Offers(), OptionsOf(InteractionType::Fame_WriteBook).size(),
+    ExpectOffers(FameWriteBookOffers(), OptionsOf(InteractionType::Fame_WriteBook).size(),
                  {.allowed = {"$_company", "$_you_me", "$_your_my", "$_you_I"}}, "book offers");
-    EXPECT_EQ(Book::Offers()[0]->front(), "$_company wants to publish $_your_my autobiography.");
+    EXPECT_EQ(FameWriteBookOffers()[0]->front(), "$_company wants to publish $_your_my autobiography.");
     EXPECT_EQ(Book::WriteBookDeclinedTexts.front(), "Nobody's offering $_you_me a book deal yet.");
     EXPECT_EQ(Book::FameWriteBookTitles.front(), "The Real Me");
     // Each genre's list is the holder's own, reached by its name; the options take them in the order declared.
-    EXPECT_EQ(Book::Offers()[2], &Book::FameWriteBookTexts_SelfHelp);
-    EXPECT_EQ(Book::Offers()[9], &Book::FameWriteBookTexts_ConspiracyTheoryBook);
+    EXPECT_EQ(FameWriteBookOffers()[2], &Book::FameWriteBookTexts_SelfHelp);
+    EXPECT_EQ(FameWriteBookOffers()[9], &Book::FameWriteBookTexts_ConspiracyTheoryBook);
     using Fame = InteractionFameDataTextsPart1::InteractionFame;
-    EXPECT_EQ(Fame::FameTalkShow::Offers()[8], &Fame::FameTalkShow::FameTalkShowTexts_FanQASpecial);
-    EXPECT_EQ(Fame::FameCommercial::Offers()[16], &Fame::FameCommercial::FameCommercialTexts_SocialMediaPlatform);
-    for (size_t genre = 0; genre < Book::Offers().size(); ++genre) {
+    EXPECT_EQ(FameTalkShowOffers()[8], &Fame::FameTalkShow::FameTalkShowTexts_FanQASpecial);
+    EXPECT_EQ(FameCommercialOffers()[16], &Fame::FameCommercial::FameCommercialTexts_SocialMediaPlatform);
+    for (size_t genre = 0; genre < FameWriteBookOffers().size(); ++genre) {
         // The fitness guide and the conspiracy book each have one entry in which the player is the subject.
         const int subject = genre == 6 || genre == 9 ? 1 : 0;
-        EXPECT_EQ(Holding(*Book::Offers()[genre], "$_you_I"), subject) << genre;
+        EXPECT_EQ(Holding(*FameWriteBookOffers()[genre], "$_you_I"), subject) << genre;
     }
 }
 
@@ -221,7 +221,7 @@ TEST(FameTexts, TalkShowOffersNameTheShowOrItsHost)
     using TalkShow = InteractionFameDataTextsPart1::InteractionFame::FameTalkShow;
     ExpectRefusals(TalkShow::TalkShowDeclinedTexts, 6, "talk-show refusals");
     ExpectTitles(TalkShow::FameTalkShowTitles, "talk-show titles");
-    const auto& offers = TalkShow::Offers();
+    const auto& offers = FameTalkShowOffers();
     ExpectOffers(offers, OptionsOf(InteractionType::Fame_TalkShow).size(),
                  {.allowed = {"$_company", "$_NAME", "$_you_me", "$_your_my"}, .hostMayLead = true},
                  "talk-show offers");
@@ -250,7 +250,7 @@ TEST(FameTexts, PhotoShootBrandMerchAndAwardOffersFollowTheirOptions)
 
     ExpectRefusals(Fame::FamePhotoShoot::PhotoShootDeclinedTexts, 6, "photo-shoot refusals");
     ExpectHeadlines(Fame::FamePhotoShoot::FamePhotoShootTitles, "photo-shoot titles");
-    const auto& shoots = Fame::FamePhotoShoot::Offers();
+    const auto& shoots = FamePhotoShootOffers();
     ExpectOffers(shoots, OptionsOf(InteractionType::Fame_PhotoShoot).size(), {.allowed = {"$_company", "$_you_me"}},
                  "photo-shoot offers");
     for (const engine::TextTable* style : shoots)
@@ -260,7 +260,7 @@ TEST(FameTexts, PhotoShootBrandMerchAndAwardOffersFollowTheirOptions)
 
     ExpectRefusals(Fame::FameBrandCollabs::BrandCollabsDeclinedTexts, 4, "brand refusals");
     ExpectHeadlines(Fame::FameBrandCollabs::FameBrandCollabsTitles, "brand titles");
-    const auto& collabs = Fame::FameBrandCollabs::Offers();
+    const auto& collabs = FameBrandCollabsOffers();
     ExpectOffers(collabs, OptionsOf(InteractionType::Fame_BrandCollab).size(), {.allowed = voices}, "brand offers");
     // Activewear and the eco partner speak only of the player, never of the player's things.
     EXPECT_EQ(Holding(*collabs[6], "$_your_my"), 0);
@@ -269,16 +269,16 @@ TEST(FameTexts, PhotoShootBrandMerchAndAwardOffersFollowTheirOptions)
     EXPECT_EQ(Fame::FameBrandCollabs::BrandCollabsDeclinedTexts.front(), "Brands want hype, not hope.");
 
     ExpectHeadlines(Fame::FameMerch::FameMerchTitles, "merch titles");
-    ExpectOffers(Fame::FameMerch::Offers(), OptionsOf(InteractionType::Fame_Merch).size(), {.allowed = voices},
-                 "merch offers");
-    EXPECT_EQ(Fame::FameMerch::Offers()[0]->front(),
+    ExpectOffers(FameMerchOffers(), OptionsOf(InteractionType::Fame_Merch).size(), {.allowed = voices}, "merch offers");
+    EXPECT_EQ(FameMerchOffers()[0]->front(),
               "$_company has pitched a T-shirt collection inspired by $_your_my most viral moments.");
 
     ExpectRefusals(AwardShows::AwardShowsDeclinedTexts, 6, "award refusals");
     ExpectHeadlines(AwardShows::FameAwardShowsTitles, "award titles");
-    ExpectOffers(AwardShows::Offers(), OptionsOf(InteractionType::Fame_AwardShows).size(), {.allowed = voices},
+    ExpectOffers(FameAwardShowsOffers(), OptionsOf(InteractionType::Fame_AwardShows).size(), {.allowed = voices},
                  "award offers");
-    EXPECT_EQ(AwardShows::Offers()[6]->front(), "$_company offered $_you_me a nomination for rising star of the year.");
+    EXPECT_EQ(FameAwardShowsOffers()[6]->front(),
+              "$_company offered $_you_me a nomination for rising star of the year.");
     // A refusal in plain words reaches the story log as written.
     EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, AwardShows::AwardShowsDeclinedTexts.front()),
               "Win over more fans before you win awards.");
@@ -286,8 +286,8 @@ TEST(FameTexts, PhotoShootBrandMerchAndAwardOffersFollowTheirOptions)
     // Each sub-kind's list is the holder's own, reached by its name; the options take them in the order declared.
     EXPECT_EQ(shoots[8], &Fame::FamePhotoShoot::FamePhotoShootTexts_Scandalous);
     EXPECT_EQ(collabs[4], &Fame::FameBrandCollabs::FameBrandCollabsTexts_FoodAndSnackBrand);
-    EXPECT_EQ(Fame::FameMerch::Offers()[9], &Fame::FameMerch::FameMerchTexts_PerfumeCologne);
-    EXPECT_EQ(AwardShows::Offers()[0], &AwardShows::FameAwardShowTexts_MusicAwards);
+    EXPECT_EQ(FameMerchOffers()[9], &Fame::FameMerch::FameMerchTexts_PerfumeCologne);
+    EXPECT_EQ(FameAwardShowsOffers()[0], &AwardShows::FameAwardShowTexts_MusicAwards);
 }
 
 // A title of 11 to 32 characters.
@@ -320,7 +320,7 @@ TEST(FameTexts, RedCarpetRealityAndCharityOffersSayWhatTheHostDoes)
 
     ExpectRefusals(Part2::FameRedCarpetEvents::RedCarpetEventsDeclinedTexts, 5, "red-carpet refusals");
     ExpectShortTitles(Part2::FameRedCarpetEvents::FameRedCarpetEventsTitles, "red-carpet titles");
-    const auto& carpets = Part2::FameRedCarpetEvents::Offers();
+    const auto& carpets = FameRedCarpetEventsOffers();
     ExpectOffers(carpets, OptionsOf(InteractionType::Fame_RedCarpetEvents).size(), rules, "red-carpet offers");
     EXPECT_THAT(ListsHolding(carpets, "$_your_my"), ElementsAre(1, 2));
     EXPECT_EQ(carpets[8]->front(), "$_company invited $_you_me to walk the carpet before the ceremony begins.");
@@ -342,7 +342,7 @@ TEST(FameTexts, RedCarpetRealityAndCharityOffersSayWhatTheHostDoes)
     }
     EXPECT_EQ(named, 7);
     ExpectShortTitles(Part2::FameRealityShow::FameRealityShowTitles, "reality titles");
-    const auto& shows = Part2::FameRealityShow::Offers();
+    const auto& shows = FameRealityShowOffers();
     OfferRules reality = rules;
     reality.allowed.insert("$_you_I");
     ExpectOffers(shows, OptionsOf(InteractionType::Fame_RealityShow).size(), reality, "reality offers");
@@ -355,7 +355,7 @@ TEST(FameTexts, RedCarpetRealityAndCharityOffersSayWhatTheHostDoes)
               "$_company believes you will go viral whether you win or get eliminated dramatically.");
 
     ExpectShortTitles(Part2::FameCharityEvents::FameCharityEventsTitles, "charity titles");
-    const auto& causes = Part2::FameCharityEvents::Offers();
+    const auto& causes = FameCharityEventsOffers();
     ExpectOffers(causes, OptionsOf(InteractionType::Fame_CharityEvents).size(), rules, "charity offers");
     EXPECT_THAT(ListsHolding(causes, "$_your_my"), ElementsAre(0, 1, 2, 3, 5, 7, 9));
     // Only one offer, at the gala dinner, names the player twice.
@@ -447,9 +447,9 @@ TEST(FameTexts, CelebrityRefusalsAndOutcomesNameTheCelebrity)
         {&Celebs::InteractionCelebs_LeakPrivateConversation, 0, 0, 1},
         {&Celebs::InteractionCelebs_StealTheirPartner, 0, 0, 0},
     };
-    ASSERT_EQ(Celebs::Outcomes().size(), OptionsOf(InteractionType::Fame_Celebs).size());
-    for (size_t option = 0; option < Celebs::Outcomes().size(); ++option)
-        EXPECT_EQ(Celebs::Outcomes()[option], outcomes[option].list) << option;
+    ASSERT_EQ(FameCelebsOutcomes().size(), OptionsOf(InteractionType::Fame_Celebs).size());
+    for (size_t option = 0; option < FameCelebsOutcomes().size(); ++option)
+        EXPECT_EQ(FameCelebsOutcomes()[option], outcomes[option].list) << option;
     for (const Counts& counts : outcomes) {
         ExpectTwentyDistinct(*counts.list, "celebrity outcomes");
         EXPECT_EQ(Holding(*counts.list, "$_you_me"), counts.youMe) << counts.list->front();
@@ -470,7 +470,7 @@ TEST(FameTexts, CelebrityRefusalsAndOutcomesNameTheCelebrity)
 TEST(FameTexts, EveryScandalIsGossipAboutThePlayer)
 {
     PlayerAged(30);
-    const auto& scandals = InteractionFameDataTextsPart2::FameDramaAndScandals::Scandals();
+    const auto& scandals = FameScandalLists();
     // The last three kinds of scandal have no list of their own.
     ASSERT_EQ(scandals.size() + 3, OptionsOf(InteractionType::Fame_DramaAndScandals).size());
     const std::map<size_t, int> possessive = {{1, 4}, {5, 4}, {8, 3}, {9, 5}, {11, 4}};
@@ -504,9 +504,8 @@ TEST(FameTexts, EveryScandalIsGossipAboutThePlayer)
 
 TEST(FameTexts, CloutAndMeetUpLinesReadForYouAndForI)
 {
-    using Part2 = InteractionFameDataTextsPart2;
-    std::vector<const engine::TextTable*> lists = Part2::FameGetClout::Moves();
-    lists.insert(lists.end(), Part2::FameFanMeetUps::Meetings().begin(), Part2::FameFanMeetUps::Meetings().end());
+    std::vector<const engine::TextTable*> lists = FameGetCloutMoves();
+    lists.insert(lists.end(), FameFanMeetUpLists().begin(), FameFanMeetUpLists().end());
     for (const engine::TextTable* list : lists)
         for (const std::string& line : *list)
             ExpectSubjectFitsBothVoices(line);
