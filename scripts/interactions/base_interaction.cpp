@@ -46,7 +46,8 @@ Ref<CutscenePopup> InteractionGestures::MakeCutsceneOf(const Ref<BaseInteraction
 
 void BaseInteractionWithCharacter::PlayCutscene(const Cutscene& cutscene, Action result)
 {
-    CutscenePopup::LoadAndShowCutscenePopup(CutsceneContent(cutscene), Ref(this), std::move(result), cutscene.seconds);
+    CutscenePopup::LoadAndShowCutscenePopup(CutsceneContent(cutscene), Ref(this), std::move(result), cutscene.seconds,
+                                            cutscene.isTwoButtonPopup);
 }
 
 void BaseInteractionWithPet::PlayCutscene(const Cutscene& cutscene, Action result)

@@ -52,6 +52,8 @@ struct Cutscene {
     Gesture playerGesture;
     Gesture npcGesture;
     float seconds = 3;
+    // Whether the cutscene asks the player to choose with its two buttons, rather than ending by itself.
+    bool isTwoButtonPopup = false;
 };
 
 // The root under which popups hold the action in progress, whatever it acts on; it has nothing of its own. An action

@@ -129,7 +129,7 @@ void InteractionOutlawMurder::ProceedToMurderPopup()
                   .scenario = StageScenarios::InteractionOutlawMurder,
                   .with = _characterVictim},
                  {})
-        ->Show();
+        ->Show(true);
 }
 
 void InteractionOutlawMurder::ProceedToMurder()

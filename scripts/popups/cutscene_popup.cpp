@@ -62,17 +62,17 @@ CutscenePopupController::CutscenePopupController()
         Model.CutscenePopupData = QueuesDispatcher::DequeueCutscenePopupQueue();
 }
 
-void CutscenePopupController::SetupControllerAndSpawnView() const
+void CutscenePopupController::SetupControllerAndSpawnView(bool isTwoButtonPopup) const
 {
     if (!Model.CutscenePopupData)
         return;
-    // The template follows the interaction's kind rather than a flag of the caller: the view waits for an answer
-    // exactly for these kinds, and only the two-button template has the buttons to give one. A robbery shown on the
-    // one-button template would wait for ever; it now gets its two buttons.
-    const bool isTwoButtonPopup = DecisionOf(*Model.CutscenePopupData);
+    // The caller's flag asks for the two buttons, and a kind the view waits on gets them even when its caller does not
+    // ask: only the two-button template has the buttons to answer with. The robbery's caller never asked, so its
+    // cutscene waited for ever on one button; that fault is mended here, for it and for any caller that forgets.
+    const bool twoButtons = isTwoButtonPopup || DecisionOf(*Model.CutscenePopupData);
     CutscenePopupView::SetViewController(*this);
-    UIViewService::SpawnUIView<CutscenePopupView>(
-        isTwoButtonPopup ? Model.ViewPrefabPath_TwoButton : Model.ViewPrefabPath, true);
+    UIViewService::SpawnUIView<CutscenePopupView>(twoButtons ? Model.ViewPrefabPath_TwoButton : Model.ViewPrefabPath,
+                                                  true);
 }
 
 // The view takes its record out of the slot: a slot that kept the last controller would hold its record, with the

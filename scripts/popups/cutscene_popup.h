@@ -18,8 +18,9 @@ class CutscenePopupController {
 public:
     CutscenePopupController();
 
-    // The kind of interaction decides whether there are two buttons. An empty queue opens nothing.
-    void SetupControllerAndSpawnView() const;
+    // Spawns the two-button template when the caller asks for it, or when the cutscene is of a kind that waits for an
+    // answer. An empty queue opens nothing.
+    void SetupControllerAndSpawnView(bool isTwoButtonPopup = false) const;
 
     CutscenePopupModel Model;
 };

@@ -18,10 +18,10 @@ void SupportPopup::Show()
     SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 
-void CutscenePopup::Show()
+void CutscenePopup::Show(bool isTwoButtonPopup)
 {
     QueuesDispatcher::EnqueueCutscenePopupQueue(this);
-    CutscenePopupController().SetupControllerAndSpawnView();
+    CutscenePopupController().SetupControllerAndSpawnView(isTwoButtonPopup);
 }
 
 // With lines and bars it is also the notice with details and bars
@@ -47,11 +47,11 @@ void SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(Popup
 }
 
 void CutscenePopup::LoadAndShowCutscenePopup(PopupContent content, Ref<class BaseInteraction> interaction,
-                                             Action result, float hideDelay)
+                                             Action result, float hideDelay, bool isTwoButtonPopup)
 {
     const auto popup = Create(std::move(content), std::move(interaction), std::move(result));
     popup->SetHideDelay(hideDelay);
-    popup->Show();
+    popup->Show(isTwoButtonPopup);
 }
 
 void CutscenePopup::LoadAndShowCutscenePopupPet(PopupContent content, Ref<class BaseInteraction> interaction,

@@ -77,7 +77,8 @@ private:
                       .icon = trip.entry.IconImg,
                       .scenario = trip.scenario,
                       .with = Player(),
-                      .playerGesture = {BodyGestureType::Fishing}},
+                      .playerGesture = {BodyGestureType::Fishing},
+                      .isTwoButtonPopup = trip.entry.Type == InteractionType::Travel_Hunting},
                      [self = Ref(this)] { self->ExecuteActionResult(); });
     }
 

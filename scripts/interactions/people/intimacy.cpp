@@ -170,7 +170,7 @@ void InteractionHaveSex::ProceedToSex(const Person& lover)
     scene.text = "How will you do it?";
     // Its two buttons open the mini-game with or without protection, whose end carries out
     // ExecuteInteraction_HaveSex.
-    MakeCutscene(scene, {})->Show();
+    MakeCutscene(scene, {})->Show(true);
 }
 
 void InteractionHaveSex::ExecuteInteraction_HaveSex(const Person& lover, bool isSafeSexEnabled)

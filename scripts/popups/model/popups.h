@@ -267,9 +267,9 @@ public:
     void ExecuteActionResult() const { Execute(result); }
 
     // When the cutscene hides, the head of the popup queue is shown: as a rule, what its result has just queued.
-    void Show();
+    void Show(bool isTwoButtonPopup = false);
     static void LoadAndShowCutscenePopup(PopupContent content, Ref<class BaseInteraction> interaction, Action result,
-                                         float hideDelay = 3);
+                                         float hideDelay = 3, bool isTwoButtonPopup = false);
     static void LoadAndShowCutscenePopupPet(PopupContent content, Ref<class BaseInteraction> interaction,
                                             Action result);
 

@@ -195,6 +195,30 @@ TEST_F(PopupViews, ACutsceneStartsItsSceneBeforeItsResult)
     Press("Ok");
 }
 
+// The caller's flag picks the two-button template; a kind that waits for an answer gets it whatever its caller asks.
+TEST_F(PopupViews, ACutsceneHasTwoButtonsWhenItsCallerOrItsKindAsks)
+{
+    using enum InteractionType;
+    const struct {
+        InteractionType kind;
+        bool isTwoButtonPopup;
+        const char* shown;
+    } cases[] = {{NPC_Insult, false, "CutscenePopup"},
+                 {NPC_Insult, true, "ActionCutsceneTwoButtonPopup"},
+                 {Outlaw_Robbery, false, "ActionCutsceneTwoButtonPopup"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", engine::NameOf(each.kind), each.isTwoButtonPopup));
+        CutscenePopup::LoadAndShowCutscenePopup({.title = "Insult", .interaction = each.kind}, {}, {}, 3,
+                                                each.isTwoButtonPopup);
+        test::StepFrames(2);
+        const auto view = engine::World::Find<CutscenePopupView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Owner().Name(), each.shown);
+        view->Owner().Destroy();
+        test::StepFrames(2);
+    }
+}
+
 TEST_F(PopupViews, ACutsceneHoldsItsPersonNoLongerThanItIsShown)
 {
     const auto person = Named(PersonAged(30), "Taylor");
