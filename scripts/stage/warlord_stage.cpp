@@ -113,7 +113,8 @@ void ActionStudio::HandOverMission(bool withNeutralPoints)
 
 void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
 {
-    const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
+    const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    const Ref<PMCMissionOrContract> contract = processor ? processor->GetMissionOrContractInUse() : nullptr;
     if (!contract) {
         Skip("no mission is in play");
         return;

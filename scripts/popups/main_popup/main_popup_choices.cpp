@@ -63,7 +63,7 @@ void MainPopupView::FindChoicePanels()
 void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
 {
     if (type == ScrollViewChoicesType::WarlordContract) {
-        if (const auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+        if (const auto* processor = _uniqueProfessionWarlordProcessorManager.Get())
             std::tie(_choicesCharacters, _choicesEquipments) = processor->GetRequirementsForMission();
         if (!_choicesCharacters.empty()) {
             SetOneChoicesPanelObj("Assign Personnel:");

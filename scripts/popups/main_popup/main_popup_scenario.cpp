@@ -54,11 +54,6 @@ using enum ActivityInteractionSceneType;
 constexpr engine::Color ContractFill{0, 0, 0, 1}, ActingFill{1, 235 / 255.f, 4 / 255.f, 1}, ShakenFill{1, 0, 0, 1},
     BarTrack{0.5f, 0.5f, 0.5f, 1};
 
-UniqueProfessionSportspersonProcessorManager* SportsManager()
-{
-    return engine::World::Find<UniqueProfessionSportspersonProcessorManager>();
-}
-
 std::string SportMarkerIcon(SportspersonSportType sport)
 {
     switch (sport) {
@@ -93,7 +88,7 @@ void MainPopupView::SetupSpecialLayout()
         break;
     case InteractiveScenarioWarlordFinish:
         ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
-        if (const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse())
+        if (const Ref<PMCMissionOrContract>& contract = ContractInUse())
             SetFirstScrollViewHorizontalPanel(contract->DeployedUnits(), HorizontalScrollViewType::WarlordMissionEnd);
         break;
     default: break;
@@ -136,11 +131,8 @@ void MainPopupView::CancelScenario(bool resetsContract)
 {
     CloseWindowWithActionStudio();
     engine::Log("Close scenario");
-    if (resetsContract) {
-        if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
-            processor->ResetContractInUse();
-        PopupInteractiveScenarioFlow::ContractInUse() = {};
-    }
+    if (resetsContract && _uniqueProfessionWarlordProcessorManager)
+        _uniqueProfessionWarlordProcessorManager->ResetContractInUse();
 }
 
 bool MainPopupView::CheckDeployment()
@@ -150,7 +142,7 @@ bool MainPopupView::CheckDeployment()
                                                   "Please assign units to be deployed into mission.");
         return false;
     }
-    const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    const auto* processor = _uniqueProfessionWarlordProcessorManager.Get();
     if (!processor)
         return true;
     if (const auto [met, message] = processor->CheckIfRequirementsMetTypesAndNumbersForMission(_units); !met) {
@@ -182,7 +174,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
     if (_isMissionFinished)
         return false;
     const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
-    const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
+    const Ref<PMCMissionOrContract>& contract = ContractInUse();
     const bool started = _hasCutsceneBeenResizedForInteractiveScenario;
 
     bool tailB = false;
@@ -220,7 +212,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
         if (!started && indexBtn == 0) {
             if (!CheckDeployment())
                 return true;
-            if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+            if (auto* processor = _uniqueProfessionWarlordProcessorManager.Get();
                 processor && processor->CheckIfItsLeaseContract()) {
                 processor->StartLeaseContract(_units);
                 CloseWindow();
@@ -247,7 +239,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
         if (!started && indexBtn == 0) {
             StartScenarioLayout(true);
             ActivateProgressBar(true, ProgressBarType::ActorMovieSet);
-            if (auto* onSet = engine::World::Find<UniqueProfessionActorProcessorManager>()) {
+            if (auto* onSet = _uniqueProfessionActorProcessorManager.Get()) {
                 using Manager = UniqueProfessionActorProcessorManager;
                 if (onSet->GetActorActionOnSetScenarioType() == ActorActionOnSetScenarioType::RememberLines) {
                     ToggleSetupTimer(true, Manager::SecondsToRemember);
@@ -447,7 +439,7 @@ void MainPopupView::StartChunkyProgressBar()
         progressBar.Set("icon", company->LogoImagePath());
     MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
     SetupNextDataForInteractiveScenarioPopupJustText();
-    const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
+    const Ref<PMCMissionOrContract>& contract = ContractInUse();
     const PMCContractRiskType risk = contract ? contract->GetRiskLevel() : PMCContractRiskType::Low;
     const int pauses = risk == PMCContractRiskType::High ? 3 : risk == PMCContractRiskType::Medium ? 2 : 1;
     // The bar's pauses are a matter of pace, not of the life's story, so they draw from the engine's source and
@@ -516,7 +508,7 @@ void MainPopupView::UpdateProgressBar()
     // hit its health may stand below zero, and summed as it stands it would pull its side under zero and the balance
     // outside 0 to 1, a plainly wrong bar.
     double allies = 0, enemies = 0;
-    const Ref<PMCMissionOrContract>& mission = PopupInteractiveScenarioFlow::ContractInUse();
+    const Ref<PMCMissionOrContract>& mission = ContractInUse();
     const PMCActiveMissionType type = mission ? mission->ActiveMissionType() : PMCActiveMissionType::None;
     if (const ActionStudio* studio = actionStudio.Get();
         studio && engine::IsOneOf(type, {PMCActiveMissionType::TankBattle, PMCActiveMissionType::RivalBattleAttack})) {
@@ -683,7 +675,7 @@ void MainPopupView::ActivateSportspersonProgressBar(bool shown)
         sportsBar = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::SportspersonProgressBar, spawn);
     if (!sportsBar)
         return;
-    if (const auto* manager = SportsManager())
+    if (const auto* manager = _uniqueProfessionSportspersonProcessorManager.Get())
         SetupSportsTeams(manager->SportTeam1(), manager->SportTeam2());
     _hasProgressBarAlreadyStarted = true;
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
@@ -750,7 +742,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     if (GetCanvas().Alpha() == 0)
         FadeInPopup();
     _isMissionFinished = true;
-    const Ref<PMCMissionOrContract> contract = PopupInteractiveScenarioFlow::ContractInUse();
+    const Ref<PMCMissionOrContract> contract = ContractInUse();
     MainPopup& popup = *GetMainPopupData();
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
 
@@ -798,10 +790,10 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     popup.SetMainTitle(title);
     popup.SetMainText(text);
     popup.SetButtonAnswer(0, "Done");
-    popup.SetExecutableActionButton(0, [contract] {
+    // The view is closed before the rest runs, so the manager goes with the answer.
+    popup.SetExecutableActionButton(0, [contract, manager = _uniqueProfessionWarlordProcessorManager] {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-        PopupInteractiveScenarioFlow::ContractInUse() = {};
-        auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+        auto* processor = manager.Get();
         if (!processor)
             return;
         processor->ResetContractInUse();
@@ -840,7 +832,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
     SetFirstScrollViewHorizontalPanel(_units, HorizontalScrollViewType::WarlordMissionEnd);
     // What a rival contract took: its equipment linked to the company, or its people held as hostages.
-    const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    const auto* processor = _uniqueProfessionWarlordProcessorManager.Get();
     const auto* acquired = processor ? &processor->GetUnitsAcquired() : nullptr;
     if (contract && acquired && *acquired && !(*acquired)->empty()) {
         if (contract->PassiveContractType() == PMCPassiveContractType::RivalAssetAcquisition) {

@@ -18,6 +18,8 @@
 #include "scripts/popups/panels/share_button.h"
 #include "scripts/popups/panels/stat_rings_panel.h"
 #include "scripts/popups/supporting_main_popup.h"
+#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 
 #include <algorithm>
 #include <ranges>
@@ -129,6 +131,21 @@ MainPopupView::MainPopupView(MainPopupController controller) : controller(std::m
 MainPopupView::~MainPopupView() = default;
 
 // A try-out's role comes back from the list chooser while the popup is open.
+void MainPopupView::Awake()
+{
+    _uniqueProfessionWarlordProcessorManager = UniqueProfessionWarlordProcessorManager::Instance();
+    _uniqueProfessionActorProcessorManager = engine::World::Find<UniqueProfessionActorProcessorManager>();
+    _uniqueProfessionSportspersonProcessorManager = engine::World::Find<UniqueProfessionSportspersonProcessorManager>();
+}
+
+const Ref<PMCMissionOrContract>& MainPopupView::ContractInUse() const
+{
+    static const Ref<PMCMissionOrContract> none;
+    return _uniqueProfessionWarlordProcessorManager
+               ? _uniqueProfessionWarlordProcessorManager->GetMissionOrContractInUse()
+               : none;
+}
+
 void MainPopupView::OnEnable()
 {
     ChooseScrollPopupView::SportspersonTeamRoleChosen.Subscribe(
@@ -473,8 +490,7 @@ void MainPopupView::TimeIsUp()
     Find("TimerText").SetText("0");
     // The line to remember goes, and its answers come.
     if (scene == InteractiveScenarioActorActing)
-        if (auto* onSet = engine::World::Find<UniqueProfessionActorProcessorManager>();
-            onSet && onSet->ViewInUse() == this)
+        if (auto* onSet = _uniqueProfessionActorProcessorManager.Get(); onSet && onSet->ViewInUse() == this)
             onSet->ShowButtons();
     if (scene == InteractiveScenarioSportspersonGameSimulation) {
         engine::Log("GAME OVER");

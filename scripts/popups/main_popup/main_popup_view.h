@@ -12,6 +12,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 class ActionStudio;
 class PMCEquipment;
+class PMCMissionOrContract;
 class PMCEquipmentSystem;
 class PMCPersonnel;
 class PMCPersonnelSystem;
@@ -19,6 +20,9 @@ class PMCUnit;
 class SocialMediaManager;
 class WarlordSystem;
 class SportTeam;
+class UniqueProfessionActorProcessorManager;
+class UniqueProfessionSportspersonProcessorManager;
+class UniqueProfessionWarlordProcessorManager;
 
 // The window of every question and life event. It is a stack of panels, each of which shows itself only when the
 // record has something for it. Fights and careers play out in it step by step, with panels of their own.
@@ -174,8 +178,11 @@ public:
     bool IsMissionFinished() const { return _isMissionFinished; }
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
+    // The warlord manager's contract in use; none without the manager.
+    const Ref<PMCMissionOrContract>& ContractInUse() const;
     void SetupLayout();
     // The detail lines and the rings, made once.
     void SetupFigures();
@@ -268,6 +275,10 @@ private:
     engine::Task contractBar, pulsating, shaking, sportsMatch, sportsSway;
     int sportsScoreTeam1 = 0, sportsScoreTeam2 = 0;
     int _timeForSportsGameSimulation = 15;
+    // The scene's profession managers, found when the popup is first activated; any of them may be absent.
+    engine::Handle<UniqueProfessionWarlordProcessorManager> _uniqueProfessionWarlordProcessorManager;
+    engine::Handle<UniqueProfessionActorProcessorManager> _uniqueProfessionActorProcessorManager;
+    engine::Handle<UniqueProfessionSportspersonProcessorManager> _uniqueProfessionSportspersonProcessorManager;
     engine::Object* targetObject = nullptr;
     float moveRange = 8;
     float initialZ = 0;

@@ -13,11 +13,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-Ref<PMCMissionOrContract>& PopupInteractiveScenarioFlow::ContractInUse()
-{
-    return engine::RunWide<Ref<PMCMissionOrContract>>();
-}
-
 void PopupInteractiveScenarioFlow::WireButtons(MainPopup& popup)
 {
     const Ref<PopupInteractiveScenarioFlow> self(this);
@@ -126,7 +121,6 @@ void PopupInteractiveScenarioFlow::ResetStepProgress()
     const Ref<PopupInteractiveScenarioFlow> self(this);
     if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
         processor->ResetContractInUse();
-    ContractInUse() = {};
 }
 
 void PopupInteractiveScenarioFlow::CloseFinishPopupAndClean()

@@ -53,9 +53,6 @@ public:
     // Raised with the pressed button's number, from 1 to 4.
     static inline Event<int> InteractiveScenarioButtonClicked;
 
-    // The contract that the company is playing now, which the popup asks about; the company's processor sets it.
-    static Ref<PMCMissionOrContract>& ContractInUse();
-
     void SetCurrentNode(Node node) { currentNode = std::move(node); }
     void SetCurrentNodePassiveContract(ContractNode node) { currentNodePassiveContract = std::move(node); }
     const Node& CurrentNode() const { return currentNode; }

@@ -56,7 +56,6 @@ void UniqueProfessionWarlordProcessorManager::Use(const Ref<PMCMissionOrContract
 {
     _missionOrContractInUse = contract;
     _contractViewTypeInUse = view;
-    PopupInteractiveScenarioFlow::ContractInUse() = contract;
 }
 
 bool UniqueProfessionWarlordProcessorManager::HasUnitsFor(const Ref<PMCMissionOrContract>& contract)
@@ -284,7 +283,6 @@ void UniqueProfessionWarlordProcessorManager::ResetContractInUse()
 {
     _missionOrContractInUse = {};
     _contractViewTypeInUse.reset();
-    PopupInteractiveScenarioFlow::ContractInUse() = {};
     ResetPopupInteractiveScenarioFlowData();
     if (_warlordPassiveContractScenario) {
         const Ref<WarlordPassiveContractScenario> done = std::move(_warlordPassiveContractScenario);

@@ -69,12 +69,13 @@ public:
         return _warlordPassiveContractScenario;
     }
 
+    // Holds a contract as the one in use, played in the given view; each start calls it first.
+    void Use(const Ref<PMCMissionOrContract>& contract, PMCContractViewType view);
     void ResetContractInUse();
     void ResetPopupInteractiveScenarioFlowData();
 
 private:
     void OnEnable() override;
-    void Use(const Ref<PMCMissionOrContract>& contract, PMCContractViewType view);
     bool HasUnitsFor(const Ref<PMCMissionOrContract>& contract);
     void OfferPassive(const Ref<BaseInteractionWithCharacter>& interaction);
     void OnLoadDataIntoPopupPassiveContract(MainPopup& popup);

@@ -30,7 +30,7 @@ struct FixtureCompany {
             auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
             member->DecreaseSkill(100);
             member->IncreaseSkill(70);
-            member->SetMorale(80);
+            member->SetMorale(90); // above 80, so that nobody refuses to deploy
             member->SetSalary(50'000);
             member->SetBackground("Steady");
             member->SetCharacter(New<TovrennaCharacter>());
@@ -88,9 +88,16 @@ public:
     int choices = 0;
 };
 
+// The company's processor is in the scene to hold the contract in use, and is kept disabled, so that the tests step the
+// scenarios themselves.
 class ScenarioPopups : public PopupTest {
 protected:
-    void TearDown() override { PopupInteractiveScenarioFlow::ContractInUse() = {}; }
+    void SetUp() override
+    {
+        PopupTest::SetUp();
+        processor = &engine::Object::Create("Warlord").Add<UniqueProfessionWarlordProcessorManager>();
+        processor->SetEnabled(false);
+    }
 
     MainPopupView& Open(PopupContent content, std::vector<PopupAnswer> answers)
     {
@@ -101,19 +108,21 @@ protected:
 
     static bool IsOpen() { return engine::World::Find<MainPopupView>() != nullptr; }
 
-    static Ref<PMCMissionOrContract> Contract(PMCContractViewType view, PMCActiveMissionType mission, float risk,
-                                              PMCPassiveContractType passive = PMCPassiveContractType::None,
-                                              int reputation = 25)
+    Ref<PMCMissionOrContract> Contract(PMCContractViewType view, PMCActiveMissionType mission, float risk,
+                                       PMCPassiveContractType passive = PMCPassiveContractType::None,
+                                       int reputation = 25, PersonnelCounts personnel = {})
     {
         auto contract = New<PMCMissionOrContract>(
             "", mission, passive, PMCLeaseContractType::None, view, "", "", 1'500'000, reputation, risk, nullptr,
-            PersonnelCounts{}, EquipmentCounts{},
+            std::move(personnel), EquipmentCounts{},
             New<PMCPassiveContract>(Texts{"Brief"}, Texts{}, std::vector<Ref<PMCDecisionPause>>{},
                                     Texts{"The cargo arrived intact."}, Texts{"The convoy was lost."}),
             nullptr, 0);
-        PopupInteractiveScenarioFlow::ContractInUse() = contract;
+        processor->Use(contract, view);
         return contract;
     }
+
+    UniqueProfessionWarlordProcessorManager* processor = nullptr;
 
     FixtureCompany company;
 };
@@ -207,7 +216,8 @@ TEST_F(ScenarioPopups, UnitsArePickedAndDroppedInTheOrderTickedAndAnEmptyTankCan
 
 TEST_F(ScenarioPopups, AMissionOfThreeNodesStepsByTheButtonPressed)
 {
-    Contract(PMCContractViewType::ActiveMission, PMCActiveMissionType::HostageRescue, 50);
+    Contract(PMCContractViewType::ActiveMission, PMCActiveMissionType::HostageRescue, 50, PMCPassiveContractType::None,
+             25, {{PersonnelType::HeavyGunner, 1}});
     const auto mission = New<FixtureMission>();
     engine::Object& host = engine::Object::Create("MissionHost");
     // As a mission does, the first step shows a moment after the start.
@@ -277,12 +287,13 @@ TEST_F(ScenarioPopups, DecliningAMissionBeforeItStartsClosesAndForgetsTheContrac
     ASSERT_TRUE(test::TapText("Decline"));
     test::StepFrames(2);
     EXPECT_FALSE(IsOpen());
-    EXPECT_FALSE(PopupInteractiveScenarioFlow::ContractInUse());
+    EXPECT_FALSE(processor->GetMissionOrContractInUse());
 }
 
 TEST_F(ScenarioPopups, AContractsBarStopsAtItsPauseResumesAndEndsInItsResult)
 {
-    const auto job = Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10);
+    const auto job = Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10,
+                              PMCPassiveContractType::None, 25, {{PersonnelType::Scout, 1}});
     const auto contract = New<FixtureContract>();
     engine::Object& host = engine::Object::Create("ContractHost");
     MainPopupController::ExecuteLoadDataIntoPopupPassiveContract.Subscribe(
@@ -338,7 +349,7 @@ TEST_F(ScenarioPopups, AContractsBarStopsAtItsPauseResumesAndEndsInItsResult)
     ASSERT_TRUE(test::TapText("Done"));
     test::StepFrames(2);
     EXPECT_FALSE(IsOpen());
-    EXPECT_FALSE(PopupInteractiveScenarioFlow::ContractInUse());
+    EXPECT_FALSE(processor->GetMissionOrContractInUse());
     (void)job;
 }
 
@@ -453,14 +464,12 @@ TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)
         {PMCPassiveContractType::RivalAssetAcquisition, false, "Acquired Assets:", "SUV"},
         {PMCPassiveContractType::None, true, nullptr, "Sniper"},
     };
+    ASSERT_TRUE(processor->GetUnitsAcquired()) << "a new processor holds an empty list";
+    EXPECT_TRUE(processor->GetUnitsAcquired()->empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::NameOf(c.kind)));
         const auto job = Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10, c.kind, 0);
-        engine::Object& host = engine::Object::Create("Warlord");
-        auto& processor = host.Add<UniqueProfessionWarlordProcessorManager>();
-        ASSERT_TRUE(processor.GetUnitsAcquired()) << "a new processor holds an empty list";
-        EXPECT_TRUE(processor.GetUnitsAcquired()->empty());
-        processor.SetUnitsAcquired(
+        processor->SetUnitsAcquired(
             Units{c.takesPeople ? New<PMCUnit>(company.members[1]) : New<PMCUnit>(company.equipment[0])});
 
         MainPopupView& view = Open({.scene = InteractiveScenarioWarlordPassiveContract, .title = "Raid"}, {{"Go"}});
@@ -477,9 +486,7 @@ TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)
         ASSERT_TRUE(test::TapText("Done"));
         test::StepFrames(2);
         EXPECT_FALSE(IsOpen());
-        EXPECT_FALSE(processor.GetUnitsAcquired());
-        host.Destroy();
-        test::StepFrames(2);
+        EXPECT_FALSE(processor->GetUnitsAcquired());
     }
 }
 

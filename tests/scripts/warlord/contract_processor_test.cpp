@@ -85,7 +85,6 @@ TEST_F(Processor, APassiveOfferOpensItsPopupAndEveryStartForgetsTheLastOne)
     processor.InitiateContract(second->UID());
     EXPECT_EQ(processor.GetMissionOrContractInUse(), second);
     EXPECT_TRUE(stale->IsDisposed());
-    EXPECT_EQ(PopupInteractiveScenarioFlow::ContractInUse(), second);
 }
 
 TEST_F(Processor, ADeadIdentityIsRegisteredOnce)

@@ -14,9 +14,10 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // A warlord of 30 with a company of five soldiers, a sniper and two tanks, on a main scene with its stage. The
-// contract processor is in the scene only while an offer opens: it starts the offer, and makes the mission that the
-// stage's set asks for. Then it is put away, so the missions are played here without the processor's checks of the
-// units at the start (they have tests of their own); the fixture holds the mission and hands it the popup's presses.
+// contract processor is active only while an offer opens: it starts the offer, and makes the mission that the stage's
+// set asks for. Then it is put away, still holding the contract in use, and the fixture holds the mission and hands it
+// the popup's presses. The processor's check of the units at the start has tests of its own: here the contract asks
+// for whatever is assigned, and nobody's morale is low enough to refuse.
 class MissionTest : public PopupTest {
 protected:
     void SetUp() override
@@ -44,7 +45,6 @@ protected:
         if (inPlay)
             inPlay->Dispose();
         inPlay = nullptr;
-        PopupInteractiveScenarioFlow::ContractInUse() = {};
         whileTesting.End();
     }
 
@@ -53,7 +53,7 @@ protected:
         auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
         member->DecreaseSkill(100);
         member->IncreaseSkill(60);
-        member->SetMorale(80);
+        member->SetMorale(90);
         auto person = PersonAged(22 + index, index % 2 ? GenderType::Female : GenderType::Male);
         person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
         member->SetCharacter(person);
@@ -105,6 +105,14 @@ protected:
             view->SetScrollViewTwoChoicesEquipment(items);
             for (int index = 0; index < static_cast<int>(items.size()); ++index)
                 view->TwoChoicesCellClicked(index);
+        }
+        if (const Ref<PMCMissionOrContract>& contract = processor->GetMissionOrContractInUse()) {
+            contract->RequiredPersonnel().clear();
+            contract->RequiredEquipment().clear();
+            for (const auto& member : members)
+                ++contract->RequiredPersonnel()[member->RoleType()];
+            for (const auto& item : items)
+                ++contract->RequiredEquipment()[item->Type()];
         }
     }
 
