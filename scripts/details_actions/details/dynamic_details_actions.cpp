@@ -49,31 +49,54 @@ Describer DescriberOf(DetailsViewType type)
 
 } // namespace
 
+DynamicDetailsActionsModel::DynamicDetailsActionsModel(DetailsViewType type, std::string occupationTitle,
+                                                       int assetIndex, std::string uid)
+    : DetailsActionsViewType(type), OccupationTitle(std::move(occupationTitle)), AssetIndex(assetIndex),
+      UIDInUse(std::move(uid))
+{}
+
+DynamicDetailsActionsModel::DynamicDetailsActionsModel(DetailsViewType type, Ref<TovrennaCharacter> person)
+    : DetailsActionsViewType(type), CharacterInUse(std::move(person)), IsCharacterView(true)
+{}
+
+DynamicDetailsActionsModel::DynamicDetailsActionsModel(DetailsViewType type, Ref<PetCharacter> pet)
+    : DetailsActionsViewType(type), PetCharacterInUse(std::move(pet)), IsCharacterView(false)
+{}
+
 DynamicDetailsActionsController::DynamicDetailsActionsController(DetailsViewType type, std::string occupationTitle,
                                                                  int assetIndex, std::string uid)
-    : Model{.DetailsActionsViewType = type,
-            .OccupationTitle = std::move(occupationTitle),
-            .AssetIndex = assetIndex,
-            .UIDInUse = std::move(uid)}
+    : Model(type, std::move(occupationTitle), assetIndex, std::move(uid))
+{}
+
+DynamicDetailsActionsController::DynamicDetailsActionsController(DetailsViewType type, Ref<TovrennaCharacter> person)
+    : Model(type, std::move(person))
+{}
+
+DynamicDetailsActionsController::DynamicDetailsActionsController(DetailsViewType type, Ref<PetCharacter> pet)
+    : Model(type, std::move(pet))
 {}
 
 DynamicDetailsActionsController::DynamicDetailsActionsController(Ref<TovrennaCharacter> person)
-    : Model{.DetailsActionsViewType = DetailsViewType::NPC, .CharacterInUse = std::move(person)}
+    : DynamicDetailsActionsController(DetailsViewType::NPC, std::move(person))
 {}
 
 DynamicDetailsActionsController::DynamicDetailsActionsController(Ref<PetCharacter> pet)
-    : Model{.DetailsActionsViewType = DetailsViewType::PetNPC, .PetCharacterInUse = std::move(pet)}
+    : DynamicDetailsActionsController(DetailsViewType::PetNPC, std::move(pet))
 {}
 
+// A describer that gives no sheet opens no screen, each an obvious fault mended: a person or pet not given would be
+// read through an empty reference, a social-media account not found or an asset reopened by its place where none is
+// left would offer actions on nothing (see their sites). Every other screen opens, and fills itself through its steps.
+// A kind outside the enumeration is no screen at all and is only logged.
 void DynamicDetailsActionsController::SetupControllerAndSpawnView() const
 {
     const Describer describe = DescriberOf(Model.DetailsActionsViewType);
     if (!describe)
-        return engine::ReportFault(engine::Fault::Error, "a details screen of no known kind");
-    // A describer that gives no sheet opens no screen: a person or pet not given, a social-media account not found, an
-    // asset reopened by its place where none is left. Every other screen opens, and fills itself through its steps.
-    if (std::optional<DetailsSheet> sheet = describe(Model))
-        UIViewService::SpawnUIView<DynamicDetailsActionsView>(Model.ViewPrefabPath, true, *this, std::move(*sheet));
+        return engine::Log("a details screen of no known kind");
+    if (!describe(Model))
+        return;
+    DynamicDetailsActionsView::SetViewController(*this);
+    UIViewService::SpawnUIView<DynamicDetailsActionsView>(Model.ViewPrefabPath, true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -20,7 +20,12 @@ using DetailsViewType = AssetsOrOccupationDetailsActionsViewType;
 struct DynamicDetailsActionsModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/DynamicDetailsActionsView";
 
-    DetailsViewType DetailsActionsViewType;
+    DynamicDetailsActionsModel() = default;
+    DynamicDetailsActionsModel(DetailsViewType type, std::string occupationTitle, int assetIndex, std::string uid);
+    DynamicDetailsActionsModel(DetailsViewType type, Ref<TovrennaCharacter> person);
+    DynamicDetailsActionsModel(DetailsViewType type, Ref<PetCharacter> pet);
+
+    DetailsViewType DetailsActionsViewType = DetailsViewType::AssetsCar;
     std::string OccupationTitle;
 
     // An asset is known by its UID or, lacking one, by its position in the list of its own kind.
@@ -29,6 +34,8 @@ struct DynamicDetailsActionsModel {
 
     Ref<TovrennaCharacter> CharacterInUse;
     Ref<PetCharacter> PetCharacterInUse;
+    // Made for a person rather than a pet or a thing.
+    bool IsCharacterView = false;
 };
 
 // Opens the details of one thing, above the actions that it offers.
@@ -36,6 +43,9 @@ class DynamicDetailsActionsController {
 public:
     explicit DynamicDetailsActionsController(DetailsViewType type, std::string occupationTitle = {}, int assetIndex = 0,
                                              std::string uid = {});
+    DynamicDetailsActionsController(DetailsViewType type, Ref<TovrennaCharacter> person);
+    DynamicDetailsActionsController(DetailsViewType type, Ref<PetCharacter> pet);
+    // A person's screen and a pet's, of their own kinds.
     explicit DynamicDetailsActionsController(Ref<TovrennaCharacter> person);
     explicit DynamicDetailsActionsController(Ref<PetCharacter> pet);
 

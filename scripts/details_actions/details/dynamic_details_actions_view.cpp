@@ -6,18 +6,22 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
+#include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/services/ads_service.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/warlord/company/warlord_ftue.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -38,59 +42,67 @@ bool LeadsInto3D(const InteractionsStructureData& entry)
     return entry.Title() == "Drive" || entry.Title() == "Visit Base" || entry.Title() == "Visit Property";
 }
 
-// After one of these the thing shown is gone, and there is nothing to return to.
-void RemoveReturnBtnIfNeeded(InteractionType type)
-{
-    using enum InteractionType;
-    if (!engine::IsOneOf(type, {VehicleAsset_SellCar, HouseAsset_SellProperty, HouseAsset_ChangeOwnershipProperty,
-                                Business_NPC_FireEmployee}))
-        return;
-    if (MainScreenView::Instance())
-        MainScreenView::CloseButtonSoundPlay();
-    if (GameManager::Instance())
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-}
-
 } // namespace
 
+// Only the second ring can be one where less is better, as a workload.
 std::optional<engine::Color> DynamicDetailsActionsView::ColorOfRing(int place, const DetailsRing& ring)
 {
     using namespace SharedConstants::Colors;
     if (ring.value < 0 || ring.value > 100)
         return std::nullopt;
-    if (ring.isTargetLower)
+    if (place == 1 && ring.isTargetLower)
         return ring.value < 50 ? AppColorGreen : ring.value < 90 ? AppColorOrange : AppColorRed;
-    const Bands bands = RingBands[std::min(place, engine::Count(RingBands) - 1)];
+    const Bands bands = RingBands[std::clamp(place, 0, engine::Count(RingBands) - 1)];
     return ring.value >= bands.green ? AppColorGreen : ring.value >= bands.orange ? AppColorOrange : AppColorRed;
 }
 
+void DynamicDetailsActionsView::SetViewController(const DynamicDetailsActionsController& controller)
+{
+    _viewControllerStaticTransitionalOnly = controller;
+}
+
+// The view's own name, its order among the screens (given by UIViewService as it spawns the canvas) and whether it
+// stands in the town; what it shows waits until it is first shown.
 void DynamicDetailsActionsView::Awake()
 {
     BaseInitialize();
-    Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.DetailsActionsViewType)));
-    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { CloseAtOnce(); });
+    _mainScreenView = MainScreenView::Instance();
+    _gameManager = GameManager::Instance();
+    if (!_viewController)
+        _viewController = _viewControllerStaticTransitionalOnly.value();
+    Owner().SetName(
+        fmt::format("{}_{}", Owner().Name(), engine::NameOf(_viewController->Model.DetailsActionsViewType)));
+    _isInCityOrHouse = SceneHelperService::IfSceneIsCity();
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
 
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Share").OnTap([this] { ShowShare(); });
     Find("AddQuickAction").OnTap([this] { ShowAddCustomAction(); });
+}
+
+void DynamicDetailsActionsView::Start()
+{
+    _inventoryData = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
     InitDataAndSetupView();
     SetupDetails();
     RecordForReturn();
+    if (_viewController->Model.CharacterInUse)
+        _isCharacterInUseNull = false;
     SetupTableCells();
 }
 
 void DynamicDetailsActionsView::InitDataAndSetupView()
 {
-    switch (controller.Model.DetailsActionsViewType) {
+    switch (_viewController->Model.DetailsActionsViewType) {
     case NPC:
         InitData_OtherCharacter();
         SetupView_OtherCharacter();
-        sheet.portraitOf = controller.Model.CharacterInUse;
+        sheet.portraitOf = _viewController->Model.CharacterInUse;
         break;
     case PetNPC:
         SetupView_PetCharacter();
         SetupStatsView_PetCharacter();
-        ListPetActionsAndPicture(sheet, controller.Model.PetCharacterInUse);
+        ListPetActionsAndPicture(sheet, _viewController->Model.PetCharacterInUse);
         break;
     case EducationSchool:
         InitData_EducationSchool();
@@ -178,6 +190,11 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
         break;
     default: break;
     }
+    const bool greysByCompany =
+        engine::IsOneOf(_viewController->Model.DetailsActionsViewType,
+                        {FullTimeJob, NPC, WarlordEquipment, WarlordMarket, WarlordFacilities, WarlordRivals});
+    if (greysByCompany && IsPlayerWarlord())
+        _warlordSystem.emplace(CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData());
 }
 
 // The backdrop is asked for first, as the subject's actions are taken, before any text is written. The stage draws it
@@ -185,45 +202,110 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
 // screen; so a subject's steps ask for it in the sheet, and it is raised here, once the panel is bound.
 // The layout's widgets (the two titles, the icon and second icon, the detail lines and their template, the five rings,
 // the backdrop's holder) are found here by their names in the template, as the engine's widget kit binds a screen,
-// rather than kept as fields that each step writes: the steps write the sheet, and this draws it.
+// rather than kept as fields that each step writes: the steps write the sheet, and this draws it. The kit has one
+// picture widget for a raw image and a sprite alike, so the icon's two forms are one "Icon".
 void DynamicDetailsActionsView::SetupDetails()
 {
     if (sheet.backdrop)
         ShowActionStudio.Raise(*sheet.backdrop, CutscenePanel(Find("Stage"), CutscenePanel::Size::Regular));
+    else
+        ToggleSetupForCutsceneHolder(false);
     Root().Set("title", sheet.mainTitle);
     Find("Title").SetText(sheet.title);
     // A person or a pet has two holders: the portrait's, and inside the town the one made for the 3D scene.
-    const bool isAvatar = engine::IsOneOf(controller.Model.DetailsActionsViewType, {NPC, PetNPC});
-    const bool isInCityOrHouse = isAvatar && SceneHelperService::IfSceneIsCity();
-    Widget icon = Find(isInCityOrHouse ? "AvatarDynamic" : "Icon").SetVisible(true);
-    Find(isInCityOrHouse ? "Icon" : "AvatarDynamic").SetVisible(false);
+    const bool isAvatar = engine::IsOneOf(_viewController->Model.DetailsActionsViewType, {NPC, PetNPC});
+    const bool showsDynamicHolder = isAvatar && _isInCityOrHouse;
+    Widget icon = Find(showsDynamicHolder ? "AvatarDynamic" : "Icon").SetVisible(true);
+    Find(showsDynamicHolder ? "Icon" : "AvatarDynamic").SetVisible(false);
     if (sheet.portraitOf)
         SetupAvatar(sheet.portraitOf, icon.Set("round", true));
     else
-        SetupMainScreenIcon(icon, sheet.icon);
+        SetupIcon(icon, sheet.icon);
     Find("SubIcon").SetVisible(!sheet.subIcon.empty());
     if (!sheet.subIcon.empty())
-        SetupMainScreenIcon(Find("SubIcon"), sheet.subIcon);
+        SetupIcon(Find("SubIcon"), sheet.subIcon);
 
     FillDetailsLines(Find("Lines"), sheet.lines);
-    const int rings = engine::Count(sheet.rings);
+    // The kit's ring row holds as many rings as are switched on, so a ring's place in the sheet is its number.
+    const int rings = std::min(engine::Count(sheet.rings), 5);
+    ringCells.clear();
     Find("Rings")
         .SetVisible(rings > 0)
         .Set("columns", std::max(1, rings))
         .SetRows(rings, [this](Widget cell, int place) {
-            const DetailsRing& ring = sheet.rings.at(place);
-            Rings().SetTarget(cell.Set("caption", ring.title), ring.value / 100);
-            if (const auto color = ColorOfRing(place, ring))
-                cell.SetColor(*color);
+            ringCells.resize(std::max<size_t>(ringCells.size(), place + 1));
+            ringCells[place] = cell.Set("caption", sheet.rings.at(place).title);
         });
+    for (int place = 0; place < rings && place < engine::Count(ringCells); ++place) {
+        const DetailsRing& ring = sheet.rings.at(place);
+        switch (place) {
+        case 0: SetProgressRingAndImage_01(ring.value); break;
+        case 1: SetProgressRingAndImage_02(ring.value, ring.isTargetLower); break;
+        case 2: SetProgressRingAndImage_03(ring.value); break;
+        case 3: SetProgressRingAndImage_04(ring.value); break;
+        default: SetProgressRingAndImage_05(ring.value); break;
+        }
+    }
 }
 
-// The cells are the kit's grid cells, found by name; what each shows comes from the screen's one DetailsSheet, made
-// for its subject, rather than from a frame of its own per kind.
+// An icon of the question or job sets is named without its folder.
+void DynamicDetailsActionsView::SetupIcon(Widget image, std::string_view path) const
+{
+    const bool lacksFolder = path.starts_with("QuestionIcons") || path.starts_with("JobIcons");
+    ImageService::LoadImageRaw((lacksFolder ? "Icons/" : "") + std::string(path), image);
+}
+
+namespace {
+
+// Fills a ring to value / 100 and tints it by its bands; a value off the scale keeps the ring's colour.
+void FillRing(CircularBar& bars, Widget ring, int place, double value, bool isTargetLower)
+{
+    bars.SetTarget(ring, value / 100);
+    if (const auto color =
+            DynamicDetailsActionsView::ColorOfRing(place, {.value = value, .isTargetLower = isTargetLower}))
+        ring.SetColor(*color);
+}
+
+} // namespace
+
+void DynamicDetailsActionsView::SetProgressRingAndImage_01(double value)
+{
+    FillRing(Rings(), ringCells.at(0), 0, value, false);
+}
+
+void DynamicDetailsActionsView::SetProgressRingAndImage_02(double value, bool isTargetLower)
+{
+    FillRing(Rings(), ringCells.at(1), 1, value, isTargetLower);
+}
+
+void DynamicDetailsActionsView::SetProgressRingAndImage_03(double value)
+{
+    FillRing(Rings(), ringCells.at(2), 2, value, false);
+}
+
+void DynamicDetailsActionsView::SetProgressRingAndImage_04(double value)
+{
+    FillRing(Rings(), ringCells.at(3), 3, value, false);
+}
+
+void DynamicDetailsActionsView::SetProgressRingAndImage_05(double value)
+{
+    FillRing(Rings(), ringCells.at(4), 4, value, false);
+}
+
+void DynamicDetailsActionsView::ToggleSetupForCutsceneHolder(bool enabled) const
+{
+    Find("Stage").SetVisible(enabled);
+}
+
+// The cells are the kit's grid cells: the grid lays them out two to a row and leaves the last row's second place empty
+// when the count is odd, so there is no row template to copy, no half of a row to fill nor a right half to switch off
+// and make transparent, and no template's colours to keep for whitening. What each cell shows comes from the screen's
+// one DetailsSheet, made for its subject.
 void DynamicDetailsActionsView::SetupTableCells()
 {
     // A layout may take "Unfriend" off a person's screen; the switch is the template's own.
-    if (controller.Model.DetailsActionsViewType == NPC && Root().GetFlag("showingCharacterRelationships"))
+    if (_viewController->Model.DetailsActionsViewType == NPC && Root().GetFlag("showingCharacterRelationships"))
         std::erase_if(sheet.actions,
                       [](const auto& entry) { return entry.InteractionType() == InteractionType::NPC_Unfriend; });
     Find("ActionsHeader").SetVisible(!sheet.actions.empty());
@@ -233,11 +315,11 @@ void DynamicDetailsActionsView::SetupTableCells()
         cell.Set("place", index).Set("marker", LeadsInto3D(entry) ? "3D" : "");
         cell.OnTap([this, index] { CellClicked(index); });
         _actionCellsToBeUsed.push_back(cell);
-        CheckGrayOutCellProper(cell, entry);
         if (entry.InteractionType() == InteractionType::UniqueProfession_Warlord_Market_BuildFacility &&
             !Globals().HAS_FINISHED_WARLORD_TUTORIAL)
             if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
                 tutorial->AddTutorialModeHighlight(cell, Find("TutorialOverlay"), GetCanvas().SortOrder());
+        CheckGrayOutCellProper(cell, entry);
     });
 }
 
@@ -252,18 +334,27 @@ void DynamicDetailsActionsView::CheckGrayOutCellProper(Widget cell, const Intera
 // Both the player and the person shown must be old enough.
 void DynamicDetailsActionsView::GrayOutCellIfNeeded(Widget cell, int ageRequired) const
 {
-    int age = CharacterService::GET_MainCharacterData()->Age();
-    if (const auto& person = controller.Model.CharacterInUse)
-        age = std::min(age, person->Age());
-    if (age < ageRequired)
+    const int age = CharacterService::GET_MainCharacterData()->Age();
+    if (_isCharacterInUseNull) {
+        if (age < ageRequired)
+            GrayOutCell(cell);
+        return;
+    }
+    if (age < ageRequired || _viewController->Model.CharacterInUse->Age() < ageRequired)
         GrayOutCell(cell);
 }
 
-// A greyed cell still answers its tap, and the age gate or the subject then says why it is refused. The cells are made
-// anew for each sheet, so none is ever whitened again.
+// The kit draws a muted cell in the theme's grey, its face and icon faded, as every colour comes from the theme and
+// none from a screen; its tap is still answered, and the age gate or the subject then says why it is refused.
 void DynamicDetailsActionsView::GrayOutCell(Widget cell)
 {
     cell.Set("muted", true);
+}
+
+// Back to the kit's own colours.
+void DynamicDetailsActionsView::WhiteOutCell(Widget cell)
+{
+    cell.Set("muted", false);
 }
 
 // Return brings back a job, school, car, house, item, person or pet screen; the others are left out of the history. A
@@ -272,18 +363,21 @@ void DynamicDetailsActionsView::GrayOutCell(Widget cell)
 // no identity, a second car's screen would come back as the first car's.
 void DynamicDetailsActionsView::RecordForReturn() const
 {
-    if (!GameManager::Instance())
+    if (!_gameManager)
         return;
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     const std::string& name = Owner().Name();
-    if (model.DetailsActionsViewType == NPC)
-        return GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(name, model.CharacterInUse));
-    if (model.DetailsActionsViewType == PetNPC)
-        return GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(name, model.PetCharacterInUse));
+    if (engine::IsOneOf(model.DetailsActionsViewType, {NPC, PetNPC})) {
+        if (model.CharacterInUse)
+            GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(name, model.CharacterInUse));
+        else if (model.PetCharacterInUse)
+            GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(name, model.PetCharacterInUse));
+        return;
+    }
     ReturnBtnModel entry(name, model.DetailsActionsViewType, model.OccupationTitle);
     const bool isOneOfSeveral = model.AssetIndex != 0 || !model.UIDInUse.empty();
     if (engine::IsOneOf(model.DetailsActionsViewType, {AssetsCar, AssetsHouse, AssetsItem}) && isOneOfSeveral)
-        entry.Reopen = [controller = controller] {
+        entry.Reopen = [controller = *_viewController] {
             if (IsAssetStillOwned(controller.Model))
                 controller.SetupControllerAndSpawnView();
         };
@@ -295,7 +389,7 @@ void DynamicDetailsActionsView::CellClicked(int index) const
 {
     PlayMenuButtonFeedback();
     ExitView.Raise();
-    const bool allowsAdverts = !engine::IsOneOf(controller.Model.DetailsActionsViewType, {Business, Prison});
+    const bool allowsAdverts = !engine::IsOneOf(_viewController->Model.DetailsActionsViewType, {Business, Prison});
     if (allowsAdverts && AdsService::CallToShowAd(AdsService::ChanceAdShown::High))
         return;
     // The dispatcher's host object is made now, if there is none, whatever the tap goes on to start.
@@ -303,9 +397,9 @@ void DynamicDetailsActionsView::CellClicked(int index) const
     const InteractionsStructureData& entry = sheet.actions.at(index);
     const InteractionType type = entry.InteractionType();
     engine::Log(fmt::format("_viewController.Model.DetailsActionsViewType: {}",
-                            engine::NameOf(controller.Model.DetailsActionsViewType)));
+                            engine::NameOf(_viewController->Model.DetailsActionsViewType)));
     // The warlord tutorial points at building a facility on the market's offer and at running a contract.
-    const DetailsViewType viewType = controller.Model.DetailsActionsViewType;
+    const DetailsViewType viewType = _viewController->Model.DetailsActionsViewType;
     const bool isTutorialStep =
         (viewType == WarlordMarketBuildFacility &&
          type == InteractionType::UniqueProfession_Warlord_Market_BuildFacility) ||
@@ -317,13 +411,15 @@ void DynamicDetailsActionsView::CellClicked(int index) const
         return;
 
     // An asset keeps its way back when the tap is refused for the player's age.
-    const bool isAsset =
-        engine::IsOneOf(controller.Model.DetailsActionsViewType, {AssetsCar, AssetsBoat, AssetsAircraft, AssetsHouse});
+    const bool isAsset = engine::IsOneOf(_viewController->Model.DetailsActionsViewType,
+                                         {AssetsCar, AssetsBoat, AssetsAircraft, AssetsHouse});
     if (!isAsset || CharacterService::GET_MainCharacterData()->Age() >= entry.AgeRequired())
         RemoveReturnBtnIfNeeded(type);
     // An asset's, a school's or a job's action is handed the screen, since its questions go when the screen does. The
     // others go without a parent: what they open takes the view stack's next order, above this screen, and that stack
     // is what places one screen over another here.
+    if (viewType == FullTimeJob && !CheckIfCanClick(type))
+        return;
     if (sheet.executeUnder)
         sheet.executeUnder(type, Owner());
     else if (sheet.executeCell)
@@ -332,24 +428,85 @@ void DynamicDetailsActionsView::CellClicked(int index) const
         sheet.execute(type);
 }
 
-// The stage is cleared as the screen is asked to close, not when it is gone at the end of the frame: by then the
-// action that closed it may have built a scene of its own, as a proposal does before it closes every screen.
-void DynamicDetailsActionsView::CloseBtnClicked()
+// An empty list of the warlord's says why it has nothing to show, and stays shut.
+bool DynamicDetailsActionsView::CheckIfCanClick(InteractionType type) const
 {
-    ExitView.Raise();
-    CloseAndForgetWhereFound(*this);
+    using enum InteractionType;
+    if (!_warlordSystem)
+        return true;
+    if (type == UniqueProfession_Warlord_MissionsAndContracts &&
+        _warlordSystem->CheckIfNeedToGrayOutMissionsAndContracts()) {
+        SupportPopup::LoadAndShowSupportPopupInfo(
+            "No Missions & Contracts", "There are no more missions or contracts available. Please age up to see more.");
+        return false;
+    }
+    if (type == UniqueProfession_Warlord_Clients && _warlordSystem->CheckIfNeedToGrayOutClients()) {
+        SupportPopup::LoadAndShowSupportPopupInfo("No Clients", "Finish some contracts to see a list of clients.");
+        return false;
+    }
+    return true;
 }
 
-void DynamicDetailsActionsView::CloseAtOnce()
+// After one of these the thing shown is gone, and there is nothing to return to.
+void DynamicDetailsActionsView::RemoveReturnBtnIfNeeded(InteractionType type) const
+{
+    using enum InteractionType;
+    if (!engine::IsOneOf(type, {VehicleAsset_SellCar, HouseAsset_SellProperty, HouseAsset_ChangeOwnershipProperty,
+                                Business_NPC_FireEmployee}))
+        return;
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (_gameManager)
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+}
+
+void DynamicDetailsActionsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (_gameManager)
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroyWithDelay();
+}
+
+void DynamicDetailsActionsView::CloseAndDestroy()
 {
     ExitView.Raise();
     Owner().Destroy();
 }
 
+// The stage is cleared as the screen is asked to close, not when it is gone at the end of the frame: by then the
+// action that closed it may have built a scene of its own, as a proposal does before it closes every screen.
+void DynamicDetailsActionsView::CloseAndDestroyWithDelay()
+{
+    ExitView.Raise();
+    CloseAndDestroyViewWithDelay();
+}
+
+// A screen closed before its picture came back takes none.
+void DynamicDetailsActionsView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePicture([self = Handle<DynamicDetailsActionsView>(this)](const std::string& picture) {
+        if (self)
+            self->ScreenshotCaptured(picture);
+    });
+}
+
+// The screenshot, once it came back, is shown in the screen's own picture holder.
+void DynamicDetailsActionsView::ScreenshotCaptured(const std::string& picture) const
+{
+    if (!picture.empty())
+        Find("SharePicture").SetImage(picture);
+}
+
 void DynamicDetailsActionsView::ShowAddCustomAction() const
 {
     VibrationService::VibrateHaptic();
-    CustomActionsListController(sheet.actions, controller.Model.CharacterInUse, controller.Model.PetCharacterInUse)
+    CustomActionsListController(sheet.actions, _viewController->Model.CharacterInUse,
+                                _viewController->Model.PetCharacterInUse)
         .SetupControllerAndSpawnView();
 }
 

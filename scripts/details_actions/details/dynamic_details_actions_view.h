@@ -2,10 +2,16 @@
 
 #include "scripts/details_actions/details/details_sheet.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/popups/panels/cutscene_panel.h"
+#include "scripts/warlord/company/warlord_system.h"
 
 namespace TOVRENNA_FILES::Scripts {
+
+class GameManager;
+class InventoryData;
+class MainScreenView;
 
 // Shows a DetailsSheet. It stays open under whatever a tap starts, and never changes while it is.
 class DynamicDetailsActionsView : public BaseView {
@@ -14,8 +20,13 @@ public:
     static inline Event<ActionStudioCutsceneData, CutscenePanel> ShowActionStudio;
     static inline Event<> ExitView;
 
+    // The controller of the screen being opened, which the screen takes from this slot as it is made.
+    static void SetViewController(const DynamicDetailsActionsController& controller);
+
+    DynamicDetailsActionsView() = default;
+    // A screen given its controller and sheet at once, as a test fills one without showing it.
     DynamicDetailsActionsView(DynamicDetailsActionsController controller, DetailsSheet sheet)
-        : controller(std::move(controller)), sheet(std::move(sheet))
+        : _viewController(std::move(controller)), sheet(std::move(sheet))
     {}
 
     // What a person's screen offers: the list that the person's relation chooses, fitted to both ages, the scene, the
@@ -94,23 +105,57 @@ private:
     void InitData_AssetsItem();
     void SetupView_AssetsItem();
 
+    // The helpers that the drawing of a sheet calls: an icon by its path, a ring by its place, and the backdrop's
+    // holder.
+    void SetupIcon(Widget image, std::string_view path) const;
+    void SetProgressRingAndImage_01(double value);
+    void SetProgressRingAndImage_02(double value, bool isTargetLower);
+    void SetProgressRingAndImage_03(double value);
+    void SetProgressRingAndImage_04(double value);
+    void SetProgressRingAndImage_05(double value);
+    void ToggleSetupForCutsceneHolder(bool enabled) const;
+
     void Awake() override;
+    void Start() override;
     void SetupDetails();
     void SetupTableCells();
     void CheckGrayOutCellProper(Widget cell, const InteractionsStructureData& entry) const;
     void GrayOutCellIfNeeded(Widget cell, int ageRequired) const;
     static void GrayOutCell(Widget cell);
+    static void WhiteOutCell(Widget cell);
     void RecordForReturn() const;
 
     void CellClicked(int index) const;
+    bool CheckIfCanClick(InteractionType type) const;
+    void RemoveReturnBtnIfNeeded(InteractionType type) const;
     void CloseBtnClicked();
-    void CloseAtOnce();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture) const;
     void ShowAddCustomAction() const;
+    void CloseAndDestroy();
+    void CloseAndDestroyWithDelay();
 
-    DynamicDetailsActionsController controller;
+    static inline std::optional<DynamicDetailsActionsController> _viewControllerStaticTransitionalOnly;
+
+    std::optional<DynamicDetailsActionsController> _viewController;
+    // Found in the running scene as the screen is made; either may be missing, as in the town.
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
+    // The screen was opened inside the 3D town or home.
+    bool _isInCityOrHouse = false;
+    // The player's inventory, taken as the screen is first shown.
+    Ref<InventoryData> _inventoryData;
+    // No person is shown, until the screen finds one in its model as it is first shown.
+    bool _isCharacterInUseNull = true;
+    ParseCharacterRelationshipTypeService _parseCharacterRelationshipTypeService;
+    // The player's company, for a screen of the warlord's that greys by its state.
+    std::optional<WarlordSystem> _warlordSystem;
+
     DetailsSheet sheet;
     // Every action's cell, in the order of the sheet's actions.
     std::vector<Widget> _actionCellsToBeUsed;
+    // The rings' cells by place, as they were drawn.
+    std::vector<Widget> ringCells;
 };
 
 // A second details view, whose list of actions starts empty and stays so: no screen opens it.

@@ -386,6 +386,23 @@ TEST(Details, TheScreenShowsThePictureItShared)
     EXPECT_EQ(details->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
+// The close is felt, heard and forgotten by the Return button before the stage behind the screen is told to clear.
+TEST(Details, ClosingForgetsTheWayBackBeforeTheStageClears)
+{
+    GivenLife(30);
+    ArrangeCar("Pip");
+    DynamicDetailsActionsController(DetailsViewType::AssetsCar).SetupControllerAndSpawnView();
+    Settle();
+    ASSERT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
+    std::optional<bool> hadWayBack;
+    engine::Lifetime listening;
+    DynamicDetailsActionsView::ExitView.Subscribe(
+        listening, [&] { hadWayBack = hadWayBack.value_or(GameManager::HasUIViewsToShowFromReturnBtn()); });
+    Press("Close");
+    EXPECT_EQ(hadWayBack, false);
+    EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
+}
+
 TEST(Details, RingsChangeColourAtTheirOwnBands)
 {
     using namespace SharedConstants::Colors;

@@ -101,7 +101,7 @@ std::vector<Ref<HouseData>> HomesIn(const DynamicDetailsActionsModel& model)
 void DynamicDetailsActionsView::InitData_AssetsHouse()
 {
     sheet.actions = InteractionsStructureDataService().GetInteractions_AssetHouse();
-    for (const Ref<HouseData>& house : HomesIn(controller.Model))
+    for (const Ref<HouseData>& house : HomesIn(_viewController->Model))
         RemoveActionsThatDoNotApply(sheet.actions, *house);
 }
 
@@ -109,7 +109,7 @@ void DynamicDetailsActionsView::InitData_AssetsHouse()
 void DynamicDetailsActionsView::SetupView_AssetsHouse()
 {
     sheet.backdrop.reset();
-    for (const Ref<HouseData>& house : HomesIn(controller.Model)) {
+    for (const Ref<HouseData>& house : HomesIn(_viewController->Model)) {
         LogWhereabouts("house", house->Location());
         SettleLocation(*house);
         sheet.mainTitle = house->PropertyOwner() == PropertyOwnerType::Rent ? "Rental Property" : "My Property";

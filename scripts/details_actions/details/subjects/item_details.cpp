@@ -29,9 +29,9 @@ void DynamicDetailsActionsView::InitData_AssetsItem()
 // An item has no type of its own, and its actions have no dispatcher.
 void DynamicDetailsActionsView::SetupView_AssetsItem()
 {
-    LogAssetUid(controller.Model);
+    LogAssetUid(_viewController->Model);
     sheet.backdrop.reset();
-    const Ref<InventoryItemData> item = ItemIn(controller.Model);
+    const Ref<InventoryItemData> item = ItemIn(_viewController->Model);
     if (!item)
         return;
     sheet.mainTitle = "My Item";

@@ -171,7 +171,7 @@ void DynamicDetailsActionsView::InitData_PartTimeWork()
 // By the profession; a career also asks for its backdrop.
 void DynamicDetailsActionsView::InitData_FullTimeWork()
 {
-    TakeActionsOfProfession(sheet, *CurrentLife(), controller.Model.UIDInUse);
+    TakeActionsOfProfession(sheet, *CurrentLife(), _viewController->Model.UIDInUse);
 }
 
 void DynamicDetailsActionsView::SetupStatsView_Occupation()
@@ -194,7 +194,7 @@ void DynamicDetailsActionsView::SetupView_Occupation(DetailsViewType assetsOrOcc
         // Two jobs of the same title are shown one set of lines after the other; the later one's picture and rings
         // stay.
         for (const Ref<PartTimeJobData>& job : occupation.PartTimeJobs()) {
-            if (job->OccupationPartTimeTitle() != controller.Model.OccupationTitle)
+            if (job->OccupationPartTimeTitle() != _viewController->Model.OccupationTitle)
                 continue;
             // The lists of colleagues, and quitting, learn from this which of the jobs is meant.
             Globals().TRANSIT_JOB_TITLE = job->OccupationPartTimeTitle();

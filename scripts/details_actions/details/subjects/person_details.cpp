@@ -107,7 +107,7 @@ std::array<DetailsLine, 3> CircumstancesOf(const TovrennaCharacter& person)
 void DynamicDetailsActionsView::InitData_OtherCharacter()
 {
     using enum InteractionType;
-    const Ref<TovrennaCharacter> person = controller.Model.CharacterInUse;
+    const Ref<TovrennaCharacter> person = _viewController->Model.CharacterInUse;
     sheet.actions = ActionsOf(person);
     sheet.executeCell = [person](const InteractionsStructureData& cell) {
         InteractionsService::ExecuteInteractionActivity_WithNPC(cell.InteractionType(), person, cell.Title(),
@@ -123,7 +123,7 @@ void DynamicDetailsActionsView::InitData_OtherCharacter()
 // The relation and the name, then a company member's layout or anyone else's nine lines and four rings.
 void DynamicDetailsActionsView::SetupView_OtherCharacter()
 {
-    const Ref<TovrennaCharacter> person = controller.Model.CharacterInUse;
+    const Ref<TovrennaCharacter> person = _viewController->Model.CharacterInUse;
     sheet.mainTitle = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType());
     sheet.title = person->FullName();
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
@@ -147,7 +147,7 @@ void DynamicDetailsActionsView::SetupView_OtherCharacter()
 
 void DynamicDetailsActionsView::SetupStatsView_OtherCharacter()
 {
-    const TovrennaCharacter& person = *controller.Model.CharacterInUse;
+    const TovrennaCharacter& person = *_viewController->Model.CharacterInUse;
     const CharacterStatsData& stats = *person.CharacterStatsData();
     sheet.rings = {
         {"Relationship", person.CharacterRelationshipsData()->RelationshipWithMainCharacterStat()},

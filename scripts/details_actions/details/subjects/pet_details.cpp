@@ -21,7 +21,7 @@ std::string PictureOf(const PetCharacter& pet)
 
 void DynamicDetailsActionsView::SetupView_PetCharacter()
 {
-    PetCharacter& pet = *controller.Model.PetCharacterInUse;
+    PetCharacter& pet = *_viewController->Model.PetCharacterInUse;
     sheet.backdrop.reset();
     sheet.mainTitle = SpacedName(pet.PetType());
     sheet.title = pet.Name();
@@ -36,7 +36,7 @@ void DynamicDetailsActionsView::SetupView_PetCharacter()
 
 void DynamicDetailsActionsView::SetupStatsView_PetCharacter()
 {
-    const PetCharacter& pet = *controller.Model.PetCharacterInUse;
+    const PetCharacter& pet = *_viewController->Model.PetCharacterInUse;
     sheet.rings = {{"Relationship", pet.RelationshipWithMainCharacterStat()},
                    {"Health", pet.Health()},
                    {"Happiness", pet.Happiness()},

@@ -52,14 +52,14 @@ void DynamicDetailsActionsView::InitData_AssetsSocialMedia()
     sheet.actions = InteractionsStructureDataService().GetInteractions_SocialMedia();
     sheet.backdrop = ActionStudioCutsceneData{.StudioCutsceneType = ActionStudioCutsceneType::SocialMedia,
                                               .ActionStudioScenarioNameSO = "AS_SO_InteractionSocialMedia",
-                                              .ObjectUID = controller.Model.UIDInUse};
+                                              .ObjectUID = _viewController->Model.UIDInUse};
 }
 
 // The account's titles and five lines, no rings, and only the actions of its platform.
 void DynamicDetailsActionsView::SetupView_AssetsSocialMedia()
 {
-    engine::Log("assetUID: " + controller.Model.UIDInUse);
-    const Ref<SocialMediaPlatform> account = AccountIn(controller.Model.UIDInUse);
+    engine::Log("assetUID: " + _viewController->Model.UIDInUse);
+    const Ref<SocialMediaPlatform> account = AccountIn(_viewController->Model.UIDInUse);
     if (!account)
         return;
 

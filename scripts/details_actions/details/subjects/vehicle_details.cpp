@@ -64,7 +64,7 @@ void DynamicDetailsActionsView::InitData_AssetsCar()
 
 void DynamicDetailsActionsView::SetupView_AssetsCar()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     LogAssetUid(model);
     sheet.backdrop.reset();
     const Ref<VehicleCar> car = FindAsset(CurrentLife()->CharacterPropertyData()->CarsDataList(), model);
@@ -88,9 +88,9 @@ void DynamicDetailsActionsView::InitData_AssetsBoat()
 
 void DynamicDetailsActionsView::SetupView_AssetsBoat()
 {
-    LogAssetUid(controller.Model);
+    LogAssetUid(_viewController->Model);
     sheet.backdrop.reset();
-    const Ref<Boat> boat = FindAsset(CurrentLife()->CharacterPropertyData()->BoatsDataList(), controller.Model);
+    const Ref<Boat> boat = FindAsset(CurrentLife()->CharacterPropertyData()->BoatsDataList(), _viewController->Model);
     if (!boat)
         return;
     DetailsSheet described =
@@ -110,10 +110,10 @@ void DynamicDetailsActionsView::InitData_AssetsAircraft()
 
 void DynamicDetailsActionsView::SetupView_AssetsAircraft()
 {
-    LogAssetUid(controller.Model);
+    LogAssetUid(_viewController->Model);
     sheet.backdrop.reset();
     const Ref<Aircraft> aircraft =
-        FindAsset(CurrentLife()->CharacterPropertyData()->AircraftsDataList(), controller.Model);
+        FindAsset(CurrentLife()->CharacterPropertyData()->AircraftsDataList(), _viewController->Model);
     if (!aircraft)
         return;
     DetailsSheet described = DescribeVehicle(*aircraft, "aircraft", TypeOf(*aircraft),

@@ -83,7 +83,7 @@ void DynamicDetailsActionsView::InitData_WarlordBase()
 
 void DynamicDetailsActionsView::SetupView_WarlordBase()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     if (!company)
@@ -103,7 +103,7 @@ std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel
 
 void DynamicDetailsActionsView::InitData_WarlordMarket()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     const auto company = Company();
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
@@ -120,7 +120,7 @@ void DynamicDetailsActionsView::InitData_WarlordMarket()
 
 void DynamicDetailsActionsView::SetupView_WarlordMarket()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto offer = company ? FindByUID(company->EquipmentsForSaleOnMarket(), model) : nullptr;
@@ -144,7 +144,7 @@ std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsMod
 
 void DynamicDetailsActionsView::InitData_WarlordMarketBuildFacility()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_MarketBuildFacility(),
                          .execute =
                              WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
@@ -152,7 +152,7 @@ void DynamicDetailsActionsView::InitData_WarlordMarketBuildFacility()
 
 void DynamicDetailsActionsView::SetupView_WarlordMarketBuildFacility()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto offer = company ? FindByUID(company->Base()->FacilitiesToBuild(), model) : nullptr;
@@ -174,14 +174,14 @@ std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDeta
 
 void DynamicDetailsActionsView::InitData_WarlordClient()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Client(),
                          .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordClient()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto client = company ? FindByUID(company->Clients(), model) : nullptr;
@@ -201,14 +201,14 @@ std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsMod
 
 void DynamicDetailsActionsView::InitData_WarlordContract()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Contract(),
                          .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordContract()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     if (!company)
@@ -254,7 +254,7 @@ std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsM
 
 void DynamicDetailsActionsView::InitData_WarlordRival()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     const auto company = Company();
     sheet = DetailsSheet{
         .actions = Menus().GetInteractions_Warlord_Rival(),
@@ -280,7 +280,7 @@ void DynamicDetailsActionsView::InitData_WarlordRival()
 
 void DynamicDetailsActionsView::SetupView_WarlordRival()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto rival = company ? FindByUID(company->RivalCompanies(), model) : nullptr;
@@ -317,7 +317,7 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
 
 void DynamicDetailsActionsView::InitData_WarlordFacility()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     const auto company = Company();
     sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Facility(),
                          .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse),
@@ -329,7 +329,7 @@ void DynamicDetailsActionsView::InitData_WarlordFacility()
 
 void DynamicDetailsActionsView::SetupView_WarlordFacility()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto facility = company ? FindByUID(company->Base()->Facilities(), model) : nullptr;
@@ -357,7 +357,7 @@ std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsM
 // equipment's actions, with no "Use Nuke".
 void DynamicDetailsActionsView::InitData_WarlordEquipment()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     const auto company = Company();
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionEquipment,
@@ -384,7 +384,7 @@ void DynamicDetailsActionsView::InitData_WarlordEquipment()
 
 void DynamicDetailsActionsView::SetupView_WarlordEquipment()
 {
-    const DynamicDetailsActionsModel& model = controller.Model;
+    const DynamicDetailsActionsModel& model = _viewController->Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
@@ -422,33 +422,6 @@ void DescribeWarlordProfession(DetailsSheet& sheet)
                (type == UniqueProfession_Warlord_MissionsAndContracts &&
                 system.CheckIfNeedToGrayOutMissionsAndContracts());
     };
-    // A grey list says why it has nothing to show, and stays shut.
-    const auto isRefusedAsEmpty = [company](InteractionType type) {
-        const WarlordSystem system(company);
-        if (type == UniqueProfession_Warlord_MissionsAndContracts &&
-            system.CheckIfNeedToGrayOutMissionsAndContracts()) {
-            SupportPopup::LoadAndShowSupportPopupInfo(
-                "No Missions & Contracts",
-                "There are no more missions or contracts available. Please age up to see more.");
-            return true;
-        }
-        if (type == UniqueProfession_Warlord_Clients && system.CheckIfNeedToGrayOutClients()) {
-            SupportPopup::LoadAndShowSupportPopupInfo("No Clients", "Finish some contracts to see a list of clients.");
-            return true;
-        }
-        return false;
-    };
-    if (sheet.execute)
-        sheet.execute = [isRefusedAsEmpty, execute = std::move(sheet.execute)](InteractionType type) {
-            if (!isRefusedAsEmpty(type))
-                execute(type);
-        };
-    if (sheet.executeUnder)
-        sheet.executeUnder = [isRefusedAsEmpty, execute = std::move(sheet.executeUnder)](InteractionType type,
-                                                                                         engine::Object& screen) {
-            if (!isRefusedAsEmpty(type))
-                execute(type, screen);
-        };
     const auto alive = company->AlivePersonnel();
     int64_t yearly = 0;
     for (const auto& lease : company->LeaseContractsInProgress())
