@@ -159,9 +159,9 @@ bool MainPopupView::CheckDeployment()
 
 void MainPopupView::StartScenarioLayout(bool keepsStage)
 {
-    Find("Stage").SetVisible(keepsStage);
+    mainPopupCutsceneRawImg.SetVisible(keepsStage);
     if (keepsStage)
-        Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
+        mainPopupCutsceneRawImg.Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
     Find("Rings").SetVisible(false);
     // Both headers go: the portrait and, with the theme line, the plain one.
     HideAvatarHolder();
@@ -351,12 +351,12 @@ bool MainPopupView::RefusesSocialMediaOrFameChoice(int indexBtn) const
 
 void MainPopupView::ActivateMovementSlider(bool shown)
 {
-    const engine::Widget spawn = Find("SliderSpawn");
-    spawn.SetVisible(shown);
+    _movementSliderSpawnPoint.SetVisible(shown);
     if (!shown)
         return;
     if (!slider)
-        slider = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::MovementSlider, spawn);
+        slider = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::MovementSlider,
+                                                                  _movementSliderSpawnPoint);
     targetObject = engine::World::FindByTag("Target");
     if (targetObject)
         initialZ = targetObject->LocalPosition().z;
@@ -381,7 +381,7 @@ void MainPopupView::ActivateCrosshair(bool shown)
     if (!shown)
         return;
     const engine::Widget sights =
-        UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::Crosshair, Find("Stage"));
+        UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::Crosshair, mainPopupCutsceneRawImg);
     // The sights aim through the stage's picture, and go with the scene.
     ActionStudio* studio = ActionStudio::Instance();
     engine::Object* set = studio ? studio->GetRootObjectOfPrefab() : nullptr;
@@ -817,13 +817,13 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     ActivateProgressBar(false, progressBarType);
     SetupContents();
     SetupButtons();
-    Find("SliderSpawn").SetVisible(false);
+    _movementSliderSpawnPoint.SetVisible(false);
     if (slider)
         slider.Destroy();
     slider = {};
     HeaderPanel(Root()).ShowPlain(popup);
     Find("MainText").SetVisible(true);
-    Find("Stage").SetVisible(false);
+    mainPopupCutsceneRawImg.SetVisible(false);
     Find("Question").SetVisible(false);
     Find("Rings").SetVisible(false);
     DetailLinesPanel(Find("Lines")).Show(popup.TextLines());

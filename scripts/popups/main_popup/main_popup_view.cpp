@@ -159,6 +159,9 @@ void MainPopupView::Start()
     BaseInitialize(0.3f);
     answers = AnswersPanel(Find("Answers"), [this](int index) { MainButtonClicked(index); });
     FindChoicePanels();
+    storyLogPanelObj = Find("StoryLog");
+    _movementSliderSpawnPoint = Find("SliderSpawn");
+    mainPopupCutsceneRawImg = Find("Stage");
 
     // Whatever goes wrong in the event itself, the player gets buttons with which to leave.
     engine::Guarded("a popup's event", [&] { controller.ExecuteHappenedAction(); });
@@ -235,8 +238,8 @@ void MainPopupView::SetupCutscene()
 {
     const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
     if (engine::Has(StagedScenes, scene))
-        MainPopupController::OnMainSceneExecuteCutscene.Raise(GetMainPopupData(),
-                                                              CutscenePanel(Find("Stage"), PanelSizeFor(scene)));
+        MainPopupController::OnMainSceneExecuteCutscene.Raise(
+            GetMainPopupData(), CutscenePanel(mainPopupCutsceneRawImg, PanelSizeFor(scene)));
 }
 
 void MainPopupView::CheerIfDeserved()
@@ -334,7 +337,7 @@ void MainPopupView::FightSceneSetup()
     Root().Set("caption", "");
     // The kit's layouts follow the stage's new height by themselves, the window's frame with them: the engine needs
     // no resize of the frame and no forced update of the canvases to rebuild them.
-    Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
+    mainPopupCutsceneRawImg.Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
 }
 
 void MainPopupView::HideMainText()
@@ -372,7 +375,7 @@ void MainPopupView::InitializeStoryLogScrollPanel(ActivityInteractionSceneType s
     storyLog.clear();
     if (scene == Fight)
         storyLog.emplace_back("- Starting fight -");
-    Find("StoryLog").SetVisible(true);
+    storyLogPanelObj.SetVisible(true);
     DrawStoryLogLines();
 }
 
