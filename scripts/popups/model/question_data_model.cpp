@@ -11,6 +11,9 @@ DEFINE_RECORD(QuestionDataModel, "TOVRENNA_FILES.Scripts.Popups.Model.QuestionDa
 
 namespace {
 
+// A mend of an obvious fault: the name goes in after the pronouns, not before them. A name is kept as the player typed
+// it, and one typed with a placeholder in it ("Kit $_HEORSHE") would otherwise have that part rewritten as a pronoun
+// and be shown as a name the player never gave; every text without such a name reads the same either way.
 std::string FillPerson(std::string text, const TovrennaCharacter& character)
 {
     text = engine::Replace(text, "$_HIMORHER", PronounService::GetPronoun_HimOrHer(character.Gender()));

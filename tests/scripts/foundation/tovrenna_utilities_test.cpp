@@ -70,6 +70,16 @@ TEST(Placeholders, AQuestionAboutAPersonFillsOnlyEachAnswersOwnTemplate)
     EXPECT_EQ(popup->SupportPopupMainTitles().size(), 4u);
 }
 
+// A name typed with a placeholder in it is shown as it was typed; the pronouns are filled before it goes in.
+TEST(Placeholders, AQuestionShowsATypedNameAsItWasTyped)
+{
+    const auto question = New<QuestionDataModel>();
+    question->Setquestion("$_NAME lost $_HISORHER hat.");
+    const auto kit = Ana(Friend);
+    kit->CharacterPersonalData()->SetFirstName("Kit $_HEORSHE");
+    EXPECT_EQ(question->ToPopupAbout(kit)->MainText(), "Kit $_HEORSHE lost her hat.");
+}
+
 TEST(Placeholders, TheQuestionsTemplatesAreDrawnFirstAndOnlyAConsequencesOwnHaveThePersonFilledIn)
 {
     const auto question = New<QuestionDataModel>();
