@@ -21,7 +21,9 @@ struct Wording {
     const engine::TextTable& texts;
 };
 
-// The result's title and text, drawn in the order that the action draws them.
+// The result's title and text, drawn in the order that the action draws them. Each is drawn through LinesOfLife, not
+// at a bare uniform place in its table: a decision in an issue, that a life's story tells no line of a table twice
+// while the table holds lines it has not told; any line drawn is still one of the table's own.
 struct Told {
     std::string title;
     std::string text;
@@ -127,7 +129,8 @@ class InteractionChat : public WithChosenContent {
         RecordActionWith(_characterInUse, Entry.Type);
         const PopupBar relation = Affect(_characterInUse, {5, 14}, {5, 9});
         const Topic& topic = TopicAt(_indexOfContent);
-        // The title is drawn before the topic's gains, the text after them.
+        // The title is drawn before the topic's gains, the text after them, both through LinesOfLife by the decision
+        // in an issue that the story tells no line twice while its table holds lines untold.
         const bool isYoung = std::min(Player()->Age(), _characterInUse->Age()) < GrownUpTopicsAge;
         std::string title(
             LinesOfLife::Draw(isYoung ? Lines::ChatFeatureTitlesForYoungerNPCs : Lines::ChatFeatureTitles));
@@ -396,11 +399,13 @@ class InteractionTravelVisit : public WithChosenContent {
     }
 };
 
-// Kinds of the family that no menu offers: each only says its name in the log.
+// Kinds of the family that no menu offers: each only says its name in the log. Asked for the player's gesture, which
+// no stage does since they never reach a cutscene, they would have the player meditate, untimed.
 class InteractionGetTogether : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Person&) override { engine::Log("InteractionGetTogether"); }
 
 public:
+    InteractionGetTogether() { Pose({Body::Meditate}); }
     void CompleteAndResultInteraction() override {}
 };
 
@@ -408,6 +413,7 @@ class InteractionThrowParty : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Person&) override { engine::Log("InteractionThrowParty"); }
 
 public:
+    InteractionThrowParty() { Pose({Body::Meditate}); }
     void CompleteAndResultInteraction() override {}
 };
 

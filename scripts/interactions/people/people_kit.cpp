@@ -128,6 +128,8 @@ bool Declines(const Person& person, const engine::TextTable& excuses, const std:
 {
     if (!FeelsDistant(person))
         return false;
+    // The title through LinesOfLife, not at a bare uniform place: a decision in an issue, that a life's story tells no
+    // line of a table twice while the table holds lines it has not told.
     const std::string title(LinesOfLife::Draw(Texts::InteractionSpendTime::SpendTimeDeclinedTitles));
     const std::string excuse = SharedRandom().Pick(excuses);
     Steps::ChangeStats(Player(), {{Happiness, -1, -3}, {Kindness, -1, -2}});
