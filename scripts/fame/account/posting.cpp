@@ -45,14 +45,13 @@ std::pair<std::string, std::string> TitleAndIconOf(SocialMediaType platform, boo
             std::string(SocialMediaManager::IconOf(platform))};
 }
 
-// The friend is picked by the engine's own generator, not the game's shared one, so a repost spends no shared draw
-// between its title and its text.
+// The friend is drawn from the shared random source, after the title and before the text.
 Ref<TovrennaCharacter> AnyFriend(const MainCharacter& player)
 {
     const CharacterList friends = engine::Where(player.RelationshipsList(), [](const Ref<TovrennaCharacter>& person) {
         return person->RelationType() == RelationshipType::Friend;
     });
-    return friends.empty() ? nullptr : engine::EngineRandom().Pick(friends);
+    return friends.empty() ? nullptr : SharedRandom().Pick(friends);
 }
 
 // The three ways of posting differ only in these.
@@ -102,8 +101,7 @@ public:
         _indexOfContent = option.index;
         if (!Pay(chosen->price))
             return;
-        kind = chosen->name;
-        const bool isSelfie = posting.type == SocialMedia_Post && kind == "Selfie";
+        const bool isSelfie = posting.type == SocialMedia_Post && chosen->name == "Selfie";
         PlayCutscene(
             {.type = posting.type,
              .title = posting.cutsceneTitle,
@@ -137,6 +135,7 @@ public:
         shown = engine::Replace(shown, "$_celebrity", celebrity);
         story = engine::Replace(story, "$_celebrity", celebrity);
 
+        const std::string& kind = KindAt(_indexOfContent);
         const auto result = account->GeneratePostResultText(
             account->FollowersCount(), platform, kind, SocialMediaManager::PopularityLevel(), account->IsVerified());
         const std::string reach = engine::FormatGrouped(result.likesOrViews);
@@ -165,7 +164,14 @@ public:
     }
 
 private:
-    std::string kind;
+    // The content kind is the key of the option table at the chosen position, the last key for a position outside it
+    // as the continuation priced it.
+    static const std::string& KindAt(int index)
+    {
+        const OptionTable& options = OptionsOf(posting.type);
+        const bool isOutside = index < 0 || static_cast<size_t>(index) >= options.size();
+        return options.at(isOutside ? options.size() - 1 : static_cast<size_t>(index)).name;
+    }
 };
 
 using InteractionSocialMediaPost = InteractionSocialMediaPosting<TextPost>;

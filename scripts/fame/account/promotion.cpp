@@ -43,7 +43,12 @@ struct PromotionOffer {
 
 class InteractionSocialMediaPromotion : public AccountInteraction {
 public:
-    using AccountInteraction::AccountInteraction;
+    // Asked for the player's gesture, which no stage does since the offer plays no cutscene, the player types on the
+    // phone, untimed.
+    explicit InteractionSocialMediaPromotion(std::string idOfContent) : AccountInteraction(std::move(idOfContent))
+    {
+        Pose({BodyGestureType::UsePhoneTyping, false});
+    }
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(SocialMedia_Promotion); }
 
