@@ -15,13 +15,16 @@ namespace TOVRENNA_FILES::Scripts::BehaviourTreeAI {
 namespace {
 
 constexpr float ArrivalRadius = 2;
-// Rays look from the eyes, so that the floor does not meet them first.
+// The engine layer: our physics layer's rays count a surface they start on, so a look from the agent's position at
+// its feet would meet the floor first; rays look from the eyes instead, and see what a look along the floor would.
 constexpr float EyeHeight = 1.3f;
-// A look has no end of its own; the physics layer's rays need one, and this lies far beyond any gallery wall.
+// The engine layer: a look has no end of its own, but our physics layer's rays need one, and this lies far beyond any
+// gallery wall.
 constexpr float UnlimitedRay = 1000;
 
-// The blackboard that Instance hands out. It is run-wide state rather than a static field of the class, as all such
-// state of ours is, so that a test that restarts the run within one process starts with none held.
+// The blackboard that Instance hands out. The engine layer: it is the engine's run-wide state in place of a private
+// static field of the class, as all such state of ours is, so that a test that restarts the run within one process
+// starts with none held.
 struct HeldBlackboard {
     Handle<Blackboard> blackboard;
 };
@@ -110,7 +113,7 @@ void BTAgent::Start()
         engine::Log(fmt::format("{} has no navigation agent and will not move", Owner().Name()));
     tree = &nodes.Make<BehaviourTree>();
     // A developer's scene draws from the engine's own source and leaves the life's draws alone.
-    _waitForSeconds = engine::EngineRandom().Range(0.1f, 1.0f);
+    _waitForSeconds = engine::Seconds(engine::EngineRandom().Range(0.1f, 1.0f));
     StartRoutine(Behave());
 }
 
@@ -118,7 +121,7 @@ Routine BTAgent::Behave()
 {
     while (true) {
         treeStatus = tree->Process();
-        co_await engine::Seconds(_waitForSeconds);
+        co_await _waitForSeconds;
     }
 }
 
@@ -145,21 +148,15 @@ Status BTAgent::GoToLocation(Vec3 destination)
 
 Status BTAgent::GoToDoor(engine::Object* door)
 {
-    if (!door) {
-        engine::Log(fmt::format("{} was sent to a door that is not there", Owner().Name()));
+    // Failure is told only through the result, also for a door that is missing or lacks its parts.
+    if (!door)
         return Status::FAILURE;
-    }
     const Status walk = GoToLocation(door->Position());
     if (walk != Status::SUCCESS)
         return walk;
     const Lock* lock = door->Get<Lock>();
     auto* obstacle = door->Get<engine::NavObstacle>();
-    if (!lock || !obstacle) {
-        engine::Log(
-            fmt::format("the door {} has no {} and cannot be passed", door->Name(), lock ? "obstacle" : "lock"));
-        return Status::FAILURE;
-    }
-    if (lock->isLocked)
+    if (!lock || !obstacle || lock->isLocked)
         return Status::FAILURE;
     obstacle->SetEnabled(false);
     return Status::SUCCESS;
@@ -180,8 +177,8 @@ Status BTAgent::CanSee(Vec3 target, std::string_view tag, float distance, float 
     const float angle = AngleDegrees(direction, Owner().Forward());
     if ((angle > maxAngle && glm::length(direction) > distance) || glm::length(direction) <= 0)
         return Status::FAILURE;
-    // The agent's own colliders are skipped: the ray leaves from inside its body, which would otherwise be the first
-    // thing every look meets.
+    // The engine layer: the agent's own colliders are skipped, since our physics layer's rays meet the body they leave
+    // from inside, and a look is of what lies outside the one who looks.
     const Vec3 eyes = Owner().Position() + Vec3(0, EyeHeight, 0);
     for (const engine::RayHit& hit : engine::Physics::RaycastAll(eyes, direction, UnlimitedRay)) {
         if (!hit.collider || IsOnOrUnder(hit.collider->Owner(), Owner()))

@@ -75,7 +75,7 @@ public:
     // Walks to the door and passes it when it is unlocked, switching its obstacle off.
     Status GoToDoor(engine::Object* door);
 
-    float TickPeriod() const { return _waitForSeconds; }
+    float TickPeriod() const { return _waitForSeconds.seconds; }
 
 protected:
     void Start() override;
@@ -84,7 +84,8 @@ protected:
 private:
     Routine Behave();
 
-    float _waitForSeconds = 0.5f;
+    // The pause between two ticks, made once in the start step and awaited again at every tick.
+    engine::Wait _waitForSeconds = engine::Seconds(0);
     Vec3 _rememberedLocation{0};
 };
 
