@@ -8,16 +8,20 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/warlord/company/pmc_equipment_system.h"
+#include "scripts/warlord/company/pmc_facility_system.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using enum InteractionType;
 using Steps = WarlordSteps;
+
+class InteractionWarlordGroupUpkeep;
 
 struct GroupUpkeep {
     const char* logLine;
@@ -28,8 +32,10 @@ struct GroupUpkeep {
     const char* resultTitle;
     const char* resultText;
     const char* story;
-    PMCGroupSummary (*summarise)(const Ref<PrivateMilitaryCompany>&);
-    void (*apply)(const Ref<PrivateMilitaryCompany>&);
+    // Makes the kind's service over the company into the pending confirmation and asks it for the summary; the same
+    // service then applies the change once the total is paid.
+    PMCGroupSummary (*summarise)(InteractionWarlordGroupUpkeep&, const Ref<PrivateMilitaryCompany>&);
+    void (*apply)(InteractionWarlordGroupUpkeep&);
 };
 
 // One flow for the six: gate, someone to treat, the summary, the question, the payment and the change to all. Each of
@@ -50,20 +56,26 @@ public:
         const bool isTraining = type == UniqueProfession_Warlord_Personnel_GroupTraining;
         if (isTraining && DoneTooOften(UniqueProfession_Warlord_Personnel_Training))
             return;
-        const auto [text, total] = row.summarise(company);
+        const auto [text, total] = row.summarise(*this, company);
+        totalCost = total;
         const std::string message =
             text + " \n\nBusiness Account: " + Steps::Money(company->Finances()->BankAccountBusiness());
-        Steps::Ask(row.title, message, row.icon, [self = Ref(this), total, isTraining] {
-            if (!Steps::PayFromCompany(total))
+        Steps::Ask(row.title, message, row.icon, [self = Ref(this), isTraining] {
+            if (!Steps::PayFromCompany(self->totalCost))
                 return;
-            const auto owned = Steps::Company();
-            self->row.apply(owned);
+            self->row.apply(*self);
             if (isTraining)
                 RecordAction(UniqueProfession_Warlord_Personnel_Training);
             Steps::Result(self->row.icon, self->row.resultTitle, self->row.resultText, self->row.story,
                           Steps::StoryOrder::AfterPopup);
         });
     }
+
+    // The pending confirmation: the service that made the summary, of the kind's sort, and the summary's total.
+    std::optional<PMCFacilitySystem> pmcFacilitySystem;
+    std::optional<PMCEquipmentSystem> pmcEquipmentSystem;
+    std::optional<PMCPersonnelSystem> pmcPersonnelSystem;
+    int totalCost = 0;
 
 private:
     InteractionType type;
@@ -74,55 +86,56 @@ public:
 };
 
 using Company = Ref<PrivateMilitaryCompany>;
+using Flow = InteractionWarlordGroupUpkeep;
 
-// The company's services, each made over the company or its base for one use.
-PMCGroupSummary FacilitiesRepair(const Company& company)
+// The company's services, each made over the company or its base when the summary is asked for.
+PMCGroupSummary FacilitiesRepair(Flow& flow, const Company& company)
 {
-    return PMCFacilitySystem(company->Base()).GenerateGroupRepairSummary();
+    return flow.pmcFacilitySystem.emplace(company->Base()).GenerateGroupRepairSummary();
 }
-PMCGroupSummary EquipmentRepair(const Company& company)
+PMCGroupSummary EquipmentRepair(Flow& flow, const Company& company)
 {
-    return PMCEquipmentSystem(company).GenerateGroupRepairSummary();
+    return flow.pmcEquipmentSystem.emplace(company).GenerateGroupRepairSummary();
 }
-PMCGroupSummary EquipmentRefuel(const Company& company)
+PMCGroupSummary EquipmentRefuel(Flow& flow, const Company& company)
 {
-    return PMCEquipmentSystem(company).GenerateGroupRefuelSummary();
+    return flow.pmcEquipmentSystem.emplace(company).GenerateGroupRefuelSummary();
 }
-PMCGroupSummary Healing(const Company& company)
+PMCGroupSummary Healing(Flow& flow, const Company& company)
 {
-    return PMCPersonnelSystem(company).GenerateGroupHealingSummary();
+    return flow.pmcPersonnelSystem.emplace(company).GenerateGroupHealingSummary();
 }
-PMCGroupSummary MoraleBoost(const Company& company)
+PMCGroupSummary MoraleBoost(Flow& flow, const Company& company)
 {
-    return PMCPersonnelSystem(company).GenerateGroupMoraleBoostSummary();
+    return flow.pmcPersonnelSystem.emplace(company).GenerateGroupMoraleBoostSummary();
 }
-PMCGroupSummary Training(const Company& company)
+PMCGroupSummary Training(Flow& flow, const Company& company)
 {
-    return PMCPersonnelSystem(company).GenerateGroupTrainingSummary();
+    return flow.pmcPersonnelSystem.emplace(company).GenerateGroupTrainingSummary();
 }
-void RepairAllFacilities(const Company& company)
+void RepairAllFacilities(Flow& flow)
 {
-    PMCFacilitySystem(company->Base()).RepairAllFacilities();
+    flow.pmcFacilitySystem->RepairAllFacilities();
 }
-void RepairAllEquipment(const Company& company)
+void RepairAllEquipment(Flow& flow)
 {
-    PMCEquipmentSystem(company).RepairAllEquipment();
+    flow.pmcEquipmentSystem->RepairAllEquipment();
 }
-void RefuelAllEquipment(const Company& company)
+void RefuelAllEquipment(Flow& flow)
 {
-    PMCEquipmentSystem(company).RefuelAllEquipment();
+    flow.pmcEquipmentSystem->RefuelAllEquipment();
 }
-void HealAllPersonnel(const Company& company)
+void HealAllPersonnel(Flow& flow)
 {
-    PMCPersonnelSystem(company).HealAllPersonnel();
+    flow.pmcPersonnelSystem->HealAllPersonnel();
 }
-void BoostMoraleAllPersonnel(const Company& company)
+void BoostMoraleAllPersonnel(Flow& flow)
 {
-    PMCPersonnelSystem(company).BoostMoraleAllPersonnel();
+    flow.pmcPersonnelSystem->BoostMoraleAllPersonnel();
 }
-void TrainAllPersonnel(const Company& company)
+void TrainAllPersonnel(Flow& flow)
 {
-    PMCPersonnelSystem(company).TrainAllPersonnel();
+    flow.pmcPersonnelSystem->TrainAllPersonnel();
 }
 
 constexpr const char* RepairIcon = "Icons/Interactions/icon_interaction_warlord_equipment_maintain";

@@ -74,13 +74,15 @@ std::string FullName(const TovrennaCharacter& person)
     return person.CharacterPersonalData()->FirstName() + " " + person.CharacterPersonalData()->LastName();
 }
 
-// The confirm step of every one-item action: the price comes from the player's own money.
-void AskAndPay(const std::string& title, const std::string& message, const char* icon, int price,
-               const std::function<void()>& apply)
+// The confirm step of every one-item action. Until the player answers, the action keeps its pending confirmation in
+// fields of its own (the target, `moneyValue` and the amount); Yes takes the price from the player's own money and
+// then applies the amount.
+template <class Interaction>
+void AskAndPay(Interaction& action, const std::string& title, const std::string& message, const char* icon)
 {
-    Steps::Ask(title, message, icon, [price, apply] {
-        if (InteractionSteps::Pay(price))
-            apply();
+    Steps::Ask(title, message, icon, [self = Ref(&action)] {
+        if (InteractionSteps::Pay(self->moneyValue))
+            self->Apply();
     });
 }
 
@@ -93,18 +95,21 @@ struct TopUpWords {
     const char* icon;
 };
 
-void TopUpItem(const Ref<PMCEquipment>& item, int price, TopUpWords words,
-               void (*apply)(const Ref<PMCEquipment>& item, int amount))
+void TellTopUp(const TopUpWords& words, const Ref<PMCEquipment>& item, int amount, int price)
 {
-    constexpr int Full = 100;
-    AskAndPay(words.title, fmt::format("Do you want to {} {} for {}?", words.verb, item->Name(), Steps::Money(price)),
-              words.icon, price, [item, price, words, apply] {
-                  apply(item, Full);
-                  const std::string done = fmt::format("{} Success", words.title);
-                  const std::string pattern = fmt::format("have {} {{0}} (+{{1}}) for {{2}}{{3}}", words.pastTense);
-                  Steps::Result(words.icon, done, ForItem("You " + pattern, item->Name(), Full, price),
-                                ForItem("I " + pattern, item->Name(), Full, price));
-              });
+    const std::string done = fmt::format("{} Success", words.title);
+    const std::string pattern = fmt::format("have {} {{0}} (+{{1}}) for {{2}}{{3}}", words.pastTense);
+    Steps::Result(words.icon, done, ForItem("You " + pattern, item->Name(), amount, price),
+                  ForItem("I " + pattern, item->Name(), amount, price));
+}
+
+constexpr int Full = 100;
+constexpr TopUpWords RefuelWords{"Refuel", "refuel", "refueled", FuelIcon};
+constexpr TopUpWords RepairWords{"Repair", "repair", "repaired", RepairIcon};
+
+std::string TopUpQuestion(const TopUpWords& words, const Ref<PMCEquipment>& item, int price)
+{
+    return fmt::format("Do you want to {} {} for {}?", words.verb, item->Name(), Steps::Money(price));
 }
 
 class InteractionWarlordEquipmentRefuel : public BaseInteractionWithCharacter {
@@ -116,14 +121,25 @@ public:
         engine::Log("InteractionWarlordEquipmentRefuel");
         if (!Steps::PassesFacilityGate(FacilityType::FuelDepot))
             return;
-        const auto item = EquipmentByKey(_uid);
-        if (!item)
+        equipment = EquipmentByKey(_uid);
+        if (!equipment)
             return;
-        if (item->Fuel() > 99)
+        if (equipment->Fuel() > 99)
             return Steps::Notice("Full", "This equipment doesn't need to be refueled.");
-        const int price = DrawBelow(500, 2500);
-        TopUpItem(item, price, {"Refuel", "refuel", "refueled", FuelIcon}, PMCEquipmentSystem::RefuelEquipment);
+        moneyValue = DrawBelow(500, 2500);
+        refuelValue = Full;
+        AskAndPay(*this, RefuelWords.title, TopUpQuestion(RefuelWords, equipment, moneyValue), RefuelWords.icon);
     }
+
+    void Apply()
+    {
+        PMCEquipmentSystem::RefuelEquipment(equipment, refuelValue);
+        TellTopUp(RefuelWords, equipment, refuelValue, moneyValue);
+    }
+
+    Ref<PMCEquipment> equipment;
+    int moneyValue = 0;
+    int refuelValue = 0;
 
 private:
     std::string _uid;
@@ -141,15 +157,26 @@ public:
         engine::Log("UniqueProfession_Warlord_Equipment_Repair");
         if (!Steps::PassesFacilityGate(FacilityType::RepairBay))
             return;
-        const auto item = EquipmentByKey(_uid);
-        if (!item)
+        equipment = EquipmentByKey(_uid);
+        if (!equipment)
             return;
-        const auto [low, high] = PMCEquipmentSystem::GetRequiredRepairCost(item->Type());
-        const int price = DrawBelow(low, high);
-        if (item->Condition() > 99)
+        const auto [low, high] = PMCEquipmentSystem::GetRequiredRepairCost(equipment->Type());
+        moneyValue = DrawBelow(low, high);
+        if (equipment->Condition() > 99)
             return Steps::Notice("Great Condition", "This equipment doesn't need to be fixed.");
-        TopUpItem(item, price, {"Repair", "repair", "repaired", RepairIcon}, PMCEquipmentSystem::RepairEquipment);
+        repairValue = Full;
+        AskAndPay(*this, RepairWords.title, TopUpQuestion(RepairWords, equipment, moneyValue), RepairWords.icon);
     }
+
+    void Apply()
+    {
+        PMCEquipmentSystem::RepairEquipment(equipment, repairValue);
+        TellTopUp(RepairWords, equipment, repairValue, moneyValue);
+    }
+
+    Ref<PMCEquipment> equipment;
+    int moneyValue = 0;
+    int repairValue = 0;
 
 private:
     std::string _uid;
@@ -168,7 +195,7 @@ public:
         const auto company = Steps::Company();
         if (!company)
             return;
-        const auto facility = engine::FindFirst(company->Base()->Facilities(), [&](const Ref<PMCFacility>& built) {
+        facility = engine::FindFirst(company->Base()->Facilities(), [&](const Ref<PMCFacility>& built) {
             return engine::Contains(built->UID(), _uid);
         });
         if (!facility)
@@ -176,20 +203,27 @@ public:
         // A broken Repair Bay can always mend itself; everything else needs a working one.
         if (facility->Type() != FacilityType::RepairBay && !Steps::PassesFacilityGate(FacilityType::RepairBay))
             return;
-        const int amount = DrawBelow(75, 101);
+        repairValue = DrawBelow(75, 101);
         const auto [low, high] = PMCFacilitySystem::GetRequiredRepairCost(facility->Type());
-        const int price = DrawBelow(low, high);
+        moneyValue = DrawBelow(low, high);
         if (facility->Condition() > 99)
             return Steps::Notice("Great Condition", "This facility doesn't need to be fixed.");
-        AskAndPay("Repair", "Do you want to repair " + facility->Name() + " for " + Steps::Money(price) + "?",
-                  RepairIcon, price, [company, facility, amount, price] {
-                      PMCFacilitySystem(company->Base()).RepairFacility(facility, amount);
-                      Steps::Result(
-                          RepairIcon, "Repair Success",
-                          ForItem("You have repaired {0} (+{1}%) for {2}{3}", facility->Name(), amount, price),
-                          ForItem("I have repaired {0} (+{1}%) for {2}{3}", facility->Name(), amount, price));
-                  });
+        AskAndPay(*this, "Repair",
+                  "Do you want to repair " + facility->Name() + " for " + Steps::Money(moneyValue) + "?", RepairIcon);
     }
+
+    void Apply()
+    {
+        if (const auto company = Steps::Company())
+            PMCFacilitySystem(company->Base()).RepairFacility(facility, repairValue);
+        Steps::Result(RepairIcon, "Repair Success",
+                      ForItem("You have repaired {0} (+{1}%) for {2}{3}", facility->Name(), repairValue, moneyValue),
+                      ForItem("I have repaired {0} (+{1}%) for {2}{3}", facility->Name(), repairValue, moneyValue));
+    }
+
+    Ref<PMCFacility> facility;
+    int moneyValue = 0;
+    int repairValue = 0;
 
 private:
     std::string _uid;
@@ -205,22 +239,31 @@ public:
         engine::Log("InteractionWarlordPersonnelHeal");
         if (!Steps::PassesFacilityGate(FacilityType::Infirmary))
             return;
-        const auto member = MemberOf(character);
-        if (!member)
+        pmcPersonnel = MemberOf(character);
+        if (!pmcPersonnel)
             return;
-        const auto person = member->Character();
-        const int price = DrawBelow(500, 2500);
+        const auto person = pmcPersonnel->Character();
+        moneyValue = DrawBelow(500, 2500);
         if (person->CharacterStatsData()->Health() >= 100)
             return Steps::Notice("Healthy", "At full health.");
-        const int amount = 100;
-        AskAndPay("Heal", "Do you want to heal " + FullName(*person) + " for " + Steps::Money(price) + "?", HealIcon,
-                  price, [member, person, amount, price] {
-                      PMCPersonnelSystem::HealPersonnelCharacter(member, amount);
-                      Steps::Result(HealIcon, "Healing Success",
-                                    ForMember("You have healed {0} {1} (HP: +{2}) for {3}{4}", *person, amount, price),
-                                    ForMember("I have healed {0} {1} (HP: +{2}) for {3}{4}", *person, amount, price));
-                  });
+        healthValue = 100;
+        AskAndPay(*this, "Heal", "Do you want to heal " + FullName(*person) + " for " + Steps::Money(moneyValue) + "?",
+                  HealIcon);
     }
+
+    void Apply()
+    {
+        const auto person = pmcPersonnel->Character();
+        PMCPersonnelSystem::HealPersonnelCharacter(pmcPersonnel, healthValue);
+        Steps::Result(HealIcon, "Healing Success",
+                      ForMember("You have healed {0} {1} (HP: +{2}) for {3}{4}", *person, healthValue, moneyValue),
+                      ForMember("I have healed {0} {1} (HP: +{2}) for {3}{4}", *person, healthValue, moneyValue));
+    }
+
+    Ref<PMCPersonnel> pmcPersonnel;
+    int moneyValue = 0;
+    int healthValue = 0;
+
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelHeal"); }
 };
 
@@ -231,26 +274,35 @@ public:
         engine::Log("InteractionWarlordPersonnelBoostMorale");
         if (!Steps::PassesFacilityGate(FacilityType::RecreationCenter))
             return;
-        const auto member = MemberOf(character);
-        if (!member)
+        pmcPersonnel = MemberOf(character);
+        if (!pmcPersonnel)
             return;
-        const auto person = member->Character();
-        const int price = DrawBelow(500, 2500);
-        const int amount = DrawBelow(10, 25);
-        if (member->Morale() > 99)
+        const auto person = pmcPersonnel->Character();
+        moneyValue = DrawBelow(500, 2500);
+        moraleValue = DrawBelow(10, 25);
+        if (pmcPersonnel->Morale() > 99)
             return Steps::Notice("Top Morale", "At full morale level.");
-        AskAndPay("Boost Morale",
-                  "Do you want to boost morale of " + FullName(*person) + " for " + Steps::Money(price) + "?",
-                  MoraleIcon, price, [member, person, amount, price] {
-                      PMCPersonnelSystem::BoostMoralePersonnelCharacter(member, amount);
-                      Steps::Result(MoraleIcon, "Boost Morale Success",
-                                    ForMember("You have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}\n\n",
-                                              *person, amount, price) +
-                                        PMCPersonnelSystem::GetBoostMoraleText(member->RoleType()),
-                                    ForMember("I have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}", *person,
-                                              amount, price));
-                  });
+        AskAndPay(*this, "Boost Morale",
+                  "Do you want to boost morale of " + FullName(*person) + " for " + Steps::Money(moneyValue) + "?",
+                  MoraleIcon);
     }
+
+    void Apply()
+    {
+        const auto person = pmcPersonnel->Character();
+        PMCPersonnelSystem::BoostMoralePersonnelCharacter(pmcPersonnel, moraleValue);
+        Steps::Result(
+            MoraleIcon, "Boost Morale Success",
+            ForMember("You have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}\n\n", *person, moraleValue,
+                      moneyValue) +
+                PMCPersonnelSystem::GetBoostMoraleText(pmcPersonnel->RoleType()),
+            ForMember("I have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}", *person, moraleValue, moneyValue));
+    }
+
+    Ref<PMCPersonnel> pmcPersonnel;
+    int moneyValue = 0;
+    int moraleValue = 0;
+
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelBoostMorale"); }
 };
 
@@ -261,25 +313,34 @@ public:
         engine::Log("UniqueProfession_Warlord_Personnel_Training");
         if (!Steps::PassesFacilityGate(FacilityType::TrainingGrounds))
             return;
-        const auto member = MemberOf(character);
-        if (!member)
+        pmcPersonnel = MemberOf(character);
+        if (!pmcPersonnel)
             return;
-        const auto person = member->Character();
-        if (member->Skill() > 99)
+        const auto person = pmcPersonnel->Character();
+        if (pmcPersonnel->Skill() > 99)
             return Steps::Notice("Top Skill", "At full skill level.");
-        const auto tier = TrainingTier::Of(member->Skill());
-        const int price = DrawBelow(tier.priceFrom, tier.priceTo + 1);
-        const int amount = DrawBelow(tier.gainFrom, tier.gainTo + 1);
-        AskAndPay("Train", "Do you want to train " + FullName(*person) + " for " + Steps::Money(price) + "?",
-                  TrainingIcon, price, [member, person, amount, price] {
-                      PMCPersonnelSystem::TrainPersonnelCharacter(member, amount);
-                      Steps::Result(
-                          TrainingIcon, "Training Success",
-                          ForMember("You have trained {0} {1} (Skill: +{2}) for {3}{4}\n\n", *person, amount, price) +
-                              PMCPersonnelSystem::GetTrainingResultText(member->RoleType()),
-                          ForMember("I have trained {0} {1} (Skill: +{2}) for {3}{4}", *person, amount, price));
-                  });
+        const auto tier = TrainingTier::Of(pmcPersonnel->Skill());
+        moneyValue = DrawBelow(tier.priceFrom, tier.priceTo + 1);
+        skillValue = DrawBelow(tier.gainFrom, tier.gainTo + 1);
+        AskAndPay(*this, "Train",
+                  "Do you want to train " + FullName(*person) + " for " + Steps::Money(moneyValue) + "?", TrainingIcon);
     }
+
+    void Apply()
+    {
+        const auto person = pmcPersonnel->Character();
+        PMCPersonnelSystem::TrainPersonnelCharacter(pmcPersonnel, skillValue);
+        Steps::Result(
+            TrainingIcon, "Training Success",
+            ForMember("You have trained {0} {1} (Skill: +{2}) for {3}{4}\n\n", *person, skillValue, moneyValue) +
+                PMCPersonnelSystem::GetTrainingResultText(pmcPersonnel->RoleType()),
+            ForMember("I have trained {0} {1} (Skill: +{2}) for {3}{4}", *person, skillValue, moneyValue));
+    }
+
+    Ref<PMCPersonnel> pmcPersonnel;
+    int moneyValue = 0;
+    int skillValue = 0;
+
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelTraining"); }
 };
 
