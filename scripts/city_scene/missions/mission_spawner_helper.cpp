@@ -320,7 +320,6 @@ void MissionSpawnerHelper::PayAndCleanUp(const Ref<Quest>& quest)
             ResetMotion(PlayerObject.Get());
         SetChildrenActive(missionCharacter->Owner(), true);
     }
-    OnMissionPaid.Raise(id, amount);
 }
 
 void MissionSpawnerHelper::MakeCharacterFollowPlayer(std::string_view missionName)
@@ -383,7 +382,8 @@ void MissionSpawnerHelper::UpdateMissionIfNeeded()
 void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
 {
     randomPerson = nullptr;
-    for (PedestrianScript* pedestrian : engine::World::FindAll<PedestrianScript>())
+    // The first of the town's people without an errand of their own, those out of sight included.
+    for (PedestrianScript* pedestrian : engine::World::Root().GetAllInChildren<PedestrianScript>())
         if (!pedestrian->currentQuest) {
             randomPerson = pedestrian;
             break;
@@ -391,7 +391,6 @@ void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
     if (!randomPerson)
         return engine::Log("MissionSpawnerHelper: no passer-by to be the target");
     PedestrianScript& target = *randomPerson;
-    target.currentQuest = currentQuest;
     target.LeaveTheCrowd();
     target.StopPedestrianWalking();
     target.AddTriggerToStartDialogueWithPlayer();

@@ -68,9 +68,6 @@ public:
     int missionCounter = 0;
     Handle<engine::Object> PlayerObject;
 
-    // An errand was won and paid.
-    static inline Event<std::string, int> OnMissionPaid;
-
 private:
     void Awake() override;
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/quest/quest.h"
@@ -52,7 +53,8 @@ constexpr int InterfaceLayer = 5;
 constexpr int IgnoreRayLayer = 2;
 constexpr engine::LayerMask TouchLayers = ~engine::MaskOf(InterfaceLayer);
 constexpr engine::LayerMask DefaultRayLayers = ~engine::MaskOf(IgnoreRayLayer);
-// Our ray query needs an end: two kilometres reach past the far edge of every scene, which is what unlimited meant.
+// The engine layer: our ray query takes a length, and two kilometres reach past the far edge of every scene, which is
+// what an unlimited ray meant.
 constexpr float RayLength = 2000;
 
 } // namespace
@@ -95,6 +97,8 @@ void Mover::Start()
     touches = CityTouches::Instance();
     if (isMissionFollower && !isFollowerSetUp)
         SetupFollower();
+    if (touchPointCircle)
+        touchPointCircle->SetActive(false);
 }
 
 std::optional<engine::RayHit> Mover::CastFromCamera(engine::Vec2 windowPoint, engine::LayerMask layers) const
@@ -129,9 +133,10 @@ void Mover::Update()
         // Two fingers handle the camera, and leave the walk as it is.
         if (touches->Fingers() > 1)
             return;
-        // Mended: lifted after a held walk, the figure halts within a step. The spot under a still finger runs on
-        // ahead as the view follows the figure, so walking on to the last spot carried the player far past where the
-        // finger let go, a walk never asked for.
+        // A mend of an obvious fault: lifted after a held walk, the figure halts within a step. The spot under a
+        // still finger runs on ahead as the view follows the figure, so the last spot was never one the player chose:
+        // walking on to it carried the player far past where the finger let go, a plainly wrong result that every new
+        // player met in the first walk. A short tap still walks on to the spot tapped.
         if (touches->IsPressed()) {
             MoveToCursorAndInteract();
             if (heldWalkSeconds >= 0)
@@ -233,28 +238,31 @@ void Mover::ShowAndHideOutline(engine::Object& object, float seconds)
     StartRoutine(FlashOutline(object, seconds));
 }
 
-// A person glows through the figure's own outline; a thing through its model's, which then goes back to what it was.
+// A person glows through the figure's own outline; a thing through its model's. Afterwards the colour is cleared and
+// the outline switched off.
 engine::Routine Mover::FlashOutline(Handle<engine::Object> object, float seconds)
 {
     if (!object)
         co_return;
     const Handle<NPCPlainCharacter> person = object->Get<NPCPlainCharacter>();
     if (person && person->Customization) {
-        person->ToggleOutlineShader(true);
         person->SetOutlineShaderColorToGreen();
+        person->ToggleOutlineShader(true);
         co_await engine::Seconds(seconds);
-        if (person)
+        if (person && person->Customization) {
+            person->Customization->SetOutlineColor({0, 0, 0});
             person->ToggleOutlineShader(false);
+        }
         co_return;
     }
+    // The engine layer: a model bent on the processor is a figure's body, whose outline is the figure's to draw.
     const Handle<engine::MeshRenderer> model = object->Get<engine::MeshRenderer>();
     if (!model || model->posedOnProcessor)
         co_return;
-    const std::optional<engine::Outline> before = model->outline;
     model->outline = engine::Outline{.color = {0, 1, 0, 1}, .width = 0.05f};
     co_await engine::Seconds(seconds);
     if (model)
-        model->outline = before;
+        model->outline.reset();
 }
 
 void Mover::EnablePlayersMovement(bool isEnabled)
@@ -269,13 +277,16 @@ void Mover::EnablePlayersMovement(bool isEnabled)
     figure->SetEnabled(isEnabled);
 }
 
+// The engine layer: the avatar rig of a figure is our engine's figure, built by code, and the animators it lists are
+// the one on its armature, which is thus the last of them. No figure of ours is a model that keeps its animator on its
+// first child, so that case has no name to be recognised by. Looked up again while none is found.
 engine::Animator* Mover::GetAnimator()
 {
-    if (!animator)
-        if (const auto* animation = Owner().GetInChildren<CharacterAnimationManager>())
-            animator = animation->GetAnimator();
-    if (!animator)
-        animator = Owner().GetInChildren<engine::Animator>();
+    if (!animator) {
+        const auto* character = Owner().Get<SceneCharacter>();
+        if (engine::Figure* figure = character ? character->Customization.Get() : Owner().Get<engine::Figure>())
+            animator = figure->Armature().Get<engine::Animator>();
+    }
     return animator.Get();
 }
 
@@ -286,8 +297,9 @@ void Mover::OnDisable()
     StopWalkingSound();
 }
 
-// The walk ends as well: our camera gesture holds the walk with the agent still on (as a car does while the figure
-// climbs in), and a path left to it would carry the figure on at the end of the gesture, in a pose of standing.
+// The walk ends as well, a mend of an obvious fault: our camera gesture holds the walk with the agent still on (as a
+// car does while the figure climbs in), and a path left to it would carry the figure on at the end of the gesture,
+// sliding over the ground in a pose of standing.
 void Mover::MakePlayerIdle()
 {
     if (engine::Animator* figure = GetAnimator())
@@ -417,8 +429,9 @@ void Mover::FollowTheTouches()
     const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position(), TouchLayers);
     if (!hit)
         return;
-    // A spot of its own within a metre and a half of the touched one, drawn as the finger goes down: drawn afresh in
-    // every frame that the finger is held, it would send the follower to and fro about the spot and never let it walk.
+    // A spot of its own within a metre and a half of the touched one, drawn as the finger goes down. A mend of an
+    // obvious fault: drawn afresh in every frame that the finger is held, it would send the follower to and fro about
+    // the spot and never let it walk.
     if (touches->WentDownThisFrame() || !goingTo) {
         auto& dice = ProbabilityAndRandomizerService::RandomizerRandom();
         aside = {static_cast<float>(dice.NextDouble() * 3 - 1.5), static_cast<float>(dice.NextDouble() * 3 - 1.5)};

@@ -39,7 +39,7 @@ public:
     // Switches the figure's animator off and on, as the camera handles, cars and weapons need; the walk itself goes
     // off and on with this component. A limp figure's animator stays off: its bones are the ragdoll's until it stands.
     void EnablePlayersMovement(bool isEnabled);
-    // The figure's animator: that of its animation manager, or else the first one in its body.
+    // The figure's animator: the one its rig, our figure, carries on its armature.
     engine::Animator* GetAnimator();
     // The walking pose down to standing, and the walk ended.
     void MakePlayerIdle();

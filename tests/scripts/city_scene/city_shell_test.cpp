@@ -1286,6 +1286,11 @@ TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
     EXPECT_EQ(model->outline->color.r, 0);
     test::StepSeconds(0.3f);
     EXPECT_FALSE(model->outline);
+    // A thing that had an outline of its own is left without one, its colour cleared.
+    model->outline = engine::Outline{.color = {1, 0, 0, 1}, .width = 0.02f};
+    player.Get<Mover>()->ShowAndHideOutline(model->Owner(), 0.2f);
+    test::StepSeconds(0.3f);
+    EXPECT_FALSE(model->outline);
 
     // A fallen player takes no orders.
     player.Get<RagdollOnOff>()->isCharacterDead = true;

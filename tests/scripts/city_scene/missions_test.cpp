@@ -244,6 +244,26 @@ TEST_F(Missions, ASecondErrandOfTheVisitStartsFromACleanSpawner)
     EXPECT_LT(glm::distance(spawned.back()->Position(), engine::Vec3(-31.6f, 0, -38)), 0.01f);
 }
 
+// The target is the first person of the town without an errand, one out of sight included, and gets no errand of its
+// own: the next errand of the visit may ask for the same person again.
+TEST_F(Missions, TheTargetIsTheFirstPersonWithoutAnErrandEvenOneOutOfSight)
+{
+    EnterWithQuest("SimpleMission09");
+    PedestrianScript* first = nullptr;
+    for (PedestrianScript* pedestrian : World::Root().GetAllInChildren<PedestrianScript>())
+        if (!pedestrian->currentQuest && !pedestrian->IsMissionGiver()) {
+            first = pedestrian;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    first->Owner().SetActive(false);
+    Accept();
+    auto* missions = MissionSpawnerHelper::Instance();
+    ASSERT_TRUE(missions->randomPerson);
+    EXPECT_EQ(missions->randomPerson.Get(), first);
+    EXPECT_FALSE(first->currentQuest);
+}
+
 TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
 {
     EnterWithQuest("SimpleMission09");

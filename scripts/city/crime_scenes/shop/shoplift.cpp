@@ -187,6 +187,10 @@ void ShopliftManager::StealItem(Object& item)
     AddStolenItemValue(value);
 }
 
+// A visit ends once. A mend of an obvious fault: the exit and every employee that notices the player each start an
+// ending of their own, so an employee who saw the player walking out with loot would have the visit both paid and
+// arrested, and two employees would arrest the player twice, two arrests and two story lines for one theft. The first
+// ending to start is the one the visit takes; the later ones start nothing.
 void ShopliftManager::ShowSuccessPopup()
 {
     if (!std::exchange(ended, true))
@@ -309,6 +313,8 @@ void ChaseAIController::LateUpdate()
         exclamationAlert->SetActive(true);
     if (std::exchange(_hasSentMessageToCallPopup, false)) {
         engine::Log("Has noticed player!!!");
+        // The caught routine, through the manager's one ending of a visit (see ShowSuccessPopup): a report made after
+        // the visit has ended starts nothing, a mend of an obvious fault.
         if (ShopliftManager* shop = ShopliftManager::Instance())
             shop->ShowFailPopup();
     }
@@ -319,8 +325,9 @@ void ChaseAIController::LateUpdate()
 void ChaseAIController::TurningStep()
 {
     const float speed = static_cast<float>(Random().Next(30, 121));
-    Owner().SetRotation(engine::Euler(0, (_turnClockwise ? 1 : -1) * speed * engine::Clock::DeltaTime(), 0) *
-                        Owner().Rotation());
+    // About the employee's own up axis.
+    Owner().SetRotation(Owner().Rotation() *
+                        engine::Euler(0, (_turnClockwise ? 1 : -1) * speed * engine::Clock::DeltaTime(), 0));
     _doesShopEmployeeNeedToTurnNow = false;
     After(0, [this] { _doesShopEmployeeNeedToTurnNow = true; });
 }
