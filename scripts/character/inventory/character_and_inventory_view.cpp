@@ -9,6 +9,7 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -415,20 +416,40 @@ void View::ShowSlot(InventoryPartViewType part, const Piece& piece)
     (this->*Setups[static_cast<size_t>(part)])(piece.imageName != Nothing, false, false, piece.title, piece.imageName);
 }
 
-void View::ShowEquipment()
+// A player without a look file keeps the figure's default look, and the screen writes no file for them until a piece
+// of clothing is picked.
+bool View::HasLookFile()
 {
-    using enum InventoryPartViewType;
-    Looks::PutOn(*booth->Sitter(), Player());
+    return SaveLoadCharacterJSON::LoadSetup(Player()->IdentityString()).has_value();
+}
+
+void View::DressFigure()
+{
+    if (HasLookFile())
+        Looks::PutOn(*booth->Sitter(), Player());
+    else
+        booth->Sitter()->SetAge(Player()->Age());
     // Mended: the bare hands and the empty hand take a gun shown before out of the figure's hands; left there, a
     // figure would show a rifle while the life holds only its fists, or nothing.
     HideAllHandhelds();
     // Only the character scene shows the gun in the figure's hands; over a 3D scene the figure stays unarmed.
     if (const char* weapon = WeaponOf(HeldNow()); weapon && _isInCharacterTabView)
         WeaponConfig::Load(weapon)->EquipOn(booth->Sitter()->Owner());
+}
 
-    const Look& look = booth->Sitter()->Setup();
+void View::ShowClothesSlots()
+{
+    using enum InventoryPartViewType;
+    // Without a look file the set-up has every piece -1, and every slot shows empty.
+    const Look look = HasLookFile() ? booth->Sitter()->Setup() : Look{};
     for (const InventoryPartViewType part : {AccessoryOne, Head, Torso, Legs, Feet})
         SetupInitSlotItemsView(part, look);
+}
+
+void View::ShowEquipment()
+{
+    DressFigure();
+    ShowClothesSlots();
     SetupInitEquippedWeapons();
 }
 
@@ -444,8 +465,19 @@ void View::SetupInitSlotItemsView(InventoryPartViewType part, const Look& look)
     ShowSlot(part, worn == owned.rend() ? owned.front() : *worn);
 }
 
-// The first weapon whose title names what the hand holds.
+// The first weapon whose title names what the hand holds is equipped as a pick of the hand-held list would equip it;
+// with none, the slot is empty.
 void View::SetupInitEquippedWeapons()
+{
+    const std::vector<Piece> owned = PiecesOf(Outfit::HandHeld);
+    const auto held = std::ranges::find_if(owned, [](const Piece& piece) { return IsTitleOfHeld(piece.title); });
+    if (held == owned.end())
+        return ShowSlot(InventoryPartViewType::LeftHand, owned.front());
+    EquipItemToCharacter(Outfit::HandHeld, HeldItemNumber, held->title, held->imageName);
+}
+
+// What the hand holds, in its slot.
+void View::ShowHeldSlot()
 {
     const std::vector<Piece> owned = PiecesOf(Outfit::HandHeld);
     const auto held = std::ranges::find_if(owned, [](const Piece& piece) { return IsTitleOfHeld(piece.title); });
@@ -494,7 +526,8 @@ void View::ShowList(Outfit type)
 void View::InventoryPopupCellClicked(int index, Outfit type)
 {
     VibrationService::VibrateHaptic();
-    EquipItemToCharacter(type, PiecesOf(type).at(index));
+    const Piece picked = PiecesOf(type).at(index);
+    EquipItemToCharacter(type, picked.item, picked.title, picked.imageName);
     CloseInventory();
 }
 
@@ -511,11 +544,15 @@ void View::CloseInventory()
     inventoryPopup->Owner().Destroy();
 }
 
-void View::EquipItemToCharacter(Outfit type, const Piece& piece)
+void View::EquipItemToCharacter(Outfit type, int item, std::string_view title, std::string_view imageName)
 {
     using Generator = CharacterGeneratorTovrenna;
+    const Piece piece{std::string(title), std::string(imageName), item};
+    // The piece goes on the figure's set-up, which is then saved as the player's look file.
     const auto putOn = [&](void (Generator::*add)(Look&, int)) {
-        Looks::Change(Player(), [&](Look& look) { (Generator().*add)(look, piece.item); });
+        Look look = booth->Sitter()->Setup();
+        (Generator().*add)(look, piece.item);
+        Looks::Save(Player(), look);
     };
     switch (type) {
     case Outfit::Hat: putOn(&Generator::AddHatToCharacter); break;
@@ -528,12 +565,14 @@ void View::EquipItemToCharacter(Outfit type, const Piece& piece)
         engine::Log("imageName imageName imageName: " + piece.imageName);
         break;
     }
-    ShowEquipment();
+    DressFigure();
+    ShowClothesSlots();
+    ShowHeldSlot();
     // The slot shows the piece picked, even where another owned piece shares its item.
     ShowSlot(SlotPartOf(type), piece);
 }
 
-// The figure shows the gun that is held once ShowEquipment dresses it again after the pick.
+// The figure shows the gun that is held once DressFigure dresses it again after the pick.
 void View::AddHandHeldToLeftHandToCharacter(GenderType gender, std::string_view imageName)
 {
     if (_isInCharacterTabView && gender != GenderType::Male && gender != GenderType::Female)

@@ -26,14 +26,14 @@ public:
 
 // The dress-up screen: the player's figure between eight slots, each of which lists what is owned for it.
 //
-// The engine builds no scene from a file, so there are no male and female rigs, weapon models or main camera standing
-// in the scene to be found by name: the figure is the player's own, seated anew in the screen's fitting room, with its
-// own camera, from the saved look, and a gun is loaded from its template into the figure's hand when it is shown. Each
-// slot is a widget of the template, found by its name, whose tap opens the inventory for it and which shows the piece
-// worn: its title and icon, or the empty slot's text. The inventory is a popup of its own, made anew each time it
-// opens, whose list the widget kit fills with one row per entry: there are no copied cells to be kept, destroyed or
-// left as an empty slot, and no list to copy them from. Its header tabs choose the kind listed. The top bar's
-// screenshot goes into its share picture through the sharing service, which puts it there once it has loaded.
+// The engine layer: our engine builds no scene from a file, so there are no male and female rigs, weapon models or main
+// camera standing in the scene to be found by name: the figure is the player's own, seated anew in the screen's fitting
+// room, with its own camera, from the saved look, and a gun is loaded from its template into the figure's hand when it
+// is shown. Each slot is a widget of the template, found by its name, whose tap opens the inventory for it and which
+// shows the piece worn: its title and icon, or the empty slot's text. The inventory is a popup of its own, made anew
+// each time it opens, whose list the widget kit fills with one row per entry: there are no copied cells to be kept,
+// destroyed or left as an empty slot, and no list to copy them from. Its header tabs choose the kind listed. The top
+// bar's screenshot goes into its share picture through the sharing service, which puts it there once it has loaded.
 class CharacterAndInventoryView : public UIView {
 public:
     // Raised when the screen over a 3D scene closes.
@@ -101,12 +101,17 @@ private:
     // The slots from the look worn and from what the hand holds.
     void SetupInitSlotItemsView(InventoryPartViewType part, const Look& look);
     void SetupInitEquippedWeapons();
+    void ShowHeldSlot();
+    static bool HasLookFile();
+    // The figure in the look file's clothes, or its default look without one, and the gun it holds.
+    void DressFigure();
+    void ShowClothesSlots();
     void ShowEquipment();
 
     void OpenInventory(ClothesOutfitType type, bool hasHeaders);
     void ShowList(ClothesOutfitType type);
     void CloseInventory();
-    void EquipItemToCharacter(ClothesOutfitType type, const Piece& piece);
+    void EquipItemToCharacter(ClothesOutfitType type, int item, std::string_view title, std::string_view imageName);
     void CloseBtnClicked();
     // A weapon by its picture: bare hands, a gun, or "clear" for none, which the scene's hand-item manager takes.
     void AddHandHeldToLeftHandToCharacter(GenderType gender, std::string_view imageName);

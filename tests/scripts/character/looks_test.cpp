@@ -17,6 +17,7 @@
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/inventory/character_and_inventory_view.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/globals.h"
@@ -682,6 +683,35 @@ TEST(DressUp, AHandHeldPickedWithoutAHandInTheSceneIsStillKept)
     ASSERT_TRUE(life->CharacterInventoryData());
     EXPECT_EQ(life->CharacterInventoryData()->ItemInHand(), ItemInHandType::Hand);
     EXPECT_TRUE(test::Shows("Hands"));
+}
+
+// What the hand holds as the screen opens is taken up as a pick of the hand-held list would take it.
+TEST(DressUp, WhatTheHandHoldsAtOpeningIsEquippedAsAPick)
+{
+    const auto life = GivenLife(30);
+    if (!life->CharacterInventoryData())
+        life->SetCharacterInventoryData(New<InventoryData>());
+    life->CharacterInventoryData()->SetItemInHand(ItemInHandType::Hand);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    CharacterAndInventoryHUDView::BuildScene();
+    test::StepFrames(30);
+    engine::SetLogSink(nullptr);
+    EXPECT_THAT(lines, testing::Contains("imageName imageName imageName: icon_inventory_hand"));
+    EXPECT_EQ(life->CharacterInventoryData()->ItemInHand(), ItemInHandType::Hand);
+    EXPECT_TRUE(test::Shows("Hands"));
+}
+
+// Without a look file the figure keeps its default look, every slot is empty and no file is written for it.
+TEST(DressUp, AMissingLookFileLeavesEverySlotEmptyAndWritesNone)
+{
+    const auto life = GivenLife(30);
+    Looks::Forget(life);
+    CharacterAndInventoryHUDView::BuildScene();
+    test::StepFrames(30);
+    EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(life->IdentityString()));
+    for (const char* placeholder : {"Head", "Torso", "Legs", "Feet", "Accessory"})
+        EXPECT_TRUE(test::Shows(placeholder)) << placeholder;
 }
 
 TEST(PortraitBooth, FramesTheModelAndAgeHandedOverAndNothingOnceThePortraitIsWritten)
