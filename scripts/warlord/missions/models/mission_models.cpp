@@ -259,7 +259,8 @@ void BuildTank(Object& root, const TankLook& look, bool roundedTurret)
     root.Add<engine::Collider>(engine::ColliderShape::Box({3.6f, 2.6f, 6.2f}, {0, 1.3f, 0}));
 
     auto& tank = root.Add<EquipmentTank>();
-    tank.turretObj = turret;
+    tank._turretObj = turret;
+    tank.tankBodyTransform = root;
     tank.shellPrefab = ShellPath;
     tank.shellSpawnPoint = turret.FindDescendant("ShellSpawn");
     root.Add<UnitTankStateMachine>();
@@ -355,9 +356,9 @@ void BuildHelicopter(Object& root)
     root.Add<engine::RigidBody>(900.f, true);
     root.Add<engine::AudioSource>(SoundService::FindClip(RotorSound), true);
     auto& helicopter = root.Add<EquipmentHelicopter>();
-    helicopter.topRotaryBladesObj = root.FindDescendant("TopRotor");
-    helicopter.backRotaryBladesObj = root.FindDescendant("TailRotor");
-    helicopter.doorObj = door;
+    helicopter._topRotaryBladesObj = root.FindDescendant("TopRotor");
+    helicopter._backRotaryBladesObj = root.FindDescendant("TailRotor");
+    helicopter._doorObj = door;
     helicopter.slideDistance = 1.3f;
     root.Add<HealthConditionEquipment>();
 }

@@ -18,15 +18,26 @@ namespace TOVRENNA_FILES::Scripts {
 using engine::Object;
 using engine::Vec3;
 
+namespace {
+
+// The colliders on the object itself, not on its children.
+std::vector<engine::Collider*> CollidersOf(const Object& object)
+{
+    std::vector<engine::Collider*> own = object.GetAllInChildren<engine::Collider>();
+    std::erase_if(own, [&](const engine::Collider* collider) { return &collider->Owner() != &object; });
+    return own;
+}
+
+} // namespace
+
 void EquipmentHelicopter::Awake()
 {
-    rb = Owner().Get<engine::RigidBody>();
+    _rb = Owner().Get<engine::RigidBody>();
 }
 
 void EquipmentHelicopter::Start()
 {
-    if (!helicopterTransform)
-        helicopterTransform = Owner();
+    helicopterTransform = Owner();
 }
 
 void EquipmentHelicopter::OnEnable()
@@ -34,6 +45,10 @@ void EquipmentHelicopter::OnEnable()
     ActiveMissionHelicopterEscape::TurnOnHelicopter.Subscribe(WhileEnabled(), [this] { OnTurnOnHelicopter(); });
     ActiveMissionHelicopterEscape::LiftOffAndFlyAwayHelicopter.Subscribe(WhileEnabled(),
                                                                          [this] { OnLiftOffAndFlyAwayHelicopter(); });
+    // The contacts of the helicopter's own colliders, as the engine's physics tells them.
+    for (engine::Collider* own : CollidersOf(Owner()))
+        own->TriggerEntered.Subscribe(WhileEnabled(),
+                                      [this](const Handle<engine::Collider>& other) { OnBorderContact(other); });
 }
 
 void EquipmentHelicopter::OnTurnOnHelicopter()
@@ -48,12 +63,12 @@ void EquipmentHelicopter::OnTurnOnHelicopter()
 void EquipmentHelicopter::SetRotorSpeed(float speed)
 {
     rotationSpeed = speed;
-    mainRotorTween.Stop();
-    if (speed > 0 && topRotaryBladesObj)
-        mainRotorTween = StartRoutine(Spin(topRotaryBladesObj, Vec3(0, 1, 0), 360 / speed));
-    tailRotorTween.Stop();
-    if (speed > 0 && backRotaryBladesObj)
-        tailRotorTween = StartRoutine(Spin(backRotaryBladesObj, Vec3(1, 0, 0), 360 / speed));
+    _mainRotorTween.Stop();
+    if (speed > 0 && _topRotaryBladesObj)
+        _mainRotorTween = StartRoutine(Spin(_topRotaryBladesObj, Vec3(0, 1, 0), 360 / speed));
+    _tailRotorTween.Stop();
+    if (speed > 0 && _backRotaryBladesObj)
+        _tailRotorTween = StartRoutine(Spin(_backRotaryBladesObj, Vec3(1, 0, 0), 360 / speed));
 }
 
 // A linear tween that adds a full turn about the axis, over and over.
@@ -81,14 +96,14 @@ void EquipmentHelicopter::ToggleDoor()
 
 void EquipmentHelicopter::OpenDoor()
 {
-    if (isOpen || !doorObj)
+    if (isOpen || !_doorObj)
         return;
     StartRoutine(Slide(slideDistance, true, true));
 }
 
 void EquipmentHelicopter::CloseDoor()
 {
-    if (!isOpen || !doorObj)
+    if (!isOpen || !_doorObj)
         return;
     StartRoutine(Slide(-slideDistance, false, false));
 }
@@ -96,7 +111,7 @@ void EquipmentHelicopter::CloseDoor()
 // The state changes only once a slide is over, so a toggle during one slides on the same way.
 Routine EquipmentHelicopter::Slide(float by, bool opens, bool easeOut)
 {
-    const Handle<Object> door = doorObj;
+    const Handle<Object> door = _doorObj;
     const Vec3 from = door->LocalPosition();
     // Named, as every function handed to an awaited tween: the compiler mishandles a temporary one.
     const auto slide = [door, from](float x) {
@@ -125,28 +140,43 @@ Routine EquipmentHelicopter::Lift(float toHeight, const char* starting, const ch
         engine::Log(done);
 }
 
+// Each lift runs to its end: a second one asked for meanwhile tweens alongside it.
+void EquipmentHelicopter::StartLift(Routine lift)
+{
+    std::erase_if(lifts, [](const engine::Task& task) { return !task.IsRunning(); });
+    lifts.push_back(StartRoutine(std::move(lift)));
+}
+
 void EquipmentHelicopter::LiftOff()
 {
-    lift.Stop();
-    lift = StartRoutine(Lift(liftHeight, "Lifting off...", "Lift off complete!"));
+    StartLift(Lift(liftHeight, "Lifting off...", "Lift off complete!"));
 }
 
 void EquipmentHelicopter::Land()
 {
-    lift.Stop();
-    lift = StartRoutine(Lift(groundHeight, "Landing...", "Landing complete!"));
+    StartLift(Lift(groundHeight, "Landing...", "Landing complete!"));
 }
 
 void EquipmentHelicopter::OnLiftOffAndFlyAwayHelicopter()
 {
     const int delay = SharedRandom().Next(0, 3);
-    lift.Stop();
-    lift = StartRoutine(FlyAway(delay));
+    StartLift(FlyAway(delay));
 }
 
 Routine EquipmentHelicopter::FlyAway(int delay)
 {
     co_await engine::Seconds(static_cast<float>(delay));
+    LiftOffAndFly();
+}
+
+void EquipmentHelicopter::LiftOffAndFly()
+{
+    StartLift(LiftOffAndFlyRoutine());
+}
+
+// The sequence: the lift-off, then the step into forward flight.
+Routine EquipmentHelicopter::LiftOffAndFlyRoutine()
+{
     co_await Lift(liftHeight, "Lifting off...", nullptr);
     engine::Log("Flying forward...");
     SetRotorSpeed(FlyingRotorSpeed);
@@ -154,58 +184,52 @@ Routine EquipmentHelicopter::FlyAway(int delay)
     engine::Log("Flight complete!");
 }
 
-void EquipmentHelicopter::LiftOffAndFly()
-{
-    lift.Stop();
-    lift = StartRoutine(FlyAway(0));
-}
-
 void EquipmentHelicopter::Update()
 {
     const float frame = engine::Clock::DeltaTime();
-    const float goal = doesNeedToFlyForward ? maxSpeed : 0;
+    const float goal = _doesNeedToFlyForward ? maxSpeed : 0;
     const float change = acceleration * frame;
     currentSpeed =
         std::abs(goal - currentSpeed) <= change ? goal : currentSpeed + (goal > currentSpeed ? change : -change);
-    if (doesNeedToFlyForward)
+    if (_doesNeedToFlyForward)
         Body().SetPosition(Body().Position() + Body().Forward() * currentSpeed * frame);
-    CheckBorder();
 }
 
-// The border is a box on the route; the first time the helicopter reaches into it, the escape is won. The helicopter
-// is carried by hand, not by physics, so it looks for the box itself each frame, and names only the border in the log:
-// the boxes it passes through would be named frame after frame. Mended: a wreck that falls into the box wins nothing.
-void EquipmentHelicopter::CheckBorder()
+// The border is a box on the route; the first time the helicopter reaches into it, the escape is won. A mend of an
+// obvious fault: a wreck that falls into the box wins nothing.
+void EquipmentHelicopter::OnBorderContact(const Handle<engine::Collider>& other)
 {
-    if (hasHit || (rb && !rb->IsKinematic()))
+    if (_hasHit || !other || (_rb && !_rb->IsKinematic()))
         return;
-    for (const Handle<engine::Collider>& collider : engine::Physics::OverlapSphere(Owner().Position(), 1.5f)) {
-        if (!collider || &collider->Owner() == &Owner() || collider->Shape().kind != engine::ColliderShape::Kind::Box)
-            continue;
-        if (collider->Owner().Name() != "FinishBorder")
-            continue;
-        engine::Log("other.name: " + collider->Owner().Name());
-        hasHit = true;
-        ActiveMissionHelicopterEscape::HelicopterPassedBorder.Raise(true);
-        engine::Log("Finished border SUCCESS!");
-        CameraSystemManager::StopAndResetCameraFollowInScene();
+    const Object& object = other->Owner();
+    if (std::ranges::none_of(CollidersOf(object), [](const engine::Collider* collider) {
+            return collider->Shape().kind == engine::ColliderShape::Kind::Box;
+        }))
         return;
-    }
+    engine::Log("other.name: " + object.Name());
+    if (object.Name() != "FinishBorder")
+        return;
+    ActiveMissionHelicopterEscape::HelicopterPassedBorder.Raise(true);
+    engine::Log("Finished border SUCCESS!");
+    CameraSystemManager::StopAndResetCameraFollowInScene();
+    _hasHit = true;
 }
 
 void EquipmentHelicopter::ApplyShotDownImpulse(Vec3 damageSourcePosition, float forceAmount, float verticalBoost)
 {
-    if (!rb)
+    if (!_rb)
         return;
-    // Mended: the forward flight and the lift stop here, or they would go on carrying the wreck against its fall.
+    // A mend of an obvious fault: the forward flight and the lifts stop here, or they would go on carrying the wreck
+    // against its fall.
     StopFlight();
-    lift.Stop();
-    rb->SetKinematic(false);
-    rb->SetUsesGravity(true);
-    rb->SetVelocity(Vec3(0));
+    for (engine::Task& lift : lifts)
+        lift.Stop();
+    _rb->SetKinematic(false);
+    _rb->SetUsesGravity(true);
+    _rb->SetVelocity(Vec3(0));
     const Vec3 gap = Owner().Position() - damageSourcePosition;
     const Vec3 direction = glm::length(gap) < 1e-5f ? Vec3(0) : glm::normalize(gap);
-    rb->AddImpulse(direction * forceAmount + Vec3(0, 1, 0) * verticalBoost);
+    _rb->AddImpulse(direction * forceAmount + Vec3(0, 1, 0) * verticalBoost);
 }
 
 // ---- Wheels
@@ -219,16 +243,17 @@ engine::WheelFrictionCurve PhysicsVehicleController::ConfigureFriction(float ext
             .stiffness = stiffness};
 }
 
-// The engine's wheel spring pushes from its full reach, without a target position along its travel, so the target
-// position of one half that these wheels are given has no setting here.
+// The engine layer: our wheel spring pushes from its full reach, without a target position along its travel, so the
+// target position of one half that these wheels are given has no setting here.
 void PhysicsVehicleController::Awake()
 {
-    rb = Owner().Get<engine::RigidBody>();
-    if (rb)
-        rb->SetMass(1200);
-    for (const Handle<Object>* wheel : {&frontLeftWheel, &frontRightWheel, &rearLeftWheel, &rearRightWheel})
-        if (auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr)
-            SetupWheel(*collider);
+    _rb = Owner().Get<engine::RigidBody>();
+    if (_rb)
+        _rb->SetMass(1200);
+    for (const Handle<engine::WheelCollider>* wheel :
+         {&frontLeftWheel, &frontRightWheel, &rearLeftWheel, &rearRightWheel})
+        if (*wheel)
+            SetupWheel(**wheel);
 }
 
 void PhysicsVehicleController::SetupWheel(engine::WheelCollider& wheel)
@@ -245,7 +270,7 @@ void PhysicsVehicleController::SetupWheel(engine::WheelCollider& wheel)
 
 void PhysicsVehicleController::FixedUpdate()
 {
-    if (!drive)
+    if (!_drive)
         return;
     ApplyMotorTorque();
     ApplySteering();
@@ -254,27 +279,28 @@ void PhysicsVehicleController::FixedUpdate()
 
 void PhysicsVehicleController::ApplyMotorTorque()
 {
-    for (const Handle<Object>* wheel : {&rearLeftWheel, &rearRightWheel})
-        if (auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr)
-            collider->motorTorque = motorForce;
+    for (const Handle<engine::WheelCollider>* wheel : {&rearLeftWheel, &rearRightWheel})
+        if (*wheel)
+            (*wheel)->motorTorque = motorForce;
 }
 
 void PhysicsVehicleController::ApplySteering()
 {
-    for (const Handle<Object>* wheel : {&frontLeftWheel, &frontRightWheel})
-        if (auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr)
-            collider->steerAngle = HorizontalInput * maxSteerAngle;
+    for (const Handle<engine::WheelCollider>* wheel : {&frontLeftWheel, &frontRightWheel})
+        if (*wheel)
+            (*wheel)->steerAngle = HorizontalInput * maxSteerAngle;
 }
 
 void PhysicsVehicleController::UpdateWheelVisuals()
 {
-    const std::pair<const Handle<Object>*, const Handle<Object>*> pairs[] = {{&frontLeftWheel, &frontLeftVisual},
-                                                                             {&frontRightWheel, &frontRightVisual},
-                                                                             {&rearLeftWheel, &rearLeftVisual},
-                                                                             {&rearRightWheel, &rearRightVisual}};
+    const std::pair<const Handle<engine::WheelCollider>*, const Handle<Object>*> pairs[] = {
+        {&frontLeftWheel, &frontLeftVisual},
+        {&frontRightWheel, &frontRightVisual},
+        {&rearLeftWheel, &rearLeftVisual},
+        {&rearRightWheel, &rearRightVisual}};
     for (const auto& [wheel, visual] : pairs)
-        if (auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr; collider && *visual)
-            UpdateSingleWheel(*collider, **visual);
+        if (*wheel && *visual)
+            UpdateSingleWheel(**wheel, **visual);
 }
 
 void PhysicsVehicleController::UpdateSingleWheel(const engine::WheelCollider& wheel, Object& visual)

@@ -6,6 +6,7 @@
 
 namespace engine {
 class AudioSource;
+class Collider;
 class RigidBody;
 } // namespace engine
 
@@ -29,70 +30,84 @@ public:
     void LiftOff();
     void Land();
     void LiftOffAndFly();
-    void BeginFlight() { doesNeedToFlyForward = true; }
-    void StopFlight() { doesNeedToFlyForward = false; }
+    void BeginFlight() { _doesNeedToFlyForward = true; }
+    void StopFlight() { _doesNeedToFlyForward = false; }
 
     // Hands the helicopter to physics and throws it away from where the blow came from.
     void ApplyShotDownImpulse(engine::Vec3 damageSourcePosition, float forceAmount, float verticalBoost);
 
-    bool IsFlyingForward() const { return doesNeedToFlyForward; }
-    bool HasCrossedBorder() const { return hasHit; }
+    bool IsFlyingForward() const { return _doesNeedToFlyForward; }
+    bool HasCrossedBorder() const { return _hasHit; }
     float RotationSpeed() const { return rotationSpeed; }
     float CurrentSpeed() const { return currentSpeed; }
     bool IsDoorOpen() const { return isOpen; }
 
-    Handle<engine::Object> topRotaryBladesObj, backRotaryBladesObj, doorObj;
+    // The template's parts and settings, in the order the template lists them.
+    Handle<engine::Object> _topRotaryBladesObj, _backRotaryBladesObj, _doorObj;
     // The engine's sound; the one played is the source on the helicopter's own object.
     Handle<engine::AudioSource> audioSource;
     float rotationSpeed = 300;
     // The template's rotor speed in flight; the flight itself turns the rotors at FlyingRotorSpeed.
     float rotationSpeedFlying = 600;
     // Settings of the template that no step reads.
-    float minZ = 0, maxZ = 1, duration = 1;
+    float _minZ = 0, _maxZ = 1, _duration = 1;
     float slideDistance = 2;
     float slideDuration = 0.5f;
-    // The body that lifts and flies: the helicopter's own object unless the template names another.
+
+private:
+    bool isOpen = false;
+
+public:
+    // The body that lifts and flies: the helicopter's own object, taken at start.
     Handle<engine::Object> helicopterTransform;
     float liftHeight = 10;
     float liftDuration = 5;
     float groundHeight = 0;
     // Settings of the template that no step reads.
     float flightDistance = 200, flightDuration = 10, tiltAngle = 10;
-    bool isFlying = true;
+
+private:
+    bool _doesNeedToFlyForward = false;
+    bool _hasHit = false;
+    // No step reads it.
+    bool _isFlying = true;
+    Handle<engine::RigidBody> _rb;
+
+public:
     float maxSpeed = 30;
     float acceleration = 5;
 
 private:
+    float currentSpeed = 0;
+    engine::Task _mainRotorTween, _tailRotorTween;
+    // The lifts and landings under way, which a shot-down helicopter stops.
+    std::vector<engine::Task> lifts;
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
     engine::Object& Body() { return helicopterTransform ? *helicopterTransform : Owner(); }
-    void CheckBorder();
+    void OnBorderContact(const Handle<engine::Collider>& other);
     static Routine Spin(Handle<engine::Object> rotor, engine::Vec3 axis, float seconds);
     Routine Slide(float by, bool opens, bool easeOut);
     Routine Lift(float toHeight, const char* starting, const char* done);
+    Routine LiftOffAndFlyRoutine();
     Routine FlyAway(int delay);
-
-    bool isOpen = false;
-    bool doesNeedToFlyForward = false;
-    bool hasHit = false;
-    float currentSpeed = 0;
-    Handle<engine::RigidBody> rb;
-    engine::Task mainRotorTween, tailRotorTween;
-    engine::Task lift;
+    void StartLift(Routine lift);
 };
 
 // A four-wheeled vehicle on the city's wheel physics, inert until it is told to drive.
 class PhysicsVehicleController : public engine::Component {
 public:
-    Handle<engine::Object> frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel;
+    Handle<engine::WheelCollider> frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel;
     Handle<engine::Object> frontLeftVisual, frontRightVisual, rearLeftVisual, rearRightVisual;
     float motorForce = 300;
     float maxSteerAngle = 25;
     float HorizontalInput = 0;
-    bool drive = false;
-    Handle<engine::RigidBody> rb;
+    Handle<engine::RigidBody> _rb;
+    // Nothing in the game sets it.
+    bool _drive = false;
 
     void SetSteeringInput(float value) { HorizontalInput = std::clamp(value, -1.f, 1.f); }
     static engine::WheelFrictionCurve ConfigureFriction(float extremumValue, float stiffness);
@@ -123,7 +138,7 @@ public:
     float HorizontalInput = 0;
     float currentSpeed = 0;
     float currentTurn = 0;
-    bool doesNeedToDriveForward = false;
+    bool _doesNeedToDriveForward = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -15,18 +15,16 @@ using engine::Vec3;
 
 void EquipmentTank::Start()
 {
-    unitTankStateMachine = Owner().Get<UnitTankStateMachine>();
-    attackPower = SharedRandom().Next(35, 75);
-    accuracyOffset = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
-    if (!tankBodyTransform)
-        tankBodyTransform = Owner();
+    _unitTankStateMachine = Owner().Get<UnitTankStateMachine>();
+    _attackPower = SharedRandom().Next(35, 75);
+    _accuracyOffset = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
 }
 
 void EquipmentTank::OnShootTank(Object* newTarget)
 {
+    // Each shot runs to its end: one that comes less than two seconds after the last plays beside it.
     target = newTarget;
-    shot.Stop();
-    shot = StartRoutine(ShotRoutine(1));
+    StartRoutine(ShotRoutine(1));
 }
 
 Routine EquipmentTank::ShotRoutine(float step)
@@ -48,20 +46,21 @@ void EquipmentTank::LateUpdate()
 
 void EquipmentTank::RotateTurretTowardsTarget()
 {
-    TurnTurretTowards(*this, turretTurn, turretObj, target, turretRotationSpeed);
+    // Each turn runs to its end too, so it is given a task of its own that no later turn stops.
+    engine::Task turn;
+    TurnTurretTowards(*this, turn, _turretObj, target, turretRotationSpeed);
 }
 
 void EquipmentTank::TankShoot()
 {
-    recoil.Stop();
-    recoil = StartRoutine(Recoil());
+    StartRoutine(Recoil());
 }
 
 Routine EquipmentTank::Recoil()
 {
-    if (!turretObj)
+    if (!_turretObj)
         co_return;
-    const Handle<Object> turret = turretObj;
+    const Handle<Object> turret = _turretObj;
     const Vec3 rest = turret->LocalPosition();
     const auto slide = [turret, rest](float z) {
         if (turret)
@@ -77,9 +76,9 @@ Routine EquipmentTank::Recoil()
 
 Object* EquipmentTank::MuzzleFlash() const
 {
-    if (!turretObj)
+    if (!_turretObj)
         return nullptr;
-    const auto barrel = turretObj->Children();
+    const auto barrel = _turretObj->Children();
     if (barrel.empty())
         return nullptr;
     const auto flash = barrel[0]->Children();
@@ -106,23 +105,22 @@ void EquipmentTank::ShootShell(Object* targetObject)
         engine::Log("Shell prefab, spawn point, or target is missing!");
         return;
     }
-    Object* parent = Owner().Parent();
-    Object* shell = engine::Prefab::Spawn(shellPrefab, parent);
+    Object* shell = engine::Prefab::Spawn(shellPrefab);
     if (!shell)
         return;
     shell->SetPosition(shellSpawnPoint->Position());
     shell->SetRotation(shellSpawnPoint->Rotation());
     if (auto* projectile = shell->Get<ShellProjectile>())
-        projectile->SetTarget(targetObject->Position(), &Owner(), targetObject, attackPower, accuracyOffset);
+        projectile->SetTarget(targetObject->Position(), &Owner(), targetObject, _attackPower, _accuracyOffset);
 }
 
 void EquipmentTank::MoveTankTowardsTarget(Object* newTarget)
 {
     if (newTarget)
         target = newTarget;
-    if (!target)
+    if (!target || !tankBodyTransform)
         return;
-    Object& body = tankBodyTransform ? *tankBodyTransform : Owner();
+    Object& body = *tankBodyTransform;
     Vec3 gap = target->Position() - body.Position();
     gap.y = 0;
     const float distance = glm::length(gap);

@@ -24,10 +24,11 @@ public:
     void RotateTurretTowardsTarget();
     void ShootShell(engine::Object* targetObject);
 
-    int AttackPower() const { return attackPower; }
-    float AccuracyOffset() const { return accuracyOffset; }
+    int AttackPower() const { return _attackPower; }
+    float AccuracyOffset() const { return _accuracyOffset; }
 
-    Handle<engine::Object> turretObj;
+    // The template's parts and settings, in the order the template lists them.
+    Handle<engine::Object> _turretObj;
     // The template's turret and barrel; the turret object is what turns and recoils, and no step reads these.
     Handle<engine::Object> turretTransform, barrelTransform;
     Handle<engine::Object> tankBodyTransform;
@@ -36,23 +37,22 @@ public:
     float bodyRotationSpeed = 180;
     Handle<engine::Object> target;
     // Settings of the template that no step reads.
-    float minZ = 0, maxZ = 1, duration = 1;
+    float _minZ = 0, _maxZ = 1, _duration = 1;
     bool shouldRotate = false;
     bool shouldMove = false;
     std::string shellPrefab;
     Handle<engine::Object> shellSpawnPoint;
 
 private:
+    int _attackPower = 50;
+    float _accuracyOffset = 0.05f;
+    Handle<UnitTankStateMachine> _unitTankStateMachine;
+
     void Start() override;
     void LateUpdate() override;
     Routine ShotRoutine(float step);
     Routine Recoil();
     engine::Object* MuzzleFlash() const;
-
-    int attackPower = 50;
-    float accuracyOffset = 0.05f;
-    Handle<UnitTankStateMachine> unitTankStateMachine;
-    engine::Task shot, turretTurn, recoil;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -7,6 +7,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
@@ -631,8 +632,8 @@ TEST(Helicopter, RotorsTurnAtTheSpeedTheyAreGiven)
         Object& top = Object::Create("TopRotor", &body);
         Object& tail = Object::Create("TailRotor", &body);
         auto& helicopter = body.Add<EquipmentHelicopter>();
-        helicopter.topRotaryBladesObj = top;
-        helicopter.backRotaryBladesObj = tail;
+        helicopter._topRotaryBladesObj = top;
+        helicopter._backRotaryBladesObj = tail;
         helicopter.SetRotorSpeed(row.speed);
         EXPECT_EQ(helicopter.RotationSpeed(), row.speed);
         test::StepSeconds(row.seconds);
@@ -657,7 +658,7 @@ TEST(Tank, AShotKicksTheTurretBackOnASineCurveAndFlashesAtItsFarEnd)
     Object& barrel = Object::Create("Barrel", &turret);
     Object& flash = Object::Create("Flash", &barrel);
     flash.SetActive(false);
-    tank.turretObj = turret;
+    tank._turretObj = turret;
     test::StepFrames(1);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -678,6 +679,66 @@ TEST(Tank, AShotKicksTheTurretBackOnASineCurveAndFlashesAtItsFarEnd)
     EXPECT_FLOAT_EQ(turret.LocalPosition().z, 0);
     EXPECT_THAT(lines, testing::IsSupersetOf({"Shell Shots Fired!", "Shell prefab, spawn point, or target is missing!",
                                               "Shot complete!"}));
+}
+
+// Each shot runs its whole course: a second order to fire that comes before the first shot is over fires a second
+// shell beside it, and each reload puts the flash out and says the shot is complete. The shell flies free of the set.
+TEST(Tank, EveryOrderToFireRunsItsWholeShot)
+{
+    Object& field = Object::Create("Field");
+    Object& tank = *engine::Prefab::Spawn(MissionEffects::TankUSAPath, &field);
+    Object& target = Post("Target", Vec3(0, 0, 60));
+    test::StepFrames(1);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    std::vector<Object*> shells;
+    int inTheSet = 0;
+    auto& equipment = *tank.Get<EquipmentTank>();
+    equipment.OnShootTank(&target);
+    test::StepSeconds(0.5f);
+    equipment.OnShootTank(&target);
+    for (int frame = 0; frame < 240; ++frame) {
+        test::StepFrames(1);
+        for (ShellProjectile* shell : engine::World::FindAll<ShellProjectile>())
+            if (std::ranges::find(shells, &shell->Owner()) == shells.end()) {
+                shells.push_back(&shell->Owner());
+                inTheSet += shell->Owner().Parent() != nullptr;
+            }
+    }
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(std::ranges::count(lines, std::string("Shell Shots Fired!")), 2);
+    EXPECT_EQ(std::ranges::count(lines, std::string("Shot complete!")), 2);
+    EXPECT_EQ(shells.size(), 2u);
+    EXPECT_EQ(inTheSet, 0) << "a shell is made at the root of the scene, not in the tank's set";
+}
+
+// The helicopter names every box it reaches into, and the finish border, reached the first time, wins the escape
+// and stops the camera's ride.
+TEST(Helicopter, NamesEachBoxItEntersAndWinsAtTheFinishBorderOnce)
+{
+    Object& helicopter = *engine::Prefab::Spawn(MissionEffects::HelicopterPath);
+    Object& gate = Object::Create("Checkpoint");
+    gate.SetPosition({0, 0, 10});
+    gate.Add<engine::Collider>(engine::ColliderShape::Box({20, 20, 2}), true);
+    Object& border = Object::Create("FinishBorder");
+    border.SetPosition({0, 0, 30});
+    border.Add<engine::Collider>(engine::ColliderShape::Box({20, 20, 2}), true);
+    test::StepFrames(1);
+    int passed = 0;
+    engine::Lifetime whileTesting;
+    ActiveMissionHelicopterEscape::HelicopterPassedBorder.Subscribe(whileTesting, [&](bool) { ++passed; });
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const float z : {10.f, 20.f, 30.f, 20.f, 30.f}) {
+        helicopter.SetPosition({0, 0, z});
+        test::StepFrames(2);
+    }
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(passed, 1);
+    EXPECT_TRUE(helicopter.Get<EquipmentHelicopter>()->HasCrossedBorder());
+    EXPECT_EQ(std::ranges::count(lines, std::string("other.name: Checkpoint")), 1);
+    EXPECT_EQ(std::ranges::count(lines, std::string("other.name: FinishBorder")), 1);
+    EXPECT_EQ(std::ranges::count(lines, std::string("Finished border SUCCESS!")), 1);
 }
 
 // A launcher told to shoot after a while fires at that moment and not before, whatever is in range.
@@ -732,10 +793,10 @@ TEST(WheeledVehicle, StandsInertUntilToldToDriveThenPushesWithTheRearAndSteersWi
         wheels.push_back(&mount.Add<engine::WheelCollider>());
         models.push_back(&Object::Create("WheelModel"));
     }
-    vehicle.frontLeftWheel = wheels[0]->Owner();
-    vehicle.frontRightWheel = wheels[1]->Owner();
-    vehicle.rearLeftWheel = wheels[2]->Owner();
-    vehicle.rearRightWheel = wheels[3]->Owner();
+    vehicle.frontLeftWheel = wheels[0];
+    vehicle.frontRightWheel = wheels[1];
+    vehicle.rearLeftWheel = wheels[2];
+    vehicle.rearRightWheel = wheels[3];
     vehicle.frontLeftVisual = *models[0];
     vehicle.rearRightVisual = *models[3];
     car.SetActive(true);
@@ -755,7 +816,7 @@ TEST(WheeledVehicle, StandsInertUntilToldToDriveThenPushesWithTheRearAndSteersWi
         EXPECT_EQ(wheel->motorTorque + wheel->steerAngle, 0) << "inert while it is not driven";
     EXPECT_EQ(models[0]->Position(), Vec3(0));
 
-    vehicle.drive = true;
+    vehicle._drive = true;
     test::StepSeconds(1);
     EXPECT_EQ(wheels[2]->motorTorque, 300);
     EXPECT_EQ(wheels[3]->motorTorque, 300);
