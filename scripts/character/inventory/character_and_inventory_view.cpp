@@ -248,6 +248,12 @@ void View::Awake()
     ShowEquipment();
 }
 
+// In either setting, the screen's start is no longer the run's first scene.
+void View::Start()
+{
+    Globals().IS_INITIAL_START_SCENE = false;
+}
+
 std::vector<View::Piece> View::PiecesOf(Outfit type) const
 {
     std::vector<Piece> pieces;
@@ -617,7 +623,6 @@ void CharacterAndInventoryHUDView::BuildScene()
         ->Owner()
         .Add<CharacterAndInventoryHUDView>();
     MainSceneTransitionManager::PlaySceneTransition();
-    Globals().IS_INITIAL_START_SCENE = false;
 }
 
 void CharacterAndInventoryHUDView::Awake()

@@ -75,6 +75,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     std::vector<Piece> PiecesOf(ClothesOutfitType type) const;
     void SetupBooth();
     void SetupSlots();

@@ -702,6 +702,16 @@ TEST(DressUp, WhatTheHandHoldsAtOpeningIsEquippedAsAPick)
     EXPECT_TRUE(test::Shows("Hands"));
 }
 
+// Opened over a 3D scene as in its own, the screen's start leaves the run's first scene behind.
+TEST(DressUp, TheScreenOverA3DSceneClearsTheFirstSceneMarkAsItStarts)
+{
+    GivenLife(30);
+    Globals().IS_INITIAL_START_SCENE = true;
+    CharacterAndInventoryController().SetupControllerAndSpawnView();
+    test::StepFrames(3);
+    EXPECT_FALSE(Globals().IS_INITIAL_START_SCENE);
+}
+
 // Without a look file the figure keeps its default look, every slot is empty and no file is written for it.
 TEST(DressUp, AMissingLookFileLeavesEverySlotEmptyAndWritesNone)
 {
