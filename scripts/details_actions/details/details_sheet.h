@@ -45,9 +45,6 @@ struct DetailsSheet {
     std::function<void(const InteractionsStructureData& cell)> executeCell;
     // In place of execute for an asset, whose actions ask their questions under the screen: they go when it does.
     std::function<void(InteractionType, engine::Object& screen)> executeUnder;
-
-    // Greys a cell for a reason other than age. Its tap is still passed on.
-    std::function<bool(InteractionType)> isUnavailable;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -194,7 +194,8 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
         engine::IsOneOf(_viewController->Model.DetailsActionsViewType,
                         {FullTimeJob, NPC, WarlordEquipment, WarlordMarket, WarlordFacilities, WarlordRivals});
     if (greysByCompany && IsPlayerWarlord())
-        _warlordSystem.emplace(CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData());
+        if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
+            _warlordSystem.emplace(company);
 }
 
 // The backdrop is asked for first, as the subject's actions are taken, before any text is written. The stage draws it
@@ -323,12 +324,112 @@ void DynamicDetailsActionsView::SetupTableCells()
     });
 }
 
-// The subject's own rules (a thing in another city, the warlord's empty lists) first, then the age.
+// The rules of the player's company, or else those of the thing's place, then the age. A cell is one of the kit's grid,
+// so it stands for the row and half of its entry.
 void DynamicDetailsActionsView::CheckGrayOutCellProper(Widget cell, const InteractionsStructureData& entry) const
 {
-    if (sheet.isUnavailable && sheet.isUnavailable(entry.InteractionType()))
-        GrayOutCell(cell);
+    switch (RuleForCell(entry.InteractionType())) {
+    case CellRule::Grayed: GrayOutCell(cell); break;
+    case CellRule::Whitened: WhiteOutCell(cell); break;
+    case CellRule::Unchanged: break;
+    }
     GrayOutCellIfNeeded(cell, entry.AgeRequired());
+}
+
+namespace {
+
+// Of something in another city only these stay bright; a pet's none.
+std::vector<InteractionType> KeptWhenElsewhere(DetailsViewType type)
+{
+    using enum InteractionType;
+    switch (type) {
+    case AssetsCar: return {VehicleAsset_SellCar, HouseAsset_ChangeOwnershipProperty};
+    case AssetsBoat: return {BoatAsset_Sell, HouseAsset_ChangeOwnershipProperty};
+    case AssetsAircraft: return {AircraftAsset_Sell, HouseAsset_ChangeOwnershipProperty};
+    case AssetsHouse:
+        return {HouseAsset_RenameProperty,          HouseAsset_ManageTenants,          HouseAsset_ManageGarageCars,
+                HouseAsset_PayOffMortgageProperty,  HouseAsset_RentOutProperty,        HouseAsset_SellProperty,
+                HouseAsset_EndRentContractProperty, HouseAsset_ChangeOwnershipProperty};
+    case NPC:
+        return {NPC_EditPowerMode, NPC_Unfriend,   NPC_BreakUp, NPC_Divorce,
+                NPC_ForgetAboutMe, NPC_SwitchLife, NPC_Call,    NPC_TravelVisit};
+    default: return {};
+    }
+}
+
+// Where the thing shown stands, for the kinds whose actions depend on it; none for the others, nor for an asset that is
+// not found. An asset is the first of its list that FindAsset gives.
+std::optional<std::string> LocationOfThingShown(const DynamicDetailsActionsModel& model)
+{
+    const auto property = CurrentLife()->CharacterPropertyData();
+    const auto locationOf = [](const auto& asset) {
+        return asset ? std::optional<std::string>(asset->Location()) : std::nullopt;
+    };
+    switch (model.DetailsActionsViewType) {
+    case AssetsCar: return locationOf(FindAsset(property->CarsDataList(), model));
+    case AssetsBoat: return locationOf(FindAsset(property->BoatsDataList(), model));
+    case AssetsAircraft: return locationOf(FindAsset(property->AircraftsDataList(), model));
+    case AssetsHouse: return locationOf(FindAsset(property->HousesDataList(), model));
+    case NPC: return model.CharacterInUse->CharacterCountryData()->CityAndCountry();
+    case PetNPC: {
+        const std::string location = model.PetCharacterInUse->Location();
+        engine::Log("Location of pet: " + location + ".");
+        return location;
+    }
+    default: return std::nullopt;
+    }
+}
+
+// The company's rules, each of one kind of screen and one entry.
+bool GreysByCompany(const WarlordSystem& system, DetailsViewType view, InteractionType type, const std::string& uid)
+{
+    using enum InteractionType;
+    switch (view) {
+    case FullTimeJob:
+        return (type == UniqueProfession_Warlord_Clients && system.CheckIfNeedToGrayOutClients()) ||
+               (type == UniqueProfession_Warlord_MissionsAndContracts &&
+                system.CheckIfNeedToGrayOutMissionsAndContracts());
+    case WarlordRivals:
+        switch (type) {
+        case UniqueProfession_Warlord_Rival_CollectIntelligence:
+            return system.CheckIfNeedToGrayOutRivalCollectIntelligence();
+        case UniqueProfession_Warlord_Rival_AssetAcquisition: return system.CheckIfNeedToGrayOutRivalAssetAcquisition();
+        case UniqueProfession_Warlord_Rival_CaptureAndDetain: return system.CheckIfNeedToGrayOutRivalCaptureAndDetain();
+        case UniqueProfession_Warlord_Rival_Sabotage: return system.CheckIfNeedToGrayOutRivalSabotage();
+        default: return false;
+        }
+    case NPC:
+        return (type == UniqueProfession_Warlord_Personnel_Heal && system.CheckIfNeedToGrayOutPersonnelHeal()) ||
+               (type == UniqueProfession_Warlord_Personnel_BoostMorale &&
+                system.CheckIfNeedToGrayOutPersonnelBoostMorale()) ||
+               (type == UniqueProfession_Warlord_Personnel_Training && system.CheckIfNeedToGrayOutPersonnelTraining());
+    case WarlordEquipment:
+        return (type == UniqueProfession_Warlord_Equipment_Repair && system.CheckIfNeedToGrayOutEquipmentRepair()) ||
+               (type == UniqueProfession_Warlord_Equipment_Refuel && system.CheckIfNeedToGrayOutEquipmentRefuel());
+    case WarlordMarket:
+        return type == UniqueProfession_Warlord_Market_Purchase && system.CheckIfNeedToGrayOutMarketPurchase(uid);
+    case WarlordFacilities:
+        return type == UniqueProfession_Warlord_Base_Facility_Maintain &&
+               system.CheckIfNeedToGrayOutFacilityMaintain(uid);
+    default: return false;
+    }
+}
+
+} // namespace
+
+// A warlord's reach has no limit of place: only the company's rules grey, where it keeps a system for the screen.
+DynamicDetailsActionsView::CellRule DynamicDetailsActionsView::RuleForCell(InteractionType type) const
+{
+    const DynamicDetailsActionsModel& model = _viewController->Model;
+    if (IsPlayerWarlord()) {
+        const bool greys =
+            _warlordSystem && GreysByCompany(*_warlordSystem, model.DetailsActionsViewType, type, model.UIDInUse);
+        return greys ? CellRule::Grayed : CellRule::Unchanged;
+    }
+    const std::optional<std::string> location = LocationOfThingShown(model);
+    if (!location || *location == PlayerLocation())
+        return CellRule::Unchanged;
+    return engine::Has(KeptWhenElsewhere(model.DetailsActionsViewType), type) ? CellRule::Whitened : CellRule::Grayed;
 }
 
 // Both the player and the person shown must be old enough.

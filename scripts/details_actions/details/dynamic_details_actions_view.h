@@ -43,6 +43,11 @@ public:
     void InitDataAndSetupView();
     const DetailsSheet& Sheet() const { return sheet; }
 
+    // What the rules of the player's company, or else of the thing's place, do to an entry's cell before its age is
+    // tested: grey it, set it back to its normal colours, or leave it.
+    enum class CellRule { Unchanged, Grayed, Whitened };
+    CellRule RuleForCell(InteractionType type) const;
+
 private:
     // A person's actions, then the titles, lines and rings, and the portrait.
     void InitData_OtherCharacter();

@@ -43,15 +43,6 @@ std::string Line(const std::optional<DetailsSheet>& sheet, std::string_view labe
     return line == sheet->lines.end() ? "(no such line)" : line->value;
 }
 
-std::vector<std::string> BrightActions(const std::optional<DetailsSheet>& sheet)
-{
-    std::vector<std::string> titles;
-    for (const auto& entry : sheet.value().actions)
-        if (!sheet->isUnavailable || !sheet->isUnavailable(entry.InteractionType()))
-            titles.push_back(entry.Title());
-    return titles;
-}
-
 // What a person's or a pet's screen would show, filled by the screen's own steps without its being shown.
 std::optional<DetailsSheet> SheetOfScreen(DynamicDetailsActionsController controller)
 {
@@ -73,6 +64,34 @@ std::optional<DetailsSheet> SheetOf(const Ref<PetCharacter>& pet)
 std::optional<DetailsSheet> SheetOf(const Ref<HouseData>& house)
 {
     return SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsHouse, "", 0, house->UID()));
+}
+
+// The actions whose cells the rules of the player's company or of the thing's place leave bright, on a screen filled
+// without being shown.
+std::vector<std::string> BrightActions(DynamicDetailsActionsController controller)
+{
+    DynamicDetailsActionsView view(std::move(controller), {});
+    view.InitDataAndSetupView();
+    std::vector<std::string> titles;
+    for (const auto& entry : view.Sheet().actions)
+        if (view.RuleForCell(entry.InteractionType()) != DynamicDetailsActionsView::CellRule::Grayed)
+            titles.push_back(entry.Title());
+    return titles;
+}
+
+std::vector<std::string> BrightActions(const Ref<TovrennaCharacter>& person)
+{
+    return BrightActions(DynamicDetailsActionsController(person));
+}
+
+std::vector<std::string> BrightActions(const Ref<PetCharacter>& pet)
+{
+    return BrightActions(DynamicDetailsActionsController(pet));
+}
+
+std::vector<std::string> BrightActions(const Ref<HouseData>& house)
+{
+    return BrightActions(DynamicDetailsActionsController(DetailsViewType::AssetsHouse, "", 0, house->UID()));
 }
 
 void Settle()
@@ -173,13 +192,13 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     const auto pal = RelationAged(30, RelationshipType::Friend);
     pal->CharacterCountryData()->SetCity("Lyon");
     pal->CharacterCountryData()->SetCountry("France");
-    EXPECT_THAT(BrightActions(SheetOf(pal)), ElementsAre("Edit Character", "Unfriend", "Call"));
+    EXPECT_THAT(BrightActions(pal), ElementsAre("Edit Character", "Unfriend", "Call"));
 
     const auto car = ArrangeCar("Pip");
     car->SetLocation("Lyon, France");
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    EXPECT_THAT(BrightActions(SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsCar))),
+    EXPECT_THAT(BrightActions(DynamicDetailsActionsController(DetailsViewType::AssetsCar)),
                 ElementsAre("Change Ownership", "Sell"));
     EXPECT_THAT(lines, ElementsAre("assetUID: ")) << "a car found by its place in the list logs no whereabouts";
     SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsCar, "", 0, car->UID()));
@@ -187,7 +206,7 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{"Location of car: Lyon, France",
                                                                       "Location of Player: " + PlayerLocation()}));
     car->SetLocation("");
-    EXPECT_THAT(BrightActions(SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsCar))),
+    EXPECT_THAT(BrightActions(DynamicDetailsActionsController(DetailsViewType::AssetsCar)),
                 ElementsAre("Repair", "Change Ownership", "Sell"));
     EXPECT_EQ(car->Location(), PlayerLocation());
 }
@@ -231,14 +250,14 @@ TEST(Details, APetElsewhereHasEveryActionGreyedAndItsPlaceLogged)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const auto sheet = SheetOf(pet);
-    const auto bright = BrightActions(sheet);
+    const auto bright = BrightActions(pet);
     engine::SetLogSink([](std::string_view) {});
     ASSERT_FALSE(sheet->actions.empty());
     EXPECT_TRUE(bright.empty());
     EXPECT_THAT(lines, testing::Contains("Location of pet: Lyon, France."));
 
     pet->SetLocation(PlayerLocation());
-    EXPECT_EQ(BrightActions(SheetOf(pet)).size(), sheet->actions.size());
+    EXPECT_EQ(BrightActions(pet).size(), sheet->actions.size());
 }
 
 // A child's entries that need more years are only greyed: the age is named when one is tapped.
@@ -426,13 +445,13 @@ TEST(HouseDetails, ActionsFollowTenureAndTenancy)
     let->SetIsPropertyBeingRentedOut(true);
     let->SetPropertyTenant(New<PropertyTenant>("Smith", "", 1200, 2, 1));
 
-    EXPECT_THAT(BrightActions(SheetOf(owned)),
+    EXPECT_THAT(BrightActions(owned),
                 ElementsAre("Visit Property", "Clean Property", "Repair Home", "View Garage", "Rent It Out",
                             "Change Ownership", "Sell Property", "Rename Property"));
-    EXPECT_THAT(BrightActions(SheetOf(rented)),
+    EXPECT_THAT(BrightActions(rented),
                 ElementsAre("Visit Property", "Clean Property", "Repair Home", "View Garage", "End Rent Contract"));
-    EXPECT_THAT(BrightActions(SheetOf(let)), ElementsAre("Clean Property", "Repair Home", "End Rent Contract",
-                                                         "Pay Off Mortgage", "Sell Property", "Rename Property"));
+    EXPECT_THAT(BrightActions(let), ElementsAre("Clean Property", "Repair Home", "End Rent Contract",
+                                                "Pay Off Mortgage", "Sell Property", "Rename Property"));
     EXPECT_EQ(SheetOf(let)->title, "Maple Villa (Rented Out to Smith family (2 adults, 1 kid) for $1,200 p/m)");
     EXPECT_EQ(Line(SheetOf(let), "Mortgage p/m:"), "$1,100");
     EXPECT_EQ(Line(SheetOf(let), "Mortgage Remaining:"), "$150,000");
@@ -666,9 +685,10 @@ TEST(WarlordDetails, ARivalsActionGreysUntilTheCompanyHasWhatItNeeds)
     const auto company = ArrangeCompany();
     const auto rival = ArrangeRival(*company, "Granite Lance", 40, 40);
     const auto greys = [&](InteractionType type) {
-        const auto sheet =
-            SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::WarlordRivals, "Warlord", 0, rival->UID()));
-        return sheet.value().isUnavailable && sheet->isUnavailable(type);
+        DynamicDetailsActionsView view(
+            DynamicDetailsActionsController(DetailsViewType::WarlordRivals, "Warlord", 0, rival->UID()), {});
+        view.InitDataAndSetupView();
+        return view.RuleForCell(type) == DynamicDetailsActionsView::CellRule::Grayed;
     };
     const struct {
         InteractionType action;
@@ -697,7 +717,7 @@ TEST(WarlordDetails, AMemberElsewhereOfAFormerWarlordIsGreyedByWhereTheyLive)
     occupation->SetOccupationTitle("Baker");
     occupation->SetProfessionType(ProfessionType::Regular);
 
-    EXPECT_THAT(BrightActions(SheetOf(member->Character())), ElementsAre("Edit Character", "Call"));
+    EXPECT_THAT(BrightActions(member->Character()), ElementsAre("Edit Character", "Call"));
 }
 
 // A rabbit has no actions of its own, and its screen still leads to the quick actions, whose slots can be cleared

@@ -69,18 +69,6 @@ void ListCompanyMemberActions(DetailsSheet& sheet, const Ref<TovrennaCharacter>&
     const Ref<PMCPersonnel> captive = FindCaptive(*company, *person);
     sheet.backdrop = {captive ? WarlordProfessionCapturedHostageNPC : WarlordProfessionPersonnelNPC,
                       StageScenarios::InteractionWarlordNPCWarlordPersonnelBG, person};
-    // The company's own rules grey a member's actions while the player runs it; otherwise the member is greyed as
-    // anyone is, by where they live.
-    if (IsPlayerWarlord())
-        sheet.isUnavailable = [company](InteractionType type) {
-            using enum InteractionType;
-            const WarlordSystem system(company);
-            return (type == UniqueProfession_Warlord_Personnel_Heal && system.CheckIfNeedToGrayOutPersonnelHeal()) ||
-                   (type == UniqueProfession_Warlord_Personnel_BoostMorale &&
-                    system.CheckIfNeedToGrayOutPersonnelBoostMorale()) ||
-                   (type == UniqueProfession_Warlord_Personnel_Training &&
-                    system.CheckIfNeedToGrayOutPersonnelTraining());
-        };
 }
 
 void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person)

@@ -124,10 +124,6 @@ void DynamicDetailsActionsView::SetupView_AssetsHouse()
         sheet.rings = {{"Condition", static_cast<double>(house->Condition())}};
         sheet.executeUnder =
             WhileOwned(house, &PropertyData::HousesDataList, InteractionsService::ExecuteInteractionActivity_House);
-        sheet.isUnavailable = GrayWhenElsewhere(
-            house->Location(), {HouseAsset_RenameProperty, HouseAsset_ManageTenants, HouseAsset_ManageGarageCars,
-                                HouseAsset_PayOffMortgageProperty, HouseAsset_RentOutProperty, HouseAsset_SellProperty,
-                                HouseAsset_EndRentContractProperty, HouseAsset_ChangeOwnershipProperty});
     }
 }
 

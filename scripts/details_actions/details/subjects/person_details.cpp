@@ -113,9 +113,6 @@ void DynamicDetailsActionsView::InitData_OtherCharacter()
         InteractionsService::ExecuteInteractionActivity_WithNPC(cell.InteractionType(), person, cell.Title(),
                                                                 cell.IconImg());
     };
-    sheet.isUnavailable = GrayWhenElsewhere(person->CharacterCountryData()->CityAndCountry(),
-                                            {NPC_EditPowerMode, NPC_Unfriend, NPC_BreakUp, NPC_Divorce,
-                                             NPC_ForgetAboutMe, NPC_SwitchLife, NPC_Call, NPC_TravelVisit});
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
         ListCompanyMemberActions(sheet, person);
 }

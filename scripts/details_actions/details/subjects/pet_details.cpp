@@ -51,12 +51,6 @@ void ListPetActionsAndPicture(DetailsSheet& sheet, const Ref<PetCharacter>& pet)
     sheet.executeCell = [pet](const InteractionsStructureData& cell) {
         InteractionsService::ExecuteInteractionActivity_Pet(cell.InteractionType(), pet, cell.Title(), cell.IconImg());
     };
-    // A warlord's pets are greyed by no location, and their check is not logged.
-    if (!IsPlayerWarlord())
-        sheet.isUnavailable = [pet, isElsewhere = GrayWhenElsewhere(pet->Location())](InteractionType type) {
-            engine::Log("Location of pet: " + pet->Location() + ".");
-            return isElsewhere && isElsewhere(type);
-        };
 }
 
 } // namespace TOVRENNA_FILES::Scripts

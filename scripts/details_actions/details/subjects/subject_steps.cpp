@@ -10,13 +10,6 @@ bool IsPlayerWarlord()
     return occupation->ProfessionType() == ProfessionType::Warlord && occupation->OccupationTitle() == "Warlord";
 }
 
-std::function<bool(InteractionType)> GrayWhenElsewhere(const std::string& location, std::vector<InteractionType> kept)
-{
-    if (location == PlayerLocation() || IsPlayerWarlord())
-        return {};
-    return [kept = std::move(kept)](InteractionType type) { return !engine::Has(kept, type); };
-}
-
 void LogAssetUid(const DynamicDetailsActionsModel& model)
 {
     engine::Log("assetUID: " + model.UIDInUse);

@@ -21,10 +21,6 @@ inline Ref<MainCharacter> CurrentLife()
 
 bool IsPlayerWarlord();
 
-// Of something in another city only the listed actions stay bright. A warlord's reach has no such limit.
-std::function<bool(InteractionType)> GrayWhenElsewhere(const std::string& location,
-                                                       std::vector<InteractionType> kept = {});
-
 void RemoveActions(MenuEntries& actions, std::initializer_list<InteractionType> types);
 
 // The two rings of every school and job.

@@ -7,13 +7,12 @@ namespace {
 
 using Menus = InteractionsStructureDataService;
 
-// From another city a vehicle can only be sold or given away.
 // A car reopened by its place in the list, without its UID, writes no whereabouts. It still takes the player's place
 // when it has none, an obvious fault mended: a car without a place would stand in no city, and every action of it but
 // selling and giving it away would stay greyed for good.
 template <class Vehicle>
 DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string_view kind, std::string type, DetailsLine speed,
-                             InteractionType sale, bool isKnownByUid = true)
+                             bool isKnownByUid = true)
 {
     if (isKnownByUid)
         LogWhereabouts(kind, vehicle.Location());
@@ -26,8 +25,6 @@ DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string_view kind, std::strin
                   {"Maintenance Cost:", MoneyText(vehicle.MaintenanceCost()) + " p/mo"},
                   {"Location:", vehicle.Location()}},
         .rings = {{"Condition", static_cast<double>(vehicle.Condition())}},
-        .isUnavailable =
-            GrayWhenElsewhere(vehicle.Location(), {sale, InteractionType::HouseAsset_ChangeOwnershipProperty}),
     };
 }
 
@@ -70,9 +67,9 @@ void DynamicDetailsActionsView::SetupView_AssetsCar()
     const Ref<VehicleCar> car = FindAsset(CurrentLife()->CharacterPropertyData()->CarsDataList(), model);
     if (!car)
         return;
-    DetailsSheet described = DescribeVehicle(*car, "car", fmt::format("({}) {}", car->Type(), car->CategoryItem()),
-                                             {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())},
-                                             InteractionType::VehicleAsset_SellCar, !model.UIDInUse.empty());
+    DetailsSheet described =
+        DescribeVehicle(*car, "car", fmt::format("({}) {}", car->Type(), car->CategoryItem()),
+                        {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())}, !model.UIDInUse.empty());
     described.mainTitle = "My Car";
     described.title = car->Title();
     described.lines.back().value = ParkingOf(*car, !model.UIDInUse.empty());
@@ -94,8 +91,7 @@ void DynamicDetailsActionsView::SetupView_AssetsBoat()
     if (!boat)
         return;
     DetailsSheet described =
-        DescribeVehicle(*boat, "boat", TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())},
-                        InteractionType::BoatAsset_Sell);
+        DescribeVehicle(*boat, "boat", TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())});
     described.mainTitle = "My Boat";
     described.title = MakeAndModel(*boat);
     described.executeUnder =
@@ -117,8 +113,7 @@ void DynamicDetailsActionsView::SetupView_AssetsAircraft()
     if (!aircraft)
         return;
     DetailsSheet described = DescribeVehicle(*aircraft, "aircraft", TypeOf(*aircraft),
-                                             {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())},
-                                             InteractionType::AircraftAsset_Sell);
+                                             {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())});
     described.mainTitle = "My Aircraft";
     described.title = MakeAndModel(*aircraft);
     described.executeUnder = WhileOwned(aircraft, &PropertyData::AircraftsDataList,

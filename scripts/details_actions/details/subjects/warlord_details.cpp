@@ -3,9 +3,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/popups/model/action_studio_model.h"
-#include "scripts/popups/model/popups.h"
 #include "scripts/warlord/company/pmc_equipment_system.h"
-#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/records/private_military_company.h"
 
 #include <cmath>
@@ -104,17 +102,11 @@ std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel
 void DynamicDetailsActionsView::InitData_WarlordMarket()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
-    const auto company = Company();
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
         .actions = Menus().GetInteractions_Warlord_Market(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
-        .isUnavailable =
-            [company, uid = model.UIDInUse](InteractionType type) {
-                return company && type == UniqueProfession_Warlord_Market_Purchase &&
-                       WarlordSystem(company).CheckIfNeedToGrayOutMarketPurchase(uid);
-            },
     };
 }
 
@@ -255,26 +247,9 @@ std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsM
 void DynamicDetailsActionsView::InitData_WarlordRival()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
-    const auto company = Company();
     sheet = DetailsSheet{
         .actions = Menus().GetInteractions_Warlord_Rival(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
-        .isUnavailable =
-            [company](InteractionType type) {
-                if (!company)
-                    return false;
-                const WarlordSystem system(company);
-                switch (type) {
-                case UniqueProfession_Warlord_Rival_CollectIntelligence:
-                    return system.CheckIfNeedToGrayOutRivalCollectIntelligence();
-                case UniqueProfession_Warlord_Rival_AssetAcquisition:
-                    return system.CheckIfNeedToGrayOutRivalAssetAcquisition();
-                case UniqueProfession_Warlord_Rival_CaptureAndDetain:
-                    return system.CheckIfNeedToGrayOutRivalCaptureAndDetain();
-                case UniqueProfession_Warlord_Rival_Sabotage: return system.CheckIfNeedToGrayOutRivalSabotage();
-                default: return false;
-                }
-            },
     };
 }
 
@@ -318,13 +293,8 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
 void DynamicDetailsActionsView::InitData_WarlordFacility()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
-    const auto company = Company();
     sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Facility(),
-                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse),
-                         .isUnavailable = [company, uid = model.UIDInUse](InteractionType type) {
-                             return company && type == UniqueProfession_Warlord_Base_Facility_Maintain &&
-                                    WarlordSystem(company).CheckIfNeedToGrayOutFacilityMaintain(uid);
-                         }};
+                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordFacility()
@@ -364,16 +334,6 @@ void DynamicDetailsActionsView::InitData_WarlordEquipment()
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
         .actions = Menus().GetInteractions_Warlord_Equipment(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
-        .isUnavailable =
-            [company](InteractionType type) {
-                if (!company)
-                    return false;
-                const WarlordSystem system(company);
-                return (type == UniqueProfession_Warlord_Equipment_Repair &&
-                        system.CheckIfNeedToGrayOutEquipmentRepair()) ||
-                       (type == UniqueProfession_Warlord_Equipment_Refuel &&
-                        system.CheckIfNeedToGrayOutEquipmentRefuel());
-            },
     };
     // Operating equipment only: a broken bomb offers no "Use Nuke".
     const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
@@ -416,12 +376,6 @@ void DescribeWarlordProfession(DetailsSheet& sheet)
     sheet.mainTitle = "Warlord";
     if (!company)
         return;
-    sheet.isUnavailable = [company](InteractionType type) {
-        const WarlordSystem system(company);
-        return (type == UniqueProfession_Warlord_Clients && system.CheckIfNeedToGrayOutClients()) ||
-               (type == UniqueProfession_Warlord_MissionsAndContracts &&
-                system.CheckIfNeedToGrayOutMissionsAndContracts());
-    };
     const auto alive = company->AlivePersonnel();
     int64_t yearly = 0;
     for (const auto& lease : company->LeaseContractsInProgress())
