@@ -212,10 +212,10 @@ void InteractionBusinessService::GenerateProductReviews()
     int stars[10];
     for (int& count : stars)
         count = random.Next(1, 6);
-    std::vector<Ref<BusinessProductReview>> reviews;
+    auto& reviews = business->ProductData()->ProductReviews();
+    reviews.clear();
     for (const int count : stars)
         reviews.push_back(New<BusinessProductReview>(count, random.Pick(*tables[count - 1])));
-    business->ProductData()->SetProductReviews(std::move(reviews));
     CharacterService::SaveMainCharacterDataToFile();
 }
 

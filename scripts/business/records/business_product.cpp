@@ -35,7 +35,7 @@ BusinessProductReview::BusinessProductReview(int starsCount, std::string reviewT
 
 BusinessProduct::BusinessProduct(std::string name, BusinessProductType productType,
                                  BusinessProductResourceIngredientType productResourceIngredientType,
-                                 std::string iconImg, float price, engine::Decimal totalSales, int totalUnitsSold,
+                                 std::string iconImg, float price, int64_t totalSales, int totalUnitsSold,
                                  int currentTotalIngredientsStockNum, std::vector<int> quality,
                                  std::vector<int> ratings)
     : Name_(std::move(name)), ProductType_(productType), ProductResourceIngredientType_(productResourceIngredientType),

@@ -60,7 +60,9 @@ public:
     BusinessProductReview(int starsCount, std::string reviewTxt);
 };
 
-// Something that a shop or a kitchen sells, with its sales of the day and of all time.
+// Something that a shop or a kitchen sells, with its sales of the day and of all time. The engine layer: its money
+// figures are the engine's exact Decimal, which holds up to 38 digits with at most 14 after the point where the money
+// type it stands in for held 28 significant digits; a product's sums are whole cents and far inside both.
 class BusinessProduct : public engine::Record {
     RECORD(BusinessProduct, engine::Record);
     PROPERTY(std::string, Name);
@@ -85,9 +87,12 @@ class BusinessProduct : public engine::Record {
 
 public:
     BusinessProduct() = default;
+    // The total sales come as a whole number and are kept as the decimal. The engine layer: a record holds its lists
+    // by value, so the quality and ratings lists handed in are moved into the product's own, not shared with the
+    // caller; whoever changes them afterwards does so through the product.
     BusinessProduct(std::string name, BusinessProductType productType,
                     BusinessProductResourceIngredientType productResourceIngredientType, std::string iconImg,
-                    float price, engine::Decimal totalSales, int totalUnitsSold, int currentTotalIngredientsStockNum,
+                    float price, int64_t totalSales, int totalUnitsSold, int currentTotalIngredientsStockNum,
                     std::vector<int> quality, std::vector<int> ratings);
 
     // Sales. Each sale from stock leaves one rating.
@@ -145,12 +150,13 @@ class ProductInfo : public engine::Record {
     PROPERTY(std::string, ProductType);
     PROPERTY(int64_t, ProductPrice);
     PROPERTY(int, ProductLevel);
-    // A record holds its lists by value, so this list is not shared with whoever set it: the requirement generator
-    // hands its list over whole (moved in), and every later change goes through the record's own list, whose entries
-    // are the very requirement records it was given.
+    // The engine layer: a record holds its lists by value, so this list is not shared with whoever set it. The
+    // requirement generator hands its list over whole (moved in), and every later change goes through the record's
+    // own list, whose entries are the very requirement records it was given.
     PROPERTY(std::vector<Ref<BusinessProductLevelRequirement>>, CurrentProductLevelSoftwareComponentsRequirements);
     PROPERTY(Ref<class BusinessProductComponentsTree>, BusinessProductComponentsTree);
-    PROPERTY(std::vector<Ref<BusinessProductReview>>, ProductReviews);
+    // No writer: the review generator empties the list and adds to it in place.
+    GUARDED_PROPERTY(std::vector<Ref<BusinessProductReview>>, ProductReviews);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -332,7 +332,7 @@ TEST(BusinessProductScreens, EachProductScreenShowsThePictureItSharesInItsOwnHol
 {
     GivenLife(30);
     const auto software = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
-    software->ProductData()->SetProductReviews({New<BusinessProductReview>(4, "Fast enough.")});
+    software->ProductData()->ProductReviews() = {New<BusinessProductReview>(4, "Fast enough.")};
     const auto coder = ArrangeEmployee(*software, "Ada", 30'000);
     const auto shop = ArrangeBusiness("Full Till");
     const auto product = ArrangeSellingProduct(*shop, 15);
@@ -540,7 +540,7 @@ TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
     std::vector<Ref<BusinessProductReview>> written;
     for (const int stars : {1, 3, 5, 0})
         written.push_back(New<BusinessProductReview>(stars, "Works on my phone."));
-    business->ProductData()->SetProductReviews(written);
+    business->ProductData()->ProductReviews() = written;
     InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_ProductReviews);
     test::StepFrames(20);
     auto& reviews = Shown<BusinessProductReviewsView>();
@@ -557,7 +557,7 @@ TEST(BusinessProductScreens, NewReviewsDrawTheirTenStarCountsFirstAndThenTheirTe
 {
     GivenLife(30);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
-    business->ProductData()->SetProductReviews({New<BusinessProductReview>(2, "Old news.")});
+    business->ProductData()->ProductReviews() = {New<BusinessProductReview>(2, "Old news.")};
     const engine::TextTable* tables[] = {
         &BusinessProductReviewsData::Review_Star_1_MockData, &BusinessProductReviewsData::Review_Star_2_MockData,
         &BusinessProductReviewsData::Review_Star_3_MockData, &BusinessProductReviewsData::Review_Star_4_MockData,

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_employee_service.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/business_unit_data_service.h"
 #include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_people.h"
@@ -22,11 +23,78 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <type_traits>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using Kind = BusinessSoftwareComponentType;
+
+template <class Record>
+concept ReviewsHaveAWriter = requires(Record& record)
+{
+    record.SetProductReviews({});
+};
+
+// A software product starts blank, holds the very requirement records it is given, and has its reviews changed in
+// place only, with no writer of their own.
+TEST(BusinessRules, ASoftwareProductStartsBlankAndItsReviewsAreChangedInPlace)
+{
+    const auto product = New<ProductInfo>();
+    EXPECT_EQ(product->ProductName(), "");
+    EXPECT_EQ(product->ProductType(), "");
+    EXPECT_EQ(product->ProductPrice(), 0);
+    EXPECT_EQ(product->ProductLevel(), 0);
+    EXPECT_TRUE(product->CurrentProductLevelSoftwareComponentsRequirements().empty());
+    EXPECT_TRUE(product->ProductReviews().empty());
+    EXPECT_FALSE(product->BusinessProductComponentsTree());
+    EXPECT_FALSE(ReviewsHaveAWriter<ProductInfo>);
+
+    const auto requirement = New<BusinessProductLevelRequirement>();
+    product->SetCurrentProductLevelSoftwareComponentsRequirements({requirement});
+    requirement->SetSoftwareComponentCountNum(3);
+    EXPECT_EQ(product->CurrentProductLevelSoftwareComponentsRequirements().at(0)->SoftwareComponentCountNum(), 3);
+
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
+    auto& reviews = business->ProductData()->ProductReviews();
+    reviews.push_back(New<BusinessProductReview>(2, "Old news."));
+    InteractionBusinessService::GenerateProductReviews();
+    EXPECT_EQ(&business->ProductData()->ProductReviews(), &reviews);
+    ASSERT_EQ(reviews.size(), 10u);
+    for (const auto& review : reviews)
+        EXPECT_NE(review->ReviewTxt(), "Old news.");
+}
+
+// A product is made with its total sales as a whole number, and its figures change only as they are told to.
+TEST(BusinessRules, AProductsFiguresChangeOnlyAsTheyAreTold)
+{
+    using Ingredient = BusinessProductResourceIngredientType;
+    EXPECT_FALSE((std::is_constructible_v<BusinessProduct, std::string, BusinessProductType, Ingredient, std::string,
+                                          float, engine::Decimal, int, int, std::vector<int>, std::vector<int>>));
+    const auto latte = New<BusinessProduct>("Latte", BusinessProductType::Coffee, Ingredient::CoffeeBeans, "cup", 3.5f,
+                                            int64_t{120}, 30, 8, std::vector{80, 60, 80}, std::vector{7});
+    const auto tea = New<BusinessProduct>();
+    EXPECT_NE(latte->UID(), tea->UID());
+    EXPECT_EQ(latte->TotalSales().ToString(), "120");
+    EXPECT_EQ(latte->DaySales(), engine::Decimal(0));
+    EXPECT_TRUE(latte->ProductIngredientsStock().empty());
+    EXPECT_TRUE(latte->ProductReviews().empty());
+
+    latte->RemoveFromQuality(80);
+    EXPECT_EQ(latte->Quality(), (std::vector{60, 80}));
+    const auto batch = New<BusinessProductIngredient>();
+    latte->AddToProductIngredientsStock(batch);
+    latte->RemoveFromProductIngredientsStock(New<BusinessProductIngredient>());
+    EXPECT_EQ(latte->ProductIngredientsStock().size(), 1u);
+    latte->DecreaseCurrentTotalIngredientsStockNum(10);
+    EXPECT_EQ(latte->CurrentTotalIngredientsStockNum(), -2);
+    for (int n = 0; n < 10; ++n)
+        latte->IncreaseDaySales(engine::Decimal(10, 2));
+    EXPECT_EQ(latte->DaySales().ToString(), "1.00");
+    latte->MultiplyDaySales(engine::Decimal(3));
+    EXPECT_EQ(latte->DaySales().ToString(), "3.00");
+}
 
 // A price read as a float is the decimal it was typed as, whichever price was read before it.
 TEST(BusinessRules, APriceIsReadAsTheDecimalItWasTypedAsInAnyOrder)
