@@ -25,8 +25,7 @@ constexpr RelationshipType Descendants[] = {Son,      Daughter,      SonInLaw, D
 // handed nothing at a class-wide slot (_viewController): our views are made with their arguments and find their
 // widgets by name as they wake, the engine layer's place of the scene's set references (scrollViewPanel,
 // mainPrefabContainer, canvas); the list's binder builds each cell (SetupCells, SetupAvatar, SetupProgressBar) from the
-// heirs gathered as it wakes (InitData, _generalCharacters). The list opens over the death screen of the main scene,
-// so the close sound always has the main screen (_mainScreenView).
+// heirs gathered as it wakes (InitData, _generalCharacters).
 void ContinueLifeAsCharacterListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<ContinueLifeAsCharacterListView>(
@@ -44,6 +43,7 @@ CharacterList ContinueLifeAsCharacterListController::Heirs()
 
 void ContinueLifeAsCharacterListView::Awake()
 {
+    _mainScreenView = MainScreenView::Instance();
     const CharacterList heirs = ContinueLifeAsCharacterListController::Heirs();
     Find("Heirs").SetRows(static_cast<int>(heirs.size()),
                           [this, heirs](Widget cell, int index) { SetupCell(cell, heirs.at(index)); });
@@ -73,8 +73,12 @@ void ContinueLifeAsCharacterListView::SetupCell(Widget cell, const Ref<TovrennaC
     // layer).
     ShowPortrait(person, cell);
 
+    // A health outside 0 to 100 leaves the ring in the template's colour.
     const double health = person->CharacterStatsData()->Health();
-    Rings().SetTarget(cell.Find("Health").SetColor(RingColor(health)), health / 100);
+    const Widget ring = cell.Find("Health");
+    if (health >= 0 && health <= 100)
+        ring.SetColor(RingColor(health));
+    Rings().SetTarget(ring, health / 100);
 }
 
 void ContinueLifeAsCharacterListView::CellClicked(const Ref<TovrennaCharacter>& person)
@@ -83,9 +87,14 @@ void ContinueLifeAsCharacterListView::CellClicked(const Ref<TovrennaCharacter>& 
     New<InteractionSwitchLife>()->ExecuteInteractionWith(person);
 }
 
+// The list also opens over a death in the town, where there is no main screen and so no close sound.
 void ContinueLifeAsCharacterListView::CloseBtnClicked()
 {
-    CloseAtOnce();
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -4,6 +4,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class MainScreenView;
 class TovrennaCharacter;
 
 class ContinueLifeAsCharacterListController {
@@ -22,6 +23,9 @@ private:
     void CellClicked(const Ref<TovrennaCharacter>& person);
     void CloseBtnClicked();
     static void ShowShare();
+
+    // Found as the list is made; empty outside the main scene, where the list closes without a sound.
+    Handle<MainScreenView> _mainScreenView;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
