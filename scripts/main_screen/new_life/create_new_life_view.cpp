@@ -223,8 +223,8 @@ void ReopenNewLifeMenuAfterLookEditor()
     GlobalState& globals = Globals();
     if (!globals.IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE)
         return;
-    NewLifeMenuController(
-        {globals.CUSTOMLIFE_FIRSTNAME, globals.CUSTOMLIFE_LASTNAME, globals.CUSTOMLIFE_GENDERTYPE, true})
+    NewLifeMenuController(globals.CUSTOMLIFE_FIRSTNAME, globals.CUSTOMLIFE_LASTNAME, globals.CUSTOMLIFE_GENDERTYPE,
+                          true)
         .SetupControllerAndSpawnView();
     globals.IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = false;
 }

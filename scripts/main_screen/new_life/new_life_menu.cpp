@@ -7,6 +7,7 @@
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
@@ -29,10 +30,15 @@ void NewLifeMenuController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<NewLifeMenuView>(NewLifeMenuModel::ViewPrefabPath, true, Model);
 }
 
-// The name fields take any text: the characters that a name may hold are not limited, so the form needs no component
-// to list them (CreateNewCustomLifeView).
+// The engine layer: the form's widgets are found by their names as it wakes, in the place of the template's set
+// references (firstNameField, genderText, backView, _richStartTickImgObj and the rest), the background's colour for a
+// man is the template's own under its "female" flag (_backColor), and the view is made with its model rather than
+// handed its controller at a class-wide slot (_viewController).
 void NewLifeMenuView::Awake()
 {
+    Owner().Add<CreateNewCustomLifeView>();
+    _mainScreenView = MainScreenView::Instance();
+    _createNewLifeView = engine::World::Find<CreateNewLifeView>();
     // The views opened over the menu (the country and city pickers) stack from its own drawing order.
     Globals().INDEX_SORT_ORDER_CANVAS_VIEW = GetCanvas().SortOrder();
     const auto wire = [this](const char* name, Action clicked) {
@@ -52,9 +58,9 @@ void NewLifeMenuView::Awake()
     wire("Close", [this] { Owner().Destroy(); });
     // A picture is taken and shared where there is a screen to show it, the main screen's or the new-life scene's, and
     // nowhere else.
-    Find("Share").OnTap([] {
+    Find("Share").OnTap([this] {
         VibrationService::VibrateHaptic();
-        if (MainScreenView::Instance() || engine::World::Find<CreateNewLifeView>())
+        if (_mainScreenView || _createNewLifeView)
             SharingService::SharePicture();
     });
 
@@ -79,7 +85,12 @@ void NewLifeMenuView::RestoreForm()
 // A look that was made for the life before this one may not fit it, and goes with its tick.
 void NewLifeMenuView::GenerateRandomBtnClicked()
 {
-    SetBirthplace(NationalityDataService::ChoiceOf(NationalityDataService::GenerateRandomCountryData(false)));
+    const auto drawn = NationalityDataService::GenerateRandomCountryData(false);
+    const auto place = New<ChooseNation>();
+    place->SetCountry(drawn->Country());
+    place->SetCity(drawn->City());
+    place->SetNationalityData(NationalityDataService::NationFrom(*drawn));
+    SetBirthplace(place);
     SetGender(ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Male : GenderType::Female);
     DrawNames();
     Globals().IS_CUSTOM_CHARACTER_SELECTED = false;
@@ -132,7 +143,9 @@ void NewLifeMenuView::OnEnable()
                                                  [this](bool isFromCountry) { RefreshUI(isFromCountry); });
 }
 
-// The names of a new country are drawn before its city.
+// The names of a new country are drawn before its city. After a city the country's label and flag are drawn again
+// too: a mend of an obvious fault, as a city that several countries list hands over the first of them, and the form
+// would otherwise show one country while the life is born in another.
 void NewLifeMenuView::RefreshUI(bool isFromCountry)
 {
     const Ref<ChooseNation> place = Globals().NATIONALITYDATA_TO_PASS;

@@ -7,6 +7,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class ChooseNation;
+class CreateNewLifeView;
+class MainScreenView;
 
 struct NewLifeMenuModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/CreateCustomLifeMenuView";
@@ -21,9 +23,20 @@ struct NewLifeMenuModel {
 class NewLifeMenuController {
 public:
     explicit NewLifeMenuController(NewLifeMenuModel model = {}) : Model(std::move(model)) {}
+    // The form as it was left for the look editor, or, with isComingFromCustomCharacterVisual false, a random life.
+    NewLifeMenuController(std::string firstName, std::string lastName, GenderType gender,
+                          bool isComingFromCustomCharacterVisual)
+        : Model{std::move(firstName), std::move(lastName), gender, isComingFromCustomCharacterVisual}
+    {}
     void SetupControllerAndSpawnView() const;
 
     NewLifeMenuModel Model;
+};
+
+// The characters that a name may be made of, carried by the form. The name fields take any text all the same.
+class CreateNewCustomLifeView : public engine::Component {
+public:
+    std::string allowedCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_- ";
 };
 
 // The form in which the player composes a life: names, gender, birthplace, and perhaps a look, stats and a fortune.
@@ -53,6 +66,9 @@ private:
     NewLifeMenuModel model;
     Ref<ChooseNation> birthplace;
     bool isRichStartTicked = false;
+    // At most one of them is in the scene; the share button takes its picture for that one.
+    Handle<MainScreenView> _mainScreenView;
+    Handle<CreateNewLifeView> _createNewLifeView;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -12,8 +12,12 @@
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/choose_nation.h"
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/content/texts_data_file.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/settings_data_service.h"
@@ -623,6 +627,37 @@ TEST(NewLifeMenu, AWomansFormIsRed)
     ASSERT_TRUE(test::Tap("Gender"));
     EXPECT_EQ(menu->Root().GetText("tint"), manTint);
     EXPECT_NE(manTint, "#ff0000");
+}
+
+// A fresh form hands over a birthplace of its own, filled from the country drawn, which leaves the packaged country
+// untouched whatever the life does with it; the form carries the characters a name may be made of.
+TEST(NewLifeMenu, DrawsABirthplaceOfItsOwn)
+{
+    GivenLife(20);
+    NewLifeMenuController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    const auto* menu = engine::World::Find<NewLifeMenuView>();
+    ASSERT_TRUE(menu);
+    const auto place = Globals().NATIONALITYDATA_TO_PASS;
+    ASSERT_TRUE(place && place->NationalityData());
+    const auto& nation = *place->NationalityData();
+    const auto code = engine::ParseEnum<CountryCodeType>(nation.countryCode);
+    ASSERT_TRUE(code) << nation.countryCode;
+    const auto packaged = NationalityDataService::NationOf(*code);
+    ASSERT_TRUE(packaged);
+    EXPECT_NE(place->NationalityData(), packaged);
+    EXPECT_EQ(nation.country, place->Country());
+    EXPECT_EQ(nation.country, packaged->country);
+    EXPECT_EQ(nation.flagIcon, packaged->flagIcon);
+    EXPECT_EQ(nation.defaultCities, packaged->defaultCities);
+    EXPECT_EQ(nation.incomeTax, packaged->incomeTax);
+    EXPECT_EQ(nation.isDeathPenaltyLegal, packaged->isDeathPenaltyLegal);
+    EXPECT_EQ(nation.minLegalDrivingAge, packaged->minLegalDrivingAge);
+    EXPECT_EQ(std::ranges::count(nation.defaultCities, place->City()), 1);
+
+    const auto* names = menu->Owner().Get<CreateNewCustomLifeView>();
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->allowedCharacters, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_- ");
 }
 
 // The new-life form passes the names on as they were typed, figures and spaces included. Only a blank first name is
