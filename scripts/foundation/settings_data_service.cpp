@@ -80,8 +80,9 @@ void SettingsDataService::ToggleCustomActionsPanel(bool on)
     engine::Log(on ? "set to true" : "set to false");
 }
 
-// Dark mode is only kept: the colours it picks are the story panels' own, when they ask for them, and the main screen
-// has nothing of its own to recolour (its SetColorMode is empty).
+// Dark mode is only kept here: the colours it picks are the story panels' own, when they ask for them. The main menu's
+// switch then has the main screen take its colours (MainScreenView::SetColorMode), which this service, below every
+// screen, cannot reach.
 void SettingsDataService::ToggleDarkMode(bool on)
 {
     on ? DarkModeService::EnableDarkMode() : DarkModeService::DisableDarkMode();

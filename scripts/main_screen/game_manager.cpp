@@ -115,8 +115,8 @@ void GameManager::Awake()
         return;
     }
     engine::RunWide<Handle<GameManager>>() = this;
-    // Nothing is asked to unload unused resources: in our engine a template's resources go with its last object, so
-    // none are left behind for such a call to free.
+    // The engine layer: nothing is asked to unload unused resources, as in our engine a template's resources go with
+    // its last object, so none are left behind for such a call to free.
     if (engine::Contains(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene))
         Initialize();
 }

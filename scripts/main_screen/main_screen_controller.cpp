@@ -260,6 +260,9 @@ void MainScreenController::CheckMainCharacterAgeForTutorial()
     }
 }
 
+// Mends of obvious faults, each run before what it protects: settings whose file was lost get the first launch's
+// defaults again (else sounds and haptics stay off with no way to tell why), and a loaded life that lost part of its
+// company or its posts in a damaged save is made whole before anything reads it (lost or corrupted data).
 bool MainScreenController::CheckWhichInitialSceneToShow()
 {
     SettingsDataService::RestoreFirstLaunchDefaultsIfLost();

@@ -123,16 +123,18 @@ void MainScreenView::Awake()
     engine::Canvas::KeepSpare(MainPopupModel::ViewPrefabPath);
     BusinessDataService::KeepAnnualReportReady();
     MainScreenController::ReadAheadForTheYear();
+    _topHolderAreaRT = Find("TopBar");
     AddPanels();
     CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame();
     SetupViewForDynamicIsland();
 }
 
-// A phone with a cut-out at the top of its screen has the top bar moved down below it.
+// A phone with a cut-out at the top of its screen has the top bar moved down below it, by 10 points (our offsets
+// count y downwards).
 void MainScreenView::SetupViewForDynamicIsland()
 {
     if (Globals().HAS_IPHONE_DYNAMIC_ISLAND)
-        Find("TopBar").SetOffset({0, 10});
+        _topHolderAreaRT.SetOffset({0, 10});
 }
 
 void MainScreenView::AddPanels()
@@ -192,6 +194,7 @@ void MainScreenView::Start()
     // missing property with its default: what the engine layer does here in place of the repair step
     // (SetTempDataThatAffectPreviousUpdateForExistingCharacter), which has nothing left to set or save.
     MainBottomPanelUI::Instance()->ToggleReturnButtonVisible(false);
+    SetupPlaceView();
     UIViewService::ResetViewSortOrderIndex();
     ReopenMenusAfterLookEditor();
     if (Globals().IS_SWITCHING_LIFE) {
@@ -211,7 +214,9 @@ void MainScreenView::Start()
     After(4, [] { WhatsNewController().CheckAndShowIfNeedToShowView(); });
 }
 
-// The notice lies over the top of the story log, where it hides no control and lets every touch through.
+// The notice lies over the top of the story log, where it hides no control and lets every touch through. The engine
+// layer: the overlay is a template spawned only when it is to be shown (_disclaimerOverlayBlock), in the place of the
+// scene's own object destroyed at once on a later start of the run, and its opacity is the fade group's.
 void MainScreenView::HideDisclaimerOverlay()
 {
     if (std::exchange(Globals().HAS_HIDDEN_DISCLAIMER, true))
@@ -345,7 +350,6 @@ void MainScreenView::SetupView()
     SetupBankAccountView();
     SetupNameView();
     SetupOccupationView();
-    SetupPlaceView();
     MainSceneTransitionManager::PlaySceneTransition();
     RefreshProgressBarStats();
 }
@@ -422,6 +426,8 @@ void MainScreenView::SetupPlaceView()
     Find("CityName").SetText(country->City());
 }
 
+// The engine layer: our sounds are clips synthesised and played by name, so the view keeps no scene objects whose
+// audio sources would play them (mainPopupButtonsAudioSource, closeButtonsAudioSource).
 void MainScreenView::MainPopupButtonSoundPlay()
 {
     SoundService::PlaySound(Sounds::Popup);

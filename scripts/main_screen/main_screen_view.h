@@ -67,6 +67,8 @@ private:
     void HideDisclaimerOverlay();
     void ReopenMenusAfterLookEditor();
 
+    // The top bar, moved down on a screen with a cut-out.
+    Widget _topHolderAreaRT;
     MainScreenController _mainScreenController;
     Handle<GameManager> _gameManager;
     bool isNextPopupDue = false;

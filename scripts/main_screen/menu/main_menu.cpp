@@ -114,6 +114,14 @@ constexpr Entry Entries[] = {
     {"About", ShowAbout},
 };
 
+// The dark-mode switch keeps its setting, then has the main screen take its colours, where there is one.
+void ToggleDarkMode(bool on)
+{
+    Settings::ToggleDarkMode(on);
+    if (MainScreenView::Instance())
+        MainScreenView::SetColorMode();
+}
+
 struct Switch {
     const char* title;
     bool (*isOn)();
@@ -128,7 +136,7 @@ constexpr Switch Switches[] = {
      "GetStatus_CustomActionsPanel"},
     {"Shadows", Settings::GetStatus_Shadows, Settings::ToggleShadowsInWholeProject, "GetStatus_Shadows"},
     {"Haptics", Settings::GetStatus_Haptics, Settings::ToggleHaptics, "GetStatus_Haptics"},
-    {"Dark Mode", Settings::GetStatus_DarkMode, Settings::ToggleDarkMode, "GetStatus_DarkMode"},
+    {"Dark Mode", Settings::GetStatus_DarkMode, ToggleDarkMode, "GetStatus_DarkMode"},
     {"Sounds", Settings::GetStatus_Sounds, Settings::ToggleMuteSounds, "GetStatus_MuteSounds"},
 };
 
