@@ -43,14 +43,15 @@ Node Chain(Node first, Node second, Node third)
     return first;
 }
 
-void Follow(engine::Object* target, float distance)
+// The mission's follow camera rides with the target. Ours is one component that is both the camera and its framing
+// (the engine layer), so the framing distance is set wherever the camera follows.
+void Follow(const Handle<engine::Object>& camera, engine::Object* target, float distance)
 {
-    ActionStudio* studio = ActionStudio::Instance();
-    if (!target || !studio)
+    engine::FollowCamera* follow = camera ? camera->Get<engine::FollowCamera>() : nullptr;
+    if (!target || !follow)
         return;
-    engine::FollowCamera& follow = studio->GetFollowCamera();
-    follow.target = target;
-    follow.distance = distance;
+    follow->target = target;
+    follow->distance = distance;
 }
 
 const char* const CapturedDoctorText =
@@ -121,7 +122,7 @@ void ActiveMissionEscort::StartPatrolling()
 
 void ActiveMissionEscort::StartCameraFollowVehicle()
 {
-    Follow(engine::World::FindByTag("Target"), 20);
+    Follow(_cameraCutsceneObj, engine::World::FindByTag("Target"), 20);
 }
 
 void ActiveMissionEscort::CreateSimplifiedScenarioTree()
@@ -191,7 +192,7 @@ void CapturedDoctorMission<Name>::StartCameraFollowVehicle()
 {
     Object* root = SetRoot();
     const auto parts = root ? root->Children() : std::vector<Object*>{};
-    Follow(parts.size() > 6 ? parts[6] : nullptr, 20);
+    Follow(_cameraCutsceneObj, parts.size() > 6 ? parts[6] : nullptr, 20);
 }
 
 template <class Name>
@@ -413,7 +414,7 @@ void ActiveMissionSabotage::FollowSceneChild(int child, float distance)
 {
     Object* root = SetRoot();
     const auto parts = root ? root->Children() : std::vector<Object*>{};
-    Follow(child < static_cast<int>(parts.size()) ? parts[child] : nullptr, distance);
+    Follow(_cameraCutsceneObj, child < static_cast<int>(parts.size()) ? parts[child] : nullptr, distance);
 }
 
 void ActiveMissionSabotage::ScenarioConsequence1_0_0()

@@ -52,7 +52,10 @@ WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract>
       _npcNeutralPositions(std::move(stage.npcNeutralPositions)), _explosionPrefab(std::move(stage.explosionPrefab))
 {}
 
-WarlordInteractiveScenario::~WarlordInteractiveScenario() = default;
+WarlordInteractiveScenario::~WarlordInteractiveScenario()
+{
+    StopWaits();
+}
 
 WarlordMissionStage WarlordInteractiveScenario::Stage() const
 {
@@ -77,7 +80,7 @@ void WarlordInteractiveScenario::Dispose()
         return;
     engine::Log(fmt::format("Dispose: {}", DisposalName()));
     UnsubscribeFromPopup();
-    whileStaged.Renew();
+    StopWaits();
     isDisposed = true;
 }
 
@@ -352,12 +355,31 @@ void WarlordInteractiveScenario::SettleContract(bool isSuccess, FinishLine line)
 
 void WarlordInteractiveScenario::Later(float seconds, Action action)
 {
-    engine::After(whileStaged, seconds, std::move(action));
+    engine::Component* host = _routineHost.Get();
+    if (!host) {
+        engine::Log("Mission: no stage to wait on; the step is skipped.");
+        return;
+    }
+    std::erase_if(waits, [](const engine::Task& task) { return !task.IsRunning(); });
+    waits.push_back(host->After(seconds, std::move(action)));
 }
 
 void WarlordInteractiveScenario::Run(Routine routine)
 {
-    engine::StartRoutine(whileStaged, std::move(routine));
+    engine::Component* host = _routineHost.Get();
+    if (!host) {
+        engine::Log("Mission: no stage to wait on; the step is skipped.");
+        return;
+    }
+    std::erase_if(waits, [](const engine::Task& task) { return !task.IsRunning(); });
+    waits.push_back(host->StartRoutine(std::move(routine)));
+}
+
+void WarlordInteractiveScenario::StopWaits()
+{
+    for (engine::Task& task : waits)
+        task.Stop();
+    waits.clear();
 }
 
 void WarlordInteractiveScenario::ShowNextStepLater(float seconds)
@@ -408,11 +430,14 @@ void WarlordInteractiveScenario::GlideCameraTo(int index, float seconds)
     const Handle<engine::Object> camera = _cameraCutsceneObj;
     const engine::Vec3 fromPlace = camera->Position(), toPlace = station->Position();
     const engine::Quat fromTurn = camera->Rotation(), toTurn = station->Rotation();
-    Run(engine::Tween(0, 1, seconds, engine::Ease::InOutSine, [camera, fromPlace, toPlace, fromTurn, toTurn](float t) {
-        if (!camera)
-            return;
-        camera->SetPosition(glm::mix(fromPlace, toPlace, t));
-        camera->SetRotation(glm::slerp(fromTurn, toTurn, t));
+    // Two tweens of the same length, the place and the turn; the turn takes the shortest way to the station's angles.
+    Run(engine::Tween(0, 1, seconds, engine::Ease::InOutSine, [camera, fromPlace, toPlace](float t) {
+        if (camera)
+            camera->SetPosition(glm::mix(fromPlace, toPlace, t));
+    }));
+    Run(engine::Tween(0, 1, seconds, engine::Ease::InOutSine, [camera, fromTurn, toTurn](float t) {
+        if (camera)
+            camera->SetRotation(glm::slerp(fromTurn, toTurn, t));
     }));
 }
 

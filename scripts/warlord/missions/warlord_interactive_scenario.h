@@ -133,7 +133,8 @@ protected:
     enum class FinishLine { Logged, Unlogged };
     void SettleContract(bool isSuccess, FinishLine line = FinishLine::Logged);
 
-    // Work that waits: it ends with the mission.
+    // Work that waits runs on the stage's component, the routine host, and ends with it; it ends with the mission too,
+    // once the mission is disposed or dropped. Without a host nothing waits and the step is skipped.
     void Later(float seconds, Action action);
     void Run(Routine routine);
     void ShowNextStepLater(float seconds);
@@ -161,9 +162,12 @@ protected:
     std::vector<Handle<engine::Object>> _npcAlliesPositions, _npcEnemiesPositions, _npcNeutralPositions;
     // The template of an explosion, by resource path.
     std::string _explosionPrefab;
-    engine::Lifetime whileStaged;
 
 private:
+    void StopWaits();
+
+    // The waits started on the routine host, which the mission stops when it goes.
+    std::vector<engine::Task> waits;
     engine::Lifetime whileSubscribed;
     bool isSubscribed = false;
     bool isDisposed = false;

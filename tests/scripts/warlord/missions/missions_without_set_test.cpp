@@ -201,6 +201,29 @@ TEST_F(MissionTest, TheCapturedDoctorDrivesCrouchesAndReachesTheCageUnderEitherN
     EXPECT_EQ(extractionFlights, 1);
 }
 
+// A mission's waits run on the component that the stage hands over, and end with it: a host gone before the first
+// second leaves the guard standing and the first step unshown.
+TEST_F(MissionTest, TheCapturedDoctorsWaitsEndWithTheStagesComponent)
+{
+    Offer(Contract(HostageRescue, 20));
+    ASSERT_TRUE(inPlay);
+    WarlordMissionStage outpost = inPlay->Stage();
+    inPlay->Dispose();
+    engine::Object& holder = engine::Object::Create("RoutineHost");
+    outpost.routineHost = &holder.Add<engine::Component>();
+    const auto mission =
+        New<OnBuiltSet<ActiveMissionHelicopterExtraction>>(Contract(HelicopterExtraction, 20), outpost);
+    inPlay = mission;
+    Assign(Soldiers(2));
+    mission->SetupAndStartScenario();
+    ASSERT_FALSE(mission->NpcEnemiesObjects().empty());
+    const engine::Object& guard = *mission->NpcEnemiesObjects().front();
+    holder.Destroy();
+    test::StepSeconds(3.5f);
+    EXPECT_FALSE(guard.Get<GuardFieldOfView>());
+    EXPECT_FALSE(test::Shows("You encounter an enemy outpost."));
+}
+
 // The escort drives off as the first step's choice, and its slider comes a second of real time later however slowly
 // the game runs.
 TEST_F(MissionTest, TheEscortsSliderComesASecondOfRealTimeAfterTheDrive)
