@@ -59,7 +59,13 @@ struct Cutscene {
 // The root under which popups hold the action in progress, whatever it acts on; it has nothing of its own. An action
 // is made with New and never reused. It lives as long as a popup or a callback holds it, so a callback captures
 // `self = Ref(this)` and never a bare `this`.
-class BaseInteraction : public engine::Counted {};
+class BaseInteraction : public engine::Counted {
+public:
+    // Abstract: only the bases of what acts on a person or on a pet are ever made.
+    ~BaseInteraction() override = 0;
+};
+
+inline BaseInteraction::~BaseInteraction() = default;
 
 // What the cutscene of an action asks of it: the gestures that the stage plays, set as the cutscene is made.
 class InteractionGestures : public IActionStudioAnimatedMainCharacter, public IActionStudioAnimatedNPC {
