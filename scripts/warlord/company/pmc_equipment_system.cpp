@@ -155,6 +155,9 @@ PMCGroupSummary SummaryOf(const std::vector<Ref<PMCEquipment>>& items, const Gro
     return {text, total};
 }
 
+// A mend of an obvious fault: the group action has paid the summary's whole total before it calls this, so every item
+// that the summary listed is treated. Weighing each item against the balance left after that payment would keep the
+// money for an item and leave it untreated, so no balance is handed in and no item is passed over for want of funds.
 void TreatAll(const std::vector<Ref<PMCEquipment>>& items, const GroupTreatment& treatment)
 {
     if (items.empty()) {

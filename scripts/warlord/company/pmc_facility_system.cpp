@@ -87,10 +87,10 @@ PMCGroupSummary PMCFacilitySystem::GenerateGroupRepairSummary() const
     return {text, total};
 }
 
-// The group maintenance takes the summary's whole total from the company account before it calls this, so every
-// facility that the summary listed is mended. Weighing each facility against the balance left after that payment
-// would keep the money for a facility and leave it broken, so there is no such check here and no "Not enough funds"
-// line.
+// A mend of an obvious fault: the group maintenance takes the summary's whole total from the company account before it
+// calls this, so every facility that the summary listed is mended. Weighing each facility against the balance left
+// after that payment would keep the money for a facility and leave it broken, so no balance is handed in, there is no
+// such check here and no "Not enough funds" line.
 void PMCFacilitySystem::RepairAllFacilities()
 {
     if (base->Facilities().empty()) {
