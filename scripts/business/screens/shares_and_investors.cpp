@@ -91,8 +91,19 @@ std::optional<engine::Color> BusinessSharesAndInvestorsView::SatisfactionColour(
 
 void BusinessSharesAndInvestorsView::Awake()
 {
-    mainScreenView = MainScreenView::Instance();
-    ClosesOver(*this, mainScreenView);
+    _mainScreenView = MainScreenView::Instance();
+    canvas = &GetCanvas();
+    canvas->SetSortOrder(Globals().INDEX_SORT_ORDER_CANVAS_VIEW);
+    scrollViewPanelSharesInvestors = Find("Investors");
+    scrollViewPanelActions = Find("Actions");
+    noActiveInvestorsTxtObj = Find("NoActiveInvestors");
+    sharePictureHolder = Find("SharePicture");
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessSharesAndInvestorsView::Start()
+{
     InitData();
     SetupInvestorCells();
     SetupActionsCells();
@@ -111,16 +122,21 @@ void BusinessSharesAndInvestorsView::CloseAndDestroy()
 
 void BusinessSharesAndInvestorsView::InitData()
 {
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-        investorDatas = business->PartnersInvestors();
-    interactionsStructureData = InteractionsStructureDataService().GetInteractions_SharesAndInvestors();
-    Find("NoActiveInvestors").SetVisible(investorDatas.empty());
+    // A mend of an obvious fault: with no company in play there is no list to read, and the view shows none, with its
+    // no-investors text, where it would otherwise fail on the missing company.
+    if ((_business = BusinessDataService::GetCurrentAccessingBusinessData()))
+        _investorDatas = &_business->PartnersInvestors();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_SharesAndInvestors();
+    noActiveInvestorsTxtObj.SetVisible(_investorDatas->empty());
 }
 
+// The engine layer: the kit's list makes a cell per partner from its one template and binds a cell's parts by name
+// (its icon, name, share, investment, dividends, about, and the ring with its tint), not by their places among the
+// cell's children; an empty list makes no cell, so there is no template left to destroy.
 void BusinessSharesAndInvestorsView::SetupInvestorCells()
 {
-    Find("Investors").SetRows(engine::Count(investorDatas), [this](Widget cell, int index) {
-        const PartnerInvestor& partner = *investorDatas.at(index);
+    scrollViewPanelSharesInvestors.SetRows(engine::Count(*_investorDatas), [this](Widget cell, int index) {
+        const PartnerInvestor& partner = *_investorDatas->at(index);
         cell.SetName(fmt::format("Investor{}", index))
             .SetText(partner.Name())
             .Set("share", fmt::format("{}%", partner.SharePercent()))
@@ -135,19 +151,49 @@ void BusinessSharesAndInvestorsView::SetupInvestorCells()
     });
 }
 
+// The engine layer: the kit's list lays the actions two to a row and makes only the rows it is given, so no row is
+// kept while it is filled (_cell) and no row template is left to destroy; a lone last action leaves the rest of its
+// row empty and untappable rather than a second slot made see-through.
 void BusinessSharesAndInvestorsView::SetupActionsCells()
 {
-    Find("Actions").SetRows(engine::Count(interactionsStructureData), [this](Widget cell, int index) {
-        const auto& entry = interactionsStructureData.at(index);
+    scrollViewPanelActions.SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+        const auto& entry = _interactionsStructureData.at(index);
         DressActionCell(cell, entry, index).OnTap([this, index] { CellClickedActions(index); });
     });
 }
 
 void BusinessSharesAndInvestorsView::CellClickedActions(int index)
 {
-    // The popups an action opens stand over every screen by their own sort order, so no parent is handed on.
+    // The engine layer: the popups an action opens stand over every screen by their own sort order, so no parent
+    // transform is handed on.
     InteractionsService::ExecuteInteractionActivity_BusinessSharesAndInvestors(
-        interactionsStructureData.at(index).InteractionType());
+        _interactionsStructureData.at(index).InteractionType());
+}
+
+void BusinessSharesAndInvestorsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroy();
+}
+
+void BusinessSharesAndInvestorsView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    // The engine layer: a capture is written at the end of the frame, so the sharing service takes the capture and
+    // the share in one call and shares the picture once it is written, after this view has been handed it.
+    SharingService::SharePicture([view = Handle<BusinessSharesAndInvestorsView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessSharesAndInvestorsView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessSharesAndInvestorsView::CellClicked(const Ref<BusinessItemData>& item, int)

@@ -17,6 +17,14 @@ public:
     // Green from 80, orange from 40, red below; none outside 0 to 100.
     static std::optional<engine::Color> SatisfactionColour(float value);
 
+    // The partners shown: the company's own list, read when the view starts.
+    const std::vector<Ref<PartnerInvestor>>& InvestorDatas() const { return *_investorDatas; }
+
+    // The close and share controls. A captured picture that is there goes into the share picture holder.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
+
     // A piece of equipment's cell, which no control of this view shows: a tap opens the piece's own screen, and its
     // picture is the piece's icon.
     void CellClicked(const Ref<BusinessItemData>& item, int index);
@@ -24,6 +32,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void CloseAndDestroy();
     void InitData();
@@ -31,9 +40,19 @@ private:
     void SetupActionsCells();
     void CellClickedActions(int index);
 
-    std::vector<Ref<PartnerInvestor>> investorDatas;
-    MenuEntries interactionsStructureData;
-    Handle<class MainScreenView> mainScreenView;
+    // The template's parts, bound by name when the view is made.
+    Widget scrollViewPanelSharesInvestors;
+    Widget scrollViewPanelActions;
+    engine::Canvas* canvas = nullptr;
+    Widget noActiveInvestorsTxtObj;
+    Widget sharePictureHolder;
+
+    // The open company's partners list itself; the company is held so that its list lives while it is shown.
+    Ref<BusinessData> _business;
+    std::vector<Ref<PartnerInvestor>> _noInvestors;
+    const std::vector<Ref<PartnerInvestor>>* _investorDatas = &_noInvestors;
+    MenuEntries _interactionsStructureData;
+    Handle<class MainScreenView> _mainScreenView;
 };
 
 // Companies for sale. Buying a going concern is not part of the game, so the business menu never opens this list,

@@ -596,8 +596,13 @@ TEST(BusinessProductScreens, SharesShowPartnersFiguresAndColoursAndTheInvestment
         EXPECT_TRUE(shares.Find("NoActiveInvestors").IsVisible());
         EXPECT_EQ(shares.Find("Investors").RowCount(), 0);
         EXPECT_EQ(shares.Find("Actions").RowCount(), 1);
-        shares.Owner().Destroy();
+        // It stands at the stack's counter, and its close button gives that place up as it goes.
+        const int order = Globals().INDEX_SORT_ORDER_CANVAS_VIEW;
+        EXPECT_EQ(shares.GetCanvas().SortOrder(), order);
+        ASSERT_TRUE(test::Tap("Close"));
         test::StepFrames(1);
+        EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, order - 1);
+        EXPECT_FALSE(engine::World::Find<BusinessSharesAndInvestorsView>());
     }
 
     const auto partner = [](float satisfaction) {
@@ -607,6 +612,9 @@ TEST(BusinessProductScreens, SharesShowPartnersFiguresAndColoursAndTheInvestment
     UIViewService::InstantiateView_BusinessSharesAndInvestors();
     test::StepFrames(20);
     auto& shares = Shown<BusinessSharesAndInvestorsView>();
+    // The view shows the company's own list of partners, not a copy of it.
+    EXPECT_EQ(&shares.InvestorDatas(), &business->PartnersInvestors());
+    EXPECT_EQ(shares.Find("Investors").RowCount(), 4);
     EXPECT_TRUE(test::Shows("Share 25% · Invested $10,000 · Dividends 12%"));
     EXPECT_FALSE(shares.Find("NoActiveInvestors").IsVisible());
     using namespace SharedConstants::Colors;
