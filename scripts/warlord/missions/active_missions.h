@@ -214,10 +214,9 @@ private:
 };
 
 // The helicopter extraction and the reconnaissance are one mission under two names: a captured doctor, an outpost,
-// three steps and a guard who may see the soldier. Neither has a way to succeed. The mission's skill test is the
-// shared ProbabilityCheck on skillOfMissionNPC, which no step calls. Each name is a class of its own, made from the one
-// template below and deriving straight from the interactive scenario, with static events of its own; `Name` gives the
-// class's name and its stage scenario.
+// three steps and a guard who may see the soldier. Neither has a way to succeed. Each name is a class of its own, made
+// from the one template below and deriving straight from the interactive scenario, with static events of its own;
+// `Name` gives the class's name and its stage scenario.
 template <class Name>
 class CapturedDoctorMission : public WarlordInteractiveScenario {
 public:
@@ -242,6 +241,8 @@ public:
     void StartPatrolling();
     // The "Drive" step rides with the vehicle, the scene's seventh part, at a distance of 20.
     void StartCameraFollowVehicle();
+    // The mission's skill test on skillOfMissionNPC, with its two log lines; no step calls it.
+    bool ProbabilityCheck() const { return WarlordInteractiveScenario::ProbabilityCheck(skillOfMissionNPC); }
 
     int skillOfMissionNPC = 0;
     // The units of the drive, which both forms start empty and nothing fills: the deployed units are the mission's.

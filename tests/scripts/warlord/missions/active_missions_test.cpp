@@ -84,6 +84,12 @@ TEST(MissionSkill, AProbabilityCheckPassesWhenItsOneDrawFallsBelowTheSkill)
         EXPECT_EQ(WarlordInteractiveScenario::ProbabilityCheck(50), expected);
         EXPECT_EQ(engine::Random(SharedRandom()).Next(), replay.Next());
     }
+    // The captured doctor's test draws on the skill of its soldier.
+    ActiveMissionHelicopterExtraction extraction(nullptr);
+    extraction.skillOfMissionNPC = 100;
+    EXPECT_TRUE(extraction.ProbabilityCheck());
+    extraction.skillOfMissionNPC = 0;
+    EXPECT_FALSE(extraction.ProbabilityCheck());
 }
 
 TEST_F(MissionTest, TheStartPopupShowsTheContractAndTheStageBuildsItsSet)
