@@ -91,7 +91,7 @@ std::optional<engine::Color> BusinessSharesAndInvestorsView::SatisfactionColour(
 
 void BusinessSharesAndInvestorsView::Awake()
 {
-    _mainScreenView = MainScreenView::Instance();
+    _mainScreenView = engine::World::Find<MainScreenView>();
     canvas = &GetCanvas();
     canvas->SetSortOrder(Globals().INDEX_SORT_ORDER_CANVAS_VIEW);
     scrollViewPanelSharesInvestors = Find("Investors");
