@@ -260,6 +260,8 @@ void BuildTank(Object& root, const TankLook& look, bool roundedTurret)
 
     auto& tank = root.Add<EquipmentTank>();
     tank._turretObj = turret;
+    tank.turretTransform = turret;
+    tank.barrelTransform = turret.FindDescendant("Barrel");
     tank.tankBodyTransform = root;
     tank.shellPrefab = ShellPath;
     tank.shellSpawnPoint = turret.FindDescendant("ShellSpawn");
@@ -354,8 +356,9 @@ void BuildHelicopter(Object& root)
 
     root.Add<engine::Collider>(engine::ColliderShape::Box({2.8f, 2.6f, 6}, {0, 1.6f, 0}));
     root.Add<engine::RigidBody>(900.f, true);
-    root.Add<engine::AudioSource>(SoundService::FindClip(RotorSound), true);
+    auto& rotorSound = root.Add<engine::AudioSource>(SoundService::FindClip(RotorSound), true);
     auto& helicopter = root.Add<EquipmentHelicopter>();
+    helicopter.audioSource = rotorSound;
     helicopter._topRotaryBladesObj = root.FindDescendant("TopRotor");
     helicopter._backRotaryBladesObj = root.FindDescendant("TailRotor");
     helicopter._doorObj = door;

@@ -48,7 +48,7 @@ void EquipmentTank::RotateTurretTowardsTarget()
 {
     // Each turn runs to its end too, so it is given a task of its own that no later turn stops.
     engine::Task turn;
-    TurnTurretTowards(*this, turn, _turretObj, target, turretRotationSpeed);
+    TurnTurretTowards(*this, turn, turretTransform, target, turretRotationSpeed);
 }
 
 void EquipmentTank::TankShoot()

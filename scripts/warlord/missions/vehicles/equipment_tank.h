@@ -29,7 +29,7 @@ public:
 
     // The template's parts and settings, in the order the template lists them.
     Handle<engine::Object> _turretObj;
-    // The template's turret and barrel; the turret object is what turns and recoils, and no step reads these.
+    // What turns toward the target; the turret object is what recoils. No step reads the barrel.
     Handle<engine::Object> turretTransform, barrelTransform;
     Handle<engine::Object> tankBodyTransform;
     float turretRotationSpeed = 2;

@@ -712,6 +712,25 @@ TEST(Tank, EveryOrderToFireRunsItsWholeShot)
     EXPECT_EQ(inTheSet, 0) << "a shell is made at the root of the scene, not in the tank's set";
 }
 
+// What turns toward the target is the template's turret transform, on a sine curve over two seconds; the turret
+// object only kicks back.
+TEST(Tank, TurnsItsTurretTransformTowardTheTarget)
+{
+    Object& body = Object::Create("Tank");
+    auto& tank = body.Add<EquipmentTank>();
+    Object& turning = Object::Create("Turning", &body);
+    Object& kicking = Object::Create("Kicking", &body);
+    tank.turretTransform = turning;
+    tank._turretObj = kicking;
+    Object& target = Object::Create("Target");
+    target.SetPosition({30, 5, 0});
+    test::StepFrames(1);
+    tank.OnShootTank(&target);
+    test::StepSeconds(2.1f);
+    EXPECT_NEAR(glm::dot(turning.Forward(), Vec3(1, 0, 0)), 1, 0.001f) << "facing the target, level";
+    EXPECT_NEAR(glm::dot(kicking.Forward(), Vec3(0, 0, 1)), 1, 0.001f);
+}
+
 // The helicopter names every box it reaches into, and the finish border, reached the first time, wins the escape
 // and stops the camera's ride.
 TEST(Helicopter, NamesEachBoxItEntersAndWinsAtTheFinishBorderOnce)
