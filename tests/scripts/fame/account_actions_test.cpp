@@ -1,4 +1,5 @@
 #include "engine/core/lifetime.h"
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/character_action_done.h"
@@ -20,6 +21,7 @@
 #include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/relationships/relationship_service.h"
 #include "tests/scripts/fame/fame_test.h"
 #include "tests/support/screens.h"
 
@@ -357,6 +359,35 @@ TEST_F(AccountActions, ACreatorIsMetThroughTheTablesOfTheChosenAction)
             return story.starts_with(storyOf(entry) + " Response: ");
         })) << story;
         EXPECT_THAT(story, testing::HasSubstr("Pixel Rowan"));
+    }
+}
+
+// The friend that a repost names is drawn from the shared random source, right after the post's title.
+TEST_F(AccountActions, ARepostNamesTheFriendDrawnAfterTheTitle)
+{
+    using Texts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
+    const auto account = Open(SocialMediaType::Instagram, 1'000);
+    for (const char* name : {"Ada", "Bea", "Cleo", "Dina", "Edda", "Fenn"}) {
+        const auto pal = RelationshipService::GetCharacterFromAgeAndRelationship(
+            25, GenderType::Female, RelationshipType::Friend, CountryCodeType::US,
+            player->CharacterCountryData()->City());
+        pal->CharacterPersonalData()->SetFirstName(name);
+        player->CharacterRelationshipsData()->AddToRelationshipsList(pal);
+    }
+    const CharacterList friends = engine::Where(player->RelationshipsList(), [](const Ref<TovrennaCharacter>& person) {
+        return person->RelationType() == RelationshipType::Friend;
+    });
+    ASSERT_GE(friends.size(), 6u);
+    for (int round = 0; round < 6; ++round) {
+        const auto repost = NewAccountInteraction(SocialMedia_Post, "instagram");
+        repost->ContinueWith({.index = 22});
+        engine::Random ahead = SharedRandom();
+        ahead.Pick(Texts::InstagramPostTitles);
+        const Ref<TovrennaCharacter> named = ahead.Pick(friends);
+        repost->CompleteAndResultInteraction();
+        ASSERT_FALSE(account->Posts().empty());
+        EXPECT_TRUE(engine::Contains(account->Posts().back()->Text(), named->FirstName()))
+            << account->Posts().back()->Text();
     }
 }
 
