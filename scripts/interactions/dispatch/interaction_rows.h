@@ -78,8 +78,8 @@ public:
 };
 
 // The usual row: makes the interaction from the named members of the request, if any, and starts it. The service keeps
-// no field for it: an interaction is shared by reference and lives as long as the popups and callbacks that hold it,
-// which is how references stand in for a field that kept the running interaction alive.
+// no field for it (the engine layer: an interaction is shared by reference and lives as long as the popups and
+// callbacks that hold it, which is how references stand in for a field that kept the running interaction alive).
 template <class Interaction, auto... Members>
 void Start(const InteractionRequest& request)
 {
