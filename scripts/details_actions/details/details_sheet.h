@@ -39,7 +39,6 @@ struct DetailsSheet {
     std::vector<DetailsRing> rings;
     std::optional<ActionStudioCutsceneData> backdrop;
 
-    MenuEntries actions;
     std::function<void(InteractionType)> execute;
     // In place of execute for a person or a pet, whose dispatch takes the tapped cell's title and icon with its type.
     std::function<void(const InteractionsStructureData& cell)> executeCell;

@@ -102,7 +102,7 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
     case PetNPC:
         SetupView_PetCharacter();
         SetupStatsView_PetCharacter();
-        ListPetActionsAndPicture(sheet, _viewController->Model.PetCharacterInUse);
+        ListPetActionsAndPicture(sheet, _interactionsStructureData, _viewController->Model.PetCharacterInUse);
         break;
     case EducationSchool:
         InitData_EducationSchool();
@@ -307,11 +307,11 @@ void DynamicDetailsActionsView::SetupTableCells()
 {
     // A layout may take "Unfriend" off a person's screen; the switch is the template's own.
     if (_viewController->Model.DetailsActionsViewType == NPC && Root().GetFlag("showingCharacterRelationships"))
-        std::erase_if(sheet.actions,
+        std::erase_if(_interactionsStructureData,
                       [](const auto& entry) { return entry.InteractionType() == InteractionType::NPC_Unfriend; });
-    Find("ActionsHeader").SetVisible(!sheet.actions.empty());
-    Find("Cells").SetRows(engine::Count(sheet.actions), [this](Widget cell, int index) {
-        const InteractionsStructureData& entry = sheet.actions.at(index);
+    Find("ActionsHeader").SetVisible(!_interactionsStructureData.empty());
+    Find("Cells").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+        const InteractionsStructureData& entry = _interactionsStructureData.at(index);
         cell.SetName(engine::NameOf(entry.InteractionType())).SetText(entry.Title()).SetImage(entry.IconImg());
         cell.Set("place", index).Set("marker", LeadsInto3D(entry) ? "3D" : "");
         cell.OnTap([this, index] { CellClicked(index); });
@@ -495,7 +495,7 @@ void DynamicDetailsActionsView::CellClicked(int index) const
         return;
     // The dispatcher's host object is made now, if there is none, whatever the tap goes on to start.
     InteractionsService::Instance();
-    const InteractionsStructureData& entry = sheet.actions.at(index);
+    const InteractionsStructureData& entry = _interactionsStructureData.at(index);
     const InteractionType type = entry.InteractionType();
     engine::Log(fmt::format("_viewController.Model.DetailsActionsViewType: {}",
                             engine::NameOf(_viewController->Model.DetailsActionsViewType)));
@@ -606,7 +606,7 @@ void DynamicDetailsActionsView::ScreenshotCaptured(const std::string& picture) c
 void DynamicDetailsActionsView::ShowAddCustomAction() const
 {
     VibrationService::VibrateHaptic();
-    CustomActionsListController(sheet.actions, _viewController->Model.CharacterInUse,
+    CustomActionsListController(_interactionsStructureData, _viewController->Model.CharacterInUse,
                                 _viewController->Model.PetCharacterInUse)
         .SetupControllerAndSpawnView();
 }

@@ -42,6 +42,7 @@ public:
     // other kind's as its controller found it. It touches no widget, so it runs the same on a screen not yet shown.
     void InitDataAndSetupView();
     const DetailsSheet& Sheet() const { return sheet; }
+    const MenuEntries& Actions() const { return _interactionsStructureData; }
 
     // What the rules of the player's company, or else of the thing's place, do to an entry's cell before its age is
     // tested: grey it, set it back to its normal colours, or leave it.
@@ -157,13 +158,17 @@ private:
     std::optional<WarlordSystem> _warlordSystem;
 
     DetailsSheet sheet;
+    // The actions, in the order of their cells; each per-type data step sets them.
+    MenuEntries _interactionsStructureData;
     // Every action's cell, in the order of the sheet's actions.
     std::vector<Widget> _actionCellsToBeUsed;
     // The rings' cells by place, as they were drawn.
     std::vector<Widget> ringCells;
 };
 
-// A second details view, whose list of actions starts empty and stays so: no screen opens it.
+// A second details view, whose list of actions starts empty and stays so: no screen opens it. Its layout's widgets (the
+// title, the full name, nine detail lines, five rings, the avatar and the action list) would be bound by their names
+// where they are used, as the engine's widget kit binds every screen; as none is used, none is named here.
 class DetailsActionsView : public BaseView {
 public:
     const std::vector<InteractionsStructureData>& Actions() const { return actions; }

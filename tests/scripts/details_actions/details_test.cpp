@@ -56,11 +56,6 @@ std::optional<DetailsSheet> SheetOf(const Ref<TovrennaCharacter>& person)
     return SheetOfScreen(DynamicDetailsActionsController(person));
 }
 
-std::optional<DetailsSheet> SheetOf(const Ref<PetCharacter>& pet)
-{
-    return SheetOfScreen(DynamicDetailsActionsController(pet));
-}
-
 std::optional<DetailsSheet> SheetOf(const Ref<HouseData>& house)
 {
     return SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsHouse, "", 0, house->UID()));
@@ -73,7 +68,7 @@ std::vector<std::string> BrightActions(DynamicDetailsActionsController controlle
     DynamicDetailsActionsView view(std::move(controller), {});
     view.InitDataAndSetupView();
     std::vector<std::string> titles;
-    for (const auto& entry : view.Sheet().actions)
+    for (const auto& entry : view.Actions())
         if (view.RuleForCell(entry.InteractionType()) != DynamicDetailsActionsView::CellRule::Grayed)
             titles.push_back(entry.Title());
     return titles;
@@ -249,15 +244,15 @@ TEST(Details, APetElsewhereHasEveryActionGreyedAndItsPlaceLogged)
     pet->SetLocation("Lyon, France");
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    const auto sheet = SheetOf(pet);
     const auto bright = BrightActions(pet);
     engine::SetLogSink([](std::string_view) {});
-    ASSERT_FALSE(sheet->actions.empty());
+    const size_t actions = DynamicDetailsActionsView::ActionsOf(pet).size();
+    ASSERT_GT(actions, 0u);
     EXPECT_TRUE(bright.empty());
     EXPECT_THAT(lines, testing::Contains("Location of pet: Lyon, France."));
 
     pet->SetLocation(PlayerLocation());
-    EXPECT_EQ(BrightActions(pet).size(), sheet->actions.size());
+    EXPECT_EQ(BrightActions(pet).size(), actions);
 }
 
 // A child's entries that need more years are only greyed: the age is named when one is tapped.

@@ -10,7 +10,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 void DynamicDetailsActionsView::InitData_Business()
 {
-    sheet.actions = InteractionsStructureDataService().GetInteractions_Business();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_Business();
 }
 
 // The business shown is the one open in the office scene. Without one the screen keeps the layout's texts, and the

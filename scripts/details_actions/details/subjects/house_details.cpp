@@ -100,9 +100,9 @@ std::vector<Ref<HouseData>> HomesIn(const DynamicDetailsActionsModel& model)
 // Each home takes away the actions that do not apply to it.
 void DynamicDetailsActionsView::InitData_AssetsHouse()
 {
-    sheet.actions = InteractionsStructureDataService().GetInteractions_AssetHouse();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_AssetHouse();
     for (const Ref<HouseData>& house : HomesIn(_viewController->Model))
-        RemoveActionsThatDoNotApply(sheet.actions, *house);
+        RemoveActionsThatDoNotApply(_interactionsStructureData, *house);
 }
 
 // Each home adds its lines; the titles, picture and ring are the last one's.

@@ -23,7 +23,7 @@ Ref<InventoryItemData> ItemIn(const DynamicDetailsActionsModel& model)
 
 void DynamicDetailsActionsView::InitData_AssetsItem()
 {
-    sheet.actions = InteractionsStructureDataService().GetInteractions_Item();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_Item();
 }
 
 // An item has no type of its own, and its actions have no dispatcher.

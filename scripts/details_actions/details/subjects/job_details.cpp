@@ -130,24 +130,25 @@ void DescribeActor(DetailsSheet& sheet, const MainCharacter& life)
 }
 
 // The full-time job's actions, and the backdrop of a career, by the profession.
-void TakeActionsOfProfession(DetailsSheet& sheet, const MainCharacter& life, const std::string& uid)
+void TakeActionsOfProfession(DetailsSheet& sheet, MenuEntries& actions, const MainCharacter& life,
+                             const std::string& uid)
 {
     using Backdrop = ActionStudioCutsceneType;
     switch (life.CharacterOccupationData()->ProfessionType()) {
-    case ProfessionType::Regular: sheet.actions = Menus().GetInteractions_FullTimeWork(); break;
-    case ProfessionType::Warlord: sheet.actions = Menus().GetInteractions_ProfessionWarlord(); break;
+    case ProfessionType::Regular: actions = Menus().GetInteractions_FullTimeWork(); break;
+    case ProfessionType::Warlord: actions = Menus().GetInteractions_ProfessionWarlord(); break;
     case ProfessionType::Actor:
-        sheet.actions = Menus().GetInteractions_ProfessionActor();
+        actions = Menus().GetInteractions_ProfessionActor();
         sheet.backdrop = {Backdrop::ActorProfession, StageScenarios::InteractionActorBG, nullptr, uid};
         break;
     case ProfessionType::Musician:
-        sheet.actions = Menus().GetInteractions_ProfessionMusician();
+        actions = Menus().GetInteractions_ProfessionMusician();
         if (const auto& career = life.UniqueProfessionMusicianData())
-            sheet.actions = ActionsOfMusician(career->RouteType());
+            actions = ActionsOfMusician(career->RouteType());
         sheet.backdrop = {Backdrop::MusicianProfession, StageScenarios::InteractionMusicianBG};
         break;
     case ProfessionType::Sportsperson: {
-        sheet.actions = Menus().GetInteractions_ProfessionSportsperson();
+        actions = Menus().GetInteractions_ProfessionSportsperson();
         const auto& career = life.UniqueProfessionSportspersonData();
         sheet.backdrop = {Backdrop::SportspersonProfession,
                           BackdropOf(career ? career->SportType() : SportspersonSportType::Football)};
@@ -165,13 +166,13 @@ void WritePrison(DetailsSheet& sheet);
 
 void DynamicDetailsActionsView::InitData_PartTimeWork()
 {
-    sheet.actions = Menus().GetInteractions_PartTimeWork();
+    _interactionsStructureData = Menus().GetInteractions_PartTimeWork();
 }
 
 // By the profession; a career also asks for its backdrop.
 void DynamicDetailsActionsView::InitData_FullTimeWork()
 {
-    TakeActionsOfProfession(sheet, *CurrentLife(), _viewController->Model.UIDInUse);
+    TakeActionsOfProfession(sheet, _interactionsStructureData, *CurrentLife(), _viewController->Model.UIDInUse);
 }
 
 void DynamicDetailsActionsView::SetupStatsView_Occupation()

@@ -108,7 +108,7 @@ void DynamicDetailsActionsView::InitData_OtherCharacter()
 {
     using enum InteractionType;
     const Ref<TovrennaCharacter> person = _viewController->Model.CharacterInUse;
-    sheet.actions = ActionsOf(person);
+    _interactionsStructureData = ActionsOf(person);
     sheet.executeCell = [person](const InteractionsStructureData& cell) {
         InteractionsService::ExecuteInteractionActivity_WithNPC(cell.InteractionType(), person, cell.Title(),
                                                                 cell.IconImg());

@@ -44,10 +44,10 @@ void DynamicDetailsActionsView::SetupStatsView_PetCharacter()
 }
 
 // A dog's, a cat's or a farm animal's list and picture; a rabbit has neither.
-void ListPetActionsAndPicture(DetailsSheet& sheet, const Ref<PetCharacter>& pet)
+void ListPetActionsAndPicture(DetailsSheet& sheet, MenuEntries& actions, const Ref<PetCharacter>& pet)
 {
     sheet.icon = PictureOf(*pet);
-    sheet.actions = DynamicDetailsActionsView::ActionsOf(pet);
+    actions = DynamicDetailsActionsView::ActionsOf(pet);
     sheet.executeCell = [pet](const InteractionsStructureData& cell) {
         InteractionsService::ExecuteInteractionActivity_Pet(cell.InteractionType(), pet, cell.Title(), cell.IconImg());
     };

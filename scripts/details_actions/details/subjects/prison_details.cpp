@@ -7,7 +7,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 void DynamicDetailsActionsView::InitData_Prison()
 {
-    sheet.actions = InteractionsStructureDataService().GetInteractions_Prison();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_Prison();
     sheet.execute = InteractionsService::ExecuteInteractionActivity_Prison;
 }
 

@@ -42,14 +42,14 @@ DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::st
 
 void DynamicDetailsActionsView::InitData_EducationSchool()
 {
-    sheet.actions = InteractionsStructureDataService().GetInteractions_School();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_School();
     if (CurrentLife()->CharacterOccupationData()->EducationType() == EducationType::PrimarySchool)
-        std::erase_if(sheet.actions, [](const auto& entry) { return entry.Title() == "Quit"; });
+        std::erase_if(_interactionsStructureData, [](const auto& entry) { return entry.Title() == "Quit"; });
 }
 
 void DynamicDetailsActionsView::InitData_EducationCollege()
 {
-    sheet.actions = InteractionsStructureDataService().GetInteractions_College();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_College();
 }
 
 // Studies not under way leave the layout's texts, and the cells' taps go nowhere, an obvious fault mended: they would
@@ -59,9 +59,7 @@ void WriteSchool(DetailsSheet& sheet)
     const auto studies = CurrentLife()->CharacterOccupationData();
     if (!studies->IsEducationActive())
         return;
-    MenuEntries actions = std::move(sheet.actions);
     sheet = DescribeStudies(*studies, "School", YearsLeftAtSchool(*studies), EducationType::PrimarySchool);
-    sheet.actions = std::move(actions);
 }
 
 void WriteCollege(DetailsSheet& sheet)
@@ -69,10 +67,8 @@ void WriteCollege(DetailsSheet& sheet)
     const auto studies = CurrentLife()->CharacterOccupationData();
     if (!studies->IsEducationActive())
         return;
-    MenuEntries actions = std::move(sheet.actions);
     sheet = DescribeStudies(*studies, "College", CollegeYears - studies->YearsActive(), EducationType::College);
     sheet.lines.push_back({"Degree:", studies->CurrentDegreeName()});
-    sheet.actions = std::move(actions);
 }
 
 // A school's or college's screen opens whether or not the studies are under way.

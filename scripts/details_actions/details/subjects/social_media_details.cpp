@@ -49,7 +49,7 @@ Ref<SocialMediaPlatform> AccountIn(const std::string& openerId)
 // Takes the whole list and asks for the backdrop.
 void DynamicDetailsActionsView::InitData_AssetsSocialMedia()
 {
-    sheet.actions = InteractionsStructureDataService().GetInteractions_SocialMedia();
+    _interactionsStructureData = InteractionsStructureDataService().GetInteractions_SocialMedia();
     sheet.backdrop = ActionStudioCutsceneData{.StudioCutsceneType = ActionStudioCutsceneType::SocialMedia,
                                               .ActionStudioScenarioNameSO = "AS_SO_InteractionSocialMedia",
                                               .ObjectUID = _viewController->Model.UIDInUse};
@@ -80,7 +80,7 @@ void DynamicDetailsActionsView::SetupView_AssetsSocialMedia()
                    {isVideo ? "Views:" : "Likes:",
                     engine::FormatGrouped(isVideo ? account->ViewsCount() : account->LikesCount())}};
     sheet.rings.clear();
-    KeepPlatformsActions(sheet.actions, platform);
+    KeepPlatformsActions(_interactionsStructureData, platform);
     AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(key) + "_view");
     sheet.execute = [uid = account->UID()](InteractionType type) {
         if (SocialMediaManager::AccountOf(uid))

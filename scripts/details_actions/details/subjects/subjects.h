@@ -9,7 +9,7 @@ namespace TOVRENNA_FILES::Scripts {
 // sheet that the screen's own steps then fill, or not, with none.
 
 // A person's and a pet's screens are filled by the view's own steps; a pet's list and picture come from here.
-void ListPetActionsAndPicture(DetailsSheet& sheet, const Ref<PetCharacter>& pet);
+void ListPetActionsAndPicture(DetailsSheet& sheet, MenuEntries& actions, const Ref<PetCharacter>& pet);
 
 std::optional<DetailsSheet> DescribeSchool(const DynamicDetailsActionsModel& model);
 std::optional<DetailsSheet> DescribeCollege(const DynamicDetailsActionsModel& model);
@@ -39,7 +39,7 @@ void DescribeWarlordProfession(DetailsSheet& sheet);
 // Whether the car, home or item that a screen was opened on is still the player's.
 bool IsAssetStillOwned(const DynamicDetailsActionsModel& model);
 
-// A member's or a captive's list on the 3D backdrop of the player's military company, and the rules that grey it.
+// The 3D backdrop of a member or a captive of the player's military company.
 void ListCompanyMemberActions(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person);
 // The lines and rings of a member or a captive of that company; nothing for someone who is neither.
 void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person);

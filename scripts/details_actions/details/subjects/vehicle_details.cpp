@@ -44,10 +44,9 @@ std::string ParkingOf(const VehicleCar& car, bool isKnownByUid)
                        car.Location());
 }
 
-// Fills the sheet's texts, icon and ring from one vehicle, keeping the actions that the data step took.
+// Fills the sheet's texts, icon and ring from one vehicle; the actions stay as the data step took them.
 void Fill(DetailsSheet& sheet, DetailsSheet described)
 {
-    described.actions = std::move(sheet.actions);
     sheet = std::move(described);
 }
 
@@ -56,7 +55,7 @@ void Fill(DetailsSheet& sheet, DetailsSheet described)
 // Each vehicle screen takes its kind's actions whole; nothing is removed from them.
 void DynamicDetailsActionsView::InitData_AssetsCar()
 {
-    sheet.actions = Menus().GetInteractions_VehicleCar();
+    _interactionsStructureData = Menus().GetInteractions_VehicleCar();
 }
 
 void DynamicDetailsActionsView::SetupView_AssetsCar()
@@ -80,7 +79,7 @@ void DynamicDetailsActionsView::SetupView_AssetsCar()
 
 void DynamicDetailsActionsView::InitData_AssetsBoat()
 {
-    sheet.actions = Menus().GetInteractions_Boat();
+    _interactionsStructureData = Menus().GetInteractions_Boat();
 }
 
 void DynamicDetailsActionsView::SetupView_AssetsBoat()
@@ -101,7 +100,7 @@ void DynamicDetailsActionsView::SetupView_AssetsBoat()
 
 void DynamicDetailsActionsView::InitData_AssetsAircraft()
 {
-    sheet.actions = Menus().GetInteractions_Aircraft();
+    _interactionsStructureData = Menus().GetInteractions_Aircraft();
 }
 
 void DynamicDetailsActionsView::SetupView_AssetsAircraft()

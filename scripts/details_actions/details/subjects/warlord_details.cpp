@@ -75,8 +75,8 @@ std::string Cash(int64_t amount)
 
 void DynamicDetailsActionsView::InitData_WarlordBase()
 {
-    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_BaseHQ(),
-                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Base, "")};
+    _interactionsStructureData = Menus().GetInteractions_Warlord_BaseHQ();
+    sheet = DetailsSheet{.execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Base, "")};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordBase()
@@ -102,10 +102,10 @@ std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel
 void DynamicDetailsActionsView::InitData_WarlordMarket()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
+    _interactionsStructureData = Menus().GetInteractions_Warlord_Market();
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
-        .actions = Menus().GetInteractions_Warlord_Market(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
     };
 }
@@ -137,8 +137,8 @@ std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsMod
 void DynamicDetailsActionsView::InitData_WarlordMarketBuildFacility()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
-    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_MarketBuildFacility(),
-                         .execute =
+    _interactionsStructureData = Menus().GetInteractions_Warlord_MarketBuildFacility();
+    sheet = DetailsSheet{.execute =
                              WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
 }
 
@@ -167,8 +167,8 @@ std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDeta
 void DynamicDetailsActionsView::InitData_WarlordClient()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
-    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Client(),
-                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
+    _interactionsStructureData = Menus().GetInteractions_Warlord_Client();
+    sheet = DetailsSheet{.execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordClient()
@@ -194,8 +194,8 @@ std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsMod
 void DynamicDetailsActionsView::InitData_WarlordContract()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
-    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Contract(),
-                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
+    _interactionsStructureData = Menus().GetInteractions_Warlord_Contract();
+    sheet = DetailsSheet{.execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordContract()
@@ -231,11 +231,12 @@ void DynamicDetailsActionsView::SetupView_WarlordContract()
     if (isLease)
         sheet.lines.push_back({"Years:", std::to_string(contract->YearsDurationTotal())});
     if (isLease && contract->Status() == PMCContractStatus::InProgress) {
-        std::erase_if(sheet.actions, [](const InteractionsStructureData& entry) { return entry.Title() == "Execute"; });
-        sheet.actions.push_back({"Status", UniqueProfession_Warlord_Contract_Status, 18,
-                                 "Icons/Interactions/icon_interaction_warlord_contract_status_report"});
-        sheet.actions.push_back({"Cancel & Recall", UniqueProfession_Warlord_Contract_CancelAndRecall, 18,
-                                 "Icons/Interactions/icon_interaction_warlord_cancel_lease"});
+        std::erase_if(_interactionsStructureData,
+                      [](const InteractionsStructureData& entry) { return entry.Title() == "Execute"; });
+        _interactionsStructureData.push_back({"Status", UniqueProfession_Warlord_Contract_Status, 18,
+                                              "Icons/Interactions/icon_interaction_warlord_contract_status_report"});
+        _interactionsStructureData.push_back({"Cancel & Recall", UniqueProfession_Warlord_Contract_CancelAndRecall, 18,
+                                              "Icons/Interactions/icon_interaction_warlord_cancel_lease"});
     }
 }
 
@@ -247,8 +248,8 @@ std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsM
 void DynamicDetailsActionsView::InitData_WarlordRival()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
+    _interactionsStructureData = Menus().GetInteractions_Warlord_Rival();
     sheet = DetailsSheet{
-        .actions = Menus().GetInteractions_Warlord_Rival(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
     };
 }
@@ -293,8 +294,8 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
 void DynamicDetailsActionsView::InitData_WarlordFacility()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
-    sheet = DetailsSheet{.actions = Menus().GetInteractions_Warlord_Facility(),
-                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse)};
+    _interactionsStructureData = Menus().GetInteractions_Warlord_Facility();
+    sheet = DetailsSheet{.execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordFacility()
@@ -314,8 +315,9 @@ void DynamicDetailsActionsView::SetupView_WarlordFacility()
                    {"Specifications:", facility->Specifications()}};
     sheet.rings = {{"Condition", static_cast<double>(facility->Condition())}};
     if (facility->Type() == FacilityType::CaptiveJail)
-        sheet.actions.push_back({"Captured Hostages", UniqueProfession_Warlord_Base_Facility_CapturedHostages, 18,
-                                 "Icons/Interactions/icon_interaction_warlord_rival_capture_and_detain"});
+        _interactionsStructureData.push_back({"Captured Hostages",
+                                              UniqueProfession_Warlord_Base_Facility_CapturedHostages, 18,
+                                              "Icons/Interactions/icon_interaction_warlord_rival_capture_and_detain"});
 }
 
 std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsModel&)
@@ -329,17 +331,17 @@ void DynamicDetailsActionsView::InitData_WarlordEquipment()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
     const auto company = Company();
+    _interactionsStructureData = Menus().GetInteractions_Warlord_Equipment();
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
-        .actions = Menus().GetInteractions_Warlord_Equipment(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
     };
     // Operating equipment only: a broken bomb offers no "Use Nuke".
     const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
     if (item && item->Type() == EquipmentType::NukeBomb)
-        sheet.actions.push_back({"Use Nuke", UniqueProfession_Warlord_Equipment_UseNuke, 18,
-                                 "Icons/Interactions/icon_interaction_warlord_use_nuke"});
+        _interactionsStructureData.push_back({"Use Nuke", UniqueProfession_Warlord_Equipment_UseNuke, 18,
+                                              "Icons/Interactions/icon_interaction_warlord_use_nuke"});
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordEquipment()
