@@ -59,24 +59,27 @@ Handle<GameManager> GameManager::Instance()
     return engine::RunWide<Handle<GameManager>>();
 }
 
-GameManager::OpenScreens GameManager::GetActiveViewsDisplayed()
+const GameManager::OpenScreens& GameManager::GetActiveViewsDisplayed()
 {
-    return Instance() ? Instance()->_uidActiveViewsDisplayed : OpenScreens();
+    static const OpenScreens none;
+    return Instance() ? Instance()->_uidActiveViewsDisplayed : none;
 }
 
-GameManager::OpenScreens GameManager::GetActivePopupsDisplayed()
+const GameManager::OpenScreens& GameManager::GetActivePopupsDisplayed()
 {
-    return Instance() ? Instance()->_uidActivePopupsDisplayed : OpenScreens();
+    static const OpenScreens none;
+    return Instance() ? Instance()->_uidActivePopupsDisplayed : none;
 }
 
+// Each entry leaves its list through the closed event of its view, so the loop walks a copy.
 void GameManager::CloseAllViews()
 {
-    DestroyAll(GetActiveViewsDisplayed());
+    DestroyAll(OpenScreens(GetActiveViewsDisplayed()));
 }
 
 void GameManager::CloseAllPopups()
 {
-    DestroyAll(GetActivePopupsDisplayed());
+    DestroyAll(OpenScreens(GetActivePopupsDisplayed()));
 }
 
 void GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel entry)

@@ -45,9 +45,9 @@ public:
 
     static Handle<GameManager> Instance();
 
-    // In the order of opening.
-    static OpenScreens GetActiveViewsDisplayed();
-    static OpenScreens GetActivePopupsDisplayed();
+    // The lists themselves, in the order of opening; outside the main scene an empty one.
+    static const OpenScreens& GetActiveViewsDisplayed();
+    static const OpenScreens& GetActivePopupsDisplayed();
     static bool HasActiveViewsDisplayed() { return !GetActiveViewsDisplayed().empty(); }
     static bool HasActivePopupsDisplayed() { return !GetActivePopupsDisplayed().empty(); }
     static void CloseAllViews();

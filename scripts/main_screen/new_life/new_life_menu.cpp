@@ -14,8 +14,10 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/records/country_code_type.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
@@ -176,7 +178,18 @@ void NewLifeMenuView::CustomizeCharacterVisualBtnClicked()
     GlobalState& globals = Globals();
     globals.CUSTOMLIFE_FIRSTNAME = Find("FirstName").TypedText();
     globals.CUSTOMLIFE_LASTNAME = Find("LastName").TypedText();
-    CharacterVisualCustomizerView::OpenForNewLife(model.Gender);
+    globals.CUSTOMLIFE_GENDERTYPE = model.Gender;
+    globals.IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = true;
+    CharacterVisualCustomizerView::HandOver(CharacterService::GET_MainCharacterData(),
+                                            CharacterVisualCustomizerType::Full);
+    LoadScene(SharedConstants::SceneNames::ViewCharacterVisualCustomizerScene);
+}
+
+// The transition's cover, its start and a second's wait before the scene loads are the scene manager's, as for every
+// change of scene from a menu.
+void NewLifeMenuView::LoadScene(std::string sceneName)
+{
+    MainSceneTransitionManager::LoadScene(std::move(sceneName), 1);
 }
 
 void NewLifeMenuView::CustomizeCharacterStatsBtnClicked()
@@ -196,6 +209,8 @@ void NewLifeMenuView::RefreshTicks()
     Find("RichStart").SetSelected(isRichStartTicked);
 }
 
+// The engine layer: the saved-lives screen opened after a refusal (ShowLivesInProgress) is stacked over this form by
+// the views' drawing counter, in the place of a fixed canvas order of 1100 under the parent of the form's parent.
 void NewLifeMenuView::StartNewLifeBtnClicked()
 {
     if (!LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress) || !birthplace)

@@ -58,6 +58,7 @@ private:
     void ChooseCountryBtnClicked();
     void ChooseCityBtnClicked();
     void CustomizeCharacterVisualBtnClicked();
+    void LoadScene(std::string sceneName);
     void CustomizeCharacterStatsBtnClicked();
     void RichStartButtonClicked();
     void StartNewLifeBtnClicked();
