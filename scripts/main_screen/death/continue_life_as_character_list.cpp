@@ -81,6 +81,9 @@ void ContinueLifeAsCharacterListView::SetupCell(Widget cell, const Ref<TovrennaC
     Rings().SetTarget(ring, health / 100);
 }
 
+// The engine layer: the tap's click is the button sound played by name, as our sounds are synthesised clips and the
+// screen's root holds no audio source; the confirmation opens over every screen, as our dialogs are spawned at the top
+// of the scene rather than under the list's parent.
 void ContinueLifeAsCharacterListView::CellClicked(const Ref<TovrennaCharacter>& person)
 {
     PlayMenuButtonFeedback();

@@ -43,18 +43,19 @@ void NewLifeMenuView::Awake()
     _createNewLifeView = engine::World::Find<CreateNewLifeView>();
     // The views opened over the menu (the country and city pickers) stack from its own drawing order.
     Globals().INDEX_SORT_ORDER_CANVAS_VIEW = GetCanvas().SortOrder();
+    // Only start, the rich start and close answer with the haptic tap.
     const auto wire = [this](const char* name, Action clicked) {
         Find(name).OnTap([clicked] {
             VibrationService::VibrateHaptic();
             clicked();
         });
     };
-    wire("Random", [this] { GenerateRandomBtnClicked(); });
-    wire("Gender", [this] { ToggleGender(); });
-    wire("Country", [this] { ChooseCountryBtnClicked(); });
-    wire("BirthCity", [this] { ChooseCityBtnClicked(); });
-    wire("CustomLook", [this] { CustomizeCharacterVisualBtnClicked(); });
-    wire("CustomStats", [this] { CustomizeCharacterStatsBtnClicked(); });
+    Find("Random").OnTap([this] { GenerateRandomBtnClicked(); });
+    Find("Gender").OnTap([this] { ToggleGender(); });
+    Find("Country").OnTap([this] { ChooseCountryBtnClicked(); });
+    Find("BirthCity").OnTap([this] { ChooseCityBtnClicked(); });
+    Find("CustomLook").OnTap([this] { CustomizeCharacterVisualBtnClicked(); });
+    Find("CustomStats").OnTap([this] { CustomizeCharacterStatsBtnClicked(); });
     wire("RichStart", [this] { RichStartButtonClicked(); });
     wire("StartLife", [this] { StartNewLifeBtnClicked(); });
     wire("Close", [this] { Owner().Destroy(); });
