@@ -58,14 +58,8 @@ void NewLifeMenuView::Awake()
     Find("CustomStats").OnTap([this] { CustomizeCharacterStatsBtnClicked(); });
     wire("RichStart", [this] { RichStartButtonClicked(); });
     wire("StartLife", [this] { StartNewLifeBtnClicked(); });
-    wire("Close", [this] { Owner().Destroy(); });
-    // A picture is taken and shared where there is a screen to show it, the main screen's or the new-life scene's, and
-    // nowhere else.
-    Find("Share").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        if (_mainScreenView || _createNewLifeView)
-            SharingService::SharePicture();
-    });
+    wire("Close", [this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
 
     if (model.IsComingFromCustomCharacterVisual)
         RestoreForm();
@@ -208,6 +202,20 @@ void NewLifeMenuView::RefreshTicks()
 {
     Find("CustomLook").SetSelected(Globals().IS_CUSTOM_CHARACTER_SELECTED);
     Find("RichStart").SetSelected(isRichStartTicked);
+}
+
+// A picture is taken and shared where there is a screen to show it, the main screen's or the new-life scene's, and
+// nowhere else.
+void NewLifeMenuView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView || _createNewLifeView)
+        SharingService::SharePicture();
+}
+
+void NewLifeMenuView::CloseBtnClicked()
+{
+    Owner().Destroy();
 }
 
 // The engine layer: the saved-lives screen opened after a refusal (ShowLivesInProgress) is stacked over this form by

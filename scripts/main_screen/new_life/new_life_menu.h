@@ -62,6 +62,8 @@ private:
     void CustomizeCharacterStatsBtnClicked();
     void RichStartButtonClicked();
     void StartNewLifeBtnClicked();
+    void ShowShare();
+    void CloseBtnClicked();
     void RefreshTicks();
 
     NewLifeMenuModel model;
