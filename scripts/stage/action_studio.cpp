@@ -12,10 +12,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/pet_data.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -28,6 +30,7 @@
 #include "scripts/fame/system/fame_system.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/life_events/player_born.h"
@@ -709,7 +712,8 @@ NPCCharacter* ActionStudio::PlacePairOnSet(std::pair<Ref<TovrennaCharacter>, std
         const Object* point = SpawnPoint(static_cast<size_t>(index), who);
         if (!point)
             break;
-        CreateNPCAtCoords(index++, *_npcObj, *point, person, NPCType::Common, PersonnelNPCType::None);
+        CreateNPCAtCoords(index++, NPCCharacter::TemplatePath, *_npcObj, *point, person, NPCType::Common,
+                          PersonnelNPCType::None);
     }
     for (const Handle<NPCCharacter>& npc : _npcsToInteractWith)
         if (npc)
@@ -723,25 +727,17 @@ NPCCharacter* ActionStudio::PlacePairOnSet(std::pair<Ref<TovrennaCharacter>, std
     return seated;
 }
 
-NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, const Object& spawnPos,
-                                              const Ref<TovrennaCharacter>& characterToUse, NPCType npcType,
-                                              PersonnelNPCType personnelNpcType)
+void ActionStudio::CreateNPCAtCoords(int, std::string_view npcCharacterObj, Object& transformParent,
+                                     const Object& spawnPos, const Ref<TovrennaCharacter>& characterToUse,
+                                     NPCType npcType, PersonnelNPCType personnelNpcType)
 {
     if (!characterToUse) {
         Skip("the scene's person is missing");
-        return nullptr;
+        return;
     }
-    // A look kept for the person is theirs and is shown as it is; anyone else is given one for the scene alone, of a
-    // race of the player's country, and dressed for it.
-    const bool hasOwnLook = SaveLoadCharacterJSON::CheckIfFilePathExists(characterToUse->IdentityString());
-    engine::Log(hasOwnLook ? "*** Path exists" : "*** Path does not exist");
-    // The spawn gives the copy its look, its person and its kind at once (CreateVisualAndSpawnCharacterAtPos,
-    // SetNpcType); its outline is the figure's own setting, with no effect of the copy to look up (InitOutlineShader).
-    // A child of three or under is dressed too, for its age, rather than shown as the bare model: a child on the stage
-    // is always drawn clothed.
-    NPCCharacter& npc = hasOwnLook ? NPCCharacter::Spawn(characterToUse, &transformParent, npcType)
-                                   : NPCCharacter::Spawn(characterToUse, &transformParent, npcType,
-                                                         Looks::Draw(characterToUse, PlayersCountry()));
+    // The engine layer: a template is spawned from its resource path under the parent given, where a copy of a
+    // template object would be made.
+    NPCCharacter& npc = *engine::Prefab::Spawn(npcCharacterObj, &transformParent)->Get<NPCCharacter>();
     Object& copy = npc.Owner();
     switch (personnelNpcType) {
     case PersonnelNPCType::Ally: _npcAlliesObjects.emplace_back(copy); break;
@@ -749,10 +745,9 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     case PersonnelNPCType::Neutral: _npcNeutralObjects.emplace_back(copy); break;
     case PersonnelNPCType::None: _npcObjects.emplace_back(copy); break;
     }
-    // Only a look drawn for the scene is dressed for its role: a company's soldier who has a look of their own wears
-    // it.
-    if (!hasOwnLook)
-        DressForRole(npc, npcType);
+    // The engine layer: the outline is drawn by the figure itself, so the copy has no outline effect to look up
+    // (InitOutlineShader).
+    npc.SpawnCharacter(characterToUse->Gender());
     // A mission's people are seen across its field, most of them small; each is baked only as finely as its size
     // in the picture asks. Ten of them stand in sight at once, outlined, whose bending a software renderer would do
     // for every pass of the picture: the processor bends each once a frame.
@@ -761,12 +756,54 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
             figure->SetDetailFollowsPicture(true);
             figure->SetPosedOnProcessor(true);
         }
-    npc.MoveCharacterToTransformCoords(spawnPos);
-    copy.SetTag("CharacterNPC");
-    _npcsToInteractWith.emplace_back(npc);
-    _npcObjToInteractWith = copy;
+    CreateVisualAndSpawnCharacterAtPos(characterToUse, spawnPos, npc, npcType);
     SeatIfOnSeat(npc, spawnPos);
-    return &npc;
+}
+
+void ActionStudio::CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaCharacter>& character, const Object& spawnPos,
+                                                      NPCCharacter& npc, NPCType npcType)
+{
+    npc.MoveCharacterToTransformCoords(spawnPos);
+    npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(character->RelationType()) +
+                                 "_" + character->FirstName());
+    if (npc.Customization)
+        CreateNPCVisualAvatarData(character, *npc.Customization, character->Gender(), npcType);
+    npc.SetCharacterData(character);
+    npc.SetNpcType(npcType);
+    npc.Initialize();
+    npc.Owner().SetTag("CharacterNPC");
+    _npcsToInteractWith.emplace_back(npc);
+    _npcObjToInteractWith = npc.Owner();
+}
+
+void ActionStudio::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::Figure& cc,
+                                             GenderType gender, NPCType npcType)
+{
+    // The age rule: a child of three or under is given a look too, for its age, rather than shown as the bare model;
+    // a child on the stage is always drawn clothed.
+    if (SaveLoadCharacterJSON::CheckIfFilePathExists(character->IdentityString())) {
+        engine::Log("*** Path exists");
+        // Only a look drawn for the scene is dressed for its kind: a company's soldier who has a look of their own
+        // wears it.
+        Looks::PutOn(cc, character);
+    } else {
+        engine::Log("*** Path does not exist");
+        // Of a race of the player's country and in everyday clothes, whatever the person's trade: the kind alone
+        // dresses them for the scene, and the look is kept nowhere.
+        const auto races = NationalityDataService::GetRacesPerCountryCode(PlayersCountry());
+        Look look = Look::Default(BodyOf(gender));
+        CharacterGeneratorTovrenna().GenerateRandomCharacterBody(
+            look, gender, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+        CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, gender);
+        CharacterGeneratorTovrenna().KeepChildInFlatShoes(look, gender, character->Age());
+        if (character->Age() >= CharacterAgingLogic::FirstAvatarAge)
+            CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, character);
+        cc.Apply(look);
+        cc.SetAge(character->Age());
+        DressForRole(cc, gender, npcType);
+    }
+    // The engine layer: the figure bakes every change to its look together late in the frame, so no bake is called
+    // here.
 }
 
 // A point tagged "Seat" is on a chair of the set, so whoever is placed there sits (docs/architecture.md, The stage).
@@ -786,7 +823,9 @@ void ActionStudio::SpawnNPC(NPCType npcType)
         Skip("the scene's person is missing");
         return;
     }
-    if (NPCCharacter* npc = CreateNPCAtCoords(0, *_npcObj, *point, _npcCharacterData, npcType, PersonnelNPCType::None))
+    CreateNPCAtCoords(0, NPCCharacter::TemplatePath, *_npcObj, *point, _npcCharacterData, npcType,
+                      PersonnelNPCType::None);
+    if (NPCCharacter* npc = GetNPCCharacter())
         npc->Machine().SetDoesHaveToChase(false);
 }
 
@@ -800,12 +839,13 @@ void ActionStudio::SpawnStrangers(std::initializer_list<std::pair<GenderType, NP
             break;
         // A stranger lives only in this scene: the look made for them is not kept.
         const Ref<TovrennaCharacter> stranger = RelationshipService::CreateStranger(gender);
-        if (CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, stranger, kind, PersonnelNPCType::None))
-            Looks::Forget(stranger);
+        CreateNPCAtCoords(static_cast<int>(index), NPCCharacter::TemplatePath, *_npcObj, *point, stranger, kind,
+                          PersonnelNPCType::None);
+        Looks::Forget(stranger);
         ++index;
     }
-    for (const Handle<NPCCharacter>& npc : _npcsToInteractWith)
-        if (npc)
+    for (const Handle<Object>& object : _npcObjects)
+        if (auto* npc = object ? object->Get<NPCCharacter>() : nullptr)
             npc->Machine().SetDoesHaveToChase(false);
 }
 
@@ -916,13 +956,16 @@ void ActionStudio::SpawnFamilyNPCs()
         const Object* point = SpawnPoint(index + 1, "a relative");
         if (!point)
             break;
-        if (NPCCharacter* npc = CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, relatives[index],
-                                                  NPCType::Common, PersonnelNPCType::None)) {
-            npc->Machine().SetDoesHaveToChase(false);
-            family.emplace_back(npc);
-            figures.emplace_back(npc->Owner());
-            greeting.push_back(relatives[index]);
-        }
+        const size_t spawned = _npcsToInteractWith.size();
+        CreateNPCAtCoords(static_cast<int>(index), NPCCharacter::TemplatePath, *_npcObj, *point, relatives[index],
+                          NPCType::Common, PersonnelNPCType::None);
+        if (_npcsToInteractWith.size() > spawned)
+            if (NPCCharacter* npc = _npcsToInteractWith.back().Get()) {
+                npc->Machine().SetDoesHaveToChase(false);
+                family.emplace_back(npc);
+                figures.emplace_back(npc->Owner());
+                greeting.push_back(relatives[index]);
+            }
     }
     if (relatives.size() <= MostRelativesWithPet && life->CharacterPetData() && !_npcPositions.empty()) {
         const auto& pets = life->CharacterPetData()->PetCharacters();
@@ -930,7 +973,10 @@ void ActionStudio::SpawnFamilyNPCs()
         if (alive != pets.end())
             SpawnPetNPC(*alive, _npcPositions.back().Get());
     }
-    PlayerBorn::AnimateFamilyCharacters(family, figures, greeting);
+    if (auto* playerBorn = engine::World::Find<PlayerBorn>())
+        playerBorn->AnimateFamilyCharacters(family, figures, greeting);
+    else
+        Skip("no newborn's greeting is in the scene");
 }
 
 void ActionStudio::SpawnPetNPC(const Ref<PetCharacter>& petCharacter, const Object* pos)

@@ -93,10 +93,17 @@ public:
     // Makes the player and the character opponents in a fist fight, marked in red and ready to chase.
     void RefreshSubEvents(NPCCharacter& npc);
 
-    // Spawns one character on the stage, at a point, filed by side. Null when the person is missing.
-    NPCCharacter* CreateNPCAtCoords(int npcIndex, engine::Object& transformParent, const engine::Object& spawnPos,
-                                    const Ref<TovrennaCharacter>& characterToUse, NPCType npcType,
-                                    PersonnelNPCType personnelNpcType);
+    // Spawns one character on the stage from the template at its resource path, at a point, filed by side; it joins
+    // the end of GetNPCCharacters(). Nothing is spawned when the person is missing.
+    void CreateNPCAtCoords(int npcIndex, std::string_view npcCharacterObj, engine::Object& transformParent,
+                           const engine::Object& spawnPos, const Ref<TovrennaCharacter>& characterToUse,
+                           NPCType npcType, PersonnelNPCType personnelNpcType);
+    // Places a spawned character, names its figure, gives it its look, its person and its kind, and starts it.
+    void CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaCharacter>& character, const engine::Object& spawnPos,
+                                            NPCCharacter& npc, NPCType npcType);
+    // The person's kept look, or one drawn for the scene alone and dressed for the kind.
+    static void CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::Figure& cc,
+                                          GenderType gender, NPCType npcType);
 
     // The scene's people. Each spawner takes as many of the set's points as it has, and leaves out the rest.
     void SpawnNPC(NPCType npcType);

@@ -11,10 +11,13 @@ namespace TOVRENNA_FILES::Scripts {
 
 void DressForRole(NPCCharacter& npc, NPCType npcType)
 {
-    if (!npc.Customization || !npc.CharacterData)
-        return;
-    const GenderType gender = npc.CharacterData->Gender();
-    Look& look = npc.Customization->Edit();
+    if (npc.Customization && npc.CharacterData)
+        DressForRole(*npc.Customization, npc.CharacterData->Gender(), npcType);
+}
+
+void DressForRole(engine::Figure& figure, GenderType gender, NPCType npcType)
+{
+    Look& look = figure.Edit();
     switch (npcType) {
     case NPCType::Police: CharacterGeneratorTovrenna().CreateOutfit_Police(look, gender); break;
     case NPCType::Swat:

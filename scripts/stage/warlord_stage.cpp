@@ -80,7 +80,8 @@ void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
             Skip("the set has no place for the bystander");
         } else {
             const NPCType kind = SharedRandom().Next(0, 2) == 1 ? NPCType::ManSuit : NPCType::Doctor;
-            CreateNPCAtCoords(0, *_npcObj, *_npcNeutralPositions[0], people[0], kind, PersonnelNPCType::Neutral);
+            CreateNPCAtCoords(0, NPCCharacter::TemplatePath, *_npcObj, *_npcNeutralPositions[0], people[0], kind,
+                              PersonnelNPCType::Neutral);
             missionStrangers.push_back(people[0]);
         }
     }
@@ -92,8 +93,8 @@ void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
         }
         enemyCharacters.push_back(guard);
         missionStrangers.push_back(guard);
-        CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *_npcEnemiesPositions[index], guard,
-                          NPCType::PersonnelSoldier, PersonnelNPCType::Enemy);
+        CreateNPCAtCoords(static_cast<int>(index), NPCCharacter::TemplatePath, *_npcObj, *_npcEnemiesPositions[index],
+                          guard, NPCType::PersonnelSoldier, PersonnelNPCType::Enemy);
     }
 }
 

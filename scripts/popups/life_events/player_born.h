@@ -15,9 +15,9 @@ public:
 
     // The family round the newborn on the stage behind the birth popup, the three lists of one length and order: each
     // relative greets the baby in their own way, three seconds after the one before, as they feel about the player.
-    static void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,
-                                        const std::vector<Handle<engine::Object>>& npcObjects,
-                                        const std::vector<Ref<TovrennaCharacter>>& familyCharacters);
+    void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,
+                                 const std::vector<Handle<engine::Object>>& npcObjects,
+                                 const std::vector<Ref<TovrennaCharacter>>& familyCharacters);
 
     // The main screen opens anew after every other scene, but the life in hand is born only once. An obvious fault
     // mended: a baby's first year would otherwise queue the birth popup again at every return from the town or a

@@ -205,9 +205,11 @@ int WarlordInteractiveScenario::SpawnDeployedSoldiers(ActionStudio& studio, bool
     for (size_t i = 0; i < soldiers.size() && i < _npcAlliesPositions.size() && parent; ++i) {
         if (!_npcAlliesPositions[i])
             continue;
+        const size_t spawned = studio.GetNPCCharacters().size();
+        studio.CreateNPCAtCoords(static_cast<int>(i), NPCCharacter::TemplatePath, *parent, *_npcAlliesPositions[i],
+                                 soldiers[i]->Character(), NPCType::ManSuit, ActionStudio::PersonnelNPCType::Ally);
         NPCCharacter* npc =
-            studio.CreateNPCAtCoords(static_cast<int>(i), *parent, *_npcAlliesPositions[i], soldiers[i]->Character(),
-                                     NPCType::ManSuit, ActionStudio::PersonnelNPCType::Ally);
+            studio.GetNPCCharacters().size() > spawned ? studio.GetNPCCharacters().back().Get() : nullptr;
         if (!npc)
             continue;
         AllyDeployedCharacters.push_back(soldiers[i]->Character());

@@ -906,7 +906,7 @@ TEST_F(SceneCharacters, TheFamilyGreetsTheNewbornInTurnAsTheyFeel)
         relatives.push_back(New<TovrennaCharacter>());
         relatives.back()->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(feelings[index]);
     }
-    PlayerBorn::AnimateFamilyCharacters(family, objects, relatives);
+    engine::Object::Create("Newborn").Add<PlayerBorn>().AnimateFamilyCharacters(family, objects, relatives);
     const auto says = [&](int index) { return npcs[index]->WorldUI().Speech(); };
     StepSeconds(3.5f);
     EXPECT_THAT(Texts::PlayerBornGreetings_Normal, testing::Contains(says(0)));

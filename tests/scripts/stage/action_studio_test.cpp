@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "scripts/character/avatar/character_appearance_model.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/records/character_relationships_data.h"
 #include "scripts/character/records/pet_data.h"
@@ -29,6 +30,7 @@
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/view/base_popup_view.h"
+#include "scripts/relationships/relationship_service.h"
 #include "scripts/stage/action_animation_controller.h"
 #include "scripts/stage/action_studio.h"
 #include "tests/scripts/popups/popup_test.h"
@@ -219,12 +221,21 @@ TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)
     engine::DataFolder::Flush();
     using Side = ActionStudio::PersonnelNPCType;
     for (const auto& [kind, side] : {std::pair{NPCType::Police, Side::None}, std::pair{NPCType::ManSuit, Side::Ally}}) {
-        NPCCharacter* lawyer = studio->CreateNPCAtCoords(3, *studio->GetNPCCharacters()[2]->Owner().Parent(),
-                                                         studio->GetNPCCharacters()[2]->Owner(), known, kind, side);
+        studio->CreateNPCAtCoords(3, NPCCharacter::TemplatePath, *studio->GetNPCCharacters()[2]->Owner().Parent(),
+                                  studio->GetNPCCharacters()[2]->Owner(), known, kind, side);
+        NPCCharacter* lawyer = studio->GetNPCCharacters().back().Get();
         ASSERT_TRUE(lawyer && lawyer->Customization);
         EXPECT_EQ(lawyer->Customization->Setup().pants, own.pants) << static_cast<int>(side);
         EXPECT_EQ(lawyer->Customization->Setup().hat, own.hat) << static_cast<int>(side);
     }
+    // A company's hand without a look of their own is drawn in everyday clothes, and the kind alone dresses them: a
+    // woman standing as an ally where a man would wear a suit keeps her own clothes, with no soldier's helmet.
+    const auto hand = RelationshipService::CreatePersonnel(GenderType::Female, 30);
+    hand->CharacterOccupationData()->SetOccupationTitle("Soldier");
+    studio->CreateNPCAtCoords(4, NPCCharacter::TemplatePath, *studio->GetNPCCharacters()[2]->Owner().Parent(),
+                              studio->GetNPCCharacters()[2]->Owner(), hand, NPCType::ManSuit, Side::Ally);
+    EXPECT_EQ(studio->GetNPCCharacters().back()->Customization->Setup().hat,
+              CharacterAppearanceModel::HatsIndex::NoHat);
     Press("Answer0");
     // Strangers made for a scene are dressed for it and forgotten with it: no look of theirs is kept on disk.
     engine::DataFolder::Flush();
