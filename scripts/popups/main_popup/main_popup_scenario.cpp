@@ -159,9 +159,9 @@ bool MainPopupView::CheckDeployment()
 
 void MainPopupView::StartScenarioLayout(bool keepsStage)
 {
-    mainPopupCutsceneRawImg.SetVisible(keepsStage);
+    mainPopupCutscenePanelObj.SetVisible(keepsStage);
     if (keepsStage)
-        mainPopupCutsceneRawImg.Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
+        mainPopupCutscenePanelObj.Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
     Find("Rings").SetVisible(false);
     // Both headers go: the portrait and, with the theme line, the plain one.
     HideAvatarHolder();
@@ -335,8 +335,10 @@ bool MainPopupView::CheckSocialMediaOrFameSetup(int indexBtn)
     return false;
 }
 
-// Nothing suggestive is done by or to a minor, and nobody flirts with their own family: such a pick is refused with a
-// notice, and the popup stays for another choice.
+// The age rule: nothing suggestive is done by or to a minor, so a minor's pick of an approach for adults, or a flirt
+// with a minor, is refused with a notice and the popup stays for another choice. A flirt with the player's own family
+// is refused the same way, a mend of an obvious fault: the people list holds the player's relatives beside strangers,
+// and a flirt with one's mother or son is a plainly wrong result for the list to carry out.
 bool MainPopupView::RefusesSocialMediaOrFameChoice(int indexBtn) const
 {
     if (indexBtn != 0 || GetMainPopupData()->ActivityInteractionType() != SocialMediaOrFameInteractWithNPC || !_smm)
@@ -823,7 +825,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     slider = {};
     HeaderPanel(Root()).ShowPlain(popup);
     Find("MainText").SetVisible(true);
-    mainPopupCutsceneRawImg.SetVisible(false);
+    mainPopupCutscenePanelObj.SetVisible(false);
     Find("Question").SetVisible(false);
     Find("Rings").SetVisible(false);
     DetailLinesPanel(Find("Lines")).Show(popup.TextLines());

@@ -161,7 +161,8 @@ void MainPopupView::Start()
     FindChoicePanels();
     storyLogPanelObj = Find("StoryLog");
     _movementSliderSpawnPoint = Find("SliderSpawn");
-    mainPopupCutsceneRawImg = Find("Stage");
+    mainPopupCutscenePanelObj = Find("Stage");
+    mainPopupCutsceneRawImg = mainPopupCutscenePanelObj.Find("Picture");
 
     // Whatever goes wrong in the event itself, the player gets buttons with which to leave.
     engine::Guarded("a popup's event", [&] { controller.ExecuteHappenedAction(); });
@@ -239,7 +240,7 @@ void MainPopupView::SetupCutscene()
     const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
     if (engine::Has(StagedScenes, scene))
         MainPopupController::OnMainSceneExecuteCutscene.Raise(
-            GetMainPopupData(), CutscenePanel(mainPopupCutsceneRawImg, PanelSizeFor(scene)));
+            GetMainPopupData(), CutscenePanel(mainPopupCutscenePanelObj, PanelSizeFor(scene)));
 }
 
 void MainPopupView::CheerIfDeserved()
@@ -337,7 +338,7 @@ void MainPopupView::FightSceneSetup()
     Root().Set("caption", "");
     // The kit's layouts follow the stage's new height by themselves, the window's frame with them: the engine needs
     // no resize of the frame and no forced update of the canvases to rebuild them.
-    mainPopupCutsceneRawImg.Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
+    mainPopupCutscenePanelObj.Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
 }
 
 void MainPopupView::HideMainText()

@@ -279,9 +279,9 @@ private:
     engine::Handle<UniqueProfessionWarlordProcessorManager> _uniqueProfessionWarlordProcessorManager;
     engine::Handle<UniqueProfessionActorProcessorManager> _uniqueProfessionActorProcessorManager;
     engine::Handle<UniqueProfessionSportspersonProcessorManager> _uniqueProfessionSportspersonProcessorManager;
-    // The fight's log panel, where a mission's slider is made, and the cutscene's picture, over which the sights sit;
-    // held from the start.
-    engine::Widget storyLogPanelObj, _movementSliderSpawnPoint, mainPopupCutsceneRawImg;
+    // The fight's log panel, where a mission's slider is made, the cutscene's panel and its picture, over which the
+    // sights sit; held from the start.
+    engine::Widget storyLogPanelObj, _movementSliderSpawnPoint, mainPopupCutscenePanelObj, mainPopupCutsceneRawImg;
     engine::Object* targetObject = nullptr;
     float moveRange = 8;
     float initialZ = 0;
