@@ -829,9 +829,11 @@ void ActionStudio::SpawnNPC(NPCType npcType)
         npc->Machine().SetDoesHaveToChase(false);
 }
 
-void ActionStudio::SpawnStrangers(std::initializer_list<std::pair<GenderType, NPCType>> strangers)
+std::vector<Handle<NPCCharacter>>
+ActionStudio::SpawnStrangers(std::initializer_list<std::pair<GenderType, NPCType>> strangers)
 {
     _npcObj->SetActive(true);
+    std::vector<Handle<NPCCharacter>> spawned;
     size_t index = 0;
     for (const auto& [gender, kind] : strangers) {
         const Object* point = SpawnPoint(index, engine::NameOf(kind));
@@ -841,12 +843,14 @@ void ActionStudio::SpawnStrangers(std::initializer_list<std::pair<GenderType, NP
         const Ref<TovrennaCharacter> stranger = RelationshipService::CreateStranger(gender);
         CreateNPCAtCoords(static_cast<int>(index), NPCCharacter::TemplatePath, *_npcObj, *point, stranger, kind,
                           PersonnelNPCType::None);
+        spawned.push_back(_npcsToInteractWith.back());
         Looks::Forget(stranger);
         ++index;
     }
     for (const Handle<Object>& object : _npcObjects)
         if (auto* npc = object ? object->Get<NPCCharacter>() : nullptr)
             npc->Machine().SetDoesHaveToChase(false);
+    return spawned;
 }
 
 void ActionStudio::SpawnPoliceArrestNPCs()
@@ -863,13 +867,16 @@ void ActionStudio::SpawnJusticeCourtNPCs()
 
 void ActionStudio::SpawnCrowdNPCs()
 {
-    SpawnStrangers({{GenderType::Male, NPCType::ManSuit},
-                    {GenderType::Female, NPCType::Common},
-                    {GenderType::Male, NPCType::Common},
-                    {GenderType::Female, NPCType::Common},
-                    {GenderType::Male, NPCType::ManSuit}});
-    InitializeCharacterNPCs();
-    FameSystem().AnimateCrowdCharacters(*this, _npcsToInteractWith, _npcObjects);
+    const std::vector<Handle<NPCCharacter>> crowd = SpawnStrangers({{GenderType::Male, NPCType::ManSuit},
+                                                                    {GenderType::Female, NPCType::Common},
+                                                                    {GenderType::Male, NPCType::Common},
+                                                                    {GenderType::Female, NPCType::Common},
+                                                                    {GenderType::Male, NPCType::ManSuit}});
+    if (_actionStudioScenarioSo)
+        for (const Handle<NPCCharacter>& npc : crowd)
+            if (auto* animation = npc ? npc->Owner().Get<CharacterAnimationManager>() : nullptr)
+                animation->SetAnimatorController(_actionStudioScenarioSo->GetAnimatorControllerForScenario());
+    FameSystem().AnimateCrowdCharacters(*this, crowd, _npcObjects);
 }
 
 void ActionStudio::SpawnNighclubNPCs()

@@ -200,7 +200,8 @@ private:
     void CleanScene();
 
     // Spawns strangers of these kinds on the first points.
-    void SpawnStrangers(std::initializer_list<std::pair<GenderType, NPCType>> strangers);
+    // The strangers' characters, in spawn order.
+    std::vector<Handle<NPCCharacter>> SpawnStrangers(std::initializer_list<std::pair<GenderType, NPCType>> strangers);
     const engine::Object* SpawnPoint(size_t index, std::string_view who) const;
     // Stands the set's two people, still, on its first two points and gives the first its line: that one, who sits,
     // or nothing when the set lacks a place.
