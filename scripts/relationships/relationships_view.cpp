@@ -87,12 +87,12 @@ std::string OccupationLine(const TovrennaCharacter& person)
 
 void CellClicked(const Ref<TovrennaCharacter>& person)
 {
-    DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
 }
 
 void CellClickedPet(const Ref<PetCharacter>& pet)
 {
-    DynamicDetailsActionsController(pet).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::PetNPC, pet).SetupControllerAndSpawnView();
 }
 
 void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& people)

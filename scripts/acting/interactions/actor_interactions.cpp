@@ -120,7 +120,7 @@ void InteractionActorFindAgent::ExecuteInteractionWith(const Ref<TovrennaCharact
     // hold, would open the screen of nobody and fault there, so such a record counts as no agent and the search is
     // offered: an obvious fault mended.
     if (const auto& agent = career.ActingAgentManager(); agent && agent->Character()) {
-        DynamicDetailsActionsController(agent->Character()).SetupControllerAndSpawnView();
+        DynamicDetailsActionsController(DetailsViewType::NPC, agent->Character()).SetupControllerAndSpawnView();
         return;
     }
     const int cost = Draw(1000, 1999);

@@ -113,7 +113,7 @@ void BusinessEmployeesListView::CellClickedActions(int index)
 void BusinessEmployeesListView::CellClicked(const Ref<TovrennaCharacter>& person, int)
 {
     Tap();
-    DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
 }
 
 void BusinessEmployeesListView::HireBtnClicked(const Ref<TovrennaCharacter>& person)

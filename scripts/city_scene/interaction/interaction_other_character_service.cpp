@@ -76,7 +76,7 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
          .PositiveButtonClickAction =
              [person, other] {
                  VibrationService::VibrateHaptic();
-                 DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+                 DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
                  HideCloseUp();
                  // Nothing else lets the two walk on, so they would stand frozen in the street after the screen.
                  if (ItemInteraction* dispatch = ItemInteraction::Instance())

@@ -76,14 +76,6 @@ DynamicDetailsActionsController::DynamicDetailsActionsController(DetailsViewType
     : Model(type, std::move(pet))
 {}
 
-DynamicDetailsActionsController::DynamicDetailsActionsController(Ref<TovrennaCharacter> person)
-    : DynamicDetailsActionsController(DetailsViewType::NPC, std::move(person))
-{}
-
-DynamicDetailsActionsController::DynamicDetailsActionsController(Ref<PetCharacter> pet)
-    : DynamicDetailsActionsController(DetailsViewType::PetNPC, std::move(pet))
-{}
-
 // A describer that gives no sheet opens no screen, each an obvious fault mended: a person or pet not given would be
 // read through an empty reference, a social-media account not found or an asset reopened by its place where none is
 // left would offer actions on nothing (see their sites). Every other screen opens, and fills itself through its steps.

@@ -45,9 +45,6 @@ public:
                                              std::string uid = {});
     DynamicDetailsActionsController(DetailsViewType type, Ref<TovrennaCharacter> person);
     DynamicDetailsActionsController(DetailsViewType type, Ref<PetCharacter> pet);
-    // A person's screen and a pet's, of their own kinds.
-    explicit DynamicDetailsActionsController(Ref<TovrennaCharacter> person);
-    explicit DynamicDetailsActionsController(Ref<PetCharacter> pet);
 
     // Opens nothing when the thing is gone: a car that was sold, a job that has ended.
     void SetupControllerAndSpawnView() const;

@@ -572,6 +572,8 @@ void DynamicDetailsActionsView::CloseBtnClicked()
     CloseAndDestroyWithDelay();
 }
 
+// The root goes now; the engine takes every destroyed object out at the end of the frame, as views destroy themselves
+// inside their own callbacks.
 void DynamicDetailsActionsView::CloseAndDestroy()
 {
     ExitView.Raise();

@@ -105,7 +105,7 @@ bool FameCelebsListView::CheckAndGrayOutCell(const InteractionsStructureData& ac
 
 void FameCelebsListView::CellClicked(const Ref<TovrennaCharacter>& character)
 {
-    DynamicDetailsActionsController(character).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::NPC, character).SetupControllerAndSpawnView();
 }
 
 void FameCelebsListView::CloseBtnClicked()

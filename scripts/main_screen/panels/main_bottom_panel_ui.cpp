@@ -73,11 +73,11 @@ void ReopenDetails(const ReturnBtnModel& entry)
                                                         entry.OccupationTitle, 0, ""));
     if (has("_NPC") && entry.Character) {
         if (entry.Character->IsAlive())
-            Open(DynamicDetailsActionsController(entry.Character));
+            Open(DynamicDetailsActionsController(DetailsViewType::NPC, entry.Character));
     } else if (has("PetNPC") && entry.PetCharacter) {
         const Ref<PetData> pets = CharacterService::GET_MainCharacterData()->CharacterPetData();
         if (pets && engine::Has(pets->PetCharacters(), entry.PetCharacter) && entry.PetCharacter->IsAlive())
-            Open(DynamicDetailsActionsController(entry.PetCharacter));
+            Open(DynamicDetailsActionsController(DetailsViewType::PetNPC, entry.PetCharacter));
     }
 }
 

@@ -59,7 +59,9 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member, Roster roster)
         row.ringTint = SharedConstants::Colors::AppColorLightgray;
         return row;
     }
-    row.onTap = [person] { DynamicDetailsActionsController(person).SetupControllerAndSpawnView(); };
+    row.onTap = [person] {
+        DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
+    };
     return row;
 }
 

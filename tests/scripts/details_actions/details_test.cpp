@@ -53,7 +53,7 @@ std::optional<DetailsSheet> SheetOfScreen(DynamicDetailsActionsController contro
 
 std::optional<DetailsSheet> SheetOf(const Ref<TovrennaCharacter>& person)
 {
-    return SheetOfScreen(DynamicDetailsActionsController(person));
+    return SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::NPC, person));
 }
 
 std::optional<DetailsSheet> SheetOf(const Ref<HouseData>& house)
@@ -76,12 +76,12 @@ std::vector<std::string> BrightActions(DynamicDetailsActionsController controlle
 
 std::vector<std::string> BrightActions(const Ref<TovrennaCharacter>& person)
 {
-    return BrightActions(DynamicDetailsActionsController(person));
+    return BrightActions(DynamicDetailsActionsController(DetailsViewType::NPC, person));
 }
 
 std::vector<std::string> BrightActions(const Ref<PetCharacter>& pet)
 {
-    return BrightActions(DynamicDetailsActionsController(pet));
+    return BrightActions(DynamicDetailsActionsController(DetailsViewType::PetNPC, pet));
 }
 
 std::vector<std::string> BrightActions(const Ref<HouseData>& house)
@@ -155,7 +155,7 @@ TEST(PersonDetails, APersonWithoutAPortraitKeepsTheLayoutsPicture)
     const auto friendOf = RelationAged(30, RelationshipType::Friend);
     const auto baby = RelationAged(2, RelationshipType::Son);
     const auto iconOf = [](const Ref<TovrennaCharacter>& person) {
-        DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+        DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
         Settle();
         const std::string icon = engine::World::Find<DynamicDetailsActionsView>()->Find("Icon").GetText("icon");
         CloseViewsAsAResultDoes();
@@ -260,7 +260,7 @@ TEST(Details, AGreyEntryCarriesNoAgeCaption)
 {
     GivenLife(6);
     const auto mother = RelationAged(35, RelationshipType::Mother);
-    DynamicDetailsActionsController(mother).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::NPC, mother).SetupControllerAndSpawnView();
     Settle();
     ASSERT_TRUE(test::Shows("Ask For Cash"));
     for (const engine::ShownText& shown : engine::Inspector::Texts())
@@ -271,7 +271,8 @@ TEST(Details, AGreyEntryCarriesNoAgeCaption)
 TEST(Details, AFriendsScreenOffersUnfriend)
 {
     GivenLife(30);
-    DynamicDetailsActionsController(RelationAged(30, RelationshipType::Friend)).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::NPC, RelationAged(30, RelationshipType::Friend))
+        .SetupControllerAndSpawnView();
     Settle();
     EXPECT_TRUE(test::Shows("Spend Time"));
     EXPECT_TRUE(test::Shows("Unfriend"));
@@ -368,8 +369,9 @@ TEST(Details, APersonOrPetInTownIsShownInTheTownsHolder)
         ArrangeCar("Pip");
         // A baby, whose icon is there at once, where a grown person's portrait waits for the booth.
         const DynamicDetailsActionsController opened[] = {
-            DynamicDetailsActionsController(RelationAged(2, RelationshipType::Son)),
-            DynamicDetailsActionsController(pet), DynamicDetailsActionsController(DetailsViewType::AssetsCar)};
+            DynamicDetailsActionsController(DetailsViewType::NPC, RelationAged(2, RelationshipType::Son)),
+            DynamicDetailsActionsController(DetailsViewType::PetNPC, pet),
+            DynamicDetailsActionsController(DetailsViewType::AssetsCar)};
         for (const auto& controller : opened) {
             SCOPED_TRACE(engine::NameOf(controller.Model.DetailsActionsViewType));
             controller.SetupControllerAndSpawnView();
@@ -722,7 +724,7 @@ TEST(PetDetails, AScreenWithoutActionsStillOffersTheQuickActions)
     const auto life = GivenLife(30);
     const auto rabbit = New<PetCharacter>(true, "Clover", "Lop", "", "", GenderType::Female, 2, PetType::Rabbit);
     life->CharacterPetData()->AddToPetCharacters(rabbit);
-    DynamicDetailsActionsController(rabbit).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::PetNPC, rabbit).SetupControllerAndSpawnView();
     Settle();
     ASSERT_TRUE(test::Shows("Clover"));
     const auto button = engine::Inspector::FindByName("AddQuickAction");

@@ -808,7 +808,7 @@ TEST_F(Stage, AnInteractionPosesThoseItsKindLetsItPose)
 TEST_F(Stage, AnActionThatClosesItsDetailsAfterStartingItsSceneKeepsTheScene)
 {
     const auto partner = Named(RelationAged(25, RelationshipType::Girlfriend));
-    DynamicDetailsActionsController(partner).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::NPC, partner).SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     ASSERT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
 

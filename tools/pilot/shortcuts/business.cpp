@@ -117,7 +117,8 @@ const Shortcut FirstEmployee("first-employee", [](Words) {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business || business->HiredEmployees().empty())
         throw std::runtime_error("the company in play has no staff");
-    DynamicDetailsActionsController(business->HiredEmployees().front()).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::NPC, business->HiredEmployees().front())
+        .SetupControllerAndSpawnView();
 });
 
 // open business-menu [NAME]: the menu of the company in play, or of the named one, as the office would open it.

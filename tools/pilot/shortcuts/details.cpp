@@ -42,13 +42,13 @@ const Shortcut Details("details", [](Words words) {
     if (const auto person =
             std::ranges::find(people.rbegin(), people.rend(), name, [](const auto& one) { return one->FirstName(); });
         person != people.rend())
-        return DynamicDetailsActionsController(*person).SetupControllerAndSpawnView();
+        return DynamicDetailsActionsController(DetailsViewType::NPC, *person).SetupControllerAndSpawnView();
 
     const auto pet = engine::FindFirst(life->CharacterPetData()->PetCharacters(),
                                        [&](const auto& one) { return one->Name() == name; });
     if (!pet)
         throw std::runtime_error("nobody is called " + name);
-    DynamicDetailsActionsController(pet).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::PetNPC, pet).SetupControllerAndSpawnView();
 });
 
 // open result: the popup with which an action ends. Closing it closes the screens under it.
