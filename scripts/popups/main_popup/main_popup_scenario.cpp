@@ -356,6 +356,8 @@ void MainPopupView::ActivateMovementSlider(bool shown)
     _movementSliderSpawnPoint.SetVisible(shown);
     if (!shown)
         return;
+    // A mend of an obvious fault: shown a second time, the popup keeps its one slider rather than stacking another
+    // over it, both of which would move the target.
     if (!slider)
         slider = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::MovementSlider,
                                                                   _movementSliderSpawnPoint);
@@ -384,7 +386,9 @@ void MainPopupView::ActivateCrosshair(bool shown)
         return;
     const engine::Widget sights =
         UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::Crosshair, mainPopupCutsceneRawImg);
-    // The sights aim through the stage's picture, and go with the scene.
+    // The engine layer: a template holds layout and look alone, so the crosshair part's drag (CrosshairDrag) is not
+    // carried by the sights' template but is an object of the stage's set bound to the sights; it aims through the
+    // stage's picture and goes with the scene.
     ActionStudio* studio = ActionStudio::Instance();
     engine::Object* set = studio ? studio->GetRootObjectOfPrefab() : nullptr;
     if (!set)
