@@ -67,8 +67,9 @@ public:
     virtual void SetupAndStartScenario() {}
     virtual void LoadAndShowFinishPopup(bool /*isSuccess*/) {}
 
-    // Drops the popup's events and stops the mission's waits; a second call does nothing. Every kind does so, not only
-    // some: a stage left subscribed would answer a later mission's popup.
+    // Logs its disposal, drops the popup's events and stops the mission's waits; a second call does nothing. A mend of
+    // an obvious fault: every kind does so, not only some, and not only the log line, for a stage left subscribed or
+    // still waiting would answer a later mission's popup.
     void Dispose() override;
     bool IsDisposed() const { return isDisposed; }
     bool IsSubscribed() const { return isSubscribed; }
