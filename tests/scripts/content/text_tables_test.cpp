@@ -454,6 +454,14 @@ TEST(TextTables, BirthTextsKeepTheirTypographicMarks)
     EXPECT_EQ(holding(Model::PlayerBornGreetings_Good, "\u2019"), 17);
 }
 
+// A birth text stands in the life's first story entry between two sentences, so it is one sentence itself: its only
+// closing mark is its last character.
+TEST(TextTables, EachBirthTextIsOneSentence)
+{
+    for (const std::string& text : Model::MainStoryHowWasBornTexts)
+        EXPECT_EQ(text.find_first_of(".!?"), text.size() - 1) << text;
+}
+
 // An absurd death is told as a sentence ending in a full stop, inside the closing quote where a line quotes.
 TEST(TextTables, AbsurdDeathsEndInAFullStop)
 {
