@@ -736,7 +736,9 @@ void ActionStudio::CreateNPCAtCoords(int, std::string_view npcCharacterObj, Obje
         return;
     }
     // The engine layer: a template is spawned from its resource path under the parent given, where a copy of a
-    // template object would be made.
+    // template object in the scene would be made; so the stage's NPC object is no template but the holder that the
+    // copies stand in (made active, as a template would be, before a scene spawns), and the spawners pass it as the
+    // parent that the template's parent would be.
     NPCCharacter& npc = *engine::Prefab::Spawn(npcCharacterObj, &transformParent)->Get<NPCCharacter>();
     Object& copy = npc.Owner();
     switch (personnelNpcType) {
