@@ -257,7 +257,7 @@ constexpr std::string_view MainStoryCharacterTalks_Age414Rows[] = {
     "Let the tension melt away",
     "Feel the air on your skin",
     "Be kind to yourself today",
-    "Slow breaths, like blowing on soup",
+    "One breath at a time",
     "Cheers",
     "Is this seat taken?",
     "Any crisps left?",

@@ -222,7 +222,7 @@ TEST(GeneralModelDataReserve, AChildsLinesMostlyEndWithoutAClosingMark)
         EXPECT_EQ(Unclosed(row), row) << row;
 }
 
-// A child's lines are the sayings that suit a child, word for word but for eighteen, and never the lovers' list.
+// A child's lines are the sayings that suit a child, word for word but for seventeen, and never the lovers' list.
 TEST(GeneralModelDataReserve, ChildrensTalkDrawsOnTheSayingsButNeverOnSex)
 {
     const std::vector<Rows> sources = {Data::School_sayings,
@@ -263,7 +263,7 @@ TEST(GeneralModelDataReserve, ChildrensTalkDrawsOnTheSayingsButNeverOnSex)
     const auto verbatim = std::count_if(talks.begin(), talks.end(), [&](std::string_view row) {
         return std::any_of(sources.begin(), sources.end(), [&](Rows source) { return HoldsUnclosed(source, row); });
     });
-    EXPECT_EQ(verbatim, 577);
+    EXPECT_EQ(verbatim, 578);
     for (std::string_view row : talks)
         EXPECT_FALSE(Holds(Data::Sex, row)) << row;
     for (std::string_view example : {"Why do I need maths?", "Can I go to the bathroom?", "I hate cardio"})
