@@ -35,6 +35,8 @@ struct Touch {
     Phase phase;
     Vec2 position{0};
     float amount = 0;
+    // A press or a move where a control, lit or dim, is drawn over the picture: asked at each step of the finger.
+    bool isOverControl = false;
 };
 
 // A weak handle to one item of a screen, passed by value. Once its screen is gone it reads as empty and ignores

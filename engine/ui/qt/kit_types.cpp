@@ -214,7 +214,10 @@ void KitBridge::touched(QQuickItem* item, int phase, qreal x, qreal y, qreal amo
     NoteTouch();
     WidgetNode& node = WidgetNode::Of(*item);
     const QPointF point = item->mapToScene({x, y});
-    // A finger that went down on a control stays the control's until it is lifted.
+    // A finger that went down on a control stays the control's until it is lifted, a dim control's too, which lets
+    // the press fall through to the picture: the engine layer, since the controls of our interface take the finger
+    // that goes down on them, and a dim one is held to the same, so that a control's own drag over the picture (the
+    // office's move handle) is never a walk as well.
     using Phase = Touch::Phase;
     const auto kind = static_cast<Phase>(phase);
     if (kind == Phase::Pressed)
@@ -224,8 +227,10 @@ void KitBridge::touched(QQuickItem* item, int phase, qreal x, qreal y, qreal amo
             node.isPressOnControl = false;
         return;
     }
+    // A finger that went down on the picture is asked at each move whether it is now over a control.
+    const bool isOverControl = kind == Phase::Moved && ControlAbove(*item, point);
     const float finite = std::isfinite(amount) ? static_cast<float>(amount) : 0.f;
-    node.Run(node.onTouch, Touch{static_cast<Touch::Phase>(phase), {point.x(), point.y()}, finite});
+    node.Run(node.onTouch, Touch{kind, {point.x(), point.y()}, finite, isOverControl});
 }
 
 void KitBridge::rowCreated(QQuickItem* list, QQuickItem* row, int index)

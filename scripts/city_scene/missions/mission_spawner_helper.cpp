@@ -185,6 +185,8 @@ PedestrianScript* MissionSpawnerHelper::FirstActivePedestrianWithQuest(std::stri
 
 void MissionSpawnerHelper::StartMission()
 {
+    // A journal that holds no quest has no errand to set up either: a mend of an obvious fault, since the errand's id
+    // would be read from a quest that is not there.
     auto* journal = PlayerObject ? PlayerObject->Get<engine::QuestJournal>() : nullptr;
     if (!journal || !journal->First())
         return;

@@ -21,10 +21,15 @@ void CityTouches::ListenTo(engine::Widget widget)
             isHeld = true;
             fingers = 1;
             position = touch.position;
+            isOverInterface = touch.isOverControl;
             return;
-        case Phase::Moved: position = touch.position; return;
+        case Phase::Moved:
+            position = touch.position;
+            isOverInterface = touch.isOverControl;
+            return;
         case Phase::Released:
             isHeld = false;
+            isOverInterface = false;
             fingers = 0;
             position = touch.position;
             return;
@@ -32,6 +37,7 @@ void CityTouches::ListenTo(engine::Widget widget)
             // A second finger came: what the first began is no tap and no walk.
             wentDown = false;
             isHeld = false;
+            isOverInterface = false;
             fingers = 2;
             return;
         case Phase::Pinched:

@@ -7,7 +7,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // What the fingers do on the picture of the town, gathered between two frames: a press, a hold, a pinch, a twist.
-// Touches on the HUD's buttons never get here.
+// The engine layer: a finger that goes down on a button of the HUD, lit or dim, is the button's until it is lifted, as
+// our interface's controls take the finger that goes down on them, so it never gets here, also when dragged off the
+// button onto the picture. A finger that went down on the picture is told as over the interface while it is over one.
 class CityTouches : public engine::Component {
 public:
     static CityTouches* Instance();
@@ -21,6 +23,8 @@ public:
     bool IsPressed() const { return wentDown || isHeld; }
     engine::Vec2 Position() const { return position; }
     int Fingers() const { return fingers; }
+    // The finger is over a button drawn over the picture.
+    bool IsOverInterface() const { return isOverInterface; }
 
     // Pinches and twists since the last frame: a factor (1 for none) and degrees.
     float PinchFactor() const { return pinch; }
@@ -41,6 +45,7 @@ private:
     engine::Vec2 position{0};
     bool wentDown = false;
     bool isHeld = false;
+    bool isOverInterface = false;
     int fingers = 0;
     float pinch = 1;
     float twist = 0;

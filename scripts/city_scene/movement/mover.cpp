@@ -137,10 +137,14 @@ void Mover::Update()
         // still finger runs on ahead as the view follows the figure, so the last spot was never one the player chose:
         // walking on to it carried the player far past where the finger let go, a plainly wrong result that every new
         // player met in the first walk. A short tap still walks on to the spot tapped.
+        // A finger over a button of the interface neither walks nor taps while it stays there; the walk it began goes
+        // on to its last spot.
         if (touches->IsPressed()) {
-            MoveToCursorAndInteract();
-            if (heldWalkSeconds >= 0)
-                heldWalkSeconds += engine::Clock::DeltaTime();
+            if (!touches->IsOverInterface()) {
+                MoveToCursorAndInteract();
+                if (heldWalkSeconds >= 0)
+                    heldWalkSeconds += engine::Clock::DeltaTime();
+            }
         } else if (std::exchange(heldWalkSeconds, -1.f) > HeldWalkSeconds && navMeshAgent && navMeshAgent->HasPath() &&
                    navMeshAgent->IsOnNavMesh()) {
             navMeshAgent->SetDestination(Owner().Position() + navMeshAgent->Velocity() * HaltSeconds);
@@ -209,7 +213,7 @@ void Mover::MoveWithJoyStick()
 
 void Mover::AllowClickOnItems()
 {
-    if (SceneHelperService::IfSceneFightClub() || !touches->WentDownThisFrame())
+    if (SceneHelperService::IfSceneFightClub() || !touches->WentDownThisFrame() || touches->IsOverInterface())
         return;
     const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position(), DefaultRayLayers);
     if (hit && hit->collider && itemInteraction)
@@ -424,7 +428,7 @@ void Mover::FollowTheTouches()
         const engine::Vec3 way = engine::Euler(0, yaw, 0) * engine::Vec3(axes.x, 0, axes.y);
         return GoTo(Owner().Position() + engine::Vec3(way.x, 0, way.z));
     }
-    if (touches->Fingers() > 1 || !touches->IsPressed())
+    if (touches->Fingers() > 1 || !touches->IsPressed() || touches->IsOverInterface())
         return;
     const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position(), TouchLayers);
     if (!hit)

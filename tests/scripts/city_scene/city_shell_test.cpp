@@ -1728,6 +1728,19 @@ TEST_F(CityShell, ATapOnTheActionButtonNeverWalksTheFigure)
         test::StepSeconds(1);
         EXPECT_LT(glm::distance(figure.Position(), before), 0.2f) << seconds << " s";
     }
+    // A finger that went down on the ground and is dragged over the button walks no further steps there: the figure
+    // goes on to the last spot it was sent to and stops, where the spot under the finger would run on ahead with the
+    // view.
+    const engine::ScreenRect ground = Hud().Find("Ground").Rect();
+    const engine::Vec2 ahead(ground.x + ground.width / 2, ground.y + ground.height * 0.3f);
+    engine::Inspector::PressAt(ahead);
+    test::StepSeconds(0.5f);
+    engine::Inspector::MoveTo(button->rect.Center());
+    test::StepSeconds(3);
+    const engine::Vec3 over = figure.Position();
+    test::StepSeconds(1);
+    EXPECT_LT(glm::distance(figure.Position(), over), 0.3f) << "the finger over the button still walks";
+    engine::Inspector::ReleaseAt(button->rect.Center());
 }
 
 } // namespace
