@@ -18,7 +18,8 @@ using DetailsViewType = AssetsOrOccupationDetailsActionsViewType;
 
 // Which one thing a details screen is about.
 struct DynamicDetailsActionsModel {
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/DynamicDetailsActionsView";
+    // Set first by every constructor, and always the same.
+    std::string ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/DynamicDetailsActionsView";
 
     DynamicDetailsActionsModel() = default;
     DynamicDetailsActionsModel(DetailsViewType type, std::string occupationTitle, int assetIndex, std::string uid);

@@ -35,11 +35,13 @@ public:
     static MenuEntries ActionsOf(const Ref<TovrennaCharacter>& person);
     static MenuEntries ActionsOf(const Ref<PetCharacter>& pet);
 
-    // Green, orange or red, for the ring at that place from 0 to 4; none for a value off the scale.
+    // Green, orange or red, for the ring at that place from 0 to 4, of which only the second can count less as better;
+    // none for a value off the scale.
     static std::optional<engine::Color> ColorOfRing(int place, const DetailsRing& ring);
 
-    // Fills what the screen is to show of its subject by its kind: a person's and a pet's by the steps below, every
-    // other kind's as its controller found it. It touches no widget, so it runs the same on a screen not yet shown.
+    // Fills what the screen is to show of its subject through the data and display steps of its kind, then takes the
+    // player's company for the screens that it greys. It touches no widget, so it runs the same on a screen not yet
+    // shown.
     void InitDataAndSetupView();
     const DetailsSheet& Sheet() const { return sheet; }
     const MenuEntries& Actions() const { return _interactionsStructureData; }
@@ -160,7 +162,7 @@ private:
     DetailsSheet sheet;
     // The actions, in the order of their cells; each per-type data step sets them.
     MenuEntries _interactionsStructureData;
-    // Every action's cell, in the order of the sheet's actions.
+    // Every action's cell, in the order of _interactionsStructureData.
     std::vector<Widget> _actionCellsToBeUsed;
     // The rings' cells by place, as they were drawn.
     std::vector<Widget> ringCells;
