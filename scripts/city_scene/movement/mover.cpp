@@ -65,9 +65,11 @@ void Mover::Awake()
         cameraToUse = camera->Get<engine::Camera>();
     navMeshAgent = Owner().Get<engine::NavAgent>();
     GetAnimator();
-    // A follower's agent belongs to the NPC AI that our engine layer gives every person in the original's place: its
-    // walk and run set the agent's speed and turn the figure, so the player's agent settings are left off it. The
-    // footsteps and the tap marker are the player's alone.
+    // A follower's agent belongs to the person's NPC AI, whose walk and run states set the agent's pace, its
+    // destination and the "forwardSpeed" pose in every frame and turn the figure. A mend of an obvious fault: settings
+    // and a destination written here beside them would be overwritten in the same frame, or fight them, so the
+    // follower's goals are handed to that AI (GoTo), which walks or runs there, and the player's agent settings are
+    // left off it. The footsteps and the tap marker are the player's alone.
     if (isMissionFollower)
         return;
     if (navMeshAgent) {
@@ -120,8 +122,35 @@ void Mover::Update()
     // A fallen player takes no orders.
     if (ragdoll && ragdoll->isCharacterDead)
         return;
-    if (isMissionFollower)
-        return FollowTheTouches();
+    if (isMissionFollower) {
+        FollowTheTouches();
+        if (!(joystick && joystick->isJoystickEnabled) && touches->Fingers() > 1)
+            return;
+    } else if (!UpdatePlayersWalk()) {
+        return;
+    }
+    // The forward speed is the agent's velocity along the figure's forward. It is not written to "forwardSpeed" here:
+    // the player's state machine writes that float in every frame too, damped, and in some of its states with a pace
+    // of its own (a walk at 1 up to someone it attacks, a run at 3); a second, raw write in the same frame would leave
+    // the pose to whichever component happened to update last, a plainly wrong pose in those states. An obvious fault
+    // mended: the pose is written once, by the machine, from the same velocity (and a follower's by its NPC AI).
+    // Nor is the facing done here, after the frame's updates. The player's machine turns the figure to its way of
+    // travel by the same rule (above one metre a second, about the vertical alone) in each of its moving states, and
+    // leaves it to the aim in its fights. Our shooting logic keeps this component on while the player aims, where the
+    // original switched it off, so a second turn here after the frame's updates would pull the aim off the target at
+    // every step taken with a gun drawn: an obvious fault mended, the figure is turned once, by the machine.
+    isWalking = navMeshAgent && glm::dot(navMeshAgent->Velocity(), Owner().Forward()) > 0;
+    if (isWalking) {
+        if (!isWalkingSoundPlaying)
+            PlayWalkingSound();
+    } else if (!isStoppedWalkingSound) {
+        StopWalkingSound();
+    }
+}
+
+// False when the frame ends here, two fingers on the screen.
+bool Mover::UpdatePlayersWalk()
+{
     // The keys of a desktop steer as the stick does, and their letting go stops the walk as the stick's does: the
     // original engine's "Horizontal" and "Vertical" read the arrow keys and W, A, S and D of themselves, and our
     // engine layer's axes do the same in its place.
@@ -132,7 +161,7 @@ void Mover::Update()
     } else {
         // Two fingers handle the camera, and leave the walk as it is.
         if (touches->Fingers() > 1)
-            return;
+            return false;
         // A mend of an obvious fault: lifted after a held walk, the figure halts within a step. The spot under a
         // still finger runs on ahead as the view follows the figure, so the last spot was never one the player chose:
         // walking on to it carried the player far past where the finger let go, a plainly wrong result that every new
@@ -150,23 +179,7 @@ void Mover::Update()
             navMeshAgent->SetDestination(Owner().Position() + navMeshAgent->Velocity() * HaltSeconds);
         }
     }
-    // The forward speed is the agent's velocity along the figure's forward. It is not written to "forwardSpeed" here:
-    // the player's state machine writes that float in every frame too, damped, and in some of its states with a pace
-    // of its own (a walk at 1 up to someone it attacks, a run at 3); a second, raw write in the same frame would leave
-    // the pose to whichever component happened to update last, a plainly wrong pose in those states. An obvious fault
-    // mended: the pose is written once, by the machine, from the same velocity.
-    // Nor is the facing done here, after the frame's updates. The player's machine turns the figure to its way of
-    // travel by the same rule (above one metre a second, about the vertical alone) in each of its moving states, and
-    // leaves it to the aim in its fights. Our shooting logic keeps this component on while the player aims, where the
-    // original switched it off, so a second turn here after the frame's updates would pull the aim off the target at
-    // every step taken with a gun drawn: an obvious fault mended, the figure is turned once, by the machine.
-    isWalking = navMeshAgent && glm::dot(navMeshAgent->Velocity(), Owner().Forward()) > 0;
-    if (isWalking) {
-        if (!isWalkingSoundPlaying)
-            PlayWalkingSound();
-    } else if (!isStoppedWalkingSound) {
-        StopWalkingSound();
-    }
+    return true;
 }
 
 void Mover::MoveToCursorAndInteract()
@@ -413,11 +426,15 @@ void Mover::SetFollowersWalkAnimation()
 }
 
 // A follower walks where the player is sent: near the spot under the finger, or a stick's length ahead along the
-// stick, as the view is turned.
+// stick, as the view is turned. It hands no tap on: the player's own mover does, and a follower's hand-over as well
+// would answer one tap twice, two talks or two screens, a mend of an obvious fault.
 void Mover::FollowTheTouches()
 {
     if (joystick && joystick->isJoystickEnabled) {
         const engine::Vec2 axes(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+        // With the stick centred the follower is sent nowhere new and comes to rest within a stick's length. A mend of
+        // an obvious fault: sent to its own feet in every frame, its NPC AI would start a walk, find it done and stand
+        // again frame after frame, its pose flickering between the two.
         if (axes == engine::Vec2(0))
             return;
         float yaw = 0;

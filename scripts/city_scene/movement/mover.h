@@ -83,6 +83,7 @@ private:
     void Update() override;
     void OnDisable() override;
 
+    bool UpdatePlayersWalk();
     void MoveToCursorAndInteract();
     void MoveWithJoyStick();
     void AllowClickOnItems();
