@@ -289,7 +289,7 @@ void MainScreenView::LiveButtonClicked()
     }
     CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
     CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars();
-    MainBottomPanelUI::Instance()->FreezeQuickButtons();
+    StartRoutine(MainBottomPanelUI::Instance()->CoroutineFreezeForQuickSomeButtons());
     OnAdShown.Raise();
 }
 
@@ -303,7 +303,7 @@ void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)
 {
     if (!Instance() || QueuesDispatcher::GetMainPopupQueue().empty())
         return;
-    MainBottomPanelUI::Instance()->FreezeQuickButtons();
+    Instance()->StartRoutine(MainBottomPanelUI::Instance()->CoroutineFreezeForQuickSomeButtons());
     if (shouldForceShow || GameManager::HasActivePopupsDisplayed())
         Instance()->ShowNextPopupSoon();
 }
@@ -331,7 +331,7 @@ void MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup()
 {
     if (!Instance())
         return;
-    MainBottomPanelUI::Instance()->FreezeQuickButtons();
+    Instance()->StartRoutine(MainBottomPanelUI::Instance()->CoroutineFreezeForQuickSomeButtons());
     Instance()->StartRoutine(BusinessDataService::ShowAnotherBusinessAnnualPopups());
 }
 

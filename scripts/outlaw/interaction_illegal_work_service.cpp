@@ -26,7 +26,7 @@ void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
                  // mended: that entry is the list of the town's happenings, each of which loads the town in its own
                  // mode, where no passer-by hands errands over; the errand asked for now would wait, still selected,
                  // for whatever later visit to the plain town came next.
-                 MainBottomPanelController::LoadCityScene();
+                 MainBottomPanelController().LoadCityScene();
              },
          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }

@@ -57,7 +57,7 @@ void OpenPeople(benchmark::State& state)
 {
     const OldLifeOnScreen screen;
     for (auto _ : state) {
-        MainBottomPanelController::ShowRelationshipsView();
+        MainBottomPanelController().ShowRelationshipsView();
         OldLifeOnScreen::ShowFrame();
         state.PauseTiming();
         GameManager::CloseAllViews();

@@ -107,7 +107,8 @@ void QuestsListView::CellClicked(int index)
                                             close(*list);
                                         for (ActionsListView* actions : engine::World::FindAll<ActionsListView>())
                                             close(*actions);
-                                        MainBottomPanelUI::ShowCity();
+                                        if (const auto bar = MainBottomPanelUI::Instance())
+                                            bar->ShowCity();
                                     }});
 }
 

@@ -40,8 +40,8 @@ void OpenHome()
     if (InteractionSteps::Player()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() < 0)
         SupportPopup::LoadAndShowSupportPopupInfo("No House", "You are homeless.",
                                                   "Icons/QuestionIcons/171-exclamation-2");
-    else if (MainBottomPanelController::CheckHomeIsInThisCity())
-        MainBottomPanelController::ShowHouse();
+    else if (MainBottomPanelController().CheckHomeIsInThisCity())
+        MainBottomPanelController().ShowHouse();
 }
 
 // The free walk of the town is reached from the home's door and by driving one's own car; this entry only says so.

@@ -20,6 +20,9 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// The haptic tap and the menu button's sound. The engine layer: our sounds are clips synthesised and played by name, so
+// the top bar's menu button carries no audio source to play it from (PlaySoundFromGameObjectAudioSource); the same
+// button sound is heard.
 void OpenTab(MainScreenAlertType tab, const Action& open)
 {
     PlayMenuButtonFeedback();
@@ -30,7 +33,7 @@ void OpenTab(MainScreenAlertType tab, const Action& open)
 
 } // namespace
 
-void MainBottomPanelController::ShowOccupationsView()
+void MainBottomPanelController::ShowOccupationsView() const
 {
     if (PrisonLogicService::CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData())) {
         PlayMenuButtonFeedback();
@@ -42,35 +45,35 @@ void MainBottomPanelController::ShowOccupationsView()
     });
 }
 
-void MainBottomPanelController::ShowAssetsView()
+void MainBottomPanelController::ShowAssetsView() const
 {
     OpenTab(MainScreenAlertType::Assets,
             [] { AssetsOrOccupationController(AssetsOrOccupationViewType::AssetsView).SetupControllerAndSpawnView(); });
 }
 
-void MainBottomPanelController::ShowSkillsView()
+void MainBottomPanelController::ShowSkillsView() const
 {
     OpenTab(MainScreenAlertType::Skills, [] { SkillsController().SetupControllerAndSpawnView(); });
 }
 
-void MainBottomPanelController::ShowActionsView()
+void MainBottomPanelController::ShowActionsView() const
 {
     OpenTab(MainScreenAlertType::Actions,
             [] { ActionsListController(ActionsViewType::Actions).SetupControllerAndSpawnView(); });
 }
 
-void MainBottomPanelController::ShowCharacterView()
+void MainBottomPanelController::ShowCharacterView() const
 {
     OpenTab(MainScreenAlertType::Character, [] { CharacterInventoryController().SetupControllerAndSpawnView(); });
 }
 
-void MainBottomPanelController::ShowRelationshipsView()
+void MainBottomPanelController::ShowRelationshipsView() const
 {
     OpenTab(MainScreenAlertType::Relationships,
             [] { RelationshipsController(RelationshipsViewType::Relationships).SetupControllerAndSpawnView(); });
 }
 
-void MainBottomPanelController::ShowHomeView()
+void MainBottomPanelController::ShowHomeView() const
 {
     PlayMenuButtonFeedback();
     GameManager::ClearUIViewsToShowFromReturnBtn();
@@ -84,27 +87,27 @@ void MainBottomPanelController::ShowHomeView()
 // car-theft job would open on the last visit's house, prison cell or office instead of the streets it sends the player
 // to. ShowCityView is the way in for callers that store their own mode first (a happening, the warlord's base), so it
 // keeps that mode and does not pass through here; both set the town manager's own mode to the streets as well.
-void MainBottomPanelController::LoadCityScene()
+void MainBottomPanelController::LoadCityScene() const
 {
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
     ActiveSceneMode() = SceneMode::City;
     OpenTab(MainScreenAlertType::City, MainSceneTransitionManager::LoadCity);
 }
 
-void MainBottomPanelController::ShowCityView()
+void MainBottomPanelController::ShowCityView() const
 {
     ActiveSceneMode() = SceneMode::City;
     OpenTab(MainScreenAlertType::City, MainSceneTransitionManager::LoadCity);
 }
 
-void MainBottomPanelController::ShowHouse()
+void MainBottomPanelController::ShowHouse() const
 {
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::House;
     ActiveSceneMode() = SceneMode::House;
     MainSceneTransitionManager::LoadCity();
 }
 
-bool MainBottomPanelController::CheckHomeIsInThisCity()
+bool MainBottomPanelController::CheckHomeIsInThisCity() const
 {
     const auto life = CharacterService::GET_MainCharacterData();
     const auto isHomeElsewhere = [here = life->CharacterCountryData()->CityAndCountry()](const Ref<HouseData>& house) {

@@ -4,28 +4,29 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Opens what the main screen's tabs lead to. Each begins a new Return history.
+// Opens what the main screen's tabs lead to. Each begins a new Return history. It keeps no state: whoever needs it
+// makes one, as `MainBottomPanelController().ShowHouse()`.
 class MainBottomPanelController {
 public:
     // Raised once a tab has been opened.
     static inline Event<MainScreenAlertType> OnDestroyAlert;
 
-    static void ShowOccupationsView();
-    static void ShowAssetsView();
-    static void ShowSkillsView();
-    static void ShowActionsView();
-    static void ShowCharacterView();
-    static void ShowRelationshipsView();
-    static void ShowHomeView();
+    void ShowOccupationsView() const;
+    void ShowAssetsView() const;
+    void ShowSkillsView() const;
+    void ShowActionsView() const;
+    void ShowCharacterView() const;
+    void ShowRelationshipsView() const;
+    void ShowHomeView() const;
     // The free city; and the 3D scene in whatever mode the caller has stored, as a happening sets it.
-    static void LoadCityScene();
-    static void ShowCityView();
+    void LoadCityScene() const;
+    void ShowCityView() const;
 
     // Enters the house, without a question and leaving the history as it is.
-    static void ShowHouse();
+    void ShowHouse() const;
 
     // False, and the player is told, when the house that they live in stands in another city.
-    static bool CheckHomeIsInThisCity();
+    bool CheckHomeIsInThisCity() const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,8 +1,8 @@
 #include "scripts/main_screen/panels/main_bottom_panel_ui.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
-#include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -134,22 +134,29 @@ void ReopenFromName(const ReturnBtnModel& entry)
 
 } // namespace
 
+// Every handler hides the Return button first, the ungated ones too, where they were to hide it right after opening
+// their screen. The engine layer: this engine starts a screen within the call that opens it, so a list that records
+// itself for the Return button has done so by then, and hiding the button after it would hide a history that is
+// there. Opened first and hidden second, the button would show the list for the screen's own entry.
 void MainBottomPanelUI::ShowOccupations()
 {
+    ToggleReturnButtonVisible(false);
     if (IsOldEnough(5, "You'll soon be able to go to school."))
-        Controller::ShowOccupationsView();
+        Controller().ShowOccupationsView();
 }
 
 void MainBottomPanelUI::ShowAssets()
 {
+    ToggleReturnButtonVisible(false);
     if (IsOldEnough(5, "You don't have any assets at the moment."))
-        Controller::ShowAssetsView();
+        Controller().ShowAssetsView();
 }
 
 void MainBottomPanelUI::ShowCharacterTab()
 {
+    ToggleReturnButtonVisible(false);
     if (IsOldEnough(4, "You'll soon be able to view your character and inventory."))
-        Controller::ShowCharacterView();
+        Controller().ShowCharacterView();
 }
 
 // City and Home tell a prisoner that the town and the home wait for the release, an obvious fault mended: either
@@ -157,6 +164,7 @@ void MainBottomPanelUI::ShowCharacterTab()
 void MainBottomPanelUI::ShowCity()
 {
     VibrationService::VibrateHaptic();
+    ToggleReturnButtonVisible(false);
     if (!IsOldEnough(4, "You'll soon be able to go to the city.") ||
         !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
@@ -165,6 +173,7 @@ void MainBottomPanelUI::ShowCity()
 
 void MainBottomPanelUI::ShowHome()
 {
+    ToggleReturnButtonVisible(false);
     if (!IsOldEnough(4, "You'll soon be able to see your home.") ||
         !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
@@ -178,44 +187,68 @@ void MainBottomPanelUI::ShowHome()
         SupportPopup::LoadAndShowSupportPopupInfo("You Live In Orphanage",
                                                   "You live in orphanage until you get to be the age of 18.");
     } else {
-        Controller::ShowHomeView();
+        Controller().ShowHomeView();
     }
 }
 
 void MainBottomPanelUI::ShowSkillsMenu()
 {
-    Controller::ShowSkillsView();
+    ToggleReturnButtonVisible(false);
+    Controller().ShowSkillsView();
 }
 
 void MainBottomPanelUI::ShowActionsMenu()
 {
-    Controller::ShowActionsView();
+    ToggleReturnButtonVisible(false);
+    Controller().ShowActionsView();
 }
 
 void MainBottomPanelUI::ShowRelationshipsMenu()
 {
-    Controller::ShowRelationshipsView();
+    ToggleReturnButtonVisible(false);
+    Controller().ShowRelationshipsView();
 }
 
 Handle<MainBottomPanelUI> MainBottomPanelUI::Instance()
 {
-    return engine::World::Find<MainBottomPanelUI>();
+    return engine::RunWide<Handle<MainBottomPanelUI>>();
+}
+
+MainBottomPanelController& MainBottomPanelUI::Controller()
+{
+    if (!_mainBottomPanelController)
+        _mainBottomPanelController.emplace();
+    return *_mainBottomPanelController;
 }
 
 // The bar finds its buttons by name (docs/architecture.md, Screens).
 void MainBottomPanelUI::Awake()
 {
-    BindTab("Occupation", ShowOccupations);
-    BindTab("Actions", ShowActionsMenu);
-    BindTab("Character", ShowCharacterTab);
-    BindTab("Relationships", ShowRelationshipsMenu);
-    BindTab("Assets", ShowAssets);
-    BindTab("Skills", ShowSkillsMenu);
-    BindTab("Home", ShowHome);
-    BindTab("City", ShowCity);
-    Find("Live").OnTap(MainLiveBtnClicked);
-    Find("Return").OnTap([this] { ReturnBtnClicked(); });
-    Find("TravelBack").OnTap([this] { TravelBackInTimeBtnClicked(); });
+    engine::RunWide<Handle<MainBottomPanelUI>>() = this;
+    occupationBtnObj = Find("Occupation");
+    actionsBtnObj = Find("Actions");
+    characterBtnObj = Find("Character");
+    relationshipsBtnObj = Find("Relationships");
+    liveBtnObj = Find("Live");
+    returnBtnObj = Find("Return");
+    backInTimeTravelBtnObj = Find("TravelBack");
+    BindTab(occupationBtnObj, &MainBottomPanelUI::ShowOccupations);
+    BindTab(actionsBtnObj, &MainBottomPanelUI::ShowActionsMenu);
+    BindTab(characterBtnObj, &MainBottomPanelUI::ShowCharacterTab);
+    BindTab(relationshipsBtnObj, &MainBottomPanelUI::ShowRelationshipsMenu);
+    BindTab(Find("Assets"), &MainBottomPanelUI::ShowAssets);
+    BindTab(Find("Skills"), &MainBottomPanelUI::ShowSkillsMenu);
+    BindTab(Find("Home"), &MainBottomPanelUI::ShowHome);
+    BindTab(Find("City"), &MainBottomPanelUI::ShowCity);
+    liveBtnObj.OnTap(MainLiveBtnClicked);
+    returnBtnObj.OnTap([this] { ReturnBtnClicked(); });
+    backInTimeTravelBtnObj.OnTap([this] { TravelBackInTimeBtnClicked(); });
+}
+
+// A prisoner's tabs are left as they are, for the colour theme's prison look.
+void MainBottomPanelUI::Start()
+{
+    _mainBottomPanelController.emplace();
     MainScreenController_OnToggleShowTimeTravelButton(false);
     if (Age() < 4)
         SetupEarlyChildView();
@@ -223,8 +256,6 @@ void MainBottomPanelUI::Awake()
         SetupFourYearOldView();
     else if (!IsInPrison())
         SetupNormalView();
-    else
-        SetupTabsForAge({});
 }
 
 void MainBottomPanelUI::MainLiveBtnClicked()
@@ -235,27 +266,73 @@ void MainBottomPanelUI::MainLiveBtnClicked()
 void MainBottomPanelUI::TravelBackInTimeBtnClicked()
 {
     engine::Log("TravelBackInTimeBtnClicked");
-    TravelBackInTimeController::ShowTravelTimePopup(Owner());
+    TravelBackInTimeController().ShowTravelTimePopup(Owner());
 }
 
 void MainBottomPanelUI::MainScreenController_OnToggleShowTimeTravelButton(bool value)
 {
-    Find("TravelBack").SetVisible(value);
+    backInTimeTravelBtnObj.SetVisible(value);
 }
 
 void MainBottomPanelUI::SetupEarlyChildView()
 {
-    SetupTabsForAge("SetupEarlyChildView");
+    engine::Log("SetupEarlyChildView");
+    ToggleButton_Occupation(false);
+    ToggleButton_Actions(false);
+    ToggleButton_Character(false);
+    ToggleButton_Relationships(true);
 }
 
 void MainBottomPanelUI::SetupFourYearOldView()
 {
-    SetupTabsForAge("SetupFourYearOldView");
+    engine::Log("SetupFourYearOldView");
+    ToggleButton_Occupation(false);
+    ToggleButton_Actions(true);
+    ToggleButton_Character(true);
+    ToggleButton_Relationships(true);
 }
 
 void MainBottomPanelUI::SetupNormalView()
 {
-    SetupTabsForAge("SetupNormalView");
+    engine::Log("SetupNormalView");
+    ToggleButton_Occupation(true);
+    ToggleButton_Actions(true);
+    ToggleButton_Character(true);
+    ToggleButton_Relationships(true);
+}
+
+// A tab shut for the character's age is painted in AppMainColorGray but still answers a tap with the age it needs, a
+// mend of an obvious fault: a tab that took no tap could never give the "Age 5 Required" or "Age 4 Required" notice
+// that its handler is there to give. Actions has no such notice, so it is switched off outright. An open tab keeps
+// the colour theme's label colour rather than white, a mend of an obvious fault too: the yellow and green themes' bars
+// are light, and white labels on them could not be read.
+void MainBottomPanelUI::ToggleButton_Occupation(bool isEnabled)
+{
+    PaintTab(GetOccupationBtn(), isEnabled);
+}
+
+void MainBottomPanelUI::ToggleButton_Actions(bool isEnabled)
+{
+    PaintTab(GetActionsBtn(), isEnabled);
+    GetActionsBtn().SetEnabled(isEnabled);
+}
+
+void MainBottomPanelUI::ToggleButton_Character(bool isEnabled)
+{
+    PaintTab(GetCharacterBtn(), isEnabled);
+}
+
+void MainBottomPanelUI::ToggleButton_Relationships(bool isEnabled)
+{
+    PaintTab(GetRelationshipsBtn(), isEnabled);
+}
+
+// The engine layer: the kit's tab binds the tint of its icon (TabIcon) and the colour of its label (TabText) to
+// "tooYoung" and "youngTint", so the tab is told and paints both; colours set on them from here would cut those
+// bindings, and with them the prison look that the colour theme gives the same tabs.
+void MainBottomPanelUI::PaintTab(Widget tab, bool isEnabled)
+{
+    tab.Set("youngTint", SharedConstants::Colors::AppMainColorGray).Set("tooYoung", !isEnabled);
 }
 
 void MainBottomPanelUI::OnEnable()
@@ -266,39 +343,16 @@ void MainBottomPanelUI::OnEnable()
         WhileEnabled(), [this](bool shown) { MainScreenController_OnToggleShowTimeTravelButton(shown); });
 }
 
-// Every tab hides the Return button before its handler runs, the ungated ones too, where they were to hide it right
-// after opening their screen: this engine starts a screen within the call that opens it, so a list that records
-// itself for the Return button has done so by then, and hiding the button after it would hide a history that is
-// there. Opened first and hidden second, as before, the button would show the list for the screen's own entry.
-void MainBottomPanelUI::BindTab(std::string_view name, Action open)
+void MainBottomPanelUI::BindTab(Widget tab, void (MainBottomPanelUI::*open)())
 {
-    Find(name).OnTap([this, open = std::move(open)] {
-        ToggleReturnButtonVisible(false);
-        open();
-    });
-}
-
-// Each age band's set-up names itself in the log; a prisoner's tabs keep the prison look and log nothing. A tab that
-// is too young for the character is painted off, its icon and label in AppMainColorGray, but still answers a tap with
-// the age it needs, as every control answers a press; Actions has no such notice, so it is switched off outright. An
-// open tab keeps the colour theme's label colour rather than white, an obvious fault mended: the yellow and green
-// themes' bars are light, and white labels on them could not be read. The kit's tab paints itself from "tooYoung" and
-// "youngTint", in place of a painter per tab (ToggleButton_Occupation, ToggleButton_Actions and the rest).
-void MainBottomPanelUI::SetupTabsForAge(std::string_view band)
-{
-    for (const std::string_view tab : {"Occupation", "Actions", "Character", "Relationships"})
-        Find(tab).Set("youngTint", SharedConstants::Colors::AppMainColorGray);
-    if (!band.empty())
-        engine::Log(band);
-    Find("Occupation").Set("tooYoung", Age() < 5);
-    Find("Character").Set("tooYoung", Age() < 4);
-    Find("Actions").Set("tooYoung", Age() < 4).SetEnabled(Age() >= 4 && !IsInPrison());
+    tab.OnTap([this, open] { (this->*open)(); });
 }
 
 // The screens are reopened oldest first, so the last one ends on top, and record themselves again, which brings the
-// button back. It is hidden before they are opened rather than after: this engine starts a screen within the call
-// that opens it, so the screens have recorded themselves again by then, and hiding it after would hide a history
-// that is there.
+// button back. It is hidden before they are opened rather than after, the engine layer's doing: this engine starts a
+// screen within the call that opens it, so the screens have recorded themselves again by then, and hiding it after
+// would hide a history that is there. The menu button's sound is played by name, the engine layer's way too
+// (MainBottomPanelController's OpenTab).
 void MainBottomPanelUI::ReturnBtnClicked()
 {
     PlayMenuButtonFeedback();
@@ -308,19 +362,15 @@ void MainBottomPanelUI::ReturnBtnClicked()
 }
 
 // Each freeze runs its own course: the first to end gives the buttons back, even while a later one still waits. It
-// waits on real time, an obvious fault mended: a game whose clock is paused, as in the bird's-eye view, would keep
-// Live shut and so never answer the question it shows.
-void MainBottomPanelUI::FreezeQuickButtons()
-{
-    StartRoutine(CoroutineFreezeForQuickSomeButtons());
-}
-
+// waits on real time, a mend of an obvious fault: a game whose clock is paused, as in the bird's-eye view, would keep
+// Live shut and so never answer the question it shows. Character comes back under 4 as well, by the same mend of an
+// obvious fault as in ToggleButton_Character: shut, it could not give its "Age 4 Required" notice.
 Routine MainBottomPanelUI::CoroutineFreezeForQuickSomeButtons()
 {
     const auto enable = [this](bool live, bool tabs) {
-        Find("Live").SetEnabled(live);
-        Find("Character").SetEnabled(tabs);
-        Find("Relationships").SetEnabled(tabs);
+        liveBtnObj.SetEnabled(live);
+        characterBtnObj.SetEnabled(tabs);
+        relationshipsBtnObj.SetEnabled(tabs);
     };
     enable(false, false);
     co_await engine::RealSeconds(0.7f);

@@ -168,7 +168,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_VisitProperty(c
         "Visit Property", "Do you want to visit this property? \n (Open house)", VisitIcon,
         [house] {
             Globals().CURRENT_VIEWED_HOUSE_DATA = house;
-            MainBottomPanelController::ShowHomeView();
+            MainBottomPanelController().ShowHomeView();
         },
         parentView);
 }

@@ -29,7 +29,7 @@ void InteractionWarlordBaseHQ::ExecuteInteractionWith(const Ref<TovrennaCharacte
 void InteractionWarlordBaseHQ::ProcessAndLoadWarlordBase()
 {
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::UniqueProfession;
-    MainBottomPanelController::ShowCityView();
+    MainBottomPanelController().ShowCityView();
 }
 
 void WarlordBaseScene::Open()

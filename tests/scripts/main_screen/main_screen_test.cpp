@@ -711,7 +711,7 @@ TEST(YearLoop, TheFirstFreezeToEndGivesTheButtonsBack)
     GivenLife(18);
     ASSERT_TRUE(Tap("Live"));
     StepSeconds(0.3f);
-    MainBottomPanelUI::Instance()->FreezeQuickButtons();
+    MainScreenView::Instance()->StartRoutine(MainBottomPanelUI::Instance()->CoroutineFreezeForQuickSomeButtons());
     EXPECT_FALSE(OnMainScreen("Live").IsEnabled());
     StepSeconds(0.5f);
     EXPECT_TRUE(OnMainScreen("Live").IsEnabled());
@@ -958,6 +958,33 @@ TEST(BottomBar, ReturnBringsBackNoCareerList)
         EXPECT_TRUE(GameManager::GetActiveViewsDisplayed().empty());
         EXPECT_FALSE(OnMainScreen("Return").IsVisible());
     }
+}
+
+// The city hides the Return button from wherever it is opened, the quests list too. A tab shut for the character's
+// age is painted grey by its own operation and answers still; Actions alone is switched off.
+TEST(BottomBar, TheCityHidesReturnFromAnywhereAndEachTabIsShutByItsOwnOperation)
+{
+    GivenLife(30);
+    const auto bar = MainBottomPanelUI::Instance();
+    bar->ToggleReturnButtonVisible(true);
+    bar->ShowCity();
+    EXPECT_FALSE(OnMainScreen("Return").IsVisible());
+    GameManager::CloseAllViews();
+    StepFrames(2);
+
+    const std::string closedGrey = "#3c3c3c";
+    EXPECT_EQ(bar->GetRelationshipsBtnText().Text(), "Relationships");
+    bar->ToggleButton_Character(false);
+    bar->ToggleButton_Actions(false);
+    EXPECT_EQ(bar->GetCharacterBtn().GetText("ink"), closedGrey);
+    EXPECT_EQ(bar->GetCharacterBtnIconImg().GetText("tint"), closedGrey);
+    EXPECT_TRUE(bar->GetCharacterBtn().IsEnabled());
+    EXPECT_FALSE(bar->GetActionsBtn().IsEnabled());
+    bar->SetupNormalView();
+    for (const Widget& tab : {bar->GetOccupationBtn(), bar->GetActionsBtn(), bar->GetCharacterBtn()})
+        EXPECT_NE(tab.GetText("ink"), closedGrey) << tab.Name();
+    EXPECT_TRUE(bar->GetActionsBtn().IsEnabled());
+    EXPECT_EQ(bar->GetLiveBtn(), OnMainScreen("Live"));
 }
 
 TEST(QuickActions, ASlotIsEmptiedWhenItsTargetDiesOrLeaves)

@@ -29,7 +29,7 @@ const pilot::Shortcut SceneInMode("scene-mode", [](pilot::Words words) {
 });
 
 // open city-walk: the town's free walk, loaded from the main screen in the mode City, as the home's door leads to it.
-const pilot::Shortcut CityWalk("city-walk", [](pilot::Words) { MainBottomPanelController::LoadCityScene(); });
+const pilot::Shortcut CityWalk("city-walk", [](pilot::Words) { MainBottomPanelController().LoadCityScene(); });
 
 // open city-quest ID: the town, where the first passer-by with an errand hands that one over at once, as when an
 // errand is chosen in the quests list or by the car-theft action.

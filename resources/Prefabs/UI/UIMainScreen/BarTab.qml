@@ -25,6 +25,7 @@ Tappable {
 
     Picture {
         id: picture
+        objectName: "TabIcon"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
         size: tab.roomy ? 32 : 26
@@ -37,6 +38,7 @@ Tappable {
     }
     Label {
         id: caption
+        objectName: "TabText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: picture.y + picture.height + 2
         color: tab.locked ? Theme.textOn(tab.barColor) : tab.ink
