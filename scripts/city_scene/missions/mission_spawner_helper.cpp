@@ -40,7 +40,6 @@ namespace {
 
 using engine::Object;
 using engine::Quest;
-using engine::QuestState;
 using engine::Vec3;
 
 bool IdHas(const Ref<Quest>& quest, std::string_view word)
@@ -288,20 +287,19 @@ void MissionSpawnerHelper::StartMission()
     }
 }
 
-// Once a second, for every errand in hand: a won one is paid once, a lost one is let go. One watcher for all, where a
-// watcher per "Start Spawner" would pay an errand once for each time its quest sent the message: an obvious fault
-// mended (the reward paid twice or more for one errand).
+// Once a second, for every errand in hand: a won one is paid once and watched no more; a lost one is watched on, until
+// the scene is left. One watcher for all, where a watcher per "Start Spawner" would pay an errand once for each time
+// its quest sent the message: an obvious fault mended (the reward paid twice or more for one errand).
 Routine MissionSpawnerHelper::CheckIfMissionIsComplete(float seconds)
 {
     while (!watched.empty()) {
         co_await engine::Seconds(seconds);
         const std::vector<Ref<Quest>> now = watched;
         for (const Ref<Quest>& quest : now) {
-            if (quest->State() == QuestState::Active || quest->State() == QuestState::Inactive)
+            if (!quest->IsSuccessful())
                 continue;
             std::erase(watched, quest);
-            if (quest->IsSuccessful())
-                PayAndCleanUp(quest);
+            PayAndCleanUp(quest);
         }
     }
     isWatching = false;
