@@ -377,6 +377,8 @@ void Mover::SetPositionNextToPlayer()
 {
     CityMinimap* minimap = CityMinimap::Instance();
     engine::Object* player = minimap ? minimap->Target() : nullptr;
+    // Without a map that tracks the player, the player is looked up in the scene: a mend of an obvious fault, since the
+    // follower would otherwise be placed by the position of nothing.
     if (!player)
         if (PlayerCharacter* character = engine::World::Find<PlayerCharacter>())
             player = &character->GetPlayerObject();
