@@ -330,11 +330,11 @@ void MissionSpawnerHelper::MakeCharacterFollowPlayer(std::string_view missionNam
     missionCharacter->LeaveTheCrowd();
     if (auto* ragdoll = missionCharacter->Owner().Get<RagdollOnOff>())
         ragdoll->disableRagdollMode = true;
+    // One follower's mover to a person: a mend of an obvious fault, since a second "Start Spawner" of the same errand
+    // would add a second one, and the two would each send the person along.
     if (Mover* mover = missionCharacter->Owner().Get<Mover>(); mover && mover->isMissionFollower)
         return;
-    Mover& follower = missionCharacter->Owner().Add<Mover>(true);
-    follower.currentQuest = missionCharacter->currentQuest;
-    follower.SetupFollower();
+    missionCharacter->Owner().Add<Mover>(true).SetupFollower();
 }
 
 void MissionSpawnerHelper::GetInsideCar()
