@@ -349,7 +349,8 @@ void MissionSpawnerHelper::GetInsideCar()
     Object* car = engine::World::FindByName("Car3_tovrenna");
     ItemInteraction* dispatch = ItemInteraction::Instance();
     if (!car || !dispatch) {
-        // Without the friend's car the two walk to the shops together.
+        // Without the friend's car the two walk to the shops together, and the friend stays in sight: a mend of an
+        // obvious fault, since the errand would otherwise hide the friend and put the player into no car at all.
         engine::Log("SimpleMission08: no car Car3_tovrenna; the friend walks along");
         MakeCharacterFollowPlayer("SimpleMission08");
         return;
@@ -358,7 +359,9 @@ void MissionSpawnerHelper::GetInsideCar()
     dispatch->GetInsideCar(*car, false, true);
 }
 
-// The friend talks again at the shops, through a giver of the same errand on the shops' destination.
+// The friend talks again at the shops, through a giver of the same errand on the shops' destination. This is the
+// errand's own content, which is ours to author: the talk at the shops is a node of the quest, and our quest package
+// lets a quest speak only through a giver.
 void MissionSpawnerHelper::GiveTheShopsTheFriendsVoice()
 {
     const std::vector<Object*> made = spawner ? spawner->Spawned() : std::vector<Object*>();
