@@ -13,7 +13,7 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& lover) override;
 
     // The outcome, for the end of the mini-game. Its popups are only queued.
-    static void ExecuteInteraction_HaveSex(const Ref<TovrennaCharacter>& lover, bool isSafeSexEnabled);
+    void ExecuteInteraction_HaveSex(const Ref<TovrennaCharacter>& lover, bool isSafeSexEnabled);
 
 private:
     void DoubleCheckIfPlayerWantsToProceed(const Ref<TovrennaCharacter>& lover);

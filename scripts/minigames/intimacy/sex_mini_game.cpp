@@ -84,6 +84,7 @@ std::string_view SexMiniGameView::PleasureIconOf(int value)
 
 void SexMiniGameView::Awake()
 {
+    mainScreenView = MainScreenView::Instance();
     characterInUse = controller.Model.SexWithCharacter;
 }
 
@@ -107,14 +108,15 @@ void SexMiniGameView::Start()
         CloseEverything();
         return;
     }
+    characterLeftProgressBarInnerImg.SetValue(0);
+    characterRightProgressBarInnerImg.SetValue(0);
+    pleasureValueLeft = pleasureValueRight = 0;
     BaseInitialize(0.15f);
     // The popup's title would be its object's name, a template name no player should read; it shows the name of
     // the interaction that opened it instead, a slip in a shown text put right.
     Root().Set("title", InteractionsConstantDataOtherCharacter::InteractionHaveSex.Title);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     tapToActionBtn.OnTap([this] { TapToAction(); });
-    characterLeftProgressBarInnerImg.SetValue(0);
-    characterRightProgressBarInnerImg.SetValue(0);
     particleSystem.SetVisible(false);
     dripIconsObj.SetVisible(false);
 
@@ -199,7 +201,7 @@ Routine SexMiniGameView::FinishingSequence()
     co_await engine::Seconds(2);
 
     const Ref<TovrennaCharacter> partner = characterInUse;
-    InteractionHaveSex::ExecuteInteraction_HaveSex(partner, controller.Model.IsSafeSexEnabled);
+    InteractionHaveSex().ExecuteInteraction_HaveSex(partner, controller.Model.IsSafeSexEnabled);
     SupportingMainPopupController().SetupControllerAndSpawnView();
     engine::Figure& mine = *playerFace->Sitter();
     engine::Figure& theirs = *partnerFace->Sitter();
@@ -239,7 +241,7 @@ void SexMiniGameView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
     // The close sound belongs to the main screen: without one in the scene the button closes silently.
-    if (MainScreenView::Instance())
+    if (mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     StopPlayingAnimation();
     CloseEverything();

@@ -5,6 +5,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class CenterCameraAtCharFace;
+class MainScreenView;
 class SexMiniGameView;
 class TovrennaCharacter;
 
@@ -49,7 +50,7 @@ public:
 
     // Starts the hearts; a baby's chance is the main popup of the queue's head. The template binds neither.
     void StartPlayingAnimation();
-    static void ChanceBabyBorn();
+    void ChanceBabyBorn();
 
     // From 0 to 100, as the percentage under the bar shows it.
     int PleasureValue(CharacterType side) const;
@@ -77,6 +78,8 @@ private:
     Widget tapToActionBtn, particleSystem, fullNameCharacterLeftTxt, fullNameCharacterRightTxt,
         characterLeftProgressBarInnerImg, characterRightProgressBarInnerImg, pleasureIconLeftImg, pleasureIconRightImg,
         pleasureValueLeftTxt, pleasureValueRightTxt, presentationTxt, dripIconsObj;
+    // Looked up as the view is made; a scene without a main screen leaves it empty.
+    Handle<MainScreenView> mainScreenView;
     Ref<TovrennaCharacter> characterInUse;
     Handle<CenterCameraAtCharFace> playerFace, partnerFace;
     int pleasureValueLeft = 0, pleasureValueRight = 0;

@@ -114,7 +114,7 @@ TEST(PeopleInteractions, RomanceDoesNothingAcrossTheAgeRule)
         for (const InteractionType type : types)
             Do(type, mia);
         New<InteractionHaveSex>(false)->ExecuteInteractionWith(mia);
-        InteractionHaveSex::ExecuteInteraction_HaveSex(mia, false);
+        InteractionHaveSex().ExecuteInteraction_HaveSex(mia, false);
         Wait();
         EXPECT_EQ(engine::Inspector::Texts().size(), texts) << age << " and " << herAge;
         EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
@@ -589,7 +589,7 @@ TEST(PeopleInteractions, ABabyIsTriedForOnlyWithoutProtectionAndUpTo44)
     for (const auto& [age, isSafe, isOnBirthControl, tries] : cases) {
         const Person mia = Mia(age, Kind::Wife);
         mia->CharacterPersonalData()->SetIsOnBirthControl(isOnBirthControl);
-        InteractionHaveSex::ExecuteInteraction_HaveSex(mia, isSafe);
+        InteractionHaveSex().ExecuteInteraction_HaveSex(mia, isSafe);
         EXPECT_EQ(TimesDone(NPC_MakeBaby), tries);
         EXPECT_EQ(mia->RelationType(), Kind::Wife);
     }
@@ -599,7 +599,7 @@ TEST(PeopleInteractions, ABabyIsTriedForOnlyWithoutProtectionAndUpTo44)
 TEST(PeopleInteractions, WhatALoverSaidAfterwardsReadsAsOneSentence)
 {
     GivenLife(30);
-    InteractionHaveSex::ExecuteInteraction_HaveSex(Mia(30, Kind::Wife), true);
+    InteractionHaveSex().ExecuteInteraction_HaveSex(Mia(30, Kind::Wife), true);
     const std::string story = Player()->CharacterStorylineLogsData().back()->Logs().back()->Text();
     EXPECT_THAT(story, testing::MatchesRegex("I .* Mia and she said that [a-zA-Z].*\\."));
 }
@@ -613,7 +613,7 @@ TEST(PeopleInteractions, EachConceptionIsLogged)
     for (int attempt = 0; attempt < 12; ++attempt) {
         const Person mia = Mia(30, Kind::Wife);
         mia->CharacterStatsData()->SetFertility(100);
-        InteractionHaveSex::ExecuteInteraction_HaveSex(mia, false);
+        InteractionHaveSex().ExecuteInteraction_HaveSex(mia, false);
         conceptions += Player()->CharacterActionsDoneData()->ActionsDone().back()->ActionOutcome() ==
                        InteractionOutcomeType::Success;
     }

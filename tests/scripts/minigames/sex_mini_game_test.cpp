@@ -169,9 +169,11 @@ TEST_F(IntimacyGame, TheBarsFillByTheSharedSourceAlone)
 // Nothing in the game asks for the baby's chance by itself; asked, it shows the popup at the head of the queue.
 TEST_F(IntimacyGame, TheBabysChanceShowsThePopupWaitingInTheQueue)
 {
+    const Handle<SexMiniGameView> game = Open(Partner(), false);
+    ASSERT_TRUE(game);
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, "", "A Little Surprise", "Someone new may be on the way."));
-    SexMiniGameView::ChanceBabyBorn();
+    game->ChanceBabyBorn();
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("A Little Surprise"));
 }
