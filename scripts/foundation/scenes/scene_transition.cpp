@@ -12,6 +12,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// The engine layer: the class-wide instance and flag are run-wide state, which a test can reset with the rest of the
+// run, and they outlive the change of scene all the same.
 struct Transitions {
     Handle<SceneTransition> instance;
     bool shouldPlayOpeningAnimation = false;
@@ -29,23 +31,26 @@ SceneTransition& SceneTransition::Create()
 
 void SceneTransition::Awake()
 {
+    // The engine layer: our kit's bar shows its fill and its percentage in one part, "Progress", so both fields hold
+    // it, and a full bar also reads "100%".
+    LoadingPercentage = LoadingProgressBar = Find("Progress");
     Transitions& transitions = engine::RunWide<Transitions>();
     transitions.instance = this;
     if (!std::exchange(transitions.shouldPlayOpeningAnimation, false))
         return GetCanvas().SetEnabled(false);
-    // The fill and its percentage are one kit part, so a full bar also reads "100%".
-    Find("Progress").SetValue(1).SetText(PercentageText(1));
+    LoadingProgressBar.SetValue(1);
+    LoadingPercentage.SetText(PercentageText(1));
     Animate(1, 0, [this] { GetCanvas().SetEnabled(false); });
 }
 
-// A scene that made no curtain of its own gets one here: firing the closing on a missing one would dereference
-// nothing and crash, a plain fault mended.
+// A mend of an obvious fault: firing the closing on a scene that made no curtain of its own would dereference nothing
+// and crash, so such a scene gets one here.
 void SceneTransition::SwitchToScene(std::string sceneName)
 {
     const Handle<SceneTransition> present = engine::RunWide<Transitions>().instance;
     SceneTransition& transition = present ? *present : Create();
     transition._loadingSceneOperation.emplace(std::move(sceneName));
-    transition.Find("Progress").SetValue(0);
+    transition.LoadingProgressBar.SetValue(0);
     transition.GetCanvas().SetEnabled(true);
     transition.Animate(0, 1, [&transition] { transition.OnAnimationOver(); });
 }
@@ -59,17 +64,17 @@ void SceneTransition::Update()
 {
     if (!_loadingSceneOperation)
         return;
-    // The engine builds a scene by code a frame after it is asked for, with no steps between, so the load reads 0%
-    // until it is ready and then 100%.
+    // The engine layer: the engine builds a scene by code a frame after it is asked for, with no steps between, so the
+    // load reads 0% until it is ready and then 100%.
     const float progress = _loadingSceneOperation->IsReady() ? 1 : 0;
-    const Widget bar = Find("Progress");
-    bar.SetText(PercentageText(progress));
-    bar.SetValue(engine::Lerp(static_cast<float>(bar.Value()), progress, 5 * engine::Clock::DeltaTime()));
+    LoadingPercentage.SetText(PercentageText(progress));
+    LoadingProgressBar.SetValue(
+        engine::Lerp(static_cast<float>(LoadingProgressBar.Value()), progress, 5 * engine::Clock::DeltaTime()));
 }
 
-// The closing of a scene ("sceneClosing") fades the curtain in, and the opening ("sceneOpening") out: a tween of its
-// opacity rather than two animator states. The curtain's one "Progress" bar shows the fill and its percentage, the
-// loading bar and the percentage text (LoadingProgressBar, LoadingPercentage) in one kit part.
+// The engine layer: our screens have no animator, so the curtain keeps none (_componentAnimator) and fires no triggers.
+// The closing of a scene ("sceneClosing") fades the curtain in and the opening ("sceneOpening") fades it out, a tween
+// of its opacity in the two animator states' place, and the end of the closing tween calls OnAnimationOver.
 void SceneTransition::Animate(float from, float to, Action done)
 {
     constexpr float AnimationSeconds = 0.5f;
@@ -99,10 +104,10 @@ void LevelLoaderScript::SetBusinessText()
     tipsTxt.SetText("Business Tip:\n" + std::string(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
 }
 
-// A child counts as ahead of the camera once it lies beyond the near plane: the engine's projection starts there,
-// and nothing nearer than it can be drawn in the view anyway. The engine names no camera as the one rendering at a
-// given moment: the cameras that render are those live and shown in a widget, and a child in view of any of them is
-// in view.
+// The engine layer: a child counts as ahead of the camera once it lies beyond the near plane, since the engine's
+// projection starts there and nothing nearer than it can be drawn in the view anyway. The engine names no camera as the
+// one rendering at a given moment: the cameras that render are those live and shown in a widget, and a child in view of
+// any of them is in view.
 void SceneObjectsScript::MakeVisible()
 {
     for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>()) {

@@ -22,6 +22,9 @@ private:
     void Animate(float from, float to, Action done);
     void OnAnimationOver();
 
+    // The percentage and the loading bar of the curtain, taken when it is made.
+    Widget LoadingPercentage;
+    Widget LoadingProgressBar;
     // The background load under way, held until the closing has ended.
     std::optional<engine::PreparedScene> _loadingSceneOperation;
 };

@@ -4,7 +4,9 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/interactions/activities/legal_changes.h"
+#include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -86,27 +88,45 @@ MainWithScrollViewPopupView::MainWithScrollViewPopupView(MainWithScrollViewPopup
       _sexualityList{"Heterosexual", "Asexual", "Bisexual", "Homosexual"}
 {}
 
+// The engine layer: our kit's popup frame draws the title, the question and the icon from three properties of its root,
+// and its detail line shows a label and its value, so the title, icon and question fields hold the root and the two
+// detail fields hold the one line.
+void MainWithScrollViewPopupView::Awake()
+{
+    _mainPrefabContainer = &Owner();
+    _titleTxt = _icon = _mainTxt = Root();
+    _oneMainBtn = Find("Confirm");
+    _twoMainBtn = Find("Cancel");
+    _detailTitleTxt = _detailValueTxt = Find("Detail");
+    _titleScrollViewTxt = Find("ListTitle");
+    _scrollViewPanel = Find("Options");
+}
+
 // The order is raised by one and kept, but the canvas takes the next order of the views' stack instead: in our engine
 // the notice and the confirm dialog that the popup opens over itself take the stack's next order too, and under a
 // popup lifted to 101 they would stand hidden beneath it.
 void MainWithScrollViewPopupView::Start()
 {
+    BaseInitialize();
     auto& model = _viewController.Model;
     ++model.CanvasSortOrder;
     const KindTexts* texts = TextsOf(model.Type);
-    if (!texts) {
-        BaseInitialize();
+    if (!texts)
         return;
-    }
     const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
-    Present({texts->title, texts->question, texts->icon, texts->button});
-    ShowDetail(texts->detailTitle,
-               model.Type == ChoosingType::GenderChange ? person->GenderString() : person->Sexuality());
-    _titleScrollViewTxt = Find("ListTitle");
-    _scrollViewPanel = Find("Options");
-    _twoMainBtn = Find("Cancel");
+    _titleTxt.Set("title", texts->title);
+    _mainTxt.SetText(texts->question);
+    _icon.SetImage(texts->icon);
+    Find("Details").SetVisible(true);
+    _detailTitleTxt.Set("label", texts->detailTitle);
+    _detailValueTxt.SetText(model.Type == ChoosingType::GenderChange ? person->GenderString() : person->Sexuality());
     _titleScrollViewTxt.SetText(texts->listTitle);
+    _oneMainBtn.SetText(texts->button).OnTap([this] {
+        if (!_mainPrefabContainer->IsDoomed())
+            ChooseBtnClicked();
+    });
     _twoMainBtn.SetText("Cancel").OnTap([this] { TwoBtnClicked(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     LoadData();
     SetScrollViewStrings();
 }
@@ -116,8 +136,9 @@ void MainWithScrollViewPopupView::LoadData()
     _stringsList = _viewController.Model.Type == ChoosingType::GenderChange ? _genderList : _sexualityList;
 }
 
-// A row of our kit draws its own tick mark from whether it is selected, so the view keeps the ticked row in place of
-// a list of tick images (_ticksImages), and each row is bound selected or not.
+// The engine layer: a row of our kit draws its own tick mark from whether it is selected and has no third picture to
+// hide, so the view keeps the ticked row in place of a list of tick images (_ticksImages), and each row is bound
+// selected or not.
 void MainWithScrollViewPopupView::SetScrollViewStrings()
 {
     _scrollViewPanel.SetRows(static_cast<int>(_stringsList.size()), [this](Widget row, int index) {
@@ -134,21 +155,21 @@ void MainWithScrollViewPopupView::CellClickedWithString(int index, const std::ve
     _scrollViewPanel.RefreshRows();
 }
 
-// The haptic tap comes first, from the confirm button itself.
 void MainWithScrollViewPopupView::ChooseBtnClicked()
 {
+    VibrationService::VibrateHaptic();
     const KindTexts* texts = TextsOf(_viewController.Model.Type);
     if (!texts)
         return;
     if (_scrollViewText.empty())
-        return Refuse(texts->noticeTitle, texts->noticeText);
+        return SupportPopup::LoadAndShowSupportPopupInfo(texts->noticeTitle, texts->noticeText);
     ConfirmDialogUI::AskWithHaptic({.Title = texts->title,
                                     .Message = texts->confirmation,
                                     .icon = texts->icon,
                                     .PositiveButtonText = "Yes",
                                     .NegativeButtonText = "No",
                                     .PositiveButtonClickAction = [this] { ApplyChoice(); }},
-                                   Owner().Parent());
+                                   _mainPrefabContainer->Parent());
 }
 
 void MainWithScrollViewPopupView::ApplyChoice()
@@ -157,7 +178,7 @@ void MainWithScrollViewPopupView::ApplyChoice()
         New<InteractionPersonalChangeGender>()->ProcessChangeGender(_scrollViewText);
     else
         New<InteractionPersonalChangeSexuality>()->ProcessChangeSexuality(_scrollViewText);
-    Owner().Destroy();
+    _mainPrefabContainer->Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

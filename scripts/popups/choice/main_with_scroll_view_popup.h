@@ -1,6 +1,10 @@
 #pragma once
 
-#include "scripts/popups/choice/answer_popup_view.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -30,22 +34,35 @@ public:
 
 // A list of genders or sexualities of which one is ticked, the current value above it, and a confirm that asks
 // before it changes anything.
-class MainWithScrollViewPopupView : public AnswerPopupView {
+class MainWithScrollViewPopupView : public BasePopupView {
 public:
     explicit MainWithScrollViewPopupView(MainWithScrollViewPopupController controller);
 
     void CellClickedWithString(int index, const std::vector<std::string>& data);
     void ChooseBtnClicked();
-    void TwoBtnClicked() { CloseBtnClicked(); }
+    void TwoBtnClicked() { _mainPrefabContainer->Destroy(); }
+    void CloseBtnClicked() { _mainPrefabContainer->Destroy(); }
 
     const std::string& ChosenText() const { return _scrollViewText; }
 
 private:
+    void Awake() override;
     void Start() override;
-    void MainBtnClicked() override { ChooseBtnClicked(); }
     void LoadData();
     void SetScrollViewStrings();
     void ApplyChoice();
+
+    // The template's parts, taken when the view is made.
+    Widget _titleTxt;
+    Widget _icon;
+    Widget _mainTxt;
+    Widget _oneMainBtn;
+    Widget _twoMainBtn;
+    Widget _detailTitleTxt;
+    Widget _detailValueTxt;
+    Widget _titleScrollViewTxt;
+    Widget _scrollViewPanel;
+    engine::Object* _mainPrefabContainer = nullptr;
 
     MainWithScrollViewPopupController _viewController;
     std::string _scrollViewText;
@@ -53,9 +70,6 @@ private:
     std::vector<std::string> _genderList;
     std::vector<std::string> _sexualityList;
     std::optional<int> _tickedIndex;
-    Widget _titleScrollViewTxt;
-    Widget _scrollViewPanel;
-    Widget _twoMainBtn;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
