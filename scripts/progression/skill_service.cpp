@@ -27,14 +27,12 @@ SkillType SkillNamed(std::string_view name)
 
 } // namespace
 
-SkillService& SkillService::Ensure()
+const std::vector<std::string>& SkillDataStruct::BookshelfSkillsOptions()
 {
-    if (engine::Object* held = engine::World::FindByTag(ObjectName))
-        if (SkillService* service = held->Get<SkillService>())
-            return *service;
-    engine::Object& holder = engine::Object::Create(ObjectName);
-    holder.SetTag(ObjectName);
-    return holder.Add<SkillService>();
+    static const std::vector<std::string> options{std::string(engine::NameOf(SkillType::Programming)),
+                                                  std::string(engine::NameOf(SkillType::Cooking)),
+                                                  std::string(engine::NameOf(SkillType::Writing))};
+    return options;
 }
 
 void SkillService::Awake()
@@ -52,17 +50,7 @@ void SkillService::Awake()
 
 void SkillService::ProcessChosenSkill()
 {
-    std::string chosen;
-    if (const Handle<ConfirmDialogUI> box = ConfirmDialogUI::Instance()) {
-        chosen = box->scrollViewText;
-        box->isScrollViewBeingUsed = false;
-    }
-    ProcessChosenSkill(std::move(chosen));
-}
-
-void SkillService::ProcessChosenSkill(std::string chosen)
-{
-    engine::StartRoutine(*this, ProcessChoosingSkill(std::move(chosen)));
+    engine::StartRoutine(*this, ProcessChoosingSkill());
 }
 
 void SkillService::ProcessRemoveService()
@@ -71,8 +59,13 @@ void SkillService::ProcessRemoveService()
         held->Destroy();
 }
 
-Routine SkillService::ProcessChoosingSkill(std::string chosen)
+Routine SkillService::ProcessChoosingSkill()
 {
+    std::string chosen;
+    if (const Handle<ConfirmDialogUI> box = ConfirmDialogUI::Instance()) {
+        chosen = box->scrollViewText;
+        box->isScrollViewBeingUsed = false;
+    }
     constexpr auto Intellect = CharacterStatsDataType::Intellect;
     const auto life = CharacterService::GET_MainCharacterData();
     const StatChanges changes(life, {{Intellect, 5, 9}});

@@ -11,10 +11,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace SkillDataStruct {
 
-// What the books of a bookshelf teach.
-inline const std::vector<std::string> BookshelfSkillsOptions{std::string(engine::NameOf(SkillType::Programming)),
-                                                             std::string(engine::NameOf(SkillType::Cooking)),
-                                                             std::string(engine::NameOf(SkillType::Writing))};
+// What the books of a bookshelf teach, built once when first used.
+const std::vector<std::string>& BookshelfSkillsOptions();
 
 } // namespace SkillDataStruct
 
@@ -24,21 +22,16 @@ class SkillService : public engine::Component {
 public:
     static constexpr const char* ObjectName = "SkillServiceObj";
 
-    // The reading's service, made unless one is there already.
-    static SkillService& Ensure();
-
     // The player has read a book on the row ticked in the books dialog, whose use is then cleared. Queues the result;
     // a name that is no skill with a value raises only intellect.
     void ProcessChosenSkill();
-    // The same for a row given by name.
-    void ProcessChosenSkill(std::string chosen);
     // The dialog closed without a book: the reading's object goes.
-    static void ProcessRemoveService();
+    void ProcessRemoveService();
 
 private:
     // Hears the books dialog hide: the ticked book is read, and a declined list removes the reading.
     void Awake() override;
-    Routine ProcessChoosingSkill(std::string chosen);
+    Routine ProcessChoosingSkill();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

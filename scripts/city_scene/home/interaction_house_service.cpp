@@ -384,7 +384,11 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
     const Handle<Object> player = transform, shelf = objToInteractWith;
     // The service lives as long as its dialog\'s callbacks.
     const auto service = std::make_shared<InteractionHouseService>();
-    SkillService::Ensure();
+    if (!engine::World::FindByTag(SkillService::ObjectName)) {
+        engine::Object& reading = engine::Object::Create(SkillService::ObjectName);
+        reading.SetTag(SkillService::ObjectName);
+        reading.Add<SkillService>();
+    }
     // The dialog's hiding hands the ticked book to the reading's service, by the list's kind and whether it was used.
     ConfirmDialogUI::AskWithHaptic({.Title = "Books",
                                     .Message = "Do you want to read a book? \n(+ Intellect)",
@@ -404,7 +408,7 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
                                             if (const Handle<ConfirmDialogUI> box = ConfirmDialogUI::Instance())
                                                 box->isScrollViewBeingUsed = false;
                                         },
-                                    .ScrollViewCellStrings = SkillDataStruct::BookshelfSkillsOptions});
+                                    .ScrollViewCellStrings = SkillDataStruct::BookshelfSkillsOptions()});
 }
 
 void InteractionHouseService::InteractWith_ArmChair(PlayerCharacterStateMachine& machine, Object& objToInteractWith)

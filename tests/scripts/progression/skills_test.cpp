@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "scripts/character/person.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -157,6 +158,25 @@ TEST(Skills, EachRowShowsItsLevelInTheColourOfItsBand)
     }
 }
 
+// Reads a book on the row ticked in a books dialog, as the dialog's hiding has the reading's service do.
+SkillService& ReadABookOn(const std::string& row)
+{
+    if (!ConfirmDialogUI::Instance())
+        ConfirmDialogUI::Create(SharedConstants::PopupNamePath::SupportPopupButtons2WithIcon);
+    ConfirmDialogUI::Instance()->scrollViewText = row;
+    ConfirmDialogUI::Instance()->isScrollViewBeingUsed = true;
+    engine::Object* held = engine::World::FindByTag(SkillService::ObjectName);
+    if (!held) {
+        held = &engine::Object::Create(SkillService::ObjectName);
+        held->SetTag(SkillService::ObjectName);
+        held->Add<SkillService>();
+    }
+    SkillService& service = *held->Get<SkillService>();
+    service.ProcessChosenSkill();
+    EXPECT_FALSE(ConfirmDialogUI::Instance()->isScrollViewBeingUsed);
+    return service;
+}
+
 TEST(Skills, ABookTeachesWhatWasChosenAndAlwaysSharpensTheMind)
 {
     const auto life = GivenLife(30);
@@ -167,8 +187,9 @@ TEST(Skills, ABookTeachesWhatWasChosenAndAlwaysSharpensTheMind)
     queue.clear();
 
     // The reading's object stands until a second after the result is queued.
-    SkillService::Ensure().ProcessChosenSkill("Writing");
-    EXPECT_EQ(&SkillService::Ensure(), engine::World::FindByTag("SkillServiceObj")->Get<SkillService>());
+    const SkillService& reading = ReadABookOn("Writing");
+    ASSERT_TRUE(engine::World::FindByTag("SkillServiceObj"));
+    EXPECT_EQ(&reading, engine::World::FindByTag("SkillServiceObj")->Get<SkillService>());
     test::StepFrames(1);
     EXPECT_EQ(life->CharacterSkillsData()->Writing(), 100);
     EXPECT_TRUE(engine::World::FindByTag("SkillServiceObj"));
@@ -181,7 +202,7 @@ TEST(Skills, ABookTeachesWhatWasChosenAndAlwaysSharpensTheMind)
     for (const char* chosen : {"Pickpocket", "Poetry"}) {
         queue.clear();
         const double intellect = stats.Get(CharacterStatsDataType::Intellect);
-        SkillService::Ensure().ProcessChosenSkill(chosen);
+        ReadABookOn(chosen);
         test::StepFrames(1);
         EXPECT_GT(stats.Get(CharacterStatsDataType::Intellect), intellect);
         ASSERT_EQ(queue.size(), 1u);
