@@ -85,7 +85,7 @@ void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, int in
         return "";
     };
     card.SetName(cell.name).SetText(cell.title).Set("message", cell.message).Set("badge", cell.badge);
-    card.Set("background", background());
+    card.Set("background", background()).Set("minimumHeight", cell.height);
     SetupMainScreenIcon(card.Find("Icon"), cell.icon);
     FillDetailsLines(card.Find("Lines"), cell.lines);
     if (cell.isBadgeAnimated)

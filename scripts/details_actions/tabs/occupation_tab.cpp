@@ -19,6 +19,9 @@ namespace {
 
 using Cells = std::vector<CellView>;
 
+constexpr int StatusCardHeight = 70;
+constexpr int PathCardHeight = 55;
+
 // The three lines of an occupation's card that a profession names and fills in its own way.
 struct Standing {
     DetailsLine place, first, second;
@@ -155,7 +158,8 @@ Cells SetupPensionerCells()
              .icon = "Icons/QuestionIcons/015-grandfather",
              .title = "Pensioner",
              .message = "You are a pensioner.",
-             .background = CellBackground::Grey}};
+             .background = CellBackground::Grey,
+             .height = StatusCardHeight}};
 }
 
 Cells SetupJoblessCells()
@@ -164,7 +168,8 @@ Cells SetupJoblessCells()
              .icon = "Icons/JobIcons/iconJobless",
              .title = "Jobless",
              .message = "You have no active occupation.",
-             .background = CellBackground::Grey}};
+             .background = CellBackground::Grey,
+             .height = StatusCardHeight}};
 }
 
 // Which of the character's activities the tab reads its own cards from, in the order they are tested.
@@ -203,6 +208,7 @@ CellView PathCell(const char* name, const char* title, const char* icon, Action 
             .icon = std::string("Icons/OccupationIcons/occupationIcon_") + icon,
             .title = title,
             .background = CellBackground::Yellow,
+            .height = PathCardHeight,
             .onTap = std::move(onTap)};
 }
 

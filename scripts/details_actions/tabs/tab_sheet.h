@@ -20,6 +20,9 @@ struct CellView {
     std::string badge;
     bool isBadgeAnimated = false;
     CellBackground background = CellBackground::Plain;
+    // The card's own height, which its builder sets: 70 for the jobless or pensioner card, 55 for a path. None, 0,
+    // leaves the card as tall as what it holds.
+    int height = 0;
     Action onTap;
     // Tried before the tap is logged and its own path taken; when it takes the tap, neither follows.
     std::function<bool()> shortcut;

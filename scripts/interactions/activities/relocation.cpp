@@ -123,17 +123,17 @@ bool Relocation::IsFreeToLeave() const
 
 std::string Relocation::Place() const
 {
-    return _nationalityDataToPass->City() + ", " + _nationalityDataToPass->Country();
+    return Destination()->City() + ", " + Destination()->Country();
 }
 
 Ref<MainPopup> Relocation::Crossroads(PopupContent content, PopupAnswer onwards) const
 {
     content.question = "What do you do?";
-    onwards.stats = {18, 10, 0, 2};
+    onwards.stats = {18, 10, 0, 2, 2};
     const auto popup = MainPopup::Create(
         std::move(content),
         // "I decided not to move to Lyon, France." or "I decided not to emigrate to ...".
-        {onwards, {"Cancel", fmt::format("I decided not to {} to {}.", terms.verb, Place()), {-1, 0, -1, 0}}});
+        {onwards, {"Cancel", fmt::format("I decided not to {} to {}.", terms.verb, Place()), {-1, 0, -1, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     return popup;
 }
@@ -244,7 +244,7 @@ void Relocation::PrepareNPCsForEmigration()
     const auto& people = Player()->RelationshipsList();
     for (const Person& person : people)
         if (Holds(_peopleUIDTravelling, person->IdentityString()))
-            NationalityDataService::AddNationDataToCharacter(person, _nationalityDataToPass);
+            NationalityDataService::AddNationDataToCharacter(person, Destination());
     if (const Ref<PetData> pets = Player()->CharacterPetData())
         for (const Ref<PetCharacter>& pet : pets->PetCharacters())
             if (Holds(_petsUIDTravelling, pet->IdentityString()))
@@ -283,11 +283,11 @@ void Relocation::ShowResultSupportPopup()
 void Relocation::Settle() const
 {
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(HouseService::Homeless);
-    NationalityDataService::AddNationDataToCharacter(Player(), _nationalityDataToPass);
+    NationalityDataService::AddNationDataToCharacter(Player(), Destination());
     CharacterService::SaveMainCharacterDataToFile();
 
     const std::string place =
-        TovrennaUtilities::RemoveSpacesString(_nationalityDataToPass->City() + "_" + _nationalityDataToPass->Country());
+        TovrennaUtilities::RemoveSpacesString(Destination()->City() + "_" + Destination()->Country());
     AnalyticsWrapperService::LogAnalyticsEvent(terms.analyticsPrefix + engine::ToLower(place));
     MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
 }

@@ -45,8 +45,10 @@ protected:
     // A popup that asks whether to go on, with the same joy or regret at every step.
     Ref<MainPopup> Crossroads(PopupContent content, PopupAnswer onwards) const;
 
-    // The price, in whole units of the player's currency: its own field in each kind.
+    // The price, in whole units of the player's currency, and the destination: fields of each kind, which keep them
+    // after the lists of who comes.
     virtual int& Cost() = 0;
+    virtual const Ref<ChooseNation>& Destination() const = 0;
 
     // True once paid for; the finance service has told the player otherwise, and the action is closed.
     bool PayForJourney();
@@ -77,7 +79,6 @@ protected:
     std::vector<std::string> _peopleUIDTravelling;
     std::vector<std::string> _peopleUIDNotTravelling;
     std::vector<std::string> _petsUIDTravelling;
-    Ref<ChooseNation> _nationalityDataToPass;
 
 private:
     int DrawPrice() const;
@@ -106,12 +107,14 @@ private:
     static const Terms MovingTerms;
 
     int& Cost() override { return _costToMoveToNewCity; }
+    const Ref<ChooseNation>& Destination() const override { return _nationalityDataToPass; }
     Ref<SupportPopup> Arrival() const override;
     void PrepareAssets() const override { PrepareAssetsForTravel(); }
     void ShowJourney() override { ShowMovingBoxesPopup(); }
     void ChangePlace() const override { ExecuteChangeOfCity(); }
 
     int _costToMoveToNewCity = 0;
+    Ref<ChooseNation> _nationalityDataToPass;
 };
 
 // To another country, if it grants a visa.
@@ -145,6 +148,7 @@ private:
     static const Terms EmigrationTerms;
 
     int& Cost() override { return _costToEmigrate; }
+    const Ref<ChooseNation>& Destination() const override { return _nationalityDataToPass; }
     Ref<SupportPopup> Arrival() const override;
     void PrepareAssets() const override { PrepareAssetsForEmigration(); }
     void ShowJourney() override { ShowAirplanePopup(); }
@@ -153,6 +157,7 @@ private:
 
     bool _isApproved = false;
     int _costToEmigrate = 0;
+    Ref<ChooseNation> _nationalityDataToPass;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -996,6 +996,27 @@ TEST(OccupationTab, CardsAreYellowForPathsAndAssetsAndGreyForTheJobless)
     EXPECT_EQ(tintOf("AssetsCar0"), "#fefe03");
 }
 
+// The jobless card stands 70 units tall and every path card 55; an owned thing's card is as tall as its lines.
+TEST(OccupationTab, TheStatusAndPathCardsHaveTheirOwnHeights)
+{
+    GivenLife(30);
+    ArrangeCar("Pip");
+    const auto heightOf = [](std::string_view card) {
+        const auto found = engine::Inspector::FindByName(card);
+        return found ? found->widget.GetNumber("height") : -1.0;
+    };
+    // The jobless card takes no tap, so the inspector does not list it; it is drawn by the same binding as the rest.
+    EXPECT_EQ(DescribeOccupationTab([] {}).sections.at(0).cells.at(0).height, 70);
+    OpenTab(OccupationView);
+    for (const char* path : {"HigherEducation", "Work", "PartTimeWork", "Business", "Warlord", "Actor", "Sportsperson"})
+        EXPECT_EQ(heightOf(path), 55) << path;
+    for (const engine::ShownText& shown : engine::Inspector::Texts(engine::Inspector::Scope::Everything))
+        EXPECT_FALSE(shown.cut) << shown.text;
+    CloseViewsAsAResultDoes();
+    OpenTab(AssetsView);
+    EXPECT_GT(heightOf("AssetsCar0"), 70);
+}
+
 // A card can show the mood of its figures beside its badge: a car's by its condition, logged as read.
 TEST(AssetsTab, ACardShowsTheMoodOfItsConditionWhenAskedTo)
 {

@@ -11,9 +11,12 @@ Screen {
             Rows {
                 objectName: "Cells"
 
-                // A card is as tall as the kit makes its content on the 8-point grid: a path card one row, the
-                // jobless or pensioner card that row and its message, an owned thing's card its four lines. No card
-                // is given a fixed height, which would clip its text at a larger type.
+                // The tab gives a card its height: 70 for the jobless or pensioner card, 55 for a path to take; an
+                // owned thing's card, a job's and the finances card are as tall as their lines. A card of a set height
+                // keeps a smaller icon and margin, so that its title and message fit that height at the usual type.
+                // A mend of an obvious fault: at the player's larger type they would not fit, and a card held to its
+                // height would cut them off, so there the card grows past its height instead (the kit's Card stands
+                // at least its minimumHeight).
                 Card {
                     id: card
 
@@ -23,8 +26,9 @@ Screen {
                     // "yellow", "grey" or plain: the tab says which.
                     property string background
                     readonly property color ink: background === "" ? Theme.text : Theme.textOn(tint)
+                    readonly property int iconSize: minimumHeight > 0 && minimumHeight < 70 ? 36 : 44
 
-                    padding: 10
+                    padding: minimumHeight > 0 ? Math.max(4, Math.floor((minimumHeight - 3 - iconSize) / 2)) : 10
                     tint: background === "yellow" ? Theme.cardYellow
                         : background === "grey" ? Theme.cardGrey : Theme.surface
 
@@ -33,7 +37,7 @@ Screen {
 
                         Portrait {
                             objectName: "Icon"
-                            size: 44
+                            size: card.iconSize
                             radius: 13
                             tint: card.background === "yellow" ? Theme.white
                                 : card.background === "grey" ? card.tint : Theme.wash
@@ -64,6 +68,7 @@ Screen {
                     }
                     Rows {
                         objectName: "Lines"
+                        visible: count > 0
                         Layout.margins: 6
                         Layout.topMargin: 0
                         spacing: 4

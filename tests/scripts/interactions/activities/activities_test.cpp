@@ -18,6 +18,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/outlaw/crime_data.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/relationship_service.h"
 #include "tests/support/life.h"
@@ -632,6 +633,17 @@ TEST_F(Activities, DroppingOutOfSchoolKeepsTheWayBack)
     Press("Positive");
     EXPECT_EQ(NewLines(), 1u);
     EXPECT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
+}
+
+// "Move" and "Cancel" carry all five stat values, the fifth one unread, as the game's other popups do.
+TEST_F(Activities, TheMovesAnswersCarryFiveStatValues)
+{
+    Begin(30, 5000);
+    OfferMove();
+    const auto* view = engine::World::Find<MainPopupView>();
+    ASSERT_TRUE(view);
+    EXPECT_THAT(view->GetMainPopupData()->Answer(0).stats, testing::ElementsAre(18, 10, 0, 2, 2));
+    EXPECT_THAT(view->GetMainPopupData()->Answer(1).stats, testing::ElementsAre(-1, 0, -1, 0, 0));
 }
 
 TEST_F(Activities, AnUnpaidMoveChangesNothing)
