@@ -49,7 +49,7 @@ public:
     Routine MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character, float delay, bool hasGap);
 
     int skillOfMissionNPC = 0;
-    PMCContractRiskType RiskLevelOfMission() const { return riskLevelOfMission; }
+    PMCContractRiskType RiskLevelOfMission() const { return _riskLevelOfMission; }
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionAssassination"; }
@@ -58,8 +58,8 @@ private:
     Routine MakeShot();
 
     // The follow camera and its framing, kept from the end of the set-up.
-    Handle<engine::FollowCamera> virtualCamera, vcFraming;
-    PMCContractRiskType riskLevelOfMission = PMCContractRiskType::Low;
+    Handle<engine::FollowCamera> _virtualCamera, _vcFraming;
+    PMCContractRiskType _riskLevelOfMission = PMCContractRiskType::Low;
     bool hasShot = false;
 };
 

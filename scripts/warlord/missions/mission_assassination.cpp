@@ -56,15 +56,16 @@ void ActiveMissionAssassination::SetupAndStartScenario()
         }
     studio->InitializeCharacterNPCs();
     AnimateSoldiers(*studio);
-    riskLevelOfMission = RiskLevelOfMissionInUse();
+    _riskLevelOfMission = RiskLevelOfMissionInUse();
     Later(1, [this] { StartPatrolling(); });
     ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
     GlideCameraTo(1, 3);
-    // Our follow camera keeps the framing distance itself: the one component is both the camera and its framing.
-    virtualCamera = _cameraCutsceneObj ? _cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr;
-    vcFraming = virtualCamera;
+    // The engine layer: our follow camera keeps the framing distance itself, so the one component is both the camera
+    // and its framing.
+    _virtualCamera = _cameraCutsceneObj ? _cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr;
+    _vcFraming = _virtualCamera;
 }
 
 Routine ActiveMissionAssassination::StartCrawling(Handle<NPCCharacter> npc)
@@ -76,16 +77,21 @@ Routine ActiveMissionAssassination::StartCrawling(Handle<NPCCharacter> npc)
 
 void ActiveMissionAssassination::StartPatrolling()
 {
-    const int set = riskLevelOfMission == PMCContractRiskType::High     ? 2
-                    : riskLevelOfMission == PMCContractRiskType::Medium ? 1
-                                                                        : 0;
+    // The higher the risk, the more guards walk: set 2 sends three, set 1 two, set 0 one; a band outside the three
+    // sends nobody.
+    int set = -1;
+    switch (_riskLevelOfMission) {
+    case PMCContractRiskType::High: set = 2; break;
+    case PMCContractRiskType::Medium: set = 1; break;
+    case PMCContractRiskType::Low: set = 0; break;
+    }
+    if (set < 0)
+        return;
     Object* root = SetRoot();
     const auto groups = root ? root->Children() : std::vector<Object*>{};
     const auto sets = groups.size() > 4 ? groups[4]->Children() : std::vector<Object*>{};
-    if (set >= static_cast<int>(sets.size())) {
-        engine::Log("Mission: the set has no patrols for this risk; the guards stand.");
+    if (set >= static_cast<int>(sets.size()))
         return;
-    }
     sets[set]->SetActive(true);
     const auto paths = sets[set]->Children();
     for (int guard = 0; guard <= set; ++guard) {
@@ -124,8 +130,8 @@ void ActiveMissionAssassination::ScenarioConsequence1_0_0()
 
 void ActiveMissionAssassination::ScenarioConsequence1_1_0()
 {
-    // One shot per mission: a second tap on "Shoot" before the popup moves on would fire a second bullet and settle
-    // the contract twice.
+    // A mend of an obvious fault: one shot per mission, for a second tap on "Shoot" before the popup moves on would
+    // fire a second bullet and settle the contract twice.
     if (hasShot)
         return;
     hasShot = true;
@@ -153,12 +159,15 @@ Routine ActiveMissionAssassination::MakeShot()
 void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* targetObject)
 {
     engine::Log("Shots Fired!");
+    // The engine layer: the follow camera places its object every frame, so the object's shake is the camera's own.
     if (ActionStudio* studio = ActionStudio::Instance())
         studio->GetFollowCamera().Shake(engine::Vec3(0.25f, 0.25f, 0), 0.5f, 10, 90);
     NPCCharacter* shooter = _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects.front());
     const Ref<WeaponConfig> weapon = shooter ? shooter->Machine().WeaponConfigCurrent : nullptr;
     const std::string shell = weapon ? weapon->GetProjectilePrefab() : std::string();
     Object* muzzle = weapon ? weapon->GetShootPoint() : nullptr;
+    // The engine layer: a spawned object takes its place in the tree, and the bullet's is the set's root; a template
+    // path that names nothing counts as a missing template.
     Object* parent = SetRoot();
     // Without a weapon to fire no bullet flies and nothing is reported: the mission waits until the player leaves it.
     if (shell.empty() || !muzzle || !parent) {
@@ -186,17 +195,17 @@ Routine ActiveMissionAssassination::StartCameraFollowBullet(Handle<Object> bulle
     if (!bullet)
         co_return;
     co_await engine::Seconds(1);
-    ActionStudio* studio = ActionStudio::Instance();
-    if (!bullet || !virtualCamera)
+    // A mend of an obvious fault: a bullet that struck within that second is gone, and following it would fault.
+    if (!bullet || !_virtualCamera)
         co_return;
-    virtualCamera->target = bullet;
-    // The engine's follow camera looks at its target plus an offset, which rests a metre up for people; the bullet is
-    // followed at itself.
-    virtualCamera->offset = engine::Vec3(0);
-    if (studio)
-        studio->GetCamera().fieldOfView = 20;
-    if (vcFraming)
-        vcFraming->distance = 1;
+    _virtualCamera->target = bullet;
+    // The engine layer: our follow camera looks at its target plus an offset, which rests a metre up for people; the
+    // bullet is followed at itself.
+    _virtualCamera->offset = engine::Vec3(0);
+    if (auto* lens = _virtualCamera->Owner().GetInChildren<engine::Camera>())
+        lens->fieldOfView = 20;
+    if (_vcFraming)
+        _vcFraming->distance = 1;
 }
 
 Routine ActiveMissionAssassination::MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character,

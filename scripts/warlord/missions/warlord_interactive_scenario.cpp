@@ -76,12 +76,12 @@ WarlordMissionStage WarlordInteractiveScenario::Stage() const
 
 void WarlordInteractiveScenario::Dispose()
 {
-    if (isDisposed)
+    if (_isDisposed)
         return;
     engine::Log(fmt::format("Dispose: {}", DisposalName()));
     UnsubscribeFromPopup();
     StopWaits();
-    isDisposed = true;
+    _isDisposed = true;
 }
 
 void WarlordInteractiveScenario::SubscribeToPopup()

@@ -71,7 +71,7 @@ public:
     // an obvious fault: every kind does so, not only some, and not only the log line, for a stage left subscribed or
     // still waiting would answer a later mission's popup.
     void Dispose() override;
-    bool IsDisposed() const { return isDisposed; }
+    bool IsDisposed() const { return _isDisposed; }
     bool IsSubscribed() const { return isSubscribed; }
 
     // Waits, then walks the character to the point and waits for the walk to end.
@@ -171,7 +171,7 @@ private:
     std::vector<engine::Task> waits;
     engine::Lifetime whileSubscribed;
     bool isSubscribed = false;
-    bool isDisposed = false;
+    bool _isDisposed = false;
 };
 
 // Marks the company's side and the other side on a mission set: a tank, a target.

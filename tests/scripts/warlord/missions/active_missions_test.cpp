@@ -5,6 +5,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -112,6 +113,48 @@ TEST_F(MissionTest, TheStartPopupShowsTheContractAndTheStageBuildsItsSet)
         EXPECT_LE(person->Age(), 39);
     }
 }
+
+// The contract's risk decides how many guards walk: one at low risk, two at medium, three at high, each on the
+// path of its own number in the band's set, while the others stand where the set put them.
+struct GuardsByRisk {
+    float risk;
+    size_t set, walking;
+};
+class AssassinationPatrols : public MissionTest, public testing::WithParamInterface<GuardsByRisk> {};
+
+TEST_P(AssassinationPatrols, WalkTheRisksSetWithOneGuardPerStep)
+{
+    const GuardsByRisk c = GetParam();
+    PersonnelCounts personnel;
+    personnel[PersonnelType::Sniper] = 1;
+    Offer(Contract(Assassination, c.risk, personnel));
+    ASSERT_TRUE(inPlay);
+    Assign({company->Personnel()[5]});
+    ASSERT_TRUE(Press("Answer0"));
+    test::StepSeconds(0.9f);
+    const auto& guards = inPlay->NpcEnemiesObjects();
+    ASSERT_EQ(guards.size(), 5u);
+    for (const Handle<engine::Object>& guard : guards)
+        EXPECT_FALSE(guard->Get<NPCCharacter>()->Machine().PatrolPath);
+    test::StepSeconds(0.3f);
+    engine::Object* root = inPlay->Stage().movePositionsHolderObj->Parent();
+    ASSERT_GT(root->Children().size(), 4u);
+    const auto sets = root->Children()[4]->Children();
+    ASSERT_EQ(sets.size(), 3u);
+    for (size_t set = 0; set < sets.size(); ++set)
+        EXPECT_EQ(sets[set]->IsActive(), set == c.set);
+    const auto paths = sets[c.set]->Children();
+    for (size_t guard = 0; guard < guards.size(); ++guard) {
+        const auto& walked = guards[guard]->Get<NPCCharacter>()->Machine().PatrolPath;
+        if (guard < c.walking)
+            EXPECT_EQ(walked.Get(), paths[guard]->Get<PatrolPath>());
+        else
+            EXPECT_FALSE(walked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MissionTest, AssassinationPatrols,
+                         testing::Values(GuardsByRisk{20, 0, 1}, GuardsByRisk{45, 1, 2}, GuardsByRisk{80, 2, 3}));
 
 // The sniper mission's walk sets off at once: the delay it is handed is not waited for.
 TEST_F(MissionTest, TheAssassinationsWalkSetsOffAtOnceWhateverTheDelay)
