@@ -17,7 +17,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Gathers the lists; a friend of the holders whose reserve lists are private to them.
+// Gathers the lists; a friend of the holders whose reserve lists are private to them. A decision of the issue: what
+// nothing in the game reaches is reached by the checks through a test, and this registry is how the tests and the
+// developers' tool read every list we keep without a reader, the private ones included.
 struct ReserveTables {
     std::vector<ReserveList> Lists;
 

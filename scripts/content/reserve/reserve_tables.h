@@ -16,7 +16,9 @@ struct ReserveList {
     engine::TextRows Keys;
 };
 
-// Every reserve list, in the order of its holder's declarations, the same object for the whole run.
+// Every reserve list, in the order of its holder's declarations, the same object for the whole run. The game reads
+// none of them; a decision of the issue has what nothing reaches reached by the checks, through the tests and the
+// developers' tool that read them here.
 std::span<const ReserveList> AllReserveLists();
 
 // The list of that qualified name, or null.

@@ -4251,6 +4251,10 @@ constexpr std::string_view CitiesUKRows[] = {
 
 } // namespace
 
+// The engine layer: each list is one of its packed blocks of text (engine::PackedTextRows), laid out when the game is
+// compiled and read by index, in place of an array of texts filled row by row when the class is first read. So a row
+// that repeats is stored again in its list's block rather than shared with its twin, and no list is ever built or
+// rebuilt at run time; a reader gets the same rows, in the same order, from the same list every time.
 const TextsDataFileExtended::Rows TextsDataFileExtended::CollegeUK = engine::PackedTextRows<CollegeUKRows>;
 const TextsDataFileExtended::Rows TextsDataFileExtended::UniversityUK = engine::PackedTextRows<UniversityUKRows>;
 const TextsDataFileExtended::Rows TextsDataFileExtended::UniversityUSA = engine::PackedTextRows<UniversityUSARows>;

@@ -20,6 +20,10 @@ public:
     static const Rows Concerts;
 
 private:
+    // A decision of the issue that every part of the game that nothing reaches is still reached by the checks, through
+    // a test: the registry of reserve lists is the one friend, which hands these eighteen out by name (AllReserveLists,
+    // FindReserveList) to the tests and the developers' tool, so that a lost, shortened or changed list fails a test.
+    // Nothing in the game reads them.
     friend struct ReserveTables;
 
     static const Rows CollegeUK;
