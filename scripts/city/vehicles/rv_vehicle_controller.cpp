@@ -13,6 +13,7 @@
 #include "scripts/city/vehicles/rv_fuel.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_light_system.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city/vehicles/vehicle_front_trigger.h"
 
 #include <algorithm>
@@ -411,9 +412,13 @@ DrivingDirection RVVehicleController::GetDrivingDirection() const
 // Up and down, by the arrow keys or W and S, press and let go of the gas and the reverse pedal, as a thumb on the
 // screen's pedals does; a pedal held on the screen is left as it is while its key is not touched. This is the engine
 // layer's keyboard standing in, on a desktop, for the thumbs of a phone, as its stick's axes do for the stick; a
-// phone has no keys, so there the pedals are the screen's alone.
+// phone has no keys, so there the pedals are the screen's alone. The keys are the player's thumbs, so they reach only
+// the car the player drives: the drag race holds its opponent's gas, and a car chase works a police car's pedals, and
+// neither hears the player's keys.
 void RVVehicleController::FollowPedalKeys()
 {
+    if (PlayerVehicle::Current() != &Owner())
+        return;
     const bool gasKey = engine::Input::IsHeld(engine::Input::Direction::Up);
     const bool reverseKey = engine::Input::IsHeld(engine::Input::Direction::Down);
     if (gasKey != std::exchange(isGasKeyHeld, gasKey))

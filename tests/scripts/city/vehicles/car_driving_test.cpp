@@ -438,6 +438,32 @@ TEST(CarDriving, ACarHeldAgainstAHouseIsNotWreckedByItAndBacksAwayUnderReverse)
     }
 }
 
+// The keys press the pedals of the car the player drives and of no other: an opponent whose gas is held by the race
+// keeps it held when the player presses and lets go of the up key, and the down key puts no other car in reverse.
+TEST(CarDriving, TheKeysPressOnlyThePedalsOfTheCarThePlayerDrives)
+{
+    Drive drive;
+    Object& other = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, Vec3(8, 0, 0), 0);
+    SetCarDriven(other, true);
+    RVVehicleController& opponent = *other.Get<RVVehicleController>();
+    test::StepFrames(2);
+    opponent.GasButton_Down();
+    engine::Input::HoldDirection(engine::Input::Direction::Up, true);
+    test::StepFrames(3);
+    EXPECT_TRUE(drive.controller->gasPressed);
+    engine::Input::HoldDirection(engine::Input::Direction::Up, false);
+    engine::Input::HoldDirection(engine::Input::Direction::Down, true);
+    test::StepFrames(3);
+    EXPECT_FALSE(drive.controller->gasPressed);
+    EXPECT_TRUE(drive.controller->reversePressed);
+    EXPECT_TRUE(opponent.gasPressed) << "the race holds the opponent's gas";
+    EXPECT_FALSE(opponent.reversePressed);
+    engine::Input::ReleaseAllDirections();
+    test::StepFrames(2);
+    EXPECT_FALSE(drive.controller->reversePressed);
+    EXPECT_TRUE(opponent.gasPressed);
+}
+
 // The roads end short of the ground's edge: a car that runs on past the end of one stops at the edge of the town
 // instead of falling out of the world.
 TEST(CarDriving, TheTownsEdgeHoldsACarDrivenPastTheEndOfARoad)
