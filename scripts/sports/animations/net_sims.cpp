@@ -1,7 +1,5 @@
 #include "scripts/sports/animations/net_sims.h"
 
-#include <algorithm>
-
 namespace TOVRENNA_FILES::Scripts::SportGamesSimulation::SportSims {
 
 using engine::Color;
@@ -72,6 +70,8 @@ Routine TennisSim::RallyLoop()
     leftServes = true;
     while (running) {
         SportSimPlayerAgent* server = leftServes ? Left() : Right();
+        // A mend of an obvious fault: without a ball, or with its server's group emptied, the loop would read through
+        // nothing; it ends instead.
         if (!server || !ball)
             co_return;
         const CourtRect& serviceHalf = leftServes ? rightBounds : leftBounds;
@@ -130,8 +130,7 @@ void VolleyballSim::StartSim()
 
 std::vector<SportSimPlayerAgent*> VolleyballSim::Spawn(const std::string& name, float x, Color color)
 {
-    // The spacing divides by the count less one, so a side has two at least.
-    return LineOfPlayers(TeamGroup(name), std::max(2, playersPerSide), x, 0.45f * courtSize.y, jitter, color);
+    return LineOfPlayers(TeamGroup(name), playersPerSide, x, 0.45f * courtSize.y, jitter, color);
 }
 
 SportSimPlayerAgent* VolleyballSim::Nearest(Vec2 point, const std::vector<SportSimPlayerAgent*>& players)
@@ -159,6 +158,7 @@ Routine VolleyballSim::Fly(Vec2 from, Vec2 to, float arc, Ease ease)
 Routine VolleyballSim::RallyLoop()
 {
     while (running) {
+        // A mend of an obvious fault: without a ball the loop would read through nothing; it ends instead.
         if (!ball)
             co_return;
         const float half = 0.45f * courtSize.x;
@@ -183,7 +183,8 @@ Routine VolleyballSim::RallyLoop()
         while (true) {
             co_await engine::Seconds(pauseBetweenTouches);
             SportSimPlayerAgent* receiver = Nearest(ballPoint, ballPoint.x > netX ? R : L);
-            // A ball that no player can reach is played on from where it lies.
+            // A mend of an obvious fault: a side of no players, or none within reach, would leave the touch without a
+            // receiver to set from; the ball is played on from where it lies.
             const Vec2 setPoint = (receiver ? receiver->Position() : ballPoint) + Vec2(0, Between(-1.2f, 1.2f));
             lastReceiver = receiver;
             Routine touch = Fly(ballPoint, setPoint, receiveArc, Ease::OutQuad);

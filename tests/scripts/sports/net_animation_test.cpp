@@ -122,3 +122,27 @@ TEST(VolleyballAnimation, TheNearestIsTheFirstOfEquallyNearPlayersAndNoneBeyondR
     EXPECT_EQ(court.PlayersIn("Left"), 6u);
     EXPECT_EQ(court.PlayersIn("P1"), 1u);
 }
+
+// A side holds exactly as many players as the scene sets: a lone player stands in the middle of the line, and a side
+// of none leaves every touch to be played on from where the ball lies.
+TEST(VolleyballAnimation, EachSideSpawnsTheScenesCountEvenOneOrNone)
+{
+    for (const int count : {1, 0}) {
+        SCOPED_TRACE(count);
+        DirectedPitch court;
+        auto& volleyball = court.director.Owner().Add<VolleyballSim>();
+        volleyball.playersPerSide = count;
+        court.director.SetSport(volleyball);
+        test::StepFrames(1);
+        EXPECT_EQ(court.PlayersIn("Left"), static_cast<size_t>(count));
+        EXPECT_EQ(court.PlayersIn("Right"), static_cast<size_t>(count));
+        ASSERT_EQ(volleyball.LeftSide().size(), static_cast<size_t>(count));
+        if (count == 1) {
+            EXPECT_LE(std::abs(volleyball.LeftSide()[0]->Position().y), volleyball.jitter + 1e-4f);
+        }
+        court.director.StartSim();
+        for (int frame = 0; frame < 60 * 20 && volleyball.Rallies() < 3; ++frame)
+            test::StepFrames(1);
+        EXPECT_GE(volleyball.Rallies(), 3);
+    }
+}
