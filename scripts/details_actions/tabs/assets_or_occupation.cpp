@@ -12,6 +12,7 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/lists_over_main_screen.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/view/general_text_animation.h"
@@ -23,50 +24,81 @@ void AssetsOrOccupationView::Awake()
     BaseInitialize();
     // The name ends in "_AssetsView", "_OccupationView" or "_FinancesView", by which the Return button opens the
     // tab again.
-    Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
-    sheet = Describe();
+    Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType())));
+    _gameManager = GameManager::Instance();
+    _mainScreenView = MainScreenView::Instance();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
 
-    Root().Set("title", sheet.title);
-    Find("Close").OnTap([this] { CloseAndForgetWhereFound(*this); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        if (MainScreenView::Instance())
-            SharingService::SharePicture();
-    });
-    Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
-        SetupCells(section, sheet.sections.at(index), index);
-    });
-
-    if (GameManager::Instance())
+void AssetsOrOccupationView::Start()
+{
+    SetupView();
+    InitCells();
+    SetupCells();
+    if (_gameManager)
         GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
-TabSheet AssetsOrOccupationView::Describe()
+void AssetsOrOccupationView::SetupView()
 {
-    switch (controller.Model.ViewType) {
-    case AssetsOrOccupationViewType::AssetsView: return DescribeAssetsTab();
-    case AssetsOrOccupationViewType::FinancesView: return DescribeFinancesTab();
+    switch (controller.Model.ViewType()) {
+    case AssetsOrOccupationViewType::AssetsView: Root().Set("title", "Assets"); return;
+    case AssetsOrOccupationViewType::OccupationView: Root().Set("title", "Occupation"); return;
+    case AssetsOrOccupationViewType::FinancesView: Root().Set("title", "Finances"); return;
+    }
+}
+
+void AssetsOrOccupationView::InitCells()
+{
+    switch (controller.Model.ViewType()) {
+    case AssetsOrOccupationViewType::AssetsView: sheet = DescribeAssetsTab(); return;
+    case AssetsOrOccupationViewType::FinancesView: sheet = DescribeFinancesTab(); return;
     case AssetsOrOccupationViewType::OccupationView: break;
     }
-    return DescribeOccupationTab([tab = Handle<engine::Object>(&Owner())] {
+    sheet = DescribeOccupationTab([tab = Handle<AssetsOrOccupationView>(this)] {
         if (tab)
-            tab->Destroy();
+            tab->CloseAndDestroy();
     });
 }
 
-void AssetsOrOccupationView::SetupCells(Widget widget, const TabSection& section, int sectionIndex)
+void AssetsOrOccupationView::SetupCells()
+{
+    Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
+        SetupSection(section, sheet.sections.at(index));
+    });
+}
+
+void AssetsOrOccupationView::SetupSection(Widget widget, const TabSection& section)
 {
     widget.Find("Header").SetText(section.header);
-    widget.Find("Cells").SetRows(engine::Count(section.cells), [this, &section, sectionIndex](Widget card, int index) {
-        SetupCell(card, section.cells.at(index), index, sectionIndex);
+    widget.Find("Cells").SetRows(engine::Count(section.cells), [this, &section](Widget card, int index) {
+        SetupCell(card, section.cells.at(index), index, section.number);
     });
+}
+
+void AssetsOrOccupationView::CloseAndDestroy()
+{
+    Owner().Destroy();
+}
+
+void AssetsOrOccupationView::CloseBtnClicked()
+{
+    ListsOverMainScreen::Close(*this, static_cast<bool>(_mainScreenView), static_cast<bool>(_gameManager));
+}
+
+void AssetsOrOccupationView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 // What a tap writes to the log before it goes on. Every cell of the occupation tab writes its line, one the
 // profession fills in its own way included, since all of them are cells of the one kit grid.
 std::string AssetsOrOccupationView::TapLine(int section, int index) const
 {
-    switch (controller.Model.ViewType) {
+    switch (controller.Model.ViewType()) {
     case AssetsOrOccupationViewType::AssetsView: return "assets clicked";
     case AssetsOrOccupationViewType::OccupationView: return fmt::format("section: {}, index: {}", section, index);
     case AssetsOrOccupationViewType::FinancesView: break;
@@ -99,10 +131,10 @@ void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, int in
 // part-time job of an own cell, the gates and confirmations of a path, the details of an asset).
 void AssetsOrOccupationView::CellClicked(int index, int section)
 {
-    if (section < 0 || section >= engine::Count(sheet.sections) || index < 0 ||
-        index >= engine::Count(sheet.sections[section].cells))
+    const auto tapped = std::ranges::find(sheet.sections, section, &TabSection::number);
+    if (tapped == sheet.sections.end() || index < 0 || index >= engine::Count(tapped->cells))
         return;
-    const CellView& cell = sheet.sections[section].cells[index];
+    const CellView& cell = tapped->cells[index];
     if (!cell.onTap)
         return;
     PlayMenuButtonFeedback();

@@ -6,13 +6,30 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-NAMED_ENUM(AssetsOrOccupationViewType, AssetsView, OccupationView, FinancesView);
+class GameManager;
+class MainScreenView;
 
-struct AssetsOrOccupationModel {
+class AssetsOrOccupationModel {
+public:
+    enum class AssetsOrOccupationViewType : int { AssetsView, OccupationView, FinancesView };
+    friend constexpr const char* EnumDeclaration(AssetsOrOccupationViewType)
+    {
+        return "AssetsView, OccupationView, FinancesView";
+    }
+
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/AssetsOrOccupationView";
 
-    AssetsOrOccupationViewType ViewType;
+    explicit AssetsOrOccupationModel(AssetsOrOccupationViewType viewType) : viewType(viewType) {}
+
+    AssetsOrOccupationViewType ViewType() const { return viewType; }
+    void SetViewType(AssetsOrOccupationViewType value) { viewType = value; }
+
+private:
+    AssetsOrOccupationViewType viewType;
 };
+
+// What the openers of the tabs name them by.
+using AssetsOrOccupationViewType = AssetsOrOccupationModel::AssetsOrOccupationViewType;
 
 // Opens one of the tabs about the player's own life: what they do, what they own, or their money.
 class AssetsOrOccupationController {
@@ -26,24 +43,40 @@ public:
 
 // Shows a TabSheet. It stays open under whatever a tap opens. Each tab keeps the controller that opened it rather than
 // reading one slot shared by every open tab: with the slot, opening a second tab would make the first take its taps
-// for the second's kind, a plain fault, mended.
+// for the second's kind, a plain fault, mended; so there is no SetViewController to fill a slot either.
 class AssetsOrOccupationView : public BaseView {
 public:
     explicit AssetsOrOccupationView(AssetsOrOccupationController controller) : controller(controller) {}
+
+    // The Yes of a confirmation that ends a job or a study closes the tab at once, leaving the sort counter as it is;
+    // the close button fades it out.
+    void CloseAndDestroy();
+    void CloseAndDestroyWithDelay() { CloseAndDestroyViewWithDelay(); }
 
     // Covers the screen with the scene transition, and loads the scene a second later. No tap of a tab starts it.
     Routine LoadScene(std::string sceneName);
 
 private:
     void Awake() override;
-    TabSheet Describe();
-    void SetupCells(Widget widget, const TabSection& section, int sectionIndex);
+    void Start() override;
+
+    // Run once, in this order, when the tab is first shown: the title, the cards' data, and the cards.
+    void SetupView();
+    void InitCells();
+    void SetupCells();
+
+    void SetupSection(Widget widget, const TabSection& section);
     std::string TapLine(int section, int index) const;
     void SetupCell(Widget card, const CellView& cell, int index, int section);
     void CellClicked(int index, int section);
+    void CloseBtnClicked();
+    void ShowShare();
 
     AssetsOrOccupationController controller;
     TabSheet sheet;
+    // Found in the running scene as the tab is made; either may be absent, over the town or the office.
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -72,7 +72,7 @@ TabSheet DescribeAssetsTab()
     AddCells(cells, property->BoatsDataList(), DetailsViewType::AssetsBoat);
     AddCells(cells, property->AircraftsDataList(), DetailsViewType::AssetsAircraft);
     AddCells(cells, property->HousesDataList(), DetailsViewType::AssetsHouse);
-    return {"Assets", {{"My Assets", std::move(cells)}}};
+    return {"Assets", {{"My Assets", std::move(cells), 1}}};
 }
 
 TabSheet DescribeFinancesTab()

@@ -238,9 +238,9 @@ TabSheet DescribeOccupationTab(const Action& closeTab)
         Featured(PathCell("Sportsperson", "Sportsperson", "sportsperson", career(ActionsViewType::SportspersonMenu))),
     };
     return {"Occupation",
-            {{"My Occupation", OwnCells(*CharacterService::GET_MainCharacterData())},
-             {"Regular", std::move(regular)},
-             {"Unique Professions", std::move(unique)}}};
+            {{"My Occupation", OwnCells(*CharacterService::GET_MainCharacterData()), 0},
+             {"Regular", std::move(regular), 1},
+             {"Unique Professions", std::move(unique), 2}}};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -31,6 +31,9 @@ struct CellView {
 struct TabSection {
     std::string header;
     std::vector<CellView> cells;
+    // The section a tap on its cards names: 0 for the player's own cards, 1 for the regular paths or the assets, 2
+    // for the unique professions.
+    int number = 0;
 };
 
 // All that a tab shows, as the life stands when it opens.
