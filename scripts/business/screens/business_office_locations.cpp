@@ -48,9 +48,7 @@ void BusinessOfficeLocationsView::SetupProgressBar(Widget row, double value)
 
 void BusinessOfficeLocationsView::Awake()
 {
-    BaseInitialize();
-    // Looked up once: the close sound is the main screen's, and in the office there is none.
-    hasMainScreenView = MainScreenView::Instance() != nullptr;
+    _mainScreenView = MainScreenView::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     InitData();
@@ -76,7 +74,8 @@ void BusinessOfficeLocationsView::SetupActionsCells()
     });
 }
 
-// "Open New Office" only hands its action on: the tick and the click are the office list's own.
+// "Open New Office" only hands its action on: the tick and the click are the office list's own. The engine layer: a
+// screen opens on the top canvas of the one tree of objects, so the dispatcher is handed no parent to hang it under.
 void BusinessOfficeLocationsView::CellClickedActions(int index)
 {
     InteractionsService::ExecuteInteractionActivity_BusinessOffices(
@@ -103,6 +102,8 @@ void BusinessOfficeLocationsView::SetupCellsCurrentOffices()
     });
 }
 
+// The engine layer: a template holds layout and look only and carries no audio source, so the click that the root's
+// own source would play is the sound service's button clip.
 void BusinessOfficeLocationsView::CellClicked(const Ref<BuildingOfficeData>& office, int)
 {
     VibrationService::VibrateHaptic();
@@ -112,7 +113,7 @@ void BusinessOfficeLocationsView::CellClicked(const Ref<BuildingOfficeData>& off
 
 void BusinessOfficeLocationsView::CloseBtnClicked()
 {
-    CloseBusinessScreen(hasMainScreenView, [this] { CloseAndDestroy(); });
+    CloseBusinessScreen(static_cast<bool>(_mainScreenView), [this] { CloseAndDestroy(); });
 }
 
 void BusinessOfficeLocationsView::CloseAndDestroy()
@@ -134,7 +135,6 @@ void BusinessOfficeDetailsActionsController::SetupControllerAndSpawnView() const
 
 void BusinessOfficeDetailsActionsView::Awake()
 {
-    BaseInitialize();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     InitData();
@@ -157,8 +157,8 @@ void BusinessOfficeDetailsActionsView::SetupView()
 {
     const BuildingOfficeData& office = *model.BuildingOfficeInUse;
     Find("Name").SetText(office.Title());
-    BusinessOfficeLocationsView::SetupIconExterior(office, Find("Exterior"));
-    Find("Interior").SetImage(InteriorFolder + office.InteriorIcon());
+    SetupIconExterior();
+    SetupIconInterior();
     Find("Line1").SetText(office.Type());
     Find("Line2").SetText(std::to_string(office.Age()));
     Find("Line3").SetText(fmt::format("{} sq/m", office.Area()));
@@ -173,6 +173,16 @@ void BusinessOfficeDetailsActionsView::SetupView()
     Find("Line12").SetText(BusinessDataService::Money(office.ValuePrice()));
 }
 
+void BusinessOfficeDetailsActionsView::SetupIconExterior()
+{
+    Find("Exterior").SetImage(ExteriorFolder + model.BuildingOfficeInUse->ExteriorIcon());
+}
+
+void BusinessOfficeDetailsActionsView::SetupIconInterior()
+{
+    Find("Interior").SetImage(InteriorFolder + model.BuildingOfficeInUse->InteriorIcon());
+}
+
 void BusinessOfficeDetailsActionsView::SetupTableCells()
 {
     Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
@@ -180,11 +190,13 @@ void BusinessOfficeDetailsActionsView::SetupTableCells()
     });
 }
 
+// The engine layer, as on the list: the button clip stands for the root's own click.
 void BusinessOfficeDetailsActionsView::CellClicked(int index)
 {
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
-    // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
+    // The engine layer: a popup opens on the top canvas of the one tree of objects, so the dispatcher is handed no
+    // parent to hang it under; asking for the service makes its tagged object when the scene has none.
     InteractionsService::Instance();
     InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(
         _interactionsStructureData.at(index).InteractionType(), model.BuildingOfficeInUse);

@@ -4,10 +4,12 @@
 
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/business/records/business_data.h"
+#include "scripts/foundation/views/ui_view.h"
 #include "scripts/interactions/model/interactions_structure_data.h"
-#include "scripts/main_screen/base_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
+
+class MainScreenView;
 
 struct BusinessOfficeLocationsModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/OfficeAndLocationsView";
@@ -21,7 +23,7 @@ public:
 };
 
 // The premises that the company in play rents, under the way to rent more.
-class BusinessOfficeLocationsView : public BaseView {
+class BusinessOfficeLocationsView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
     // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
@@ -56,7 +58,8 @@ private:
     Ref<BusinessData> businessData;
     const std::vector<Ref<BuildingOfficeData>>* _businessOfficeDatas = nullptr;
     MenuEntries _interactionsStructureData;
-    bool hasMainScreenView = false;
+    // Looked up as the view is made, for the close sound; in the office there is no main screen and it stays empty.
+    Handle<MainScreenView> _mainScreenView;
 };
 
 struct BusinessOfficeDetailsActionsModel {
@@ -75,7 +78,7 @@ public:
 };
 
 // One of the premises: its figures, and visiting, cleaning or giving it up.
-class BusinessOfficeDetailsActionsView : public BaseView {
+class BusinessOfficeDetailsActionsView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
     // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
@@ -103,6 +106,9 @@ private:
     void InitData();
     void SetupView();
     void SetupTableCells();
+    // The building's pictures, from its exterior and interior icon names, on the sheet's left and right images.
+    void SetupIconExterior();
+    void SetupIconInterior();
     void CellClicked(int index);
     void CloseBtnClicked();
     void CloseAndDestroy();

@@ -83,6 +83,28 @@ TEST(BusinessOfficeScreens, TheListAndTheSheetShowEachBuildingsFigures)
     EXPECT_EQ(sheet->Find("Actions").RowCount(), 3);
 }
 
+// Both screens stand at once, with no fade in, and answer the first tap: a tap on a building opens its sheet in the
+// frame after the list appeared.
+TEST(BusinessOfficeScreens, TheListAndTheSheetShowAtOnceWithoutFading)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000, 2'500);
+    BusinessOfficeLocationsController().SetupControllerAndSpawnView();
+    test::StepFrames(1);
+    auto* list = engine::World::Find<BusinessOfficeLocationsView>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetCanvas().Alpha(), 1);
+    EXPECT_FALSE(list->BaseModel()) << "the list is no announced view";
+    ASSERT_TRUE(test::Tap("Office0"));
+    test::StepFrames(1);
+    auto* sheet = engine::World::Find<BusinessOfficeDetailsActionsView>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->GetCanvas().Alpha(), 1);
+    EXPECT_FALSE(sheet->BaseModel());
+    EXPECT_EQ(sheet->Find("Exterior").GetText("icon"),
+              "Icons/BusinessIcons/Offices/Exterior/" + business->Offices().front()->ExteriorIcon());
+}
+
 // The business menu shows the kind's icon under the logo, and closing it clears the Return button's history.
 TEST(BusinessOfficeScreens, TheBusinessMenuShowsItsKindAndItsCloseClearsTheWayBack)
 {
