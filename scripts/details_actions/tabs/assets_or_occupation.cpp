@@ -7,6 +7,7 @@
 #include "scripts/character/services/emotion_service.h"
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
@@ -118,7 +119,7 @@ void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, int in
     };
     card.SetName(cell.name).SetText(cell.title).Set("message", cell.message).Set("badge", cell.badge);
     card.Set("background", background()).Set("minimumHeight", cell.height);
-    SetupMainScreenIcon(card.Find("Icon"), cell.icon);
+    SetupIcon(cell.icon, card.Find("Icon"));
     FillDetailsLines(card.Find("Lines"), cell.lines);
     if (cell.isBadgeAnimated)
         Owner().Add<GeneralTextAnimation>(card.Find("Badge"));
@@ -145,6 +146,15 @@ void AssetsOrOccupationView::CellClicked(int index, int section)
     cell.onTap();
 }
 
+void AssetsOrOccupationView::SetupIcon(std::string_view path, Widget image)
+{
+    const bool lacksFolder = path.starts_with("QuestionIcons") || path.starts_with("JobIcons");
+    const std::string whole = (lacksFolder ? "Icons/" : "") + std::string(path);
+    // A mend of an obvious fault: the bare folder of question icons, which stands for no icon, is hidden also once
+    // its "Icons/" is put before it, rather than drawn as a picture that does not exist.
+    ImageService::LoadImageRaw(whole == "Icons/QuestionIcons/" ? "" : whole, image);
+}
+
 Routine AssetsOrOccupationView::LoadScene(std::string sceneName)
 {
     MainSceneTransitionManager::StartSceneTransition();
@@ -153,8 +163,11 @@ Routine AssetsOrOccupationView::LoadScene(std::string sceneName)
 }
 
 // The figures of a card are its lines' values: condition is the fourth, demand the second, efficiency the third.
-void SetupIconEmotion(const CellView& cell, Widget card, CellType type, bool isShown)
+void AssetsOrOccupationView::SetupIconEmotion(int index, Widget card, CellType type, bool isShown) const
 {
+    static const CellView none;
+    const std::vector<CellView>* own = sheet.sections.empty() ? nullptr : &sheet.sections.front().cells;
+    const CellView& cell = own && index >= 0 && index < engine::Count(*own) ? (*own)[index] : none;
     const Widget mood = card.Find("Mood");
     mood.SetVisible(isShown);
     if (!isShown || type == CellType::Pensioner)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/named_enum.h"
+
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/main_screen/base_view.h"
+#include <array>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -47,6 +49,28 @@ public:
 class AssetsOrOccupationView : public BaseView {
 public:
     explicit AssetsOrOccupationView(AssetsOrOccupationController controller) : controller(controller) {}
+
+    // The paths on offer, in the order of their cards, with their icons.
+    static constexpr std::array<const char*, 3> _sectionTitles02{"Higher Education", "Work", "Part-Time Work"};
+    static constexpr std::array<const char*, 3> _sectionIcons02{"Icons/OccupationIcons/occupationIcon_education",
+                                                                "Icons/OccupationIcons/occupationIcon_fullTimeWork",
+                                                                "Icons/OccupationIcons/occupationIcon_partTimeWork"};
+    static constexpr std::array<const char*, 5> _sectionTitles03{"Business", "Warlord", "Actor", "Musician",
+                                                                 "Sportsperson"};
+    static constexpr std::array<const char*, 5> _sectionIcons03{
+        "Icons/OccupationIcons/occupationIcon_business", "Icons/OccupationIcons/occupationIcon_private_military",
+        "Icons/OccupationIcons/occupationIcon_actor", "Icons/OccupationIcons/occupationIcon_musician",
+        "Icons/OccupationIcons/occupationIcon_sportsperson"};
+
+    // What a card stands for when it shows a mood: its condition, its demand or its efficiency.
+    enum class CellType { Occupation = 0, Business = 1, Asset = 2, Pensioner = 3 };
+
+    // Shows or hides the mood icon of the tab's own card at that index (the player's own cards, or the assets), from
+    // the card's own figures. The tabs as built show none.
+    void SetupIconEmotion(int index, Widget card, CellType type, bool isShown) const;
+
+    // Loads a card's icon; one named without its folder of question or job icons is found in it.
+    static void SetupIcon(std::string_view path, Widget image);
 
     // The Yes of a confirmation that ends a job or a study closes the tab at once, leaving the sort counter as it is;
     // the close button fades it out.

@@ -5,6 +5,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/details_actions/tabs/occupation_paths.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/details_actions/wording.h"
@@ -205,7 +206,7 @@ Cells OwnCells(const MainCharacter& life)
 CellView PathCell(const char* name, const char* title, const char* icon, Action onTap)
 {
     return {.name = name,
-            .icon = std::string("Icons/OccupationIcons/occupationIcon_") + icon,
+            .icon = icon,
             .title = title,
             .background = CellBackground::Yellow,
             .height = PathCardHeight,
@@ -225,17 +226,24 @@ TabSheet DescribeOccupationTab(const Action& closeTab)
 {
     const OccupationPaths paths(closeTab);
     const auto career = [paths](ActionsViewType menu) { return [paths, menu] { paths.Career(menu); }; };
+    using View = AssetsOrOccupationView;
+    const auto regularPath = [](size_t place, const char* name, Action onTap) {
+        return PathCell(name, View::_sectionTitles02.at(place), View::_sectionIcons02.at(place), std::move(onTap));
+    };
+    const auto uniquePath = [](size_t place, const char* name, Action onTap) {
+        return PathCell(name, View::_sectionTitles03.at(place), View::_sectionIcons03.at(place), std::move(onTap));
+    };
     Cells regular = {
-        PathCell("HigherEducation", "Higher Education", "education", [paths] { paths.HigherEducation(); }),
-        PathCell("Work", "Work", "fullTimeWork", [paths] { paths.Work(); }),
-        PathCell("PartTimeWork", "Part-Time Work", "partTimeWork", [paths] { paths.PartTimeWork(); }),
+        regularPath(0, "HigherEducation", [paths] { paths.HigherEducation(); }),
+        regularPath(1, "Work", [paths] { paths.Work(); }),
+        regularPath(2, "PartTimeWork", [paths] { paths.PartTimeWork(); }),
     };
     Cells unique = {
-        PathCell("Business", "Business", "business", [paths] { paths.Business(); }),
-        PathCell("Warlord", "Warlord", "private_military", career(ActionsViewType::WarlordMenu)),
-        Featured(PathCell("Actor", "Actor", "actor", career(ActionsViewType::ActorMenu))),
-        Featured(PathCell("Musician", "Musician", "musician", career(ActionsViewType::MusicianMenu))),
-        Featured(PathCell("Sportsperson", "Sportsperson", "sportsperson", career(ActionsViewType::SportspersonMenu))),
+        uniquePath(0, "Business", [paths] { paths.Business(); }),
+        uniquePath(1, "Warlord", career(ActionsViewType::WarlordMenu)),
+        Featured(uniquePath(2, "Actor", career(ActionsViewType::ActorMenu))),
+        Featured(uniquePath(3, "Musician", career(ActionsViewType::MusicianMenu))),
+        Featured(uniquePath(4, "Sportsperson", career(ActionsViewType::SportspersonMenu))),
     };
     return {"Occupation",
             {{"My Occupation", OwnCells(*CharacterService::GET_MainCharacterData()), 0},

@@ -42,12 +42,6 @@ struct TabSheet {
     std::vector<TabSection> sections;
 };
 
-// What a card stands for when it shows a mood: its condition, its demand or its efficiency.
-enum class CellType { Occupation, Business, Asset, Pensioner };
-
-// Shows or hides the mood icon beside a card's badge, from the card's own figures. The tabs as built show none.
-void SetupIconEmotion(const CellView& cell, engine::Widget card, CellType type, bool isShown);
-
 // A path that ends a job or an education closes the tab, which would be out of date. The assets tab's cards (each owned
 // car, boat, aircraft and home) and the finances tab's card are built by the last two, as the occupation tab's by
 // its own cards for a pensioner, the jobless, the active work and the businesses.

@@ -1025,15 +1025,24 @@ TEST(AssetsTab, ACardShowsTheMoodOfItsConditionWhenAskedTo)
     OpenTab(AssetsView);
     const auto card = engine::Inspector::FindByName("AssetsCar0");
     ASSERT_TRUE(card);
-    const CellView cell = DescribeAssetsTab().sections.at(0).cells.at(0);
+    const auto* tab = engine::World::Find<AssetsOrOccupationView>();
+    ASSERT_TRUE(tab);
+    using enum AssetsOrOccupationView::CellType;
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    SetupIconEmotion(cell, card->widget, CellType::Asset, true);
+    tab->SetupIconEmotion(0, card->widget, Asset, true);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("cutoutValueStr: 80"));
     EXPECT_TRUE(card->widget.Find("Mood").IsVisible());
-    SetupIconEmotion(cell, card->widget, CellType::Asset, false);
+    tab->SetupIconEmotion(0, card->widget, Asset, false);
     EXPECT_FALSE(card->widget.Find("Mood").IsVisible());
+
+    // An icon named without its folder is found in it; the bare folder stands for none.
+    const engine::Widget icon = card->widget.Find("Icon");
+    AssetsOrOccupationView::SetupIcon("QuestionIcons/", icon);
+    EXPECT_FALSE(icon.IsVisible());
+    AssetsOrOccupationView::SetupIcon("QuestionIcons/027-money", icon);
+    EXPECT_TRUE(icon.IsVisible());
 }
 
 TEST(AssetsTab, ATapOnAnAssetIsLogged)
