@@ -11,6 +11,7 @@ namespace TOVRENNA_FILES::Scripts {
 // films that are a studio's or a producer's mark are our own: the rows keep their count, their grouping and their
 // repeats, but no real person, brand or firm is named. A title that is no one's mark, such as a year or an old
 // novel's name, stands as written.
+// The engine layer: our C++ has no root object type for every class to derive from, so the holder derives from nothing.
 class TextsDataFileExtended {
 public:
     using Rows = engine::TextRows;
