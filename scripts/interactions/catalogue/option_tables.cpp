@@ -281,12 +281,6 @@ const OptionTable& OptionsOf(InteractionType type)
     return table != FixedTables().end() ? table->second : QuotedOptionsOf(type);
 }
 
-const OptionTable& YoungContentDic()
-{
-    static const OptionTable topics = {{"Life"}, {"Family"}, {"Dreams"}, {"Friends"}, {"Hobbies"}, {"School"}};
-    return topics;
-}
-
 const OptionTable& IndependentOptionsOf(InteractionType type)
 {
     const OptionTable& quoted = QuotedOptionsOf(type);

@@ -22,9 +22,6 @@ using OptionTable = std::vector<Option>;
 // Empty for an interaction without options.
 const OptionTable& OptionsOf(InteractionType type);
 
-// The chat's topics when either person is under 16, at the positions of the adults' topics.
-const OptionTable& YoungContentDic();
-
 // What a musician without a contract pays for the same options. The prices are drawn once in a run.
 const OptionTable& IndependentOptionsOf(InteractionType type);
 

@@ -5,6 +5,16 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The chat's entry carries a second table of topics beside its own: those talked over when either person is under 16,
+// at the positions of the adults' topics, so that a topic's position names it in both.
+struct ChatEntry : CatalogueEntry {
+    const OptionTable& YoungContentDic() const
+    {
+        static const OptionTable topics = {{"Life"}, {"Family"}, {"Dreams"}, {"Friends"}, {"Hobbies"}, {"School"}};
+        return topics;
+    }
+};
+
 // clang-format off
 struct InteractionsConstantDataOtherCharacter : Catalogue {
     static constexpr Entry InteractionSwitchLife{
@@ -57,8 +67,8 @@ struct InteractionsConstantDataOtherCharacter : Catalogue {
         "Become Friends", InteractionType::NPC_BecomeFriends, "Icons/QuestionIcons/170-happy-2", 4};
     static constexpr Entry InteractionAskMoveOut{
         "Ask To Move Out", InteractionType::NPC_AskToMoveOut, "Icons/QuestionIcons/050-house", 18};
-    static constexpr Entry InteractionChat{
-        "Chat", InteractionType::NPC_Chat, "Icons/Interactions/icon_interaction_chat", 5};
+    static constexpr ChatEntry InteractionChat{{
+        "Chat", InteractionType::NPC_Chat, "Icons/Interactions/icon_interaction_chat", 5}};
     static constexpr Entry InteractionSpendTime{
         "Spend Time", InteractionType::NPC_SpendTime, "Icons/Interactions/icon_interaction_spendtime", 4};
     static constexpr Entry InteractionPresent{

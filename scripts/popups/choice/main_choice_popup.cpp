@@ -10,6 +10,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/interactions/base_interaction.h"
+#include "scripts/interactions/catalogue/people_entries.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/choice/answer_popup_view.h"
 #include "scripts/popups/choice/option_list_texts.h"
@@ -65,7 +66,8 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person,
     case NPC_Present: return callersTable.value_or(OptionTable());
     case NPC_Chat: {
         const bool isYoung = Player()->Age() < AdultTopicsAge || (person && person->Age() < AdultTopicsAge);
-        return isYoung ? YoungContentDic() : OptionsOf(kind);
+        const auto& chat = InteractionsConstantDataOtherCharacter::InteractionChat;
+        return isYoung ? chat.YoungContentDic() : chat.ContentDic();
     }
     case Healthcare_VisitDoctor: return DoctorsOptions();
     case UniqueProfession_Warlord_Personnel_Recruitment: {
