@@ -42,6 +42,7 @@ void TakeOutMoneyPopupController::SetupControllerAndSpawnView() const
 
 void BusinessMakeInvestmentPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessMakeInvestmentPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessMakeInvestmentPopupView>(Model.ViewPrefabPath, true, Model.IntoWarlordCompany);
 }
 
@@ -51,16 +52,16 @@ void BusinessMoneyTransferPopupView::Awake()
     // Whichever company's menu opened the popup is the one the money goes to or comes from. Were the popup to choose by
     // the profession, a warlord who invests from a shop's own menu would pay into the military company, and never into
     // the shop that asked: a plainly wrong result, so the opener says which company it is.
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     Find("PersonalAccount")
         .SetText(BusinessDataService::Money(
             CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()));
     if (intoWarlordCompany) {
         if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
             Find("BusinessAccount").SetText(BusinessDataService::Money(company->Finances()->BankAccountBusiness()));
-    } else if (businessData) {
+    } else if (_businessData) {
         Find("BusinessAccount")
-            .SetText(BusinessDataService::Money(businessData->BusinessFinances()->BankAccountBusiness()));
+            .SetText(BusinessDataService::Money(_businessData->BusinessFinances()->BankAccountBusiness()));
     }
     Find("Transfer").OnTap([this] { TransferBtnClicked(); });
     Find("Close").OnTap([this] {
@@ -85,21 +86,21 @@ void BusinessMoneyTransferPopupView::TransferBtnClicked()
         WarlordSystem::MakeInvestment(company, *amount);
         return Owner().Destroy();
     }
-    if (!businessData || !amount)
+    if (!_businessData || !amount)
         return Owner().Destroy();
     // A negative amount would move money the other way, out of the account it is meant to fill.
     if (*amount < 0)
         return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
     const int64_t available = isInvestment
                                   ? CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()
-                                  : businessData->BusinessFinances()->BankAccountBusiness();
+                                  : _businessData->BusinessFinances()->BankAccountBusiness();
     if (available < *amount)
         return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
     // An amount of 0 moves nothing, and is reported and written down like any other transfer.
     if (isInvestment)
-        InteractionBusinessService::ExecuteInteraction_MakeInvestment(businessData, *amount);
+        InteractionBusinessService::ExecuteInteraction_MakeInvestment(_businessData, *amount);
     else
-        InteractionBusinessService::ExecuteInteraction_TakeOutMoney(businessData, *amount);
+        InteractionBusinessService::ExecuteInteraction_TakeOutMoney(_businessData, *amount);
     Owner().Destroy();
 }
 

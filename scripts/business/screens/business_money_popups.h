@@ -48,7 +48,10 @@ private:
 
     bool isInvestment;
     bool intoWarlordCompany;
-    Ref<BusinessData> businessData;
+
+protected:
+    // The business being viewed, in business mode.
+    Ref<BusinessData> _businessData;
 };
 
 // Money taken out of the company in play into the owner's account.
@@ -63,9 +66,19 @@ public:
 // The owner's money put into the company in play, or into the warlord's military company.
 class BusinessMakeInvestmentPopupView : public BusinessMoneyTransferPopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the popup.
+    static void SetViewController(const BusinessMakeInvestmentPopupController& controller)
+    {
+        _viewController = controller;
+    }
+    ~BusinessMakeInvestmentPopupView() override { _viewController.reset(); }
+
     explicit BusinessMakeInvestmentPopupView(bool intoWarlordCompany)
         : BusinessMoneyTransferPopupView(true, intoWarlordCompany)
     {}
+
+private:
+    static inline std::optional<BusinessMakeInvestmentPopupController> _viewController;
 };
 
 struct BusinessChangeEmployeeSalaryPopupModel {

@@ -47,12 +47,6 @@ void Shares(UIView& view)
     SharingService::SharePictureOnTap(view.Find("Share"), holds ? view.Find("SharePicture") : engine::Widget());
 }
 
-void Closes(UIView& view)
-{
-    view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
-    Shares(view);
-}
-
 // The full views keep the main screen they were opened over, absent in the office, for its close sound.
 void ClosesOver(UIView& view, const Handle<MainScreenView>& mainScreenView)
 {
@@ -274,7 +268,8 @@ void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
 
 void BusinessPartnersInvestorsListView::Awake()
 {
-    Closes(*this);
+    _mainScreenView = MainScreenView::Instance();
+    ClosesOver(*this, _mainScreenView);
     InitData();
     SetupCells();
 }
@@ -313,8 +308,7 @@ void BusinessPartnersInvestorsListView::SetupCells()
             // Finding partners, the row's own button is shut while its Deal button answers; among the current
             // partners it is open, though no tap is bound to it.
             .Set("ownButtonEnabled", !finding);
-        if (const auto icon = PartnerIcon(partner->PartnerType()); !icon.empty())
-            cell.SetImage(icon);
+        SetupAvatar(partner, cell);
         const Widget deal = cell.Find("Deal").SetVisible(finding);
         if (finding)
             deal.SetText("Deal").OnTap([this, partner] { DealBtnClicked(partner); });
@@ -362,9 +356,15 @@ std::optional<engine::Color> BusinessPartnersInvestorsListView::ProgressColour(f
     return std::nullopt;
 }
 
+void BusinessPartnersInvestorsListView::SetupAvatar(const Ref<PartnerInvestor>& partner, engine::Widget rawImage)
+{
+    if (const auto icon = PartnerIcon(partner->PartnerType()); !icon.empty())
+        rawImage.SetImage(icon);
+}
+
 void BusinessPartnersInvestorsListView::SetupProgressBar(engine::Widget ring, float value)
 {
-    ring.SetValue(std::clamp(value / 100.0, 0.0, 1.0));
+    ring.SetValue(value / 100.0);
     if (const auto colour = ProgressColour(value))
         ring.SetColor(*colour);
 }

@@ -104,15 +104,19 @@ public:
 
     // Red when content, green when not: the reverse of the shares view.
     static std::optional<engine::Color> ProgressColour(float value);
-    // A satisfaction of 0 to 100 on a ring: its fill, and the colour of its band, kept as it is off the scale. No row
-    // of the list shows one.
+    // A satisfaction of 0 to 100 on a ring: its fill, value / 100, and the colour of its band, kept as it is off the
+    // scale. No row of the list shows one.
     static void SetupProgressBar(engine::Widget ring, float value);
+    // The partner's picture on the row's image: a person's or a company's, and none for a criminal.
+    static void SetupAvatar(const Ref<PartnerInvestor>& partner, engine::Widget rawImage);
 
 private:
     void Awake() override;
     void InitData();
     void SetupCells();
 
+    // Looked up as the view is made, for the close sound; in the office there is no main screen and it stays empty.
+    Handle<class MainScreenView> _mainScreenView;
     PartnersInvestorsViewType partnersInvestorsViewType;
     std::vector<Ref<PartnerInvestor>> partnerInvestors;
     std::vector<engine::Widget> rows;

@@ -269,6 +269,8 @@ TEST(BusinessOfficeScreens, EachScreenShowsThePictureItSharesInItsOwnHolder)
                        [] { UIViewService::InstantiateView_BusinessSharesAndInvestors(); })},
         {"companies for sale",
          opened.operator()<BusinessPurchaseBusinessView>([] { UIViewService::InstantiatePopup_PurchaseBusiness(); })},
+        {"partners", opened.operator()<BusinessPartnersInvestorsListView>(
+                         [] { UIViewService::InstantiatePopup_PartnersInvestorsBusiness(); })},
     };
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);

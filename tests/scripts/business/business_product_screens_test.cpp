@@ -725,7 +725,8 @@ TEST(BusinessProductScreens, APartnersDealFillsTheFoundingScreensShares)
     EXPECT_EQ(View::ProgressColour(40), AppColorOrange);
     EXPECT_EQ(View::ProgressColour(0), AppColorGreen);
     EXPECT_EQ(View::ProgressColour(-1), std::nullopt);
-    // The ring takes the value as a fill and the band's colour; off the scale it keeps the colour it had.
+    // The ring takes value / 100 as its fill, unclamped, and the band's colour; off the scale it keeps the colour it
+    // had.
     const Widget ring = engine::Canvas::Spawn("Kit/Samples/Parts").Find("Happiness");
     const Widget reference = engine::Canvas::Spawn("Kit/Samples/Parts").Find("Happiness");
     const struct {
@@ -733,7 +734,7 @@ TEST(BusinessProductScreens, APartnersDealFillsTheFoundingScreensShares)
         double fill;
         engine::Color tint;
     } rings[] = {
-        {85, 0.85, AppColorRed}, {40, 0.4, AppColorOrange}, {12, 0.12, AppColorGreen}, {130, 1.0, AppColorGreen}};
+        {85, 0.85, AppColorRed}, {40, 0.4, AppColorOrange}, {12, 0.12, AppColorGreen}, {130, 1.3, AppColorGreen}};
     for (const auto& [satisfaction, fill, tint] : rings) {
         View::SetupProgressBar(ring, satisfaction);
         EXPECT_DOUBLE_EQ(ring.Value(), fill) << satisfaction;

@@ -32,4 +32,5 @@ Screen {
             Badge { visible: partner.current; text: "Partner"; tint: Theme.gold }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }
