@@ -119,7 +119,12 @@ class InteractionChat : public WithChosenContent {
     {
         if (!Keep(id))
             return;
-        if (!DoneTooOften(Entry.Type, _characterInUse->IdentityString()))
+        if (DoneTooOften(Entry.Type, _characterInUse->IdentityString()))
+            return;
+        // The price is the adults' topic's at that position, whichever list was shown: every topic is free.
+        const OptionTable& topics = Entry.ContentDic();
+        const bool isTopic = _indexOfContent >= 0 && _indexOfContent < engine::Count(topics);
+        if (Pay(isTopic ? topics[_indexOfContent].price : 0))
             PlayCutscene(
                 SceneOf(Entry, FaceToFace, _characterInUse, Timed(Body::TalkRegular), Timed(Body::TalkRegular)));
     }
@@ -202,8 +207,10 @@ private:
     }
 
     Terms terms;
-    Person _characterInUse;
     OptionTable _contentDicInUse;
+
+protected:
+    Person _characterInUse;
 };
 
 class InteractionSpendTime : public Treat {
@@ -224,7 +231,8 @@ public:
 private:
     void ExecuteInteractionWith(const Person& character) override
     {
-        if (!Declines(character, Lines::SpendTimeDeclinedTexts, Entries::InteractionSpendTime.IconImg))
+        _characterInUse = character;
+        if (!Declines(_characterInUse, Lines::SpendTimeDeclinedTexts, Entries::InteractionSpendTime.IconImg))
             Treat::ExecuteInteractionWith(character);
     }
 
