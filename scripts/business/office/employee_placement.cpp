@@ -23,19 +23,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-namespace {
-std::optional<PlaceEmployeePopupController>& PlaceEmployeePopupViewController()
-{
-    static std::optional<PlaceEmployeePopupController> controller;
-    return controller;
-}
-} // namespace
-
-void PlaceEmployeePopupView::SetViewController(const PlaceEmployeePopupController& controller)
-{
-    PlaceEmployeePopupViewController() = controller;
-}
-
 void PlaceEmployeePopupController::SetupControllerAndSpawnView() const
 {
     PlaceEmployeePopupView::SetViewController(*this);
@@ -117,10 +104,9 @@ void PlaceEmployeePopupView::MainBtnClicked()
                                                          "Choose a workstation for your employee.");
     const auto office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
     const auto item = Globals().CHOSEN_BUSINESS_ITEM_DATA;
-    const auto person = employee;
-    Owner().Destroy();
     if (office && item)
-        BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(person, item, office);
+        BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(employee, item, office);
+    Owner().Destroy();
 }
 
 void ChooseEmployeeToBePlacedPopupController::SetupControllerAndSpawnView() const

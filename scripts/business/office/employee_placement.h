@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -19,13 +21,17 @@ public:
 
 class PlaceEmployeePopupView : public BasePopupView {
 public:
-    // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const PlaceEmployeePopupController& controller);
+    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the popup, so that
+    // the records of a life that has ended are not held for the rest of the run.
+    static void SetViewController(const PlaceEmployeePopupController& controller) { _viewController = controller; }
+    ~PlaceEmployeePopupView() override { _viewController.reset(); }
 
     explicit PlaceEmployeePopupView(Ref<TovrennaCharacter> employee) : employee(std::move(employee)) {}
     void RefreshUI(bool isLocationToRefresh);
 
 private:
+    static inline std::optional<PlaceEmployeePopupController> _viewController;
+
     void Awake() override;
     void ChooseOfficeLocationBtnClicked();
     void ChooseWorkstationBtnClicked();
