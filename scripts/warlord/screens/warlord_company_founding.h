@@ -6,7 +6,11 @@
 namespace TOVRENNA_FILES::Scripts {
 
 struct StartPrivateMilitaryCompanyPopupModel {
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/StartPrivateMilitaryCompanyPopup";
+    StartPrivateMilitaryCompanyPopupModel()
+        : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/StartPrivateMilitaryCompanyPopup")
+    {}
+
+    std::string ViewPrefabPath;
 };
 
 class StartPrivateMilitaryCompanyPopupController {
@@ -49,8 +53,11 @@ private:
 };
 
 struct PurchasePrivateMilitaryCompanyModel {
-    static constexpr const char* ViewPrefabPath =
-        "Prefabs/UI/UIViewPrefabs/WarlordUI/PurchasePrivateMilitaryCompanyView";
+    PurchasePrivateMilitaryCompanyModel()
+        : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/PurchasePrivateMilitaryCompanyView")
+    {}
+
+    std::string ViewPrefabPath;
 };
 
 class PurchasePrivateMilitaryCompanyController {

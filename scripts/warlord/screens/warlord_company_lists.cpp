@@ -115,6 +115,7 @@ void WarlordFinishedClientsContractsListController::SetupControllerAndSpawnView(
 void WarlordFinishedClientsContractsListView::Awake()
 {
     BaseInitialize();
+    KeepMainPrefabContainer();
     _mainScreenView = MainScreenView::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(false); });
     Find("Share").OnTap([this] { ShowShare(); });

@@ -5,7 +5,11 @@
 namespace TOVRENNA_FILES::Scripts {
 
 struct WarlordBaseFacilitiesListModel {
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordBaseFacilitiesListView";
+    WarlordBaseFacilitiesListModel()
+        : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordBaseFacilitiesListView")
+    {}
+
+    std::string ViewPrefabPath;
 };
 
 class WarlordBaseFacilitiesListController {
@@ -36,7 +40,9 @@ private:
 };
 
 struct WarlordClientsListModel {
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordClientsListView";
+    WarlordClientsListModel() : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordClientsListView") {}
+
+    std::string ViewPrefabPath;
 };
 
 class WarlordClientsListController {
@@ -64,15 +70,18 @@ private:
 };
 
 struct WarlordFinishedClientsContractsListModel {
-    static constexpr const char* ViewPrefabPath =
-        "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordFinishedClientsContractsListView";
+    explicit WarlordFinishedClientsContractsListModel(std::string clientUID)
+        : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordFinishedClientsContractsListView"),
+          ClientUID(std::move(clientUID))
+    {}
 
+    std::string ViewPrefabPath;
     std::string ClientUID;
 };
 
 class WarlordFinishedClientsContractsListController {
 public:
-    explicit WarlordFinishedClientsContractsListController(std::string clientUID) : Model{std::move(clientUID)} {}
+    explicit WarlordFinishedClientsContractsListController(std::string clientUID) : Model(std::move(clientUID)) {}
 
     void SetupControllerAndSpawnView() const;
 
@@ -99,7 +108,9 @@ private:
 };
 
 struct WarlordRivalPMCsListModel {
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordRivalPMCsListView";
+    WarlordRivalPMCsListModel() : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordRivalPMCsListView") {}
+
+    std::string ViewPrefabPath;
 };
 
 class WarlordRivalPMCsListController {

@@ -5,8 +5,11 @@
 namespace TOVRENNA_FILES::Scripts {
 
 struct WarlordWeaponsAndEquipmentListModel {
-    static constexpr const char* ViewPrefabPath =
-        "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordWeaponsAndEquipmentListView";
+    WarlordWeaponsAndEquipmentListModel()
+        : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordWeaponsAndEquipmentListView")
+    {}
+
+    std::string ViewPrefabPath;
 };
 
 class WarlordWeaponsAndEquipmentListController {
@@ -43,20 +46,25 @@ private:
 std::vector<WarlordRow> RowsOfEquipment(const std::vector<Ref<PMCEquipment>>& equipment);
 
 struct WarlordMarketListModel {
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordMarketListView";
-
     enum class MarketViewType { Equipment, Facility };
+
+    explicit WarlordMarketListModel(MarketViewType viewType = MarketViewType::Equipment)
+        : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordMarketListView"), ViewType(viewType)
+    {}
+
+    std::string ViewPrefabPath;
+
     // The three markets: every piece of equipment carries the one it is sold on, so the kinds are declared with the
     // company's records, which know no screen, and named here.
     using MarketType = Scripts::MarketType;
-    MarketViewType ViewType = MarketViewType::Equipment;
+    MarketViewType ViewType;
 
     void SetMarketViewType(MarketViewType type) { ViewType = type; }
 };
 
 class WarlordMarketListController {
 public:
-    explicit WarlordMarketListController(WarlordMarketListModel::MarketViewType type) { Model.SetMarketViewType(type); }
+    explicit WarlordMarketListController(WarlordMarketListModel::MarketViewType type) : Model(type) {}
 
     void SetupControllerAndSpawnView() const;
 

@@ -1,5 +1,6 @@
 #include "scripts/warlord/screens/warlord_list_view.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -39,10 +40,19 @@ std::string WarlordListView::Money(int64_t amount)
 void WarlordListView::Awake()
 {
     BaseInitialize();
+    KeepMainPrefabContainer();
     _mainScreenView = MainScreenView::Instance();
     _gameManager = GameManager::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
+}
+
+// Our templates hold layout only, so the root's audio source and its clip, the button's, are put on it here.
+void WarlordListView::KeepMainPrefabContainer()
+{
+    mainPrefabContainer = &Owner();
+    if (!Owner().Get<engine::AudioSource>())
+        Owner().Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
 }
 
 void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
@@ -155,7 +165,9 @@ void WarlordListView::CloseAndDestroyWithDelay()
     CloseAndDestroyViewWithDelay();
 }
 
-// The picture goes to the main screen's screenshot manager and is then shared; without a main screen nothing is.
+// The picture goes to the main screen's screenshot manager and is then shared; without a main screen nothing is. The
+// engine layer: our sharing service captures at the end of the frame and hands the picture to that manager itself
+// before the share sheet (CaptureScreenshot with ScreenshotCaptured, then SharePicture), in one call.
 void WarlordListView::ShowShare() const
 {
     VibrationService::VibrateHaptic();
@@ -163,10 +175,11 @@ void WarlordListView::ShowShare() const
         SharingService::SharePicture();
 }
 
-void WarlordListView::Tapped()
+void WarlordListView::Tapped() const
 {
     VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Button);
+    if (mainPrefabContainer)
+        SoundService::PlaySoundFromGameObjectAudioSource(*mainPrefabContainer);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

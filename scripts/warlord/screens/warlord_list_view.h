@@ -85,7 +85,9 @@ class MainScreenView;
 // In the engine layer's place, a screen hands its rows to the kit's list, which binds each part by name and makes only
 // the rows in sight, instead of filling copies of a template cell child by child; the kit's ring stands for a cell's
 // bar image and circle, taking the colour the image took (SetupProgressBar), and its muted and selected states stand
-// for the grey and the normal colour blocks of cells, slots and tab buttons.
+// for the grey and the normal colour blocks of cells, slots and tab buttons. The engine layer too: the screen's canvas
+// is stacked by the view service as it spawns the template, at the sort-order counter's value just raised, so the view
+// keeps neither the canvas nor the list container (panel) of a template, and finds its lists by name.
 class WarlordListView : public BaseView {
 public:
     // The usual greying of a list's group actions: the first entry is never grey; each after it is grey while the
@@ -138,9 +140,12 @@ protected:
 
     Handle<MainScreenView> _mainScreenView;
     Handle<GameManager> _gameManager;
+    // The screen's root, whose audio source carries the tap's clip; kept as the screen is made.
+    Handle<engine::Object> mainPrefabContainer;
+    void KeepMainPrefabContainer();
 
-    // The tap on a cell: a sound, then the details of the thing.
-    static void Tapped();
+    // The tap on a cell or an action: the haptic and the root's tap sound, before what the tap does.
+    void Tapped() const;
 
     const std::vector<WarlordRow>& Rows() const { return rows; }
     // The cell of the row being tapped, while its tap runs.

@@ -7,8 +7,11 @@
 namespace TOVRENNA_FILES::Scripts {
 
 struct WarlordMissionsAndContractsListModel {
-    static constexpr const char* ViewPrefabPath =
-        "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordMissionsAndContractsListView";
+    WarlordMissionsAndContractsListModel()
+        : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordMissionsAndContractsListView")
+    {}
+
+    std::string ViewPrefabPath;
 };
 
 class WarlordMissionsAndContractsListController {

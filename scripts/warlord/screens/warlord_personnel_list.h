@@ -5,7 +5,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 struct WarlordPersonnelListModel {
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordPersonnelListView";
+    WarlordPersonnelListModel() : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordPersonnelListView") {}
+
+    std::string ViewPrefabPath;
 };
 
 class WarlordPersonnelListController {
@@ -38,8 +40,11 @@ private:
 };
 
 struct WarlordBaseCaptiveJailHostagesListModel {
-    static constexpr const char* ViewPrefabPath =
-        "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordBaseCaptiveJailHostagesListView";
+    WarlordBaseCaptiveJailHostagesListModel()
+        : ViewPrefabPath("Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordBaseCaptiveJailHostagesListView")
+    {}
+
+    std::string ViewPrefabPath;
 };
 
 class WarlordBaseCaptiveJailHostagesListController {

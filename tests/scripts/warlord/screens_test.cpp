@@ -1,5 +1,7 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/qt/host.h"
@@ -11,6 +13,7 @@
 #include "scripts/fame/celebrity/fame_celebs_list.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tutorial_highlight.h"
 #include "scripts/main_screen/game_manager.h"
@@ -140,6 +143,24 @@ TEST_F(Screens, AListKeepsAReturnEntryOnlyOverTheGameManagerItFound)
     Wait();
     EXPECT_TRUE(Shows("Ministry"));
     EXPECT_EQ(redrawn, 0) << "an entry kept for no manager redraws the main screen's Return button";
+}
+
+// A tap on a cell sounds from the screen's own root, the container whose audio source carries the button's clip.
+TEST_F(Screens, ACellsTapSoundsFromTheScreensOwnRoot)
+{
+    const auto company = ArrangeCompany();
+    ArrangeClient(*company, "Ministry", FactionType::Government);
+    WarlordClientsListController().SetupControllerAndSpawnView();
+    Wait();
+    auto* view = engine::World::Find<WarlordClientsListView>();
+    ASSERT_TRUE(view);
+    auto* source = view->Owner().Get<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->Clip(), SoundService::FindClip(Sounds::Button));
+    EXPECT_FALSE(source->IsPlaying());
+    Wait(0.5f);
+    ASSERT_TRUE(test::TapText("Ministry"));
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 // With nobody to list, neither the personnel nor the jail's roster names a section in the log.
