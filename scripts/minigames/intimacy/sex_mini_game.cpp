@@ -57,8 +57,10 @@ Ref<MainCharacter> Player()
     return CharacterService::GET_MainCharacterData();
 }
 
-// A live close-up, of which the view has two: the player on the left and the partner on the right. Each is a figure
-// of the popup's own, so the popup needs neither the main screen's figure, hidden under it, nor a photo taken first.
+// A live close-up, of which the view has two: the player on the left and the partner on the right. The engine layer:
+// our renderer draws a figure of the popup's own into each side, in place of the main screen's rig and the photo
+// booth's, so the view looks up neither the character visual manager nor the booth (and has no booth's holder to hide
+// as it closes); the figure goes with the popup.
 CenterCameraAtCharFace& FaceOf(engine::Object& owner, const char* name, const Ref<TovrennaCharacter>& person)
 {
     auto& booth = engine::Object::Create(name, &owner).Add<CenterCameraAtCharFace>();
@@ -102,7 +104,7 @@ void SexMiniGameView::Start()
     pleasureValueRightTxt = Find(Right.value);
     presentationTxt = Find("Instruction");
     dripIconsObj = Find("Finish");
-    // Whoever opened it, the game asks for itself.
+    // The age rule: whoever opened it, the game asks for itself.
     if (!AgeRules::AreBothAdults(Player(), characterInUse)) {
         engine::Log("The intimacy game is only for two adults.");
         CloseEverything();
@@ -194,8 +196,8 @@ Routine SexMiniGameView::FinishingSequence()
     tapToActionBtn.SetEnabled(false);
     co_await engine::Seconds(1);
 
-    // The cheer is one of the game's synthesised sounds, played once by the sound service, where a template would
-    // carry an audio source of its own (cheersSound); so there is always one to play.
+    // The engine layer: our sounds are synthesised and played by the sound service, where a template would carry an
+    // audio source of its own (cheersSound); so the cheer is always there to play once.
     SoundService::PlaySound(Sounds::Cheer);
     dripIconsObj.SetVisible(true);
     co_await engine::Seconds(2);

@@ -28,7 +28,7 @@ public:
         : Model(isSafeSexEnabled, std::move(withCharacter))
     {}
 
-    // Opens nothing, and gives an empty handle, unless the player and the partner are both adults.
+    // The age rule: opens nothing, and gives an empty handle, unless the player and the partner are both adults.
     Handle<SexMiniGameView> SetupControllerAndSpawnView() const;
 
     SexMiniGameModel Model;
@@ -41,8 +41,8 @@ class SexMiniGameView : public BasePopupView {
 public:
     enum class CharacterType { Main, Other };
 
-    // Our view layer builds a view with arguments, so the view is given its controller as it is made, where a view
-    // made from a template alone would pick it up from a class-wide slot (_viewController, SetViewController).
+    // The engine layer: our views are built with arguments, so the view is given its controller as it is made, where a
+    // view made from a template alone would pick it up from a class-wide slot (_viewController, SetViewController).
     explicit SexMiniGameView(SexMiniGameController controller) : controller(std::move(controller)) {}
 
     void TapToAction();
@@ -73,8 +73,9 @@ private:
     Routine RiseHearts();
 
     SexMiniGameController controller;
-    // The template's pieces, bound when the popup starts; the popup's own object is the container that closing
-    // destroys.
+    // The template's pieces, bound by name when the popup starts. The engine layer: a view is a component on its
+    // popup's own root object, so that object is the container that closing destroys (mainPrefabContainer), and the
+    // view keeps no second handle to it.
     Widget tapToActionBtn, particleSystem, fullNameCharacterLeftTxt, fullNameCharacterRightTxt,
         characterLeftProgressBarInnerImg, characterRightProgressBarInnerImg, pleasureIconLeftImg, pleasureIconRightImg,
         pleasureValueLeftTxt, pleasureValueRightTxt, presentationTxt, dripIconsObj;
