@@ -49,24 +49,25 @@ std::string TotalText(engine::Decimal total)
 
 void BusinessPurchaseProductIngredientsPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessPurchaseProductIngredientsPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessPurchaseProductIngredientsPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
 void BusinessPurchaseProductIngredientsPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     LoadProductsData();
     SetScrollView();
     Find("Buy").OnTap([this] { MainBtnClicked(); });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 // Five offers, drawn anew at every opening.
 void BusinessPurchaseProductIngredientsPopupView::LoadProductsData()
 {
-    productIngredients =
+    _productIngredients =
         BusinessProductService::GenerateProductIngredientsAndSuppliers(*model.AccessingBusinessProduct);
 }
 
@@ -74,11 +75,14 @@ void BusinessPurchaseProductIngredientsPopupView::SetScrollView()
 {
     // Rows are made from the offers and keep no authored row on show, so a product that no supplier sells says so in
     // that row's place rather than leave a blank sheet over its Buy button, and its caption promises no suppliers.
-    Find("NoOffers").SetVisible(productIngredients.empty());
-    if (productIngredients.empty())
+    Find("NoOffers").SetVisible(_productIngredients.empty());
+    if (_productIngredients.empty())
         Root().Set("caption", "");
-    Find("Offers").SetRows(engine::Count(productIngredients), [this](Widget cell, int index) {
-        const BusinessProductIngredient& offer = *productIngredients.at(index);
+    _ticksImages.assign(_productIngredients.size(), Widget());
+    Find("Offers").SetRows(engine::Count(_productIngredients), [this](Widget cell, int index) {
+        const BusinessProductIngredient& offer = *_productIngredients.at(index);
+        // The cell's selection is its tick.
+        _ticksImages.at(index) = cell;
         cell.SetName(fmt::format("Offer{}", index))
             .SetText(offer.NameIngredient())
             .Set("subtitle", offer.SupplierName())
@@ -86,25 +90,33 @@ void BusinessPurchaseProductIngredientsPopupView::SetScrollView()
             .Set("unitPrice", UnitPrice(offer.UnitPrice()))
             .Set("size", std::to_string(offer.OrderStockNum()))
             .Set("quality", fmt::format("{}%", offer.Quality()))
-            .SetSelected(offer.UID() == scrollViewText)
+            .SetSelected(offer.UID() == _scrollViewText)
             .OnTap([this, index] { CellClicked(index); });
     });
 }
 
 void BusinessPurchaseProductIngredientsPopupView::CellClicked(int index)
 {
-    scrollViewText = productIngredients.at(index)->UID();
-    Find("Offers").RefreshRows();
+    for (int position = 0; position < engine::Count(_ticksImages); ++position)
+        if (_ticksImages.at(position))
+            _ticksImages.at(position).SetSelected(position == index);
+    _scrollViewText = _productIngredients.at(index)->UID();
+}
+
+// No haptic tap, and the sort order is left as it is.
+void BusinessPurchaseProductIngredientsPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
 }
 
 void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (scrollViewText.empty())
+    if (_scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Ingredients",
                                                          "Choose product ingredients to purchase.");
-    const auto chosen = std::ranges::find(productIngredients, scrollViewText, &BusinessProductIngredient::UID);
-    if (chosen == productIngredients.end())
+    const auto chosen = std::ranges::find(_productIngredients, _scrollViewText, &BusinessProductIngredient::UID);
+    if (chosen == _productIngredients.end())
         return;
     const Ref<BusinessProductIngredient> offer = *chosen;
     BusinessSteps::Ask(
@@ -127,17 +139,17 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
     // The product is found before anything is paid. An obvious fault mended: a product removed while the popup was open
     // would otherwise take the batch's price and book its cost, with no batch to show for it.
     Ref<BusinessProduct> product;
-    if (businessData)
-        for (const auto& own : businessData->BusinessProductsList())
+    if (_businessData)
+        for (const auto& own : _businessData->BusinessProductsList())
             if (own->UID() == model.AccessingBusinessProduct->UID())
                 product = own;
-    if (businessData && !product)
+    if (_businessData && !product)
         return;
     // With no business in play the account refuses the payment with its own popup.
     const int64_t amount = Total(*offer).ToInt64();
-    if (!FinancesDataService::TakeMoneyFromBusiness(businessData, amount, false))
+    if (!FinancesDataService::TakeMoneyFromBusiness(_businessData, amount, false))
         return;
-    businessData->BusinessFinances()->IncreaseProductCost(amount);
+    _businessData->BusinessFinances()->IncreaseProductCost(amount);
     Events::BusinessManager_OnSetupStatsPanelUI.Raise();
     product->SetStockPurchaseUnitCostHistory(BusinessProductService::Exact(offer->UnitPrice()));
     product->AddToQuality(offer->Quality());

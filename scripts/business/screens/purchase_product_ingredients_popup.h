@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -27,11 +29,18 @@ public:
 // At a product's launch the price is set next.
 class BusinessPurchaseProductIngredientsPopupView : public BasePopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the popup.
+    static void SetViewController(const BusinessPurchaseProductIngredientsPopupController& controller)
+    {
+        _viewController = controller;
+    }
+    ~BusinessPurchaseProductIngredientsPopupView() override { _viewController.reset(); }
+
     explicit BusinessPurchaseProductIngredientsPopupView(BusinessPurchaseProductIngredientsPopupModel model)
         : model(std::move(model))
     {}
 
-    const std::vector<Ref<BusinessProductIngredient>>& Offers() const { return productIngredients; }
+    const std::vector<Ref<BusinessProductIngredient>>& Offers() const { return _productIngredients; }
 
 private:
     void Awake() override;
@@ -39,12 +48,17 @@ private:
     void SetScrollView();
     void CellClicked(int index);
     void MainBtnClicked();
+    void CloseBtnClicked();
     void Buy(const Ref<BusinessProductIngredient>& offer);
 
     BusinessPurchaseProductIngredientsPopupModel model;
-    std::vector<Ref<BusinessProductIngredient>> productIngredients;
-    std::string scrollViewText;
-    Ref<BusinessData> businessData;
+    std::vector<Ref<BusinessProductIngredient>> _productIngredients;
+    std::string _scrollViewText;
+    // The tick of each offer's cell, in offer order.
+    std::vector<Widget> _ticksImages;
+    Ref<BusinessData> _businessData;
+
+    static inline std::optional<BusinessPurchaseProductIngredientsPopupController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

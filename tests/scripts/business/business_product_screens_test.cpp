@@ -266,6 +266,17 @@ TEST(BusinessProductScreens, AnIngredientBatchCostsTheTotalItShows)
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("You don't have a business in place"));
     EXPECT_EQ(product->ProductIngredientsStock().size(), batches);
+
+    // Ticking one offer and then another leaves only the last one ticked.
+    Dismiss();
+    ASSERT_TRUE(test::Tap("Offer2"));
+    ASSERT_TRUE(test::Tap("Offer0"));
+    test::StepFrames(2);
+    const auto ticked = [](const char* name) {
+        return engine::Inspector::FindByName(name)->widget.GetFlag("selected");
+    };
+    EXPECT_TRUE(ticked("Offer0"));
+    EXPECT_FALSE(ticked("Offer2"));
 }
 
 // The product's sheet: its price as short as it goes, its sales in whole money, its stock, and the whole-number
