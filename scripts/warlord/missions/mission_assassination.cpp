@@ -165,7 +165,9 @@ void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* t
     NPCCharacter* shooter = _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects.front());
     const Ref<WeaponConfig> weapon = shooter ? shooter->Machine().WeaponConfigCurrent : nullptr;
     const std::string shell = weapon ? weapon->GetProjectilePrefab() : std::string();
-    Object* muzzle = weapon ? weapon->GetShootPoint() : nullptr;
+    // The muzzle is the first child of the rifle in hand, its flash the muzzle's first child.
+    const Handle<Object> model = weapon ? weapon->GetEquippedWeaponObject() : nullptr;
+    Object* muzzle = model && !model->Children().empty() ? model->Children().front() : nullptr;
     // The engine layer: a spawned object takes its place in the tree, and the bullet's is the set's root; a template
     // path that names nothing counts as a missing template.
     Object* parent = SetRoot();

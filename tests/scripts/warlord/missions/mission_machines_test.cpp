@@ -330,6 +330,28 @@ TEST_F(MissionTest, AShotWithoutAWeaponFiresNothingAndReportsNothing)
     EXPECT_EQ(lines, (std::vector<std::string>{"Shots Fired!", "Shell prefab, spawn point, or target is missing!"}));
 }
 
+// An armed sniper's shot says only that it is fired: the muzzle is the first part of the rifle in hand, taken as it is.
+TEST_F(MissionTest, AnArmedSnipersShotLogsOnlyThatItIsFired)
+{
+    PersonnelCounts personnel;
+    personnel[PersonnelType::Sniper] = 1;
+    Offer(Contract(PMCActiveMissionType::Assassination, 20, personnel));
+    auto* mission = dynamic_cast<ActiveMissionAssassination*>(inPlay.Get());
+    ASSERT_TRUE(mission);
+    Assign({company->Personnel()[5]});
+    ASSERT_TRUE(Press("Answer0"));
+    test::StepSeconds(1);
+    ASSERT_FALSE(mission->NpcAlliesObjects().empty());
+    const auto* sniper = mission->NpcAlliesObjects().front()->Get<NPCCharacter>();
+    ASSERT_TRUE(sniper && sniper->Machine().WeaponConfigCurrent);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    mission->ShootBullet(Vec3(0, 0, 10), nullptr);
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{"Shots Fired!"});
+    EXPECT_TRUE(engine::World::Find<BulletProjectile>());
+}
+
 // The camera rides the bullet itself a second after the shot, close and narrow, aimed at the bullet and not above it.
 // A mission's set carries the scene's one camera manager, which puts the stage's follow camera back at rest: no
 // target, a lens of 60 and a distance of 8.
