@@ -1,6 +1,7 @@
 #include "scripts/city_scene/combat/animation_profile.h"
 
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/foundation/animation_constants.h"
 
 #include <fmt/core.h>

@@ -60,12 +60,4 @@ inline constexpr std::string_view FistFight = "ScriptableObjects/AnimationProfil
 inline constexpr std::string_view Pistol = "ScriptableObjects/AnimationProfiles/AnimationProfile_Pistol";
 } // namespace AnimationProfiles
 
-namespace ShootingAIScriptExtension {
-// Loads a profile into the character's fighter while the game runs: its slots, speeds (the fighter keeps its own
-// ranged-death speeds, and a slot without a speed of its own keeps the fighter's), switches and options, nine of its
-// lists (the fighter keeps its emotes and ranged deaths), and then each family's numbered slots and count from the
-// fighter's lists.
-void ReloadAnimator(engine::Object& character, const AnimationProfile& profile);
-} // namespace ShootingAIScriptExtension
-
 } // namespace TOVRENNA_FILES::Scripts

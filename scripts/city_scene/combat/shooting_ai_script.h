@@ -14,10 +14,19 @@ class CharacterAnimationManager;
 class CombatAgent;
 struct AnimationProfile;
 
-namespace ShootingAIScriptExtension {
-// The poses of a rifle in the player's hands.
-enum class GunState { Idle = 0, Walking = 1, ShootingIdle = 2, ShootingWalking = 3 };
-} // namespace ShootingAIScriptExtension
+// The vocabulary of the rifle's poses, and the loading of an animation profile into a fighter while the game runs.
+class ShootingAIScriptExtension {
+public:
+    ShootingAIScriptExtension() = delete;
+
+    // The poses of a rifle in the player's hands.
+    enum class GunState { Idle = 0, Walking = 1, ShootingIdle = 2, ShootingWalking = 3 };
+
+    // Loads a profile into the character's fighter: its slots, speeds (the fighter keeps its own ranged-death speeds,
+    // and a slot without a speed of its own keeps the fighter's), switches and options, nine of its lists (the fighter
+    // keeps its emotes and ranged deaths), and then each family's numbered slots and count from the fighter's lists.
+    static void ReloadAnimator(engine::Object& character, const AnimationProfile& profile);
+};
 
 // On every character that fights with guns or fists. For the player: the three modes (normal, fists, gun), the choice
 // of pistol, AK-47 or M4, a living target within reach in front that is marked with a circle, the shots and punches

@@ -1,5 +1,6 @@
 #include "scripts/city_scene/combat/animation_profile.h"
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "tests/support/engine_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
