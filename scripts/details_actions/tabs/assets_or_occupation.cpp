@@ -4,6 +4,9 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/character/services/emotion_service.h"
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
@@ -52,19 +55,38 @@ void AssetsOrOccupationView::SetupView()
 
 void AssetsOrOccupationView::InitCells()
 {
+    const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
     switch (controller.Model.ViewType()) {
-    case AssetsOrOccupationViewType::AssetsView: sheet = DescribeAssetsTab(); return;
-    case AssetsOrOccupationViewType::FinancesView: sheet = DescribeFinancesTab(); return;
-    case AssetsOrOccupationViewType::OccupationView: break;
+    case AssetsOrOccupationViewType::AssetsView: InitAssetsCells(*life); return;
+    case AssetsOrOccupationViewType::OccupationView: InitOccupationCells(*life); return;
+    case AssetsOrOccupationViewType::FinancesView: return;
     }
-    sheet = DescribeOccupationTab([tab = Handle<AssetsOrOccupationView>(this)] {
-        if (tab)
-            tab->CloseAndDestroy();
-    });
 }
 
 void AssetsOrOccupationView::SetupCells()
 {
+    const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
+    const CurrentOccupationData& occupation = *life->CharacterOccupationData();
+    switch (controller.Model.ViewType()) {
+    case AssetsOrOccupationViewType::AssetsView: SetupAvailableAssetsCells(); break;
+    case AssetsOrOccupationViewType::FinancesView: SetupFinancesCells(); break;
+    case AssetsOrOccupationViewType::OccupationView:
+        if (occupation.OccupationTitle() == "Pensioner" && life->Age() > 65)
+            SetupPensionerCells();
+        else if (occupation.IsBusinessActive())
+            _cellViews.empty() ? SetupJoblessCells() : SetupActiveBusinessCells(*life);
+        // A mend of an obvious fault: a flag of work or study with nothing behind it, a part-time flag without a job
+        // in the list, would leave the player's own section empty; it is told as jobless.
+        else if ((occupation.IsFullTimeJobActive() || occupation.IsPartTimeJobActive() ||
+                  occupation.IsEducationActive()) &&
+                 !_cellViews.empty())
+            SetupActiveOccupationCells(*life);
+        else
+            SetupJoblessCells();
+        break;
+    }
+    // The rows are made here, at once, each as tall as its card: the kit lays them out in the same frame, which is the
+    // engine layer's own rebuild of the list's layout.
     Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
         SetupSection(section, sheet.sections.at(index));
     });
@@ -107,7 +129,7 @@ std::string AssetsOrOccupationView::TapLine(int section, int index) const
     return "";
 }
 
-void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, int index, int section)
+void AssetsOrOccupationView::SetupCell(Widget card, const TabCard& cell, int index, int section)
 {
     const auto background = [&cell] {
         switch (cell.background) {
@@ -135,7 +157,7 @@ void AssetsOrOccupationView::CellClicked(int index, int section)
     const auto tapped = std::ranges::find(sheet.sections, section, &TabSection::number);
     if (tapped == sheet.sections.end() || index < 0 || index >= engine::Count(tapped->cells))
         return;
-    const CellView& cell = tapped->cells[index];
+    const TabCard& cell = tapped->cells[index];
     if (!cell.onTap)
         return;
     PlayMenuButtonFeedback();
@@ -162,36 +184,28 @@ Routine AssetsOrOccupationView::LoadScene(std::string sceneName)
     engine::World::LoadScene(std::move(sceneName));
 }
 
-// The figures of a card are its lines' values: condition is the fourth, demand the second, efficiency the third.
+// A card's figure is written with its percent sign, which is not part of the number: the efficiency of an occupation,
+// the demand of a business. An asset's condition is kept bare. Text that is no number counts as 0.
 void AssetsOrOccupationView::SetupIconEmotion(int index, Widget card, CellType type, bool isShown) const
 {
-    static const CellView none;
-    const std::vector<CellView>* own = sheet.sections.empty() ? nullptr : &sheet.sections.front().cells;
-    const CellView& cell = own && index >= 0 && index < engine::Count(*own) ? (*own)[index] : none;
     const Widget mood = card.Find("Mood");
     mood.SetVisible(isShown);
     if (!isShown || type == CellType::Pensioner)
         return;
-    const auto valueAt = [&cell](size_t line) {
-        return line < cell.lines.size() ? cell.lines[line].value : std::string();
-    };
-    // A figure is shown with its percent sign, which is not part of the number; text that is no number counts as 0.
+    static const CellView none;
+    const CellView& cell = index >= 0 && index < engine::Count(_cellViews) ? _cellViews[index] : none;
     const auto number = [](std::string text) {
         if (!text.empty())
             text.pop_back();
         return static_cast<int>(engine::ParseInteger(text).value_or(0));
     };
     switch (type) {
-    case CellType::Asset: {
-        std::string condition = valueAt(3);
-        if (condition.ends_with('%'))
-            condition.pop_back();
-        engine::Log("cutoutValueStr: " + condition);
-        EmotionService::SetupEmotionAsset(static_cast<int>(engine::ParseInteger(condition).value_or(0)), mood);
+    case CellType::Asset:
+        engine::Log("cutoutValueStr: " + cell.value_04);
+        EmotionService::SetupEmotionAsset(static_cast<int>(engine::ParseInteger(cell.value_04).value_or(0)), mood);
         break;
-    }
-    case CellType::Business: EmotionService::SetupEmotionOccupation(number(valueAt(1)), mood); break;
-    case CellType::Occupation: EmotionService::SetupEmotionOccupation(number(valueAt(2)), mood); break;
+    case CellType::Business: EmotionService::SetupEmotionOccupation(number(cell.value_02), mood); break;
+    case CellType::Occupation: EmotionService::SetupEmotionOccupation(number(cell.value_03), mood); break;
     case CellType::Pensioner: break;
     }
 }

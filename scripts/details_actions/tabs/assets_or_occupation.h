@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/named_enum.h"
-
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/main_screen/base_view.h"
+
 #include <array>
 
 namespace TOVRENNA_FILES::Scripts {
 
 class GameManager;
+class MainCharacter;
 class MainScreenView;
 
 class AssetsOrOccupationModel {
@@ -62,6 +63,31 @@ public:
         "Icons/OccupationIcons/occupationIcon_actor", "Icons/OccupationIcons/occupationIcon_musician",
         "Icons/OccupationIcons/occupationIcon_sportsperson"};
 
+    // One cell's data, its values already written out: an occupation's place, schedule, efficiency and workload, a
+    // business's kind, demand, revenue and bank, an asset's category or description, type or house number, age and
+    // condition. The uid names the business or asset behind it.
+    struct CellView {
+        CellView() = default;
+        CellView(std::string icon, std::string title, std::string value_01, std::string value_02, std::string value_03,
+                 std::string value_04)
+            : icon(std::move(icon)), title(std::move(title)), value_01(std::move(value_01)),
+              value_02(std::move(value_02)), value_03(std::move(value_03)), value_04(std::move(value_04))
+        {}
+
+        std::string icon;
+        std::string title;
+        std::string value_01;
+        std::string value_02;
+        std::string value_03;
+        std::string value_04;
+        std::string uid;
+        bool doesCharacterLiveInThisProperty = false;
+    };
+
+    // What the tab holds once shown: the cells' data, and the cards made of them.
+    const std::vector<CellView>& CellViews() const { return _cellViews; }
+    const TabSheet& Sheet() const { return sheet; }
+
     // What a card stands for when it shows a mood: its condition, its demand or its efficiency.
     enum class CellType { Occupation = 0, Business = 1, Asset = 2, Pensioner = 3 };
 
@@ -89,14 +115,30 @@ private:
     void InitCells();
     void SetupCells();
 
+    // The cells' data of each tab; the finances tab has none.
+    void InitOccupationCells(const MainCharacter& life);
+    void InitAssetsCells(const MainCharacter& life);
+
+    // The builders that SetupCells chooses from. Each adds its sections to the sheet: the player's own cards, then
+    // the regular paths and the unique professions on the occupation tab.
+    void SetupPensionerCells();
+    void SetupJoblessCells();
+    void SetupActiveOccupationCells(const MainCharacter& life);
+    void SetupActiveBusinessCells(const MainCharacter& life);
+    void SetupAvailableAssetsCells();
+    void SetupFinancesCells();
+    void SetupRegularCells();
+    bool SetupUniqueProfessionsCells(int section);
+
     void SetupSection(Widget widget, const TabSection& section);
     std::string TapLine(int section, int index) const;
-    void SetupCell(Widget card, const CellView& cell, int index, int section);
+    void SetupCell(Widget card, const TabCard& cell, int index, int section);
     void CellClicked(int index, int section);
     void CloseBtnClicked();
     void ShowShare();
 
     AssetsOrOccupationController controller;
+    std::vector<CellView> _cellViews;
     TabSheet sheet;
     // Found in the running scene as the tab is made; either may be absent, over the town or the office.
     Handle<MainScreenView> _mainScreenView;

@@ -1,8 +1,11 @@
+#include "engine/core/numbers.h"
+#include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/details_actions/wording.h"
 
@@ -10,76 +13,120 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
+using View = AssetsOrOccupationView;
+
 template <class Vehicle>
-CellView VehicleCell(const Vehicle& vehicle, std::string title, std::string_view kind)
+View::CellView VehicleCell(const Vehicle& vehicle, std::string icon, std::string title)
 {
-    return {.title = std::move(title),
-            .lines = {{"Category:", fmt::format("({}) {}", kind, vehicle.CategoryItem())}, {"Type:", vehicle.Type()}}};
+    return {std::move(icon),
+            std::move(title),
+            vehicle.CategoryItem(),
+            vehicle.Type(),
+            std::to_string(vehicle.Age()),
+            std::to_string(engine::ToInt(vehicle.Condition()))};
 }
 
-CellView CellOf(const VehicleCar& car)
+View::CellView CellOf(const VehicleCar& car)
 {
-    return VehicleCell(car, car.Title(), "Car");
+    return VehicleCell(car, car.ImageNameFront(), car.Title());
 }
 
-CellView CellOf(const Boat& boat)
+View::CellView CellOf(const Boat& boat)
 {
-    return VehicleCell(boat, MakeAndModel(boat), "Boat");
+    return VehicleCell(boat, boat.IconPath(), MakeAndModel(boat));
 }
 
-CellView CellOf(const Aircraft& aircraft)
+View::CellView CellOf(const Aircraft& aircraft)
 {
-    return VehicleCell(aircraft, MakeAndModel(aircraft), "Aircraft");
+    return VehicleCell(aircraft, aircraft.IconPath(), MakeAndModel(aircraft));
 }
 
-CellView CellOf(const HouseData& house)
+View::CellView CellOf(const HouseData& house)
 {
-    return {
-        .title = house.Title() + (IsLet(house) ? " (Rented Out)" : ""),
-        .lines = {{"Description:", house.Description()}, {"Location (House #):", std::to_string(house.HouseNumber())}},
-        .badge = house.DoesCharacterLiveInThisProperty() ? "Home" : "",
-    };
+    View::CellView cell(house.ImageName(), house.Title() + (IsLet(house) ? " (Rented Out)" : ""), house.Description(),
+                        std::to_string(house.HouseNumber()), std::to_string(house.Age()),
+                        std::to_string(engine::ToInt(house.Condition())));
+    cell.doesCharacterLiveInThisProperty = house.DoesCharacterLiveInThisProperty();
+    return cell;
 }
 
-// A tap opens the asset's details by the kind of record its card was made from. That is the kind the card's icon
-// names, since every icon carries its word ("Houses", "car_", "boat_", "aircraft_"), so the icon is not read back to
-// learn it. The index handed on is the asset's place in its own list, which the details read when the asset has no
-// UID: its place among all the tab's cards would open another asset of that kind, or none.
 template <class Asset>
-void AddCells(std::vector<CellView>& cells, const std::vector<Ref<Asset>>& owned, DetailsViewType type)
+void AddCells(std::vector<View::CellView>& cells, const std::vector<Ref<Asset>>& owned)
 {
-    for (int index = 0; const Ref<Asset>& asset : owned) {
-        CellView cell = CellOf(*asset);
-        cell.name = fmt::format("{}{}", engine::NameOf(type), index);
-        cell.icon = IconOf(*asset);
-        cell.background = CellBackground::Yellow;
-        cell.lines.push_back({"Age:", YearsText(asset->Age())});
-        cell.lines.push_back({"Condition:", PercentText(asset->Condition())});
-        cell.onTap = [details = DynamicDetailsActionsController(type, "", index++, asset->UID())] {
-            details.SetupControllerAndSpawnView();
-        };
+    for (const Ref<Asset>& asset : owned) {
+        View::CellView cell = CellOf(*asset);
+        cell.uid = asset->UID();
         cells.push_back(std::move(cell));
     }
 }
 
+// The kinds an asset's card is told by, from the word its icon carries, in the order they are tested.
+struct AssetKind {
+    const char* word;
+    const char* category;
+    const char* folder;
+    DetailsViewType details;
+};
+
+constexpr AssetKind AssetKinds[] = {
+    {"House", nullptr, "Icons/Houses/HousesShopExteriorIcons/", DetailsViewType::AssetsHouse},
+    {"car", "(Car) ", "Icons/CarIcons/", DetailsViewType::AssetsCar},
+    {"boat", "(Boat) ", "Icons/Boats/", DetailsViewType::AssetsBoat},
+    {"aircraft", "(Aircraft) ", "Icons/Aircrafts/", DetailsViewType::AssetsAircraft},
+};
+
 } // namespace
 
-TabSheet DescribeAssetsTab()
+void AssetsOrOccupationView::InitAssetsCells(const MainCharacter& life)
 {
-    const auto property = CharacterService::GET_MainCharacterData()->CharacterPropertyData();
-    std::vector<CellView> cells;
-    AddCells(cells, property->CarsDataList(), DetailsViewType::AssetsCar);
-    AddCells(cells, property->BoatsDataList(), DetailsViewType::AssetsBoat);
-    AddCells(cells, property->AircraftsDataList(), DetailsViewType::AssetsAircraft);
-    AddCells(cells, property->HousesDataList(), DetailsViewType::AssetsHouse);
-    return {"Assets", {{"My Assets", std::move(cells), 1}}};
+    const auto& property = *life.CharacterPropertyData();
+    AddCells(_cellViews, property.CarsDataList());
+    AddCells(_cellViews, property.BoatsDataList());
+    AddCells(_cellViews, property.AircraftsDataList());
+    AddCells(_cellViews, property.HousesDataList());
 }
 
-TabSheet DescribeFinancesTab()
+// A tap opens the asset's details with the kind its icon names. The index handed on is the asset's place among the
+// tab's cards of its kind, which is its place in its own list, read by the details when the asset has no UID: a mend
+// of an obvious fault, as its place among all the tab's cards would open another asset of that kind, or none.
+void AssetsOrOccupationView::SetupAvailableAssetsCells()
+{
+    std::vector<TabCard> cards;
+    int placeInKind[std::size(AssetKinds)] = {};
+    for (const CellView& cell : _cellViews) {
+        TabCard card{.title = cell.title, .background = CellBackground::Yellow};
+        const auto kind = std::ranges::find_if(
+            AssetKinds, [&cell](const AssetKind& candidate) { return engine::Contains(cell.icon, candidate.word); });
+        if (kind == std::end(AssetKinds)) {
+            card.name = fmt::format("Asset{}", cards.size());
+            card.onTap = [] {};
+            cards.push_back(std::move(card));
+            continue;
+        }
+        const int index = placeInKind[kind - std::begin(AssetKinds)]++;
+        card.name = fmt::format("{}{}", engine::NameOf(kind->details), index);
+        card.icon = kind->folder + cell.icon;
+        if (kind->category)
+            card.lines = {{"Category:", kind->category + cell.value_01}, {"Type:", cell.value_02}};
+        else
+            card.lines = {{"Description:", cell.value_01}, {"Location (House #):", cell.value_02}};
+        card.lines.push_back({"Age:", cell.value_03 + " years"});
+        card.lines.push_back({"Condition:", cell.value_04 + "%"});
+        if (!kind->category && cell.doesCharacterLiveInThisProperty)
+            card.badge = "Home";
+        card.onTap = [details = DynamicDetailsActionsController(kind->details, "", index, cell.uid)] {
+            details.SetupControllerAndSpawnView();
+        };
+        cards.push_back(std::move(card));
+    }
+    sheet.sections.push_back({"My Assets", std::move(cards), 1});
+}
+
+void AssetsOrOccupationView::SetupFinancesCells()
 {
     const Ref<TovrennaCharacter> player = CharacterService::GET_MainCharacterData();
     const CharacterFinances& finances = *player->CharacterFinancesData();
-    CellView card{.name = "FinancesCard", .icon = "Icons/QuestionIcons/027-money", .title = "Finances"};
+    TabCard card{.name = "FinancesCard", .icon = "Icons/QuestionIcons/027-money", .title = "Finances"};
     card.lines = {
         {"Bank Balance:", MoneyText(finances.BankBalance())},
         {"Assets Worth:", MoneyText(finances.AssetsWorth())},
@@ -90,7 +137,7 @@ TabSheet DescribeFinancesTab()
         {"Tax:", PercentText(finances.TaxRate())},
         {"Net Worth:", MoneyText(finances.NetWorth())},
     };
-    return {"Finances", {{"My Finances", {std::move(card)}}}};
+    sheet.sections.push_back({"My Finances", {std::move(card)}, 0});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -18,159 +18,91 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-using Cells = std::vector<CellView>;
+using View = AssetsOrOccupationView;
+using Cards = std::vector<TabCard>;
 
 constexpr int StatusCardHeight = 70;
 constexpr int PathCardHeight = 55;
-
-// The three lines of an occupation's card that a profession names and fills in its own way.
-struct Standing {
-    DetailsLine place, first, second;
-
-    Standing(std::string placeName, double efficiency, double workload)
-        : place{"Place:", std::move(placeName)}, first{"Efficiency:", PercentText(efficiency)}, second{"Workload:",
-                                                                                                       PercentText(
-                                                                                                           workload)}
-    {}
-
-    std::vector<DetailsLine> Lines(const char* schedule) const { return {place, {"Type:", schedule}, first, second}; }
-};
 
 std::string ExactPercent(double value)
 {
     return engine::FormatNumber(value) + "%";
 }
 
-Standing StandingOf(const MainCharacter& life)
+// The labels of an occupation card's place line and of its two figures, which a profession names in its own way.
+struct Labels {
+    std::string place = "Place:";
+    std::string first = "Efficiency:";
+    std::string second = "Workload:";
+};
+
+Labels LabelsOf(const MainCharacter& life)
 {
     const CurrentOccupationData& job = *life.CharacterOccupationData();
-    Standing standing(job.OccupationPlaceName(), job.PerformanceTotalValue(), job.PressureTotalValue());
-
-    if (const auto& company = life.UniqueProfessionWarlordData(); company && job.OccupationTitle() == "Warlord") {
-        standing.first = {"Reputation:", PercentText(company->Reputation()->ReputationValue())};
-        standing.second = {"Strength:", PercentText(company->Reputation()->StrengthValue())};
+    Labels labels;
+    if (life.UniqueProfessionWarlordData() && job.OccupationTitle() == "Warlord") {
+        labels.second = "Strength:";
+        labels.first = "Reputation:";
     }
     if (const auto& actor = life.UniqueProfessionActorData(); actor && actor->IsActive()) {
-        const Ref<ActingProject>& project = actor->CurrentActingProject();
-        standing.place.label = "Role:";
-        standing.first = {"Performance:",
-                          project ? ExactPercent(project->ProjectRolePerformance()) : standing.first.value};
-        standing.second = {"Show Buzz:", project ? ExactPercent(project->ProjectPopularity()) : standing.second.value};
+        labels.place = "Role:";
+        labels.second = "Show Buzz:";
+        labels.first = "Performance:";
     }
     if (const auto& musician = life.UniqueProfessionMusicianData();
         job.ProfessionType() == ProfessionType::Musician && musician && musician->IsActive()) {
-        standing.place.label = "Record Label:";
-        standing.first = {"Music Buzz:", ExactPercent(musician->MusicBuzzOfMusician())};
-        standing.second = {
-            MusicianSystem::GetSkillTitleBasedOnMusicianCareerType(musician->CareerType()) + ":",
-            ExactPercent(MusicianSystem::GetSkillValueBasedOnMusicianCareerType(musician->CareerType()))};
+        labels.first = "Music Buzz:";
+        labels.second = MusicianSystem::GetSkillTitleBasedOnMusicianCareerType(musician->CareerType()) + ":";
+        labels.place = "Record Label:";
     }
     if (const auto& athlete = life.UniqueProfessionSportspersonData();
         job.ProfessionType() == ProfessionType::Sportsperson && athlete && athlete->IsActive()) {
-        standing.place.label = "Team:";
-        standing.first = {"Overall Skill:", PercentText(athlete->GetOverallSkill())};
-        standing.second = {"Mastery:", PercentText(athlete->GetMastery())};
+        labels.place = "Team:";
+        labels.second = "Mastery:";
+        labels.first = "Overall Skill:";
     }
-    return standing;
+    return labels;
 }
 
-// The school or the full-time job, then the part-time jobs. A profession names the efficiency and workload lines of
-// every card, and the place line of the first; its own figures stand in for the job's only on a card with no part-time
-// work beside it.
-//
-// Beside part-time work the full-time job keeps its card: showing the side jobs alone would leave the salary's job with
-// no card on the tab and no way to open it from here, which is a plain fault, so it is mended.
-Cells SetupActiveOccupationCells(const MainCharacter& life)
+// A profession's own figures stand in for the job's efficiency and workload, a later one over an earlier.
+void SetProfessionValues(const MainCharacter& life, View::CellView& cell)
 {
-    const CurrentOccupationData& occupation = *life.CharacterOccupationData();
-    const Standing profession = StandingOf(life);
-    const auto named = [&profession](Standing standing, bool isFirst) {
-        if (isFirst)
-            standing.place.label = profession.place.label;
-        standing.first.label = profession.first.label;
-        standing.second.label = profession.second.label;
-        return standing;
-    };
-    Cells cells;
-    if (occupation.IsEducationActive() || occupation.IsFullTimeJobActive()) {
-        const Standing own(occupation.OccupationPlaceName(), occupation.PerformanceTotalValue(),
-                           occupation.PressureTotalValue());
-        cells.push_back({.name = "MainOccupation",
-                         .icon = occupation.IconImgPath(),
-                         .title = occupation.OccupationTitle(),
-                         .lines = (occupation.IsPartTimeJobActive() ? named(own, true) : profession).Lines("Full Time"),
-                         .onTap = OccupationPaths::OpenMainOccupation});
+    const CurrentOccupationData& job = *life.CharacterOccupationData();
+    if (const auto& company = life.UniqueProfessionWarlordData(); company && job.OccupationTitle() == "Warlord") {
+        cell.value_03 = PercentText(company->Reputation()->ReputationValue());
+        cell.value_04 = PercentText(company->Reputation()->StrengthValue());
     }
-    if (!occupation.IsPartTimeJobActive())
-        return cells;
-
-    for (int index = 0; const Ref<PartTimeJobData>& job : occupation.PartTimeJobs()) {
-        const std::string& title = job->OccupationPartTimeTitle();
-        const Standing standing = named(
-            Standing(job->OccupationPartTimePlaceName(), job->PerformanceValue(), job->PressureValue()), cells.empty());
-        cells.push_back({.name = fmt::format("PartTimeJob{}", index++),
-                         .icon = job->IconImgPath(),
-                         .title = title,
-                         .lines = standing.Lines("Part Time"),
-                         .onTap = [title] { OccupationPaths::OpenPartTimeJob(title); }});
+    if (const auto& actor = life.UniqueProfessionActorData();
+        actor && actor->IsActive() && actor->CurrentActingProject()) {
+        cell.value_03 = ExactPercent(actor->CurrentActingProject()->ProjectRolePerformance());
+        cell.value_04 = ExactPercent(actor->CurrentActingProject()->ProjectPopularity());
     }
-    return cells;
+    if (const auto& musician = life.UniqueProfessionMusicianData();
+        job.ProfessionType() == ProfessionType::Musician && musician && musician->IsActive()) {
+        cell.value_03 = ExactPercent(musician->MusicBuzzOfMusician());
+        cell.value_04 = ExactPercent(MusicianSystem::GetSkillValueBasedOnMusicianCareerType(musician->CareerType()));
+    }
+    if (const auto& athlete = life.UniqueProfessionSportspersonData();
+        job.ProfessionType() == ProfessionType::Sportsperson && athlete && athlete->IsActive()) {
+        cell.value_03 = PercentText(athlete->GetOverallSkill());
+        cell.value_04 = PercentText(athlete->GetMastery());
+    }
 }
 
-// Where an own cell leads by its place on the tab: the first to the school, college or job, the next two to a
-// part-time job of the cell's title.
-Action OwnCellPath(size_t index, const std::string& title)
+View::CellView OccupationCell(const CurrentOccupationData& occupation)
 {
-    if (index == 0)
-        return OccupationPaths::OpenMainOccupation;
-    if (index > 2)
-        return [] {};
-    return [title] {
-        if (CharacterService::GET_MainCharacterData()->CharacterOccupationData()->IsPartTimeJobActive())
-            OccupationPaths::OpenPartTimeJob(title);
-    };
+    return {occupation.IconImgPath(),
+            occupation.OccupationTitle(),
+            occupation.OccupationPlaceName(),
+            "Full Time",
+            PercentText(occupation.PerformanceTotalValue()),
+            PercentText(occupation.PressureTotalValue())};
 }
 
-Cells SetupActiveBusinessCells(const MainCharacter& life)
+View::CellView PartTimeCell(const PartTimeJobData& job)
 {
-    Cells cells;
-    if (!life.MainCharacterBusinessData())
-        return cells;
-
-    for (const Ref<BusinessData>& business : life.MainCharacterBusinessData()->CurrentBusinesses())
-        cells.push_back({
-            .name = fmt::format("Business{}", cells.size()),
-            .icon = business->IconImgPath(),
-            .title = business->CompanyName(),
-            .lines = {{"Company Type:", SpacedName(business->BusinessCategory())},
-                      {"Customer Demand:", PercentText(business->BusinessDemandPercentage())},
-                      {"Business Revenue:", MoneyText(business->BusinessFinances()->Revenue())},
-                      {"Business Bank:", MoneyText(business->BusinessFinances()->BankAccountBusiness())}},
-            .badge = "3D",
-            .onTap = OwnCellPath(cells.size(), business->CompanyName()),
-            .shortcut = [uid = business->BusinessUID()] { return OccupationPaths::EnterBusiness(uid); },
-        });
-    return cells;
-}
-
-Cells SetupPensionerCells()
-{
-    return {{.name = "Pensioner",
-             .icon = "Icons/QuestionIcons/015-grandfather",
-             .title = "Pensioner",
-             .message = "You are a pensioner.",
-             .background = CellBackground::Grey,
-             .height = StatusCardHeight}};
-}
-
-Cells SetupJoblessCells()
-{
-    return {{.name = "Jobless",
-             .icon = "Icons/JobIcons/iconJobless",
-             .title = "Jobless",
-             .message = "You have no active occupation.",
-             .background = CellBackground::Grey,
-             .height = StatusCardHeight}};
+    return {job.IconImgPath(), job.OccupationPartTimeTitle(),       job.OccupationPartTimePlaceName(),
+            "Part Time",       PercentText(job.PerformanceValue()), PercentText(job.PressureValue())};
 }
 
 // Which of the character's activities the tab reads its own cards from, in the order they are tested.
@@ -187,23 +119,31 @@ void LogActivity(const MainCharacter& life)
         engine::Log("isBusinessActive");
 }
 
-Cells OwnCells(const MainCharacter& life)
+// Where an own business card leads by its place on the tab: the first to the school, college or job, the next two to
+// a part-time job of the cell's title.
+Action OwnCellPath(size_t index, const std::string& title)
 {
-    LogActivity(life);
-    const CurrentOccupationData& occupation = *life.CharacterOccupationData();
-    if (occupation.OccupationTitle() == "Pensioner" && life.Age() > 65)
-        return SetupPensionerCells();
-
-    // A running business shows its own cards, school or work beside it included. Mended: reading the school's or the
-    // job's card first and then laying it out as a business put a school under "Company Type:" and "Business Bank:",
-    // and its tap entered no office.
-    Cells cells = occupation.IsBusinessActive() ? SetupActiveBusinessCells(life) : SetupActiveOccupationCells(life);
-    if (cells.empty())
-        return SetupJoblessCells();
-    return cells;
+    if (index == 0)
+        return OccupationPaths::OpenMainOccupation;
+    if (index > 2)
+        return [] {};
+    return [title] {
+        if (CharacterService::GET_MainCharacterData()->CharacterOccupationData()->IsPartTimeJobActive())
+            OccupationPaths::OpenPartTimeJob(title);
+    };
 }
 
-CellView PathCell(const char* name, const char* title, const char* icon, Action onTap)
+TabCard StatusCard(const char* title, const char* icon, const char* message)
+{
+    return {.name = title,
+            .icon = icon,
+            .title = title,
+            .message = message,
+            .background = CellBackground::Grey,
+            .height = StatusCardHeight};
+}
+
+TabCard PathCard(const char* name, const char* title, const char* icon, Action onTap)
 {
     return {.name = name,
             .icon = icon,
@@ -213,42 +153,149 @@ CellView PathCell(const char* name, const char* title, const char* icon, Action 
             .onTap = std::move(onTap)};
 }
 
-CellView Featured(CellView cell)
+// A path that ends a job or an education closes the tab, which would be out of date.
+OccupationPaths PathsOf(View& view)
 {
-    cell.badge = "NEW";
-    cell.isBadgeAnimated = true;
-    return cell;
+    return OccupationPaths([tab = Handle<View>(&view)] {
+        if (tab)
+            tab->CloseAndDestroy();
+    });
 }
 
 } // namespace
 
-TabSheet DescribeOccupationTab(const Action& closeTab)
+// The school or the full-time job, then the part-time jobs, or the businesses. A profession's figures stand in for
+// the job's only on a card with no part-time work beside it.
+//
+// Beside part-time work the full-time job keeps its card: showing the side jobs alone would leave the salary's job with
+// no card on the tab and no way to open it from here, which is a plain fault, so it is mended. A running business
+// gives its own cards, school or work beside it included: mended too, as reading the school's or the job's card and
+// then laying it out as a business put a school under "Company Type:" and "Business Bank:", and its tap entered no
+// office.
+void AssetsOrOccupationView::InitOccupationCells(const MainCharacter& life)
 {
-    const OccupationPaths paths(closeTab);
+    LogActivity(life);
+    const CurrentOccupationData& occupation = *life.CharacterOccupationData();
+    if (occupation.IsBusinessActive()) {
+        if (!life.MainCharacterBusinessData())
+            return;
+        for (const Ref<BusinessData>& business : life.MainCharacterBusinessData()->CurrentBusinesses()) {
+            CellView& cell = _cellViews.emplace_back(
+                business->IconImgPath(), business->CompanyName(), SpacedName(business->BusinessCategory()),
+                PercentText(business->BusinessDemandPercentage()), MoneyText(business->BusinessFinances()->Revenue()),
+                MoneyText(business->BusinessFinances()->BankAccountBusiness()));
+            cell.uid = business->BusinessUID();
+        }
+        return;
+    }
+    if (occupation.IsEducationActive() || occupation.IsFullTimeJobActive()) {
+        _cellViews.push_back(OccupationCell(occupation));
+        if (!occupation.IsPartTimeJobActive())
+            SetProfessionValues(life, _cellViews.back());
+    }
+    if (occupation.IsPartTimeJobActive())
+        for (const Ref<PartTimeJobData>& job : occupation.PartTimeJobs())
+            _cellViews.push_back(PartTimeCell(*job));
+}
+
+void AssetsOrOccupationView::SetupPensionerCells()
+{
+    sheet.sections.push_back(
+        {"My Occupation", {StatusCard("Pensioner", "Icons/QuestionIcons/015-grandfather", "You are a pensioner.")}, 0});
+    SetupRegularCells();
+    SetupUniqueProfessionsCells(2);
+}
+
+void AssetsOrOccupationView::SetupJoblessCells()
+{
+    sheet.sections.push_back(
+        {"My Occupation", {StatusCard("Jobless", "Icons/JobIcons/iconJobless", "You have no active occupation.")}, 0});
+    SetupRegularCells();
+    SetupUniqueProfessionsCells(2);
+}
+
+// A profession names the efficiency and workload lines of every card, and the place line of the first.
+void AssetsOrOccupationView::SetupActiveOccupationCells(const MainCharacter& life)
+{
+    const CurrentOccupationData& occupation = *life.CharacterOccupationData();
+    const bool hasMainCard = occupation.IsEducationActive() || occupation.IsFullTimeJobActive();
+    const Labels labels = LabelsOf(life);
+    Cards cards;
+    for (int index = 0; const CellView& cell : _cellViews) {
+        const bool isFirst = cards.empty();
+        TabCard card{.icon = cell.icon,
+                     .title = cell.title,
+                     .lines = {{isFirst ? labels.place : "Place:", cell.value_01},
+                               {"Type:", cell.value_02},
+                               {labels.first, cell.value_03},
+                               {labels.second, cell.value_04}}};
+        if (isFirst && hasMainCard) {
+            card.name = "MainOccupation";
+            card.onTap = OccupationPaths::OpenMainOccupation;
+        } else {
+            card.name = fmt::format("PartTimeJob{}", index++);
+            card.onTap = [title = cell.title] { OccupationPaths::OpenPartTimeJob(title); };
+        }
+        cards.push_back(std::move(card));
+    }
+    sheet.sections.push_back({"My Occupation", std::move(cards), 0});
+    SetupRegularCells();
+    SetupUniqueProfessionsCells(2);
+}
+
+void AssetsOrOccupationView::SetupActiveBusinessCells(const MainCharacter&)
+{
+    Cards cards;
+    for (const CellView& cell : _cellViews)
+        cards.push_back({
+            .name = fmt::format("Business{}", cards.size()),
+            .icon = cell.icon,
+            .title = cell.title,
+            .lines = {{"Company Type:", cell.value_01},
+                      {"Customer Demand:", cell.value_02},
+                      {"Business Revenue:", cell.value_03},
+                      {"Business Bank:", cell.value_04}},
+            .badge = "3D",
+            .onTap = OwnCellPath(cards.size(), cell.title),
+            .shortcut = [uid = cell.uid] { return OccupationPaths::EnterBusiness(uid); },
+        });
+    sheet.sections.push_back({"My Occupation", std::move(cards), 0});
+    SetupRegularCells();
+    SetupUniqueProfessionsCells(2);
+}
+
+void AssetsOrOccupationView::SetupRegularCells()
+{
+    const OccupationPaths paths = PathsOf(*this);
+    sheet.sections.push_back(
+        {"Regular",
+         {PathCard("HigherEducation", _sectionTitles02[0], _sectionIcons02[0], [paths] { paths.HigherEducation(); }),
+          PathCard("Work", _sectionTitles02[1], _sectionIcons02[1], [paths] { paths.Work(); }),
+          PathCard("PartTimeWork", _sectionTitles02[2], _sectionIcons02[2], [paths] { paths.PartTimeWork(); })},
+         1});
+}
+
+// The three newer careers wear an animated badge.
+bool AssetsOrOccupationView::SetupUniqueProfessionsCells(int section)
+{
+    const OccupationPaths paths = PathsOf(*this);
     const auto career = [paths](ActionsViewType menu) { return [paths, menu] { paths.Career(menu); }; };
-    using View = AssetsOrOccupationView;
-    const auto regularPath = [](size_t place, const char* name, Action onTap) {
-        return PathCell(name, View::_sectionTitles02.at(place), View::_sectionIcons02.at(place), std::move(onTap));
+    const auto featured = [](TabCard card) {
+        card.badge = "NEW";
+        card.isBadgeAnimated = true;
+        return card;
     };
-    const auto uniquePath = [](size_t place, const char* name, Action onTap) {
-        return PathCell(name, View::_sectionTitles03.at(place), View::_sectionIcons03.at(place), std::move(onTap));
-    };
-    Cells regular = {
-        regularPath(0, "HigherEducation", [paths] { paths.HigherEducation(); }),
-        regularPath(1, "Work", [paths] { paths.Work(); }),
-        regularPath(2, "PartTimeWork", [paths] { paths.PartTimeWork(); }),
-    };
-    Cells unique = {
-        uniquePath(0, "Business", [paths] { paths.Business(); }),
-        uniquePath(1, "Warlord", career(ActionsViewType::WarlordMenu)),
-        Featured(uniquePath(2, "Actor", career(ActionsViewType::ActorMenu))),
-        Featured(uniquePath(3, "Musician", career(ActionsViewType::MusicianMenu))),
-        Featured(uniquePath(4, "Sportsperson", career(ActionsViewType::SportspersonMenu))),
-    };
-    return {"Occupation",
-            {{"My Occupation", OwnCells(*CharacterService::GET_MainCharacterData()), 0},
-             {"Regular", std::move(regular), 1},
-             {"Unique Professions", std::move(unique), 2}}};
+    sheet.sections.push_back(
+        {"Unique Professions",
+         {PathCard("Business", _sectionTitles03[0], _sectionIcons03[0], [paths] { paths.Business(); }),
+          PathCard("Warlord", _sectionTitles03[1], _sectionIcons03[1], career(ActionsViewType::WarlordMenu)),
+          featured(PathCard("Actor", _sectionTitles03[2], _sectionIcons03[2], career(ActionsViewType::ActorMenu))),
+          featured(
+              PathCard("Musician", _sectionTitles03[3], _sectionIcons03[3], career(ActionsViewType::MusicianMenu))),
+          featured(PathCard("Sportsperson", _sectionTitles03[4], _sectionIcons03[4],
+                            career(ActionsViewType::SportspersonMenu)))},
+         section});
+    return true;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -10,8 +10,11 @@ namespace TOVRENNA_FILES::Scripts {
 // card, which is the theme's white.
 enum class CellBackground { Plain, Yellow, Grey };
 
-// One card of a tab. Without an action it cannot be tapped.
-struct CellView {
+// One card of a tab as it is drawn, made by the tab's builders from the tab's cell data. Without an action it cannot
+// be tapped. The engine layer: a screen's rows are bound from data through the kit's Rows, which makes each row from
+// the template and lays it out at once, rather than copies of a filled template cell, header and detail line made in
+// place and then laid out again; so the builders hand on these cards, and take no template objects.
+struct TabCard {
     std::string name;
     std::string icon;
     std::string title;
@@ -30,7 +33,7 @@ struct CellView {
 
 struct TabSection {
     std::string header;
-    std::vector<CellView> cells;
+    std::vector<TabCard> cells;
     // The section a tap on its cards names: 0 for the player's own cards, 1 for the regular paths or the assets, 2
     // for the unique professions.
     int number = 0;
@@ -38,15 +41,7 @@ struct TabSection {
 
 // All that a tab shows, as the life stands when it opens.
 struct TabSheet {
-    std::string title;
     std::vector<TabSection> sections;
 };
-
-// A path that ends a job or an education closes the tab, which would be out of date. The assets tab's cards (each owned
-// car, boat, aircraft and home) and the finances tab's card are built by the last two, as the occupation tab's by
-// its own cards for a pensioner, the jobless, the active work and the businesses.
-TabSheet DescribeOccupationTab(const Action& closeTab);
-TabSheet DescribeAssetsTab();
-TabSheet DescribeFinancesTab();
 
 } // namespace TOVRENNA_FILES::Scripts

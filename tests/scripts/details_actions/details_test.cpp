@@ -113,6 +113,16 @@ void CloseViewsAsAResultDoes()
     Settle();
 }
 
+// The cards a tab of that kind shows as the life stands, read from the tab itself, which is closed again.
+TabSheet SheetOfTab(AssetsOrOccupationViewType kind)
+{
+    OpenTab(kind);
+    const auto* tab = engine::World::Find<AssetsOrOccupationView>();
+    TabSheet sheet = tab ? tab->Sheet() : TabSheet{};
+    CloseViewsAsAResultDoes();
+    return sheet;
+}
+
 // The second details view is a full-screen view that nothing opens; made by hand, it holds no actions.
 TEST(Details, TheSecondDetailsViewStartsWithNoActions)
 {
@@ -842,7 +852,7 @@ TEST(OccupationTab, AProfessionNamesTheLinesOfThePartTimeCards)
     life->SetUniqueProfessionActorData(actor);
     life->CharacterOccupationData()->PartTimeJobs().front()->SetPerformanceValue(42.7);
 
-    const TabSheet sheet = DescribeOccupationTab({});
+    const TabSheet sheet = SheetOfTab(OccupationView);
     const auto labels = [&sheet](size_t cell) {
         std::vector<std::string> found;
         for (const DetailsLine& line : sheet.sections.at(0).cells.at(cell).lines)
@@ -971,14 +981,14 @@ TEST(OccupationTab, CardsAreYellowForPathsAndAssetsAndGreyForTheJobless)
     GivenLife(30);
     ArrangeCar("Pip");
     using enum CellBackground;
-    const TabSheet occupation = DescribeOccupationTab([] {});
+    const TabSheet occupation = SheetOfTab(OccupationView);
     ASSERT_EQ(occupation.sections.size(), 3u);
     EXPECT_EQ(occupation.sections[0].cells.at(0).background, Grey);
     for (const TabSection& paths : {occupation.sections[1], occupation.sections[2]})
-        for (const CellView& cell : paths.cells)
+        for (const TabCard& cell : paths.cells)
             EXPECT_EQ(cell.background, Yellow) << cell.name;
-    EXPECT_EQ(DescribeAssetsTab().sections.at(0).cells.at(0).background, Yellow);
-    EXPECT_EQ(DescribeFinancesTab().sections.at(0).cells.at(0).background, Plain);
+    EXPECT_EQ(SheetOfTab(AssetsView).sections.at(0).cells.at(0).background, Yellow);
+    EXPECT_EQ(SheetOfTab(FinancesView).sections.at(0).cells.at(0).background, Plain);
 
     const auto tintOf = [](std::string_view card, const char* part = nullptr) {
         const auto found = engine::Inspector::FindByName(card);
@@ -1006,7 +1016,7 @@ TEST(OccupationTab, TheStatusAndPathCardsHaveTheirOwnHeights)
         return found ? found->widget.GetNumber("height") : -1.0;
     };
     // The jobless card takes no tap, so the inspector does not list it; it is drawn by the same binding as the rest.
-    EXPECT_EQ(DescribeOccupationTab([] {}).sections.at(0).cells.at(0).height, 70);
+    EXPECT_EQ(SheetOfTab(OccupationView).sections.at(0).cells.at(0).height, 70);
     OpenTab(OccupationView);
     for (const char* path : {"HigherEducation", "Work", "PartTimeWork", "Business", "Warlord", "Actor", "Sportsperson"})
         EXPECT_EQ(heightOf(path), 55) << path;
