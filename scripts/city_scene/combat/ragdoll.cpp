@@ -575,7 +575,7 @@ void RagdollOnOff::OnHitByCar(Object& car)
     if (isPlayersCar)
         engine::MessageBus::Send(PedestrianFleeFromPlayer, PedestrianFleeFromPlayer);
     const float damage = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(5, 10);
-    StartRoutine(AddDamage(damage, 1));
+    StartRoutine(AddDamage(damage, 1, true));
 }
 
 void RagdollOnOff::FixedUpdate()
@@ -598,7 +598,7 @@ void RagdollOnOff::DamageAI()
     const float damage = SceneHelperService::IfSceneIsMain()
                              ? 130.f
                              : ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(10, 30);
-    StartRoutine(AddDamage(damage, 0.25f));
+    StartRoutine(AddDamage(damage, 0.25f, false));
     PlayAIGetHitAnimation();
 }
 
@@ -636,7 +636,7 @@ void RagdollOnOff::PlayAIGetHitAnimation()
         animator->CrossFade("Impact", 0.05f);
 }
 
-Routine RagdollOnOff::AddDamage(float damage, float delay)
+Routine RagdollOnOff::AddDamage(float damage, float delay, bool)
 {
     if (auto* agent = Owner().Get<CombatAgent>()) {
         const int d = SharedRandom().Next(10, 50);
@@ -712,7 +712,7 @@ void RagdollOnOff::AddDamageToMainPlayer(float damage)
         MakePlayerDead();
     else
         PlayPunchSound();
-    StartRoutine(AddDamage(damage, 2));
+    StartRoutine(AddDamage(damage, 2, false));
 }
 
 // A second blow inside the window of the first stops the player for a while.
@@ -746,7 +746,9 @@ Routine RagdollOnOff::StandUpAfterHit(float seconds)
     const HUDScript* hud = HUDScript::Instance();
     if (auto* mover = Owner().Get<Mover>(); mover && hud && hud->GetHealthBarValue() > 0) {
         isHoldingTheWalk = false;
-        // Punches still being thrown hold the walk themselves, and give it back after the last.
+        // A mend of an obvious fault: the walk is held by two hands, the punches and the blow, and a hand that let go
+        // while the other still held it would set the player gliding with the fist still out. Punches still being
+        // thrown hold the walk themselves, and give it back after the last.
         const auto* animation = Owner().GetInChildren<CharacterAnimationManager>();
         if (!animation || !animation->IsHoldingTheWalk())
             mover->SetEnabled(true);

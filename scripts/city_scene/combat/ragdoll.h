@@ -97,13 +97,14 @@ private:
 // player's death with its reason, the fight club's slow motion and the police chase that hurting someone starts.
 // A fighter keeps its health in its CombatAgent; the player's is the life's own.
 //
-// Our characters are made by code at run time and their limbs are built at the first fall (BuildRagdollIfNeeded), so
-// there is nothing to collect or to switch off when the component first updates: the collection and the hand-over to
-// the animator come with the build. The rig's root and animator, the body's own collider and animator, and the
-// scene's sound helper, combat mode manager, HUD, camera zoom and player, with the character's own fighter,
-// pedestrian and shooting parts, are likewise asked for where they are used, since the scene builds them in an order
-// of its own and a reference taken when this component was made could be missing; the blood is the packaged
-// templates below, and the passers-by's flight message the constant PedestrianFleeFromPlayer.
+// The engine layer: our characters are made by code at run time, with no editor to set their references, and their
+// limbs are built at the first fall (BuildRagdollIfNeeded), so there is nothing to collect or to switch off when the
+// component first updates: the collection and the hand-over to the animator come with the build. The rig's root and
+// animator, the body's own collider and animator, and the scene's sound helper, combat mode manager, HUD, camera zoom
+// and player, with the character's own fighter, pedestrian and shooting parts, are likewise asked for where they are
+// used, since the scene builds them in an order of its own and a reference taken when this component was made could be
+// missing; the blood is the packaged templates below, and the passers-by's flight message the constant
+// PedestrianFleeFromPlayer.
 class RagdollOnOff : public engine::Component {
 public:
     // The parts that a character needs to be hurt: a ragdoll builder, built at the first fall, and this.
@@ -159,7 +160,8 @@ private:
     void PlayPunchSound() const;
     bool IsWoman() const;
 
-    Routine AddDamage(float damage, float delay);
+    // The damage routine. Whether a car dealt the blow is handed in by the run-over and read by nothing.
+    Routine AddDamage(float damage, float delay, bool isHitByCar);
     Routine MakeAIStandUpAfterHit();
     Routine StandUpAfterHit(float seconds);
     Routine SlowMotionAttack();
