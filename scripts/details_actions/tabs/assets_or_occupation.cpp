@@ -188,10 +188,11 @@ Routine AssetsOrOccupationView::LoadScene(std::string sceneName)
 // the demand of a business. An asset's condition is kept bare. Text that is no number counts as 0.
 void AssetsOrOccupationView::SetupIconEmotion(int index, Widget card, CellType type, bool isShown) const
 {
-    const Widget mood = card.Find("Mood");
-    mood.SetVisible(isShown);
+    card.Find("BadgeHolder").SetVisible(isShown);
     if (!isShown || type == CellType::Pensioner)
         return;
+    const Widget mood = card.Find("Mood");
+    mood.SetVisible(true);
     static const CellView none;
     const CellView& cell = index >= 0 && index < engine::Count(_cellViews) ? _cellViews[index] : none;
     const auto number = [](std::string text) {

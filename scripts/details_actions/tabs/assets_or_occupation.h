@@ -91,8 +91,8 @@ public:
     // What a card stands for when it shows a mood: its condition, its demand or its efficiency.
     enum class CellType { Occupation = 0, Business = 1, Asset = 2, Pensioner = 3 };
 
-    // Shows or hides the mood icon of the tab's own card at that index (the player's own cards, or the assets), from
-    // the card's own figures. The tabs as built show none.
+    // Shows or hides a card's badge and, when shown, fills the mood icon in it from the figures of the tab's own cell
+    // at that index (the player's own cards, or the assets). The tabs as built show none.
     void SetupIconEmotion(int index, Widget card, CellType type, bool isShown) const;
 
     // Loads a card's icon; one named without its folder of question or job icons is found in it.

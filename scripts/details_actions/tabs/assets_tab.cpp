@@ -97,6 +97,8 @@ void AssetsOrOccupationView::SetupAvailableAssetsCells()
         TabCard card{.title = cell.title, .background = CellBackground::Yellow};
         const auto kind = std::ranges::find_if(
             AssetKinds, [&cell](const AssetKind& candidate) { return engine::Contains(cell.icon, candidate.word); });
+        // An icon of no known kind gives a card with its title and a tap that leads nowhere. A mend of an obvious
+        // fault: left as the copied card was, it would show the first asset's icon and lines under its own title.
         if (kind == std::end(AssetKinds)) {
             card.name = fmt::format("Asset{}", cards.size());
             card.onTap = [] {};

@@ -1044,8 +1044,9 @@ TEST(AssetsTab, ACardShowsTheMoodOfItsConditionWhenAskedTo)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("cutoutValueStr: 80"));
     EXPECT_TRUE(card->widget.Find("Mood").IsVisible());
+    EXPECT_TRUE(card->widget.Find("BadgeHolder").IsVisible());
     tab->SetupIconEmotion(0, card->widget, Asset, false);
-    EXPECT_FALSE(card->widget.Find("Mood").IsVisible());
+    EXPECT_FALSE(card->widget.Find("BadgeHolder").IsVisible());
 
     // An icon named without its folder is found in it; the bare folder stands for none.
     const engine::Widget icon = card->widget.Find("Icon");

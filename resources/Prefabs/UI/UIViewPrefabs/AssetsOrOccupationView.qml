@@ -54,15 +54,24 @@ Screen {
                                 color: muted ? Theme.mutedText : card.ink
                             }
                         }
-                        Picture { objectName: "Mood"; visible: false; size: 22 }
-                        Label {
-                            objectName: "Badge"
+                        // The badge, with the mood of the card's figures when the tab asks for it.
+                        RowLayout {
+                            objectName: "BadgeHolder"
                             Layout.fillWidth: false
-                            visible: text !== ""
-                            text: card.badge
-                            color: card.background === "" ? Theme.link : card.ink
-                            size: Theme.small
-                            bold: true
+                            visible: badge.visible || mood.visible
+                            spacing: 4
+
+                            Picture { id: mood; objectName: "Mood"; visible: false; size: 22 }
+                            Label {
+                                id: badge
+                                objectName: "Badge"
+                                Layout.fillWidth: false
+                                visible: text !== ""
+                                text: card.badge
+                                color: card.background === "" ? Theme.link : card.ink
+                                size: Theme.small
+                                bold: true
+                            }
                         }
                         Picture { visible: card.tappable; size: 24; icon: "mdi:chevron-right"; tint: card.background === "" ? Theme.mutedText : card.ink }
                     }
