@@ -440,9 +440,16 @@ void RVVehicleController::Update()
         _light->KeyInput();
 }
 
+// A mend of an obvious fault: the stick is the player's thumb on the car the player drives; read by every car, it
+// steered the drag race's opponent along with the player's own car. Any other car reads the stick as at rest.
+float RVVehicleController::StickHorizontal() const
+{
+    return PlayerVehicle::Current() == &Owner() ? DrivingInput::Horizontal() : 0.f;
+}
+
 void RVVehicleController::ConvertJoyStickValues()
 {
-    const float h = DrivingInput::Horizontal();
+    const float h = StickHorizontal();
     if (gasPressed) {
         if (GetDrivingDirection() == DrivingDirection::Backward)
             BreakButton_Down();
@@ -469,7 +476,7 @@ void RVVehicleController::CheckSteeringInput()
 {
     float raw = 0;
     if (rightPressed != leftPressed) {
-        raw = DrivingInput::Horizontal();
+        raw = StickHorizontal();
     } else if (!rightPressed) {
         const float step = engine::Clock::DeltaTime();
         if (std::abs(inputValueSteer) >= 0.01f)

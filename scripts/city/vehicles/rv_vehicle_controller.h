@@ -167,6 +167,8 @@ private:
 
     void Engine();
     void FollowPedalKeys();
+    // The stick's sideways axis, "Horizontal", as the car the player drives reads it.
+    float StickHorizontal() const;
     void ConvertJoyStickValues();
     void CheckSteeringInput();
     void Drifting();

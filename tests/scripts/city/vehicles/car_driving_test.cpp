@@ -462,6 +462,14 @@ TEST(CarDriving, TheKeysPressOnlyThePedalsOfTheCarThePlayerDrives)
     test::StepFrames(2);
     EXPECT_FALSE(drive.controller->reversePressed);
     EXPECT_TRUE(opponent.gasPressed);
+
+    // Nor does the stick steer any car but the player's.
+    DrivingInput::SetStick(1, 0);
+    test::StepFrames(3);
+    EXPECT_EQ(drive.controller->inputValueSteer, 1);
+    EXPECT_TRUE(drive.controller->rightPressed);
+    EXPECT_EQ(opponent.inputValueSteer, 0);
+    EXPECT_FALSE(opponent.rightPressed);
 }
 
 // The roads end short of the ground's edge: a car that runs on past the end of one stops at the edge of the town
