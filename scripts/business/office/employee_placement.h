@@ -19,6 +19,10 @@ public:
     Ref<TovrennaCharacter> EmployeeInUse;
 };
 
+// The engine layer: the texts ("Name", "Title", "Efficiency", "WorksAt", "Office", "Workstation") and the share picture
+// are found by their object names where they are used, since no editor sets a template's controls as fields. The share
+// button is the sharing service's (ShowShare), which, as the engine writes a capture over later frames, puts the
+// picture in the holder once it is written (ScreenshotCaptured).
 class PlaceEmployeePopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands, and is let go with the popup, so that

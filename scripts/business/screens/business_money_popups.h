@@ -64,6 +64,10 @@ public:
 };
 
 // The owner's money put into the company in play, or into the warlord's military company.
+// The engine layer: the two balances ("PersonalAccount", "BusinessAccount"), the amount field ("Amount") and the share
+// picture are found by their object names where they are used, since no editor sets a template's controls as fields.
+// The share button is the sharing service's (ShowShare), which, as the engine writes a capture over later frames, puts
+// the picture in the holder once it is written (ScreenshotCaptured).
 class BusinessMakeInvestmentPopupView : public BusinessMoneyTransferPopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands, and is let go with the popup.

@@ -23,6 +23,11 @@ public:
 };
 
 // The premises that the company in play rents, under the way to rent more.
+// The engine layer: a template's controls are bound by their object names, not set in an editor, so the panels of
+// offices ("Offices") and actions ("Actions"), the no-premises text ("NoOffices") and the share picture
+// ("SharePicture") are found in the canvas where they are used, and each row is the kit's cell of that panel. The share
+// button is the sharing service's (ShowShare), which, as the engine writes a capture over later frames, puts the
+// picture in the holder once it is written (ScreenshotCaptured).
 class BusinessOfficeLocationsView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
@@ -78,6 +83,10 @@ public:
 };
 
 // One of the premises: its figures, and visiting, cleaning or giving it up.
+// The engine layer: its title ("Name"), the twelve values ("Line1" to "Line12"), the two pictures ("Exterior",
+// "Interior"), the action panel ("Actions") and the share picture are found by their object names where they are used.
+// The share button is the sharing service's (ShowShare), which, as the engine writes a capture over later frames, puts
+// the picture in the holder once it is written (ScreenshotCaptured).
 class BusinessOfficeDetailsActionsView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its

@@ -27,6 +27,10 @@ public:
 
 // Five suppliers' batches of a product's stock, drawn anew at each opening; one is bought from the company's account.
 // At a product's launch the price is set next.
+// The engine layer: the offers' panel ("Offers"), the close button and the share picture are found by their object
+// names where they are used, since no editor sets a template's controls as fields. The share button is the sharing
+// service's (ShowShare), which, as the engine writes a capture over later frames, puts the picture in the holder once
+// it is written (ScreenshotCaptured).
 class BusinessPurchaseProductIngredientsPopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands, and is let go with the popup.

@@ -84,6 +84,10 @@ private:
 // The founding screen's own button answers "Coming soon", so nothing opens this list but
 // UIViewService::InstantiatePopup_PartnersInvestorsBusiness. A bare view, like the shares view: it shows at once, is
 // not among the open views, and ends only by its close button or a deal made for the founding screen.
+// The engine layer: the list's panel ("Partners"), its title and the share picture are found by their object names
+// where they are used, since no editor sets a template's controls as fields. The share button is the sharing service's
+// (ShowShare), which, as the engine writes a capture over later frames, puts the picture in the holder once it is
+// written (ScreenshotCaptured).
 NAMED_ENUM(PartnersInvestorsViewType, FindPartnerInvestorList, CurrentPartnersInvestorsList);
 
 class BusinessPartnersInvestorsListView : public UIView {
