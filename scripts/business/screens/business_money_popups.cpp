@@ -49,9 +49,10 @@ void BusinessMakeInvestmentPopupController::SetupControllerAndSpawnView() const
 void BusinessMoneyTransferPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    // Whichever company's menu opened the popup is the one the money goes to or comes from. Were the popup to choose by
-    // the profession, a warlord who invests from a shop's own menu would pay into the military company, and never into
-    // the shop that asked: a plainly wrong result, so the opener says which company it is.
+    // A mend of an obvious fault: whichever company's menu opened the popup is the one the money goes to or comes from.
+    // Were the popup to choose by the profession, a warlord who invests from a shop's own menu would pay into the
+    // military company, and never into the shop that asked: a plainly wrong result, so the opener says which company
+    // it is.
     _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     Find("PersonalAccount")
         .SetText(BusinessDataService::Money(
@@ -88,7 +89,8 @@ void BusinessMoneyTransferPopupView::TransferBtnClicked()
     }
     if (!_businessData || !amount)
         return Owner().Destroy();
-    // A negative amount would move money the other way, out of the account it is meant to fill.
+    // A mend of an obvious fault: a negative amount would move money the other way, out of the account it is meant to
+    // fill; it is refused in words, in the military company's branch above as here.
     if (*amount < 0)
         return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
     const int64_t available = isInvestment

@@ -249,7 +249,8 @@ void BusinessPurchaseBusinessView::SetupIcon(const CellView& offer, Widget image
 void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
 {
     VibrationService::VibrateHaptic();
-    // The list's own clip is its button click; the game's sounds are made by its sound service, not carried by views.
+    // The engine layer: a template holds layout and look only and carries no audio source, so the click of the list's
+    // own source is the sound service's button clip.
     SoundService::PlaySound(Sounds::Button);
     const std::string kind = TovrennaUtilities::SplitCamelCase(engine::NameOf(offer.businessType));
     std::string message = "Do you want to purchase this business for " + BusinessDataService::Money(offer.askingPrice) +
@@ -315,6 +316,8 @@ void BusinessPartnersInvestorsListView::SetupCells()
     });
 }
 
+// The engine layer, as on the purchase list: the button clip stands for the click of the root's own source, here and
+// on a row's tap.
 void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor>& partner)
 {
     VibrationService::VibrateHaptic();
@@ -329,7 +332,8 @@ void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor
                         .icon = PartnerIcon(partner->PartnerType()),
                         .PositiveButtonClickAction = [self = Handle<BusinessPartnersInvestorsListView>(this), partner] {
                             Globals().TEMP_PARTNER_INVESTOR = partner;
-                            // The founding popup is found by its view, not by its object's name.
+                            // The engine layer: a spawned template's object carries the template's own name,
+                            // with no copy's "(Clone)", so the founding popup is found by its view.
                             if (auto* founding = engine::World::Find<StartBusinessPopupView>()) {
                                 founding->SetupSharesField();
                                 if (self)
