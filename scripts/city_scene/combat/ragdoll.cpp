@@ -523,8 +523,9 @@ void RagdollOnOff::SetLimp(bool isLimp)
     for (const auto& body : _limbsRigidbodies)
         if (body)
             body->SetKinematic(!isLimp);
-    // Nobody limp is moved by a state machine or a fighter's will: our navigation agent and the machine that steers it
-    // would go on placing the root under the tumbling limbs, so both rest while the ragdoll is on.
+    // The engine layer: nobody limp is moved by a state machine or a fighter's will: our navigation agent and the
+    // machine that steers it would go on placing the root under the tumbling limbs, so both rest while the ragdoll is
+    // on.
     SwitchIfPresent(Owner().Get<CharacterStateMachine>(), !isLimp && !isCharacterDead);
 }
 
@@ -550,8 +551,8 @@ void RagdollOnOff::OnHitByCar(Object& car)
             body->SetKinematic(false);
             pushingCar = car;
         }
-    // Mended: a figure already limp is not run over again. Its limbs meet the car one after another as it tumbles,
-    // and each touch counted as a run-over of its own, with its damage, its police chase and its cry.
+    // A mend of an obvious fault: a figure already limp is not run over again. Its limbs meet the car one after another
+    // as it tumbles, and each touch counted as a run-over of its own, with its damage, its police chase and its cry.
     if (isRagdollModeOn)
         return;
     const auto* helper = car.Get<VehicleCollisionHelper>();
@@ -612,8 +613,8 @@ void RagdollOnOff::PlayAIGetHitAnimation()
         const int kind = SharedRandom().Next(0, static_cast<int>(std::size(FightersBlood)));
         Bleed(Owner(), FightersBlood[kind], agent->HitPoint() + Owner().Rotation() * BloodOffset);
     }
-    // The fall and the flinch are played by their states' names: the figures' controller is our own and has no
-    // "Death Index", "Dead", "Use Hit" or "Hit Index" parameters to set.
+    // The engine layer: the fall and the flinch are played by their states' names: the figures' controller is our own
+    // and has no "Death Index", "Dead", "Use Hit" or "Hit Index" parameters to set.
     auto* animation = Owner().Get<CharacterAnimationManager>();
     engine::Animator* animator = animation ? animation->GetAnimator().Get() : nullptr;
     if (agent->currentHealth < 1 || isCharacterDead) {
@@ -652,7 +653,8 @@ Routine RagdollOnOff::AddDamage(float damage, float delay, bool)
         }
         co_await engine::Seconds(delay);
         agent->ShowCombatText(d);
-        // The bar is a label of the engine drawn at its own size over the figure, so it needs no stretching.
+        // The engine layer: the bar is a label of the engine drawn at its own size over the figure, so it needs no
+        // stretching.
         agent->ShowHealthBar();
         co_await engine::Seconds(0.25f);
         // A lethal blow has played the hit; the next blow fells the figure, with its death sound and marks.
@@ -730,8 +732,8 @@ void RagdollOnOff::TurnOffWalking()
     DisablePlayerWalking();
     auto* agent = Owner().Get<CombatAgent>();
     const auto* combat = CombatModeManager::Instance();
-    // Stopping clears the fighter's destination, which stands it where it is as a destination at its own feet would;
-    // a figure that is being hit is active already, so there is nothing to switch on.
+    // The engine layer: stopping clears the fighter's destination, which stands it where it is as a destination at its
+    // own feet would; a figure that is being hit is active already, so there is nothing to switch on.
     if (agent && !engine::Contains(Owner().Name(), "ShootingAI") && combat && combat->IsShootingModeOn()) {
         agent->StopMovement();
         agent->wanderType = WanderType::Destination;
@@ -739,7 +741,8 @@ void RagdollOnOff::TurnOffWalking()
     }
 }
 
-// The player walks again only while the HUD's health bar, our "HealthProgressBarOutter", is there and not empty.
+// The engine layer: the player walks again only while the HUD's health bar, our "HealthProgressBarOutter", is there and
+// not empty.
 Routine RagdollOnOff::StandUpAfterHit(float seconds)
 {
     co_await engine::Seconds(seconds);
@@ -780,8 +783,8 @@ void RagdollOnOff::EnableShooterAIsTarget() const
 {
     if (SceneHelperService::IfScene_BankHeist())
         return;
-    // Mended: an officer who gets up, or is set on the player, while an arrest's warning waits for its answer holds
-    // fire as the arresting officer does; he shot the thief dead beside the open door of the car.
+    // A mend of an obvious fault: an officer who gets up, or is set on the player, while an arrest's warning waits for
+    // its answer holds fire as the arresting officer does; he shot the thief dead beside the open door of the car.
     if (Owner().Get<PoliceOfficer>() && PoliceOfficer::IsAnyArrestUnderWay())
         return;
     const auto* player = engine::World::Find<PlayerCharacter>();
@@ -831,8 +834,8 @@ bool RagdollOnOff::IsPoliceChaseActive() const
     return _isPoliceChaseActive;
 }
 
-// By the figure, the player's own as much as a passer-by's; one without a figure is heard as a man. Our figures are
-// built from the record's body, not named after it, so the body tells a woman where a rig's name would.
+// By the figure, the player's own as much as a passer-by's; one without a figure is heard as a man. The engine layer:
+// our figures are built from the record's body, not named after it, so the body tells a woman where a rig's name would.
 bool RagdollOnOff::IsWoman() const
 {
     const auto* character = Owner().Get<SceneCharacter>();
@@ -885,7 +888,8 @@ Routine RagdollOnOff::SlowMotionAttack()
     if (zoom)
         zoom->ZoomInTemp(5);
     co_await engine::Seconds(0.25f);
-    // The physics step shortens with the time scale by itself, so only the scale is slowed and put back.
+    // The engine layer: the physics step shortens with the time scale by itself, so only the scale is slowed and put
+    // back.
     engine::Clock::SetTimeScale(0.3f);
     co_await engine::Seconds(0.5f);
     engine::Clock::SetTimeScale(timeScale);
