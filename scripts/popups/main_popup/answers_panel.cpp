@@ -38,9 +38,9 @@ std::vector<Choice> ChoicesOf(const MainPopup& popup)
 void AnswersPanel::Show(const MainPopup& popup) const
 {
     const std::vector<Choice> choices = ChoicesOf(popup);
-    shown->clear();
+    _mainPopupBtnsArray->clear();
     for (const Choice& choice : choices)
-        shown->push_back("Answer" + std::to_string(choice.index));
+        _mainPopupBtnsArray->push_back("Answer" + std::to_string(choice.index));
     rows.SetRows(engine::Count(choices), [choices, pressed = pressed](engine::Widget button, int row) {
         const Choice& choice = choices.at(row);
         button.SetName("Answer" + std::to_string(choice.index)).SetText(choice.label).SetImage(choice.icon);
@@ -50,9 +50,9 @@ void AnswersPanel::Show(const MainPopup& popup) const
 
 void AnswersPanel::Clear() const
 {
-    for (const std::string& name : *shown)
+    for (const std::string& name : *_mainPopupBtnsArray)
         engine::Log("Found buttonToDelete: " + name);
-    shown->clear();
+    _mainPopupBtnsArray->clear();
     rows.SetRows(0, [](engine::Widget, int) {});
 }
 

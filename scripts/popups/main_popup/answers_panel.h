@@ -26,7 +26,9 @@ public:
 private:
     engine::Widget rows;
     Pressed pressed;
-    std::shared_ptr<std::vector<std::string>> shown = std::make_shared<std::vector<std::string>>();
+    // The names of the buttons on show, in order. The engine layer: the kit's list makes the button rows itself, so
+    // the array of buttons (_mainPopupBtnsArray) holds their names, by which clearing logs them.
+    std::shared_ptr<std::vector<std::string>> _mainPopupBtnsArray = std::make_shared<std::vector<std::string>>();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

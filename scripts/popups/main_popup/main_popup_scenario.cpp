@@ -420,9 +420,9 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
     switch (type) {
     case ProgressBarType::WarlordBattlefield: {
         const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
-        pmcPersonnelSystem = std::make_shared<PMCPersonnelSystem>(company);
-        pmcEquipmentSystem = std::make_shared<PMCEquipmentSystem>(company);
-        actionStudio = ActionStudio::Instance();
+        _pmcPersonnelSystem = std::make_shared<PMCPersonnelSystem>(company);
+        _pmcEquipmentSystem = std::make_shared<PMCEquipmentSystem>(company);
+        _actionStudio = ActionStudio::Instance();
         UpdateProgressBar();
         break;
     }
@@ -434,11 +434,11 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
 // The contract's bar runs by itself and pauses at points drawn for the contract's risk, for the player to decide.
 void MainPopupView::StartChunkyProgressBar()
 {
-    progressOfProgressBar = 0;
+    _progressOfProgressBar = 0;
     _hasProgressBarAlreadyStarted = true;
-    isMissionFailed = false;
-    isPausedProgressBar = false;
-    pauseCountOfProgressBar = 0;
+    _isMissionFailed = false;
+    _isPausedProgressBar = false;
+    _pauseCountOfProgressBar = 0;
     progressBar.Set("label", "Progression:").Set("tint", ContractFill).Set("track", BarTrack);
     Find("MainText").SetVisible(true);
     if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
@@ -451,14 +451,14 @@ void MainPopupView::StartChunkyProgressBar()
     // The bar's pauses are a matter of pace, not of the life's story, so they draw from the engine's source and
     // leave the shared draws of the life as they were.
     engine::Random& random = engine::EngineRandom();
-    pausePointsOfProgressBar = DrawPausePoints(pauses, [&random] { return random.Range(0.1f, 0.9f); });
+    _pausePointsOfProgressBar = DrawPausePoints(pauses, [&random] { return random.Range(0.1f, 0.9f); });
     contractBar = StartRoutine(RunContractBar());
 }
 
 // The acting bar moves only as the player acts.
 void MainPopupView::StartDefaultProgressBar()
 {
-    progressOfProgressBar = 0;
+    _progressOfProgressBar = 0;
     _hasProgressBarAlreadyStarted = true;
     progressBar.Set("label", "Production:")
         .Set("tint", ActingFill)
@@ -500,7 +500,7 @@ void MainPopupView::DrawProgressBar()
 {
     if (progressBar)
         progressBar.SetValue(progressBarType == ProgressBarType::WarlordBattlefield ? progressBarProgress
-                                                                                    : progressOfProgressBar);
+                                                                                    : _progressOfProgressBar);
 }
 
 // Only the battle bar weighs the two sides: a contract's or a scene's bar, struck by a stray damage event, would
@@ -516,7 +516,7 @@ void MainPopupView::UpdateProgressBar()
     double allies = 0, enemies = 0;
     const Ref<PMCMissionOrContract>& mission = ContractInUse();
     const PMCActiveMissionType type = mission ? mission->ActiveMissionType() : PMCActiveMissionType::None;
-    if (const ActionStudio* studio = actionStudio.Get();
+    if (const ActionStudio* studio = _actionStudio.Get();
         studio && engine::IsOneOf(type, {PMCActiveMissionType::TankBattle, PMCActiveMissionType::RivalBattleAttack})) {
         if (type == PMCActiveMissionType::TankBattle) {
             for (const Ref<PMCEquipment>& item : studio->GetAllyEquipmentUnits())
@@ -546,43 +546,43 @@ void MainPopupView::UpdateProgressBar()
 Routine MainPopupView::RunContractBar()
 {
     engine::Random& random = engine::EngineRandom();
-    while (!isMissionFailed && progressOfProgressBar < 1) {
-        if (isPausedProgressBar) {
+    while (!_isMissionFailed && _progressOfProgressBar < 1) {
+        if (_isPausedProgressBar) {
             co_await engine::NextFrame();
             continue;
         }
         float increment = random.Range(0.03f, 0.06f);
-        const float next = pauseCountOfProgressBar < engine::Count(pausePointsOfProgressBar)
-                               ? pausePointsOfProgressBar[pauseCountOfProgressBar]
+        const float next = _pauseCountOfProgressBar < engine::Count(_pausePointsOfProgressBar)
+                               ? _pausePointsOfProgressBar[_pauseCountOfProgressBar]
                                : 1.f;
-        if (progressOfProgressBar < next && progressOfProgressBar + increment >= next)
-            increment = next - progressOfProgressBar;
-        progressOfProgressBar = std::clamp(progressOfProgressBar + increment, 0.f, 1.f);
-        engine::Log("Progress: " + engine::FormatFixed(progressOfProgressBar * 100, 2) +
+        if (_progressOfProgressBar < next && _progressOfProgressBar + increment >= next)
+            increment = next - _progressOfProgressBar;
+        _progressOfProgressBar = std::clamp(_progressOfProgressBar + increment, 0.f, 1.f);
+        engine::Log("Progress: " + engine::FormatFixed(_progressOfProgressBar * 100, 2) +
                     "%. Increment: " + engine::FormatFixed(increment * 100, 2) + "%. Soldiers are advancing...");
-        if (progressOfProgressBar * 100 >= 100) {
+        if (_progressOfProgressBar * 100 >= 100) {
             engine::Log("ITS 100%");
             DrawProgressBar();
             progressBar.Find("Done").SetVisible(true);
             FinishContractAndCloseWindowWithDelay();
             co_return;
         }
-        if (pauseCountOfProgressBar < engine::Count(pausePointsOfProgressBar) && progressOfProgressBar >= next) {
-            progressOfProgressBar = next;
+        if (_pauseCountOfProgressBar < engine::Count(_pausePointsOfProgressBar) && _progressOfProgressBar >= next) {
+            _progressOfProgressBar = next;
             DrawProgressBar();
             PauseProgressBar();
             co_await engine::NextFrame();
             continue;
         }
         DrawProgressBar();
-        co_await engine::Seconds(random.Range(0.5f, 1.5f));
+        co_await engine::Seconds(random.Range(_minInterval, _maxInterval));
     }
 }
 
 void MainPopupView::PauseProgressBar()
 {
-    isPausedProgressBar = true;
-    engine::Log("Progress paused at " + engine::FormatFixed(progressOfProgressBar * 100, 1) +
+    _isPausedProgressBar = true;
+    engine::Log("Progress paused at " + engine::FormatFixed(_progressOfProgressBar * 100, 1) +
                 "%. Waiting for player input...");
     pulsating.Stop();
     pulsating = StartRoutine(PulsateDividerIcon());
@@ -609,13 +609,13 @@ void MainPopupView::ResumeProgressBar(bool isGoodDecision)
     engine::Log("Resuming ProgressBar");
     if (isGoodDecision) {
         engine::Log("Good decision! Resuming mission.");
-        isPausedProgressBar = false;
-        ++pauseCountOfProgressBar;
+        _isPausedProgressBar = false;
+        ++_pauseCountOfProgressBar;
         MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
         SetupNextDataForInteractiveScenarioPopupJustText();
     } else {
         engine::Log("Bad decision! Mission failed.");
-        isMissionFailed = true;
+        _isMissionFailed = true;
     }
     pulsating.Stop();
     if (progressBar)
@@ -626,12 +626,12 @@ void MainPopupView::IncrementStepProgress()
 {
     if (!progressBar)
         return;
-    const float from = progressOfProgressBar;
-    progressOfProgressBar = std::clamp(progressOfProgressBar + 0.25f, 0.f, 1.f);
+    const float from = _progressOfProgressBar;
+    _progressOfProgressBar = std::clamp(_progressOfProgressBar + 0.25f, 0.f, 1.f);
     shaking.Stop();
-    shaking = StartRoutine(engine::Tween(from, progressOfProgressBar, 0.35f, engine::Ease::OutCubic,
+    shaking = StartRoutine(engine::Tween(from, _progressOfProgressBar, 0.35f, engine::Ease::OutCubic,
                                          [bar = progressBar](float value) { bar.SetValue(value); }));
-    if (progressOfProgressBar * 100 >= 100) {
+    if (_progressOfProgressBar * 100 >= 100) {
         engine::Log("ITS 100%");
         progressBar.Find("Done").SetVisible(true);
         FinishScenarioActorOnSetAndCloseWindowWithDelay(true);
@@ -713,8 +713,8 @@ void MainPopupView::UpdateSportsGameSimulationScoreDisplay(int score1, int score
 {
     if (!sportsBar || !sportsBar.IsVisible())
         return;
-    sportsScoreTeam1 = score1;
-    sportsScoreTeam2 = score2;
+    _sportsGameSimulationScoreTeam1 = score1;
+    _sportsGameSimulationScoreTeam2 = score2;
     sportsBar.Find("Score").SetText(ScoreText(score1, score2));
 }
 

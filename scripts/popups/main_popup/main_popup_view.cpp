@@ -297,8 +297,9 @@ void MainPopupView::MainButtonClicked(int indexBtn)
     // An answer without a follow-up title of its own opens no follow-up view: with nothing queued, the view would
     // stand empty for two seconds over the main screen, taking its taps. What does wait in the queue comes through the
     // main screen's check, which ProcessMainButtonClicked asks for after such an answer, half a second later: a mend.
-    if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))
-        SupportingMainPopupController(followUp).SetupControllerAndSpawnView();
+    _supportPopup = controller.FollowUpOf(indexBtn);
+    if (_supportPopup)
+        SupportingMainPopupController(_supportPopup).SetupControllerAndSpawnView();
 
     if (CheckFightSetup(indexBtn) || CheckInteractiveScenarioSetup(indexBtn) || CheckLaunchNukeSetup(indexBtn) ||
         CheckSocialMediaOrFameSetup(indexBtn))
@@ -391,8 +392,8 @@ void MainPopupView::AddTextToStoryLog(std::string text)
 // The first kept line goes into the log's first line, the opening one, and the others after every line written.
 void MainPopupView::SetupStoryLogScrollView()
 {
-    for (size_t index = 0; index < cellViewsStoryLog.size(); ++index) {
-        const std::string& text = cellViewsStoryLog[index].Text;
+    for (size_t index = 0; index < _cellViewsStoryLog.size(); ++index) {
+        const std::string& text = _cellViewsStoryLog[index].Text;
         if (index == 0 && !storyLog.empty())
             storyLog.front() = text;
         else
@@ -452,28 +453,33 @@ void MainPopupView::StepStoryLogScroll()
 void MainPopupView::ToggleSetupTimer(bool isNeeded, int seconds)
 {
     countdown.Stop();
-    isCountingDown = isNeeded && seconds > 0;
-    Find("Timer").SetVisible(isNeeded);
-    if (!isNeeded) {
+    _isTimerNeeded = isNeeded;
+    Find("Timer").SetVisible(_isTimerNeeded);
+    if (!_isTimerNeeded) {
+        _startCountDown = false;
+        _countDownTime = 0;
         Find("TimerText").SetText("0");
         Find("TimerBar").SetValue(0);
         return;
     }
-    countdown = StartRoutine(CountDown(seconds));
+    _timerSeconds = static_cast<float>(seconds);
+    _countDownTime = _maxTime = _timerSeconds;
+    _startCountDown = _countDownTime > 0;
+    countdown = StartRoutine(CountDown());
 }
 
-Routine MainPopupView::CountDown(int seconds)
+Routine MainPopupView::CountDown()
 {
-    const int most = seconds;
     // Full from the start. Left as an earlier countdown left it, empty after a stop, the bar would show the time as
-    // gone before any of it has run: a plainly wrong display.
+    // gone before any of it has run: a mend of an obvious fault, a plainly wrong display.
     Find("TimerBar").SetValue(1);
-    for (int left = seconds; left > 0;) {
-        // In the theme's text colour rather than a fixed black, which the dark theme's card would swallow.
-        Find("TimerText").SetText(std::to_string(left));
+    while (_countDownTime > 0) {
+        // A mend of an obvious fault: in the theme's text colour rather than a fixed black, which the dark theme's
+        // card would swallow.
+        Find("TimerText").SetText(std::to_string(static_cast<int>(_countDownTime)));
         co_await engine::Seconds(1);
-        --left;
-        Find("TimerBar").SetValue(static_cast<float>(left) / most);
+        _countDownTime -= 1;
+        Find("TimerBar").SetValue(_countDownTime / _maxTime);
     }
     // The match runs as long as the countdown; its last score and a tie-break land before the whistle.
     for (int frame = 0; sportsMatch.IsRunning() && frame < 10; ++frame)
@@ -484,7 +490,7 @@ Routine MainPopupView::CountDown(int seconds)
 void MainPopupView::TimeIsUp()
 {
     const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
-    isCountingDown = false;
+    _startCountDown = false;
     // Everything that runs on the popup ends with the time, but for the count itself, which is ending now. The match
     // stops before its result is handed on rather than after: the main screen holds the next popup back while any
     // popup still hosts a match, so a match still running as its result popup opens would keep the queue waiting. A
@@ -498,7 +504,7 @@ void MainPopupView::TimeIsUp()
             onSet->ShowButtons();
     if (scene == InteractiveScenarioSportspersonGameSimulation) {
         engine::Log("GAME OVER");
-        FinishSportsGameSimulationAndCloseWindow(sportsScoreTeam1, sportsScoreTeam2);
+        FinishSportsGameSimulationAndCloseWindow(_sportsGameSimulationScoreTeam1, _sportsGameSimulationScoreTeam2);
     }
 }
 

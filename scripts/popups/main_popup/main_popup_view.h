@@ -73,12 +73,12 @@ public:
     struct CellViewStoryLog {
         std::string Text;
     };
-    std::vector<CellViewStoryLog> cellViewsStoryLog;
+    std::vector<CellViewStoryLog> _cellViewsStoryLog;
     void SetupStoryLogScrollView();
 
     // Counts the seconds down to 0, or stops counting without consequence.
     void ToggleSetupTimer(bool isNeeded, int seconds);
-    bool IsCountingDown() const { return isCountingDown; }
+    bool IsCountingDown() const { return _startCountDown; }
     bool IsHostingSportsMatch() const { return sportsMatch.IsRunning(); }
     // Whether any popup on show plays a match.
     static bool IsAnyHostingSportsMatch();
@@ -150,9 +150,9 @@ public:
     void ResumeProgressBar(bool isGoodDecision);
     void IncrementStepProgress();
     void ShakeProgressBar();
-    float ProgressOfProgressBar() const { return progressOfProgressBar; }
-    bool IsPausedProgressBar() const { return isPausedProgressBar; }
-    const std::vector<float>& PausePointsOfProgressBar() const { return pausePointsOfProgressBar; }
+    float ProgressOfProgressBar() const { return _progressOfProgressBar; }
+    bool IsPausedProgressBar() const { return _isPausedProgressBar; }
+    const std::vector<float>& PausePointsOfProgressBar() const { return _pausePointsOfProgressBar; }
     // Each point lies 0.1 past the one before it, as far as draws from 0.1 to 0.9 can place it: after a hundred
     // draws that miss, the next is taken as it falls. The points come back in ascending order.
     static std::vector<float> DrawPausePoints(int count, const std::function<float()>& draw);
@@ -164,7 +164,10 @@ public:
     void FinishSportsGameSimulationAndCloseWindow(int score1, int score2);
     // The match's own routine, which the countdown stops when the time is up.
     void HostSportsMatch(Routine match);
-    std::pair<int, int> SportsGameScore() const { return {sportsScoreTeam1, sportsScoreTeam2}; }
+    std::pair<int, int> SportsGameScore() const
+    {
+        return {_sportsGameSimulationScoreTeam1, _sportsGameSimulationScoreTeam2};
+    }
 
     // The end of a mission or contract: the popup becomes its result, whose "Done" closes every view.
     void ShowFinishMissionPopup(bool isSuccess);
@@ -194,7 +197,7 @@ private:
     void RefreshScrollView();
     Routine ScrollToBottom(bool wait);
     void StepStoryLogScroll();
-    Routine CountDown(int seconds);
+    Routine CountDown();
     void TimeIsUp();
     void FollowTheScenario();
     void SetupSpecialLayout();
@@ -222,21 +225,29 @@ private:
     Routine PulsateDividerIcon();
 
     MainPopupController controller;
+    // The follow-up record the last answer made, handed to its own view as it is made.
+    Ref<SupportPopup> _supportPopup;
     engine::Task figuring;
     bool hasFigures = false;
     AnswersPanel answers;
     NameEntryPanel nameEntry;
     std::vector<std::string> storyLog;
-    // The fight log's scroll view and the list of its lines. The kit's list makes a row for each line and lays the
-    // rows out by itself, so the log has no line template to copy, no last copy to keep and no layout group to switch
-    // off and on: the list holds all three jobs.
+    // The fight log's scroll view and the list of its lines. The engine layer: the kit's list makes a row for each
+    // line and lays the rows out by itself, so the log has no line template to copy (_cellTemplateStoryLog), no last
+    // copy to keep (_cellStoryLog) and no layout group to switch off and on (_verticalLayoutGroupStoryLog): the list
+    // holds all three jobs.
     engine::Widget _scrollRectStoryLog, _panelStoryLog;
     // The slow walk to the newest line, stepped once a frame after the updates. The kit scrolls by whole pixels, so the
     // walk keeps its own fraction rather than reading back a position rounded to the pixel.
     bool _scrollToBottomStoryLog = false;
     float storyLogScrollFraction = 0;
+    // The countdown: the seconds asked for, whether the timer is shown, whether it counts, and the seconds left of
+    // the most it began with.
     engine::Task countdown;
-    bool isCountingDown = false;
+    float _timerSeconds = 0;
+    bool _isTimerNeeded = false;
+    bool _startCountDown = false;
+    float _countDownTime = 0, _maxTime = 0;
 
     engine::Widget oneChoicesPanelTextObj, oneChoicesPanelObj, twoChoicesPanelTextObj, twoChoicesPanelObj;
     engine::Widget firstHorizontalScrollViewSpawnPoint, secondHorizontalScrollViewSpawnPoint;
@@ -263,17 +274,19 @@ private:
     ProgressBarType progressBarType = ProgressBarType::WarlordBattlefield;
     engine::Widget progressBar, sportsBar, slider;
     // What a battle's bar weighs, made and found as the bar starts: the company's members and machines, and the stage.
-    std::shared_ptr<PMCPersonnelSystem> pmcPersonnelSystem;
-    std::shared_ptr<PMCEquipmentSystem> pmcEquipmentSystem;
-    engine::Handle<ActionStudio> actionStudio;
+    std::shared_ptr<PMCPersonnelSystem> _pmcPersonnelSystem;
+    std::shared_ptr<PMCEquipmentSystem> _pmcEquipmentSystem;
+    engine::Handle<ActionStudio> _actionStudio;
     float progressBarProgress = 0.5f;
-    float progressOfProgressBar = 0;
-    bool isPausedProgressBar = false;
-    bool isMissionFailed = false;
-    int pauseCountOfProgressBar = 0;
-    std::vector<float> pausePointsOfProgressBar;
+    float _progressOfProgressBar = 0;
+    bool _isPausedProgressBar = false;
+    bool _isMissionFailed = false;
+    int _pauseCountOfProgressBar = 0;
+    std::vector<float> _pausePointsOfProgressBar;
+    // The pause between two steps of a contract's bar, in seconds.
+    float _minInterval = 0.5f, _maxInterval = 1.5f;
     engine::Task contractBar, pulsating, shaking, sportsMatch, sportsSway;
-    int sportsScoreTeam1 = 0, sportsScoreTeam2 = 0;
+    int _sportsGameSimulationScoreTeam1 = 0, _sportsGameSimulationScoreTeam2 = 0;
     int _timeForSportsGameSimulation = 15;
     // The scene's profession managers, found when the popup is first activated; any of them may be absent.
     engine::Handle<UniqueProfessionWarlordProcessorManager> _uniqueProfessionWarlordProcessorManager;

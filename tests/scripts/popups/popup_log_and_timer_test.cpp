@@ -42,7 +42,7 @@ TEST_F(PopupLogAndTimer, AFightsLogOpensWithItsFirstLineAndShowsEveryBlow)
 
     // Lines kept aside are shown all at once: the first takes the place of the opening line, the others follow the
     // lines already written.
-    view.cellViewsStoryLog = {{"Ada swings"}, {"Bo ducks"}};
+    view._cellViewsStoryLog = {{"Ada swings"}, {"Bo ducks"}};
     view.SetupStoryLogScrollView();
     test::StepFrames(130);
     EXPECT_EQ(view.StoryLogLines(), (std::vector<std::string>{"Ada swings", "Bo ducks"}));
