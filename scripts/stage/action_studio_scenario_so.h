@@ -79,6 +79,12 @@ public:
     const HandItem& GetItemInLeftHandPrefabWithCoords() const { return leftHand; }
 
 private:
+    // The engine layer: a scenario is short builder code registered in its own file rather than a data asset, so its
+    // set (_mainPrefabHolder) is the template registered under its name, its alternative sets (_scenePrefabs) are the
+    // templates of its places, each hand's template, position and rotation (_itemInRightHandPrefab,
+    // _itemInRightHandPosition, _itemInRightHandRotation and the same three of the left hand, _itemInLeftHandPrefab,
+    // _itemInLeftHandPosition, _itemInLeftHandRotation) are one HandItem, and every figure on every set moves by the
+    // engine's one human controller (_animatorController), which GetAnimatorControllerForScenario gives.
     std::string name;
     HandItem rightHand;
     HandItem leftHand;
