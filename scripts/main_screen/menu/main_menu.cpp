@@ -88,11 +88,11 @@ constexpr SettingsModel AboutSection[] = {
 
 constexpr SettingsModel SettingsSection[] = {
     {"Settings", ""},
-    {"Theme Color", "Icons/SettingsIcons/settings_themeColour"},
-    {"Haptics", "Icons/SettingsIcons/set_haptics"},
-    {"Sounds", "Icons/SettingsIcons/icon_menu_sounds"},
-    {"Shadows", "Icons/SettingsIcons/shadows_icon"},
-    {"Custom Actions Panel", "Icons/SettingsIcons/icon_menu_custom_panel"},
+    {MainMenuView::_themeColorPicker, "Icons/SettingsIcons/settings_themeColour"},
+    {MainMenuView::_hapticsToggle, "Icons/SettingsIcons/set_haptics"},
+    {MainMenuView::_muteSoundsToggle, "Icons/SettingsIcons/icon_menu_sounds"},
+    {MainMenuView::_shadowsToggle, "Icons/SettingsIcons/shadows_icon"},
+    {MainMenuView::_customActionsPanelToggle, "Icons/SettingsIcons/icon_menu_custom_panel"},
 };
 
 struct Entry {
@@ -132,12 +132,13 @@ struct Switch {
 // The settings' switches, known by their rows' titles. The settings list has no "Dark Mode" row, so that one is
 // reached only if such a row is added.
 constexpr Switch Switches[] = {
-    {"Custom Actions Panel", Settings::GetStatus_CustomActionsPanel, Settings::ToggleCustomActionsPanel,
-     "GetStatus_CustomActionsPanel"},
-    {"Shadows", Settings::GetStatus_Shadows, Settings::ToggleShadowsInWholeProject, "GetStatus_Shadows"},
-    {"Haptics", Settings::GetStatus_Haptics, Settings::ToggleHaptics, "GetStatus_Haptics"},
-    {"Dark Mode", Settings::GetStatus_DarkMode, ToggleDarkMode, "GetStatus_DarkMode"},
-    {"Sounds", Settings::GetStatus_Sounds, Settings::ToggleMuteSounds, "GetStatus_MuteSounds"},
+    {MainMenuView::_customActionsPanelToggle, Settings::GetStatus_CustomActionsPanel,
+     Settings::ToggleCustomActionsPanel, "GetStatus_CustomActionsPanel"},
+    {MainMenuView::_shadowsToggle, Settings::GetStatus_Shadows, Settings::ToggleShadowsInWholeProject,
+     "GetStatus_Shadows"},
+    {MainMenuView::_hapticsToggle, Settings::GetStatus_Haptics, Settings::ToggleHaptics, "GetStatus_Haptics"},
+    {MainMenuView::_darkModeToggle, Settings::GetStatus_DarkMode, ToggleDarkMode, "GetStatus_DarkMode"},
+    {MainMenuView::_muteSoundsToggle, Settings::GetStatus_Sounds, Settings::ToggleMuteSounds, "GetStatus_MuteSounds"},
 };
 
 template <class Row, size_t Count>

@@ -24,6 +24,14 @@ public:
     // with the other settings, so this is the same event under the menu's name.
     static inline Event<bool>& OnCustomActionsPanelToggled = SettingsDataService::OnCustomActionsPanelToggled;
 
+    // The titles of the settings' rows, by which each row finds its switch or the colour picker.
+    static constexpr const char* _shadowsToggle = "Shadows";
+    static constexpr const char* _hapticsToggle = "Haptics";
+    static constexpr const char* _darkModeToggle = "Dark Mode";
+    static constexpr const char* _muteSoundsToggle = "Sounds";
+    static constexpr const char* _themeColorPicker = "Theme Color";
+    static constexpr const char* _customActionsPanelToggle = "Custom Actions Panel";
+
     // Entries that no row leads to: a community page still to come, and the custom actions, which have their own
     // panel on the main screen.
     static void ShowCommunity();

@@ -33,8 +33,10 @@ void NewLifeMenuController::SetupControllerAndSpawnView() const
 }
 
 // The engine layer: the form's widgets are found by their names as it wakes, in the place of the template's set
-// references (firstNameField, genderText, backView, _richStartTickImgObj and the rest), the background's colour for a
-// man is the template's own under its "female" flag (_backColor), and the view is made with its model rather than
+// references (firstNameField, genderText, backView and the rest); the rich start is one kit control, "RichStart", whose
+// selection is its tick (_richStartTickImgObj) and which draws its own holder, label and place of the tick
+// (_richStartTickHolder, _richStartText, _richStartTickPlaceImgObj), which no step changes; the background's colour for
+// a man is the template's own under its "female" flag (_backColor), and the view is made with its model rather than
 // handed its controller at a class-wide slot (_viewController).
 void NewLifeMenuView::Awake()
 {

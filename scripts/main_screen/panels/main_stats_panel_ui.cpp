@@ -61,16 +61,41 @@ engine::Color RingColor(double value, double greenFrom, double orangeFrom)
 
 void MainStatsPanelUI::Awake()
 {
+    const Widget stats = Find("Stats");
+    _healthHolder = stats.Find(engine::NameOf(CharacterStatsDataType::Health));
+    _happinessHolder = stats.Find(engine::NameOf(CharacterStatsDataType::Happiness));
+    _intellectHolder = stats.Find(engine::NameOf(CharacterStatsDataType::Intellect));
+    _looksHolder = stats.Find(engine::NameOf(CharacterStatsDataType::Looks));
+    _fameHolder = Find("Fame");
+    _boostHealthHolder = _healthHolder.Find("Boost");
+    _boostHappinessHolder = _happinessHolder.Find("Boost");
+    _boostIntellectHolder = _intellectHolder.Find("Boost");
+    _boostLooksHolder = _looksHolder.Find("Boost");
     MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { MainView_OnStatsUpdate(); });
-    RingOf(CharacterStatsDataType::Health).Find("Boost").OnTap(BoostHealthBtnClicked);
-    RingOf(CharacterStatsDataType::Happiness).Find("Boost").OnTap(BoostHappinessBtnClicked);
-    RingOf(CharacterStatsDataType::Intellect).Find("Boost").OnTap(BoostIntellectBtnClicked);
-    RingOf(CharacterStatsDataType::Looks).Find("Boost").OnTap(BoostLooksBtnClicked);
+    _boostHealthHolder.OnTap(BoostHealthBtnClicked);
+    _boostHappinessHolder.OnTap(BoostHappinessBtnClicked);
+    _boostIntellectHolder.OnTap(BoostIntellectBtnClicked);
+    _boostLooksHolder.OnTap(BoostLooksBtnClicked);
 }
 
 Widget MainStatsPanelUI::RingOf(CharacterStatsDataType stat) const
 {
-    return Find("Stats").Find(engine::NameOf(stat));
+    switch (stat) {
+    case CharacterStatsDataType::Health: return _healthHolder;
+    case CharacterStatsDataType::Happiness: return _happinessHolder;
+    case CharacterStatsDataType::Intellect: return _intellectHolder;
+    default: return _looksHolder;
+    }
+}
+
+Widget MainStatsPanelUI::BoostOf(CharacterStatsDataType stat) const
+{
+    switch (stat) {
+    case CharacterStatsDataType::Health: return _boostHealthHolder;
+    case CharacterStatsDataType::Happiness: return _boostHappinessHolder;
+    case CharacterStatsDataType::Intellect: return _boostIntellectHolder;
+    default: return _boostLooksHolder;
+    }
 }
 
 void MainStatsPanelUI::SetupStatsView()
@@ -84,7 +109,7 @@ void MainStatsPanelUI::SetupStatsView()
         SetHappinessRingAndImage(stats.Happiness());
         SetIntellectRingAndImage(stats.Intellect());
         SetLooksRingAndImage(stats.Looks());
-        const Widget fame = Find("Fame").SetVisible(IsFamous(*life));
+        _fameHolder.SetVisible(IsFamous(*life));
         if (IsFamous(*life))
             SetFameRingAndImage(life->CharacterFameData()->Popularity());
     }
@@ -117,7 +142,7 @@ void MainStatsPanelUI::SetLooksRingAndImage(double value)
 
 void MainStatsPanelUI::SetFameRingAndImage(double value)
 {
-    Rings().SetTarget(Find("Fame"), value / 100);
+    Rings().SetTarget(_fameHolder, value / 100);
 }
 
 void MainStatsPanelUI::SetRingAndImage(CharacterStatsDataType stat, double value)
@@ -160,7 +185,7 @@ void MainStatsPanelUI::ToggleShowBoostLooks(bool isShown)
 
 void MainStatsPanelUI::ToggleShowBoost(CharacterStatsDataType stat, bool isShown)
 {
-    RingOf(stat).Find("Boost").SetVisible(isShown).SetEnabled(isShown);
+    BoostOf(stat).SetVisible(isShown).SetEnabled(isShown);
 }
 
 void MainStatsPanelUI::BoostExecute(CharacterStatsDataType stat)
@@ -172,6 +197,14 @@ void MainStatsPanelUI::BoostExecute(CharacterStatsDataType stat)
                                                  AdvertIcon, true);
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     });
+}
+
+void MainStatusTraitsUI::Awake()
+{
+    _statusTraitHolder1 = Find("CelebrityBadge");
+    _statusTraitHolder2 = Find("AddictedBadge");
+    _statusTraitHolder3 = Find("SickBadge");
+    _famousBgIconsHolder = Find("FamousBackdrop");
 }
 
 void MainStatusTraitsUI::OnEnable()
@@ -194,8 +227,8 @@ void MainStatusTraitsUI::ShowPresentStatus()
 
 void MainStatusTraitsUI::ToggleStatusTraitCelebrity(bool shown)
 {
-    Find("CelebrityBadge").SetVisible(shown);
-    Find("FamousBackdrop").SetVisible(shown);
+    _statusTraitHolder1.SetVisible(shown);
+    _famousBgIconsHolder.SetVisible(shown);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -37,25 +37,33 @@ public:
 
 private:
     void Awake() override;
-    // A stat's ring, found by name as the engine binds widgets: the animated bar's target, its holder, its coloured
-    // ring and icon (statsBar, _healthHolder, healthBarProgressRing, healthBarProgressRingIcon and the like) in one,
-    // with its boost offer and button ("Boost", _boostHealthHolder and the like) inside it.
+    // A stat's ring holder: the engine binds the animated bar's target, the coloured ring and its icon (statsBar,
+    // healthBarProgressRing, healthBarProgressRingIcon and the like) on the holder itself.
     Widget RingOf(CharacterStatsDataType stat) const;
+    Widget BoostOf(CharacterStatsDataType stat) const;
     void SetRingAndImage(CharacterStatsDataType stat, double value);
     void ToggleShowBoost(CharacterStatsDataType stat, bool isShown);
+
+    // Found once as the panel wakes. Fame has no boost offer of its own to hold (_boostFameHolder): no code sets it,
+    // and it stays as the template draws it.
+    Widget _healthHolder, _happinessHolder, _intellectHolder, _looksHolder, _fameHolder;
+    Widget _boostHealthHolder, _boostHappinessHolder, _boostIntellectHolder, _boostLooksHolder;
 };
 
-// The celebrity, addicted and sick badges on the avatar's frame (_statusTraitHolder1 to 3, and the celebrity's
-// background icons, _famousBgIconsHolder), found by name as the engine binds widgets.
+// The celebrity, addicted and sick badges on the avatar's frame, and the celebrity's background icons.
 class MainStatusTraitsUI : public UIView {
 public:
     void ToggleStatusTraitCelebrity(bool shown);
-    void ToggleStatusTraitAddicted(bool shown) { Find("AddictedBadge").SetVisible(shown); }
-    void ToggleStatusTraitSick(bool shown) { Find("SickBadge").SetVisible(shown); }
+    void ToggleStatusTraitAddicted(bool shown) { _statusTraitHolder2.SetVisible(shown); }
+    void ToggleStatusTraitSick(bool shown) { _statusTraitHolder3.SetVisible(shown); }
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void ShowPresentStatus();
+
+    // Found once as the badges wake.
+    Widget _statusTraitHolder1, _statusTraitHolder2, _statusTraitHolder3, _famousBgIconsHolder;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

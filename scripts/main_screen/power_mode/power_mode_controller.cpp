@@ -21,7 +21,9 @@ const InteractionRows rows(InteractionMenu::Person, {{InteractionType::NPC_EditP
 
 } // namespace
 
-PowerModeController::PowerModeController(Ref<TovrennaCharacter> characterInUse) : Model(std::move(characterInUse)) {}
+PowerModeController::PowerModeController(Ref<TovrennaCharacter> characterInUse)
+    : _powerModeModel(std::move(characterInUse))
+{}
 
 // Our views are made with what they show, so each screen is handed the person or this controller as it is made rather
 // than reading a class-wide slot (_viewController) when it wakes (engine layer); the flags and the rows are therefore
@@ -31,26 +33,27 @@ void PowerModeController::SetupControllerAndSpawnView(bool isEditing,
                                                       bool isPowerModeView)
 {
     if (isPowerModeView) {
-        UIViewService::SpawnUIView<PowerModeView>(PowerModeModel::ViewPrefabPowerModePath, true, Model.CharacterInUse);
+        UIViewService::SpawnUIView<PowerModeView>(PowerModeModel::ViewPrefabPowerModePath, true,
+                                                  _powerModeModel.CharacterInUse);
         return;
     }
     const bool isNewLife = isMainCharacterNewLifeCustomAttributesEditing;
-    Model.SetIsEditing(isEditing);
-    Model.SetIsMainCharacterNewLifeCustomAttributesEditing(isNewLife);
+    _powerModeModel.SetIsEditing(isEditing);
+    _powerModeModel.SetIsMainCharacterNewLifeCustomAttributesEditing(isNewLife);
     // A new life's rolled stats are a record of the editor's own until they are saved, so an editor closed without
     // saving leaves the stats chosen before as they were, an obvious fault mended: putting the roll in their place at
     // once would hand the next life values the player never kept and lose the ones they saved.
-    stats = isNewLife ? New<CharacterStatsData>() : Model.CharacterInUse->CharacterStatsData();
+    stats = isNewLife ? New<CharacterStatsData>() : _powerModeModel.CharacterInUse->CharacterStatsData();
     if (isNewLife)
         stats->GenerateRandomStats();
-    attributeStats = AttributeStatsAt(isNewLife ? 0 : Model.CharacterInUse->Age());
+    _attributeStats = AttributeStatsAt(isNewLife ? 0 : _powerModeModel.CharacterInUse->Age());
     SetInitialValuesFromCharacterStats();
     UIViewService::SpawnUIView<AttributesEditView>(PowerModeModel::ViewPrefabPath, true, *this);
 }
 
 void PowerModeController::SetInitialValuesFromCharacterStats()
 {
-    for (AttributeStat& row : attributeStats)
+    for (AttributeStat& row : _attributeStats)
         if (const auto stat = StatOf(row.Type))
             row.SetValue(stats->Get(*stat));
 }
@@ -58,22 +61,22 @@ void PowerModeController::SetInitialValuesFromCharacterStats()
 // Halves go to the even neighbour.
 void PowerModeController::SetValuesToCharacterStats()
 {
-    for (const AttributeStat& row : attributeStats)
+    for (const AttributeStat& row : _attributeStats)
         if (const auto stat = StatOf(row.Type))
             stats->Set(*stat, std::nearbyint(row.Value));
 }
 
 void PowerModeController::SetValueOfAttribute(double value, const AttributeStat& attributeStat)
 {
-    const auto row = std::ranges::find(attributeStats, attributeStat.Type, &AttributeStat::Type);
-    if (row != attributeStats.end())
+    const auto row = std::ranges::find(_attributeStats, attributeStat.Type, &AttributeStat::Type);
+    if (row != _attributeStats.end())
         row->SetValue(value);
 }
 
 // Each row goes to its stat's own setter (SetHealth to SetResponsibility) through CharacterStatsData::Set.
 void PowerModeController::ProcessAndSaveAttributes()
 {
-    if (Model.IsMainCharacterNewLifeCustomAttributesEditing()) {
+    if (_powerModeModel.IsMainCharacterNewLifeCustomAttributesEditing()) {
         Globals().CUSTOM_CHARACTER_STATS_DATA = stats;
         Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED = true;
     }

@@ -42,20 +42,21 @@ public:
                                      bool isPowerModeView);
 
     // The rows are a draft of the stats.
-    std::vector<AttributeStat>& GetListViewContent() { return attributeStats; }
+    std::vector<AttributeStat>& GetListViewContent() { return _attributeStats; }
     void SetInitialValuesFromCharacterStats();
     // Gives the value to the row of the same stat.
     void SetValueOfAttribute(double value, const AttributeStat& attributeStat);
     void ProcessAndSaveAttributes();
 
-    PowerModeModel Model;
+    const PowerModeModel& Model() const { return _powerModeModel; }
 
 private:
     void SetValuesToCharacterStats();
 
     // The person's own, or a fresh roll for a new life.
     Ref<CharacterStatsData> stats;
-    std::vector<AttributeStat> attributeStats;
+    PowerModeModel _powerModeModel;
+    std::vector<AttributeStat> _attributeStats;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

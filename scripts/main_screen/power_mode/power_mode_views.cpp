@@ -43,12 +43,19 @@ void StatState(Widget cell, const AttributeStat& stat)
 
 } // namespace
 
-// The screen finds its texts and portrait by name as it wakes, and fills them at once (SetupView), which is the engine
-// layer's place of the scene's set references (canvas, mainPrefabContainer, _themeTxt, _titleTxt, the five value
-// texts, avatarImg) and of the first update. Its refill on PowerModeView_OnUpdateUI ends with the screen.
+// The screen finds its portrait and five value texts by name once as it wakes, and fills them at once (SetupView). The
+// engine layer: the canvas and root (canvas, mainPrefabContainer) are the view's own object, and the caption and title
+// (_themeTxt, _titleTxt) are the template's texts, which nothing changes; filling at once stands in for the first
+// update. Its refill on PowerModeView_OnUpdateUI ends with the screen.
 void PowerModeView::Awake()
 {
     BaseInitialize();
+    avatarImg = Find("Portrait");
+    _detailLineOneValueTxt = Find("FullName");
+    _detailLineTwoValueTxt = Find("Relation");
+    _detailLineThreeValueTxt = Find("Gender");
+    _detailLineFourValueTxt = Find("Age");
+    _detailLineFiveValueTxt = Find("Wants");
     SetupView();
     TovrennaEventsDispatcher::PowerModeView_OnUpdateUI.Subscribe(*this, [this] { SetupView(); });
     Find("ChangeName").OnTap([this] { ChangeNameBtnClicked(); });
@@ -71,12 +78,12 @@ void PowerModeView::SaveAttributesStatsBtnClicked()
 // in place of the avatar rig's baked picture, so a missing file is one not made yet (engine layer).
 void PowerModeView::SetupView()
 {
-    ShowPortrait(person, Find("Portrait"));
-    Find("FullName").SetText(person->FullName());
-    Find("Relation").SetText(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()));
-    Find("Gender").SetText(engine::NameOf(person->Gender()));
-    Find("Age").SetText(std::to_string(person->Age()));
-    Find("Wants").SetText(MoneyWantsOf(*person));
+    ShowPortrait(person, avatarImg);
+    _detailLineOneValueTxt.SetText(person->FullName());
+    _detailLineTwoValueTxt.SetText(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()));
+    _detailLineThreeValueTxt.SetText(engine::NameOf(person->Gender()));
+    _detailLineFourValueTxt.SetText(std::to_string(person->Age()));
+    _detailLineFiveValueTxt.SetText(MoneyWantsOf(*person));
 }
 
 void PowerModeView::ChangeNameBtnClicked()
@@ -103,7 +110,7 @@ void PowerModeView::ChangeLookBtnClicked()
 // its row and cell rather than the stat's number and the cell's index.
 void AttributesEditView::Awake()
 {
-    const PowerModeModel& model = controller.Model;
+    const PowerModeModel& model = controller.Model();
     Root().Set("editing", model.IsEditing()).Set("subtitle", model.CharacterInUse->FullName());
     Find("Attributes")
         .SetRows(static_cast<int>(controller.GetListViewContent().size()),

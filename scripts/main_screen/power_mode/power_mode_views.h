@@ -20,6 +20,8 @@ private:
     void SaveAttributesStatsBtnClicked();
 
     Ref<TovrennaCharacter> person;
+    Widget avatarImg, _detailLineOneValueTxt, _detailLineTwoValueTxt, _detailLineThreeValueTxt, _detailLineFourValueTxt,
+        _detailLineFiveValueTxt;
 };
 
 // A row for each stat, with a slider when editing. The events that close all views leave it open.

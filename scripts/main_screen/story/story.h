@@ -8,10 +8,12 @@ namespace TOVRENNA_FILES::Scripts {
 
 // The story log on the main screen: every line of the life, under a heading for each year.
 // What the engine layer does in place of a scroll view filled from two template children: the kit's list makes only
-// the rows in sight and binds each from `lines`, so the panel keeps no scroll rect, content, layout group, templates,
-// last header or cell, no flag of the animated scroll and no anchors of its own (the list's "anchoredToBottom" keeps a
-// short story at the foot). Lines reach it through MainStoryDataService::OnLineAdded while it is enabled, in place of
-// a static Instance: a subscription ends with its owner, so a panel that has gone hears none.
+// the rows in sight and binds each from `lines`, so the panel keeps no scroll rect, content (_panel), layout group
+// (_verticalLayoutGroup), templates (_headerTemplate, _cellTemplate), last header or cell (_header, _cell), no flag of
+// the animated scroll (_scrollToBottom: the routine `scroll` runs while it would be set) and no anchors of its own (the
+// list's "anchoredToBottom" keeps a short story at the foot). Lines reach it through MainStoryDataService::OnLineAdded
+// while it is enabled, in place of a static Instance: a subscription ends with its owner, so a panel that has gone
+// hears none.
 class Story : public UIView {
 public:
     // Builds the panel from the saved log, and opens it at its end.

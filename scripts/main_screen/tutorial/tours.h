@@ -13,9 +13,12 @@ struct TourStep {
 };
 
 // Darkens all of a screen but one widget after another. A step ends when its time is up, or at a tap.
-// The engine layer draws the dark covers of the original scene (the top, character data, stats, story, actions, bottom
-// middle line, tab bar and bottom area, and the covering block) as one cover with a window over the lit widget: each
-// step of the tour darkens all but one part of the screen, which is what the covers' table comes to.
+// The engine layer draws the dark covers of the original scene (_darkOverlayTop, _darkOverlayCharacterData,
+// _darkOverlayStatsArea, _darkOverlayStoryArea, _darkOverlayActionsPanel, _darkOverlayBottomMiddleLine,
+// _darkOverlayTabBarPanel, _darkOverlayBottomArea, and the covering block _overlayBlock) as one cover with a window
+// over the lit widget: each step of the tour darkens all but one part of the screen, which is what the covers' table
+// comes to. The three explanations (_storyLineText, _statsPanelText, _mainLiveBtnText), of which one is on at a time,
+// are the one "Explanation" text beside the window, given each step's wording.
 class TourOverlay : public UIView {
 public:
     struct Tour {
