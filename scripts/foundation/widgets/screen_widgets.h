@@ -12,7 +12,8 @@ namespace TOVRENNA_FILES::Scripts {
 // The engine's stand-in for a mover on each row: the kit's rows are widgets that their list lays out, with no
 // transform to set and no sibling index to change. So one component holds the whole column, moves a row by its offset,
 // and keeps the order of the rows (Order) in place of their sibling indices; a press takes the slot of every row at
-// once, which is the row's slot, its list and the count of its rows. Rows of one column share their x, so the distance
+// once (`places`), which holds the row's slot (_currentPossition), its list (_mainContent, the column this component
+// holds) and the count of its rows (_totalChild, the size of `rows`). Rows of one column share their x, so the distance
 // to a row is the vertical one.
 class DragController : public engine::Component {
 public:
