@@ -74,7 +74,7 @@ void AssetsOrOccupationView::SetupCells()
         if (occupation.OccupationTitle() == "Pensioner" && life->Age() > 65)
             SetupPensionerCells();
         else if (occupation.IsBusinessActive())
-            _cellViews.empty() ? SetupJoblessCells() : SetupActiveBusinessCells(*life);
+            _cellViews.empty() ? SetupJoblessCells() : SetupActiveBusinessCells();
         // A mend of an obvious fault: a flag of work or study with nothing behind it, a part-time flag without a job
         // in the list, would leave the player's own section empty; it is told as jobless.
         else if ((occupation.IsFullTimeJobActive() || occupation.IsPartTimeJobActive() ||

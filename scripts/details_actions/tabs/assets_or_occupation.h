@@ -44,9 +44,10 @@ public:
     AssetsOrOccupationModel Model;
 };
 
-// Shows a TabSheet. It stays open under whatever a tap opens. Each tab keeps the controller that opened it rather than
-// reading one slot shared by every open tab: with the slot, opening a second tab would make the first take its taps
-// for the second's kind, a plain fault, mended; so there is no SetViewController to fill a slot either.
+// Shows a TabSheet. It stays open under whatever a tap opens. A mend of an obvious fault: each tab keeps the
+// controller that opened it, and reads its kind from it, rather than one static slot shared by every open tab, with
+// which opening a second tab made the first take its taps for the second's kind; so there is no SetViewController to
+// fill a slot either.
 class AssetsOrOccupationView : public BaseView {
 public:
     explicit AssetsOrOccupationView(AssetsOrOccupationController controller) : controller(controller) {}
@@ -124,7 +125,7 @@ private:
     void SetupPensionerCells();
     void SetupJoblessCells();
     void SetupActiveOccupationCells(const MainCharacter& life);
-    void SetupActiveBusinessCells(const MainCharacter& life);
+    void SetupActiveBusinessCells();
     void SetupAvailableAssetsCells();
     void SetupFinancesCells();
     void SetupRegularCells();

@@ -243,7 +243,7 @@ void AssetsOrOccupationView::SetupActiveOccupationCells(const MainCharacter& lif
     SetupUniqueProfessionsCells(2);
 }
 
-void AssetsOrOccupationView::SetupActiveBusinessCells(const MainCharacter&)
+void AssetsOrOccupationView::SetupActiveBusinessCells()
 {
     Cards cards;
     for (const CellView& cell : _cellViews)
