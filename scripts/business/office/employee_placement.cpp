@@ -32,7 +32,7 @@ void PlaceEmployeePopupController::SetupControllerAndSpawnView() const
 void PlaceEmployeePopupView::Awake()
 {
     BaseInitialize(0.1f);
-    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("ChooseOffice").OnTap([this] { ChooseOfficeLocationBtnClicked(); });
     Find("ChooseWorkstation").OnTap([this] { ChooseWorkstationBtnClicked(); });
@@ -46,6 +46,12 @@ void PlaceEmployeePopupView::Awake()
     Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA =
         BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     RefreshUI(true);
+}
+
+// No haptic tap and no sound: the popup only goes.
+void PlaceEmployeePopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
 }
 
 void PlaceEmployeePopupView::RefreshUI(bool isLocationToRefresh)

@@ -40,6 +40,7 @@ private:
     void ChooseOfficeLocationBtnClicked();
     void ChooseWorkstationBtnClicked();
     void MainBtnClicked();
+    void CloseBtnClicked();
 
     Ref<TovrennaCharacter> employee;
 };

@@ -64,15 +64,18 @@ void BusinessMoneyTransferPopupView::Awake()
         Find("BusinessAccount")
             .SetText(BusinessDataService::Money(_businessData->BusinessFinances()->BankAccountBusiness()));
     }
-    Find("Transfer").OnTap([this] { TransferBtnClicked(); });
-    Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        Owner().Destroy();
-    });
+    Find("Transfer").OnTap([this] { MainButtonTapped(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
-void BusinessMoneyTransferPopupView::TransferBtnClicked()
+void BusinessMoneyTransferPopupView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    Owner().Destroy();
+}
+
+void BusinessMoneyTransferPopupView::Transfer()
 {
     VibrationService::VibrateHaptic();
     const auto amount = engine::ParseInteger(Find("Amount").TypedText());

@@ -42,9 +42,17 @@ public:
         : isInvestment(isInvestment), intoWarlordCompany(intoWarlordCompany)
     {}
 
+    // The close button: a haptic tap, and the popup goes; nothing is transferred.
+    void CloseBtnClicked();
+
+protected:
+    // The transfer button's answer, the same for both directions.
+    void Transfer();
+    // The transfer button, under each popup's own name.
+    virtual void MainButtonTapped() = 0;
+
 private:
     void Awake() override;
-    void TransferBtnClicked();
 
     bool isInvestment;
     bool intoWarlordCompany;
@@ -61,6 +69,11 @@ public:
     static void SetViewController(const TakeOutMoneyPopupController& controller);
 
     TakeOutMoneyPopupView() : BusinessMoneyTransferPopupView(false) {}
+
+    void TransferMoneyBtnClicked() { Transfer(); }
+
+private:
+    void MainButtonTapped() override { TransferMoneyBtnClicked(); }
 };
 
 // The owner's money put into the company in play, or into the warlord's military company.
@@ -81,7 +94,11 @@ public:
         : BusinessMoneyTransferPopupView(true, intoWarlordCompany)
     {}
 
+    void MainBtnClicked() { Transfer(); }
+
 private:
+    void MainButtonTapped() override { MainBtnClicked(); }
+
     static inline std::optional<BusinessMakeInvestmentPopupController> _viewController;
 };
 

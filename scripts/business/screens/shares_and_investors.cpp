@@ -270,7 +270,8 @@ void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
 void BusinessPartnersInvestorsListView::Awake()
 {
     _mainScreenView = MainScreenView::Instance();
-    ClosesOver(*this, _mainScreenView);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Shares(*this);
     InitData();
     SetupCells();
 }
@@ -340,6 +341,15 @@ void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor
                                     self->Owner().Destroy();
                             }
                         }});
+}
+
+void BusinessPartnersInvestorsListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 void BusinessPartnersInvestorsListView::CellClicked(const Ref<PartnerInvestor>&, int)

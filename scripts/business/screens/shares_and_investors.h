@@ -103,6 +103,8 @@ public:
     // The rows as drawn, one per partner in list order.
     const std::vector<engine::Widget>& Rows() const { return rows; }
     void DealBtnClicked(const Ref<PartnerInvestor>& partner);
+    // A haptic tap, the main screen's close sound where there is one, the sort order lowered, and the list goes.
+    void CloseBtnClicked();
     // A row's own tap, which no row is given: a tick and the click sound, nothing more.
     void CellClicked(const Ref<PartnerInvestor>& partner, int index);
 
