@@ -1022,6 +1022,13 @@ TEST(OccupationTab, TheStatusAndPathCardsHaveTheirOwnHeights)
         EXPECT_EQ(heightOf(path), 55) << path;
     for (const engine::ShownText& shown : engine::Inspector::Texts(engine::Inspector::Scope::Everything))
         EXPECT_FALSE(shown.cut) << shown.text;
+    // The three newer careers wear their badge; the older paths none.
+    for (const auto& [path, isBadged] :
+         {std::pair{"Actor", true}, {"Musician", true}, {"Sportsperson", true}, {"Warlord", false}, {"Work", false}}) {
+        const auto found = engine::Inspector::FindByName(path);
+        ASSERT_TRUE(found) << path;
+        EXPECT_EQ(found->widget.Find("Badge").IsVisible(), isBadged) << path;
+    }
     CloseViewsAsAResultDoes();
     OpenTab(AssetsView);
     EXPECT_GT(heightOf("AssetsCar0"), 70);

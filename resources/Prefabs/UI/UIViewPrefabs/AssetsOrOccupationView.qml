@@ -58,12 +58,11 @@ Screen {
                         RowLayout {
                             objectName: "BadgeHolder"
                             Layout.fillWidth: false
-                            visible: badge.visible || mood.visible
+                            visible: card.badge !== ""
                             spacing: 4
 
-                            Picture { id: mood; objectName: "Mood"; visible: false; size: 22 }
+                            Picture { objectName: "Mood"; visible: false; size: 22 }
                             Label {
-                                id: badge
                                 objectName: "Badge"
                                 Layout.fillWidth: false
                                 visible: text !== ""
