@@ -2,14 +2,11 @@
 
 #include "scripts/business/records/business_data.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
-
-namespace JsonModel {
-struct BusinessItemJson;
-}
 
 class MainCharacter;
 

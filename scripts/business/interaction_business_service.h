@@ -1,12 +1,9 @@
 #pragma once
 
 #include "scripts/business/records/business_data.h"
+#include "scripts/foundation/content/json_model.h"
 
 namespace TOVRENNA_FILES::Scripts {
-
-namespace JsonModel {
-class BusinessTypeData;
-}
 
 // The owner's actions on a company. Each asks first where it matters, reports its result and writes the story.
 // The actions keep nothing between calls, so they are static rather than a component that a scene object carries.

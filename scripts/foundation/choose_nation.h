@@ -2,12 +2,9 @@
 
 #include "engine/storage/record.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 
 namespace TOVRENNA_FILES::Scripts {
-
-namespace JsonModel {
-class NationalityData;
-}
 
 // The place chosen for a new life or a move.
 class ChooseNation : public engine::Record {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/records/occupation_types.h"
 #include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/records/popup_type.h"
@@ -15,10 +16,6 @@ class ChooseNation;
 class HouseData;
 class JobPosition;
 class PartnerInvestor;
-
-namespace JsonModel {
-class BusinessTypeData;
-}
 
 // Flags of this run, and values that one screen hands to the next. None of it is saved.
 //

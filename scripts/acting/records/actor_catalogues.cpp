@@ -7,7 +7,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-using namespace JsonModel;
+using ActorRoleJsonNew = JsonModel::ActorRoleJsonNew;
 
 std::vector<ActorRoleJsonNew> LoadJsonService::LoadJSON_ActorCastingRoles(ActorProductionPlatformType platform,
                                                                           ProductionGenreType genre)

@@ -7,7 +7,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-using namespace JsonModel;
+using BusinessItemJson = JsonModel::BusinessItemJson;
 
 std::vector<BusinessItemJson> LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType category)
 {

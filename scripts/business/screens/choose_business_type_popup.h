@@ -1,12 +1,9 @@
 #pragma once
 
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/popups/view/base_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
-
-namespace JsonModel {
-class BusinessTypeData;
-}
 
 struct ChooseBusinessTypePopupModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ChooseBusinessTypePopup";

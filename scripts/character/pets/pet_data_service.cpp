@@ -50,20 +50,25 @@ void PetDataService::CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacte
 {
     const bool isDog = SharedRandom().Next(2) == 1;
     const bool isMale = SharedRandom().Next(2) == 1;
-    const auto breeds = isDog ? LoadJsonService::LoadJSON_NewDogs() : LoadJsonService::LoadJSON_NewCats();
-    if (breeds.empty())
-        return;
+    // Cats and dogs are two records with the same fields.
+    const auto addPetOfBreedFrom = [&](const auto& breeds) {
+        if (breeds.empty())
+            return;
+        const auto breed = SharedRandom().Pick(breeds);
+        const std::string name = DrawName(isDog, isMale);
+        const int age = SharedRandom().Next(15);
+        const auto pet =
+            New<PetCharacter>(true, name, breed.Breed, breed.ImageIcon, breed.PrefabName,
+                              isMale ? GenderType::Male : GenderType::Female, age, isDog ? PetType::Dog : PetType::Cat);
 
-    const JsonModel::AnimalBreed breed = SharedRandom().Pick(breeds);
-    const std::string name = DrawName(isDog, isMale);
-    const int age = SharedRandom().Next(15);
-    const auto pet =
-        New<PetCharacter>(true, name, breed.Breed, breed.ImageIcon, breed.PrefabName,
-                          isMale ? GenderType::Male : GenderType::Female, age, isDog ? PetType::Dog : PetType::Cat);
-
-    DrawStats(*pet);
-    pet->SetMonthlyExpense(SharedRandom().Next(breed.MonthlyExpenseRange.at(0), breed.MonthlyExpenseRange.at(1)));
-    AddPetToCharacterData(character, pet, false);
+        DrawStats(*pet);
+        pet->SetMonthlyExpense(SharedRandom().Next(breed.MonthlyExpenseRange.at(0), breed.MonthlyExpenseRange.at(1)));
+        AddPetToCharacterData(character, pet, false);
+    };
+    if (isDog)
+        addPetOfBreedFrom(LoadJsonService::LoadJSON_NewDogs());
+    else
+        addPetOfBreedFrom(LoadJsonService::LoadJSON_NewCats());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -15,7 +15,7 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using JsonModel::NationalityData;
+using NationalityData = JsonModel::NationalityData;
 using enum CountryCodeType;
 
 // Draws only when there is a choice.

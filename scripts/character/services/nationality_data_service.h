@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/records/person_types.h"
 
@@ -9,10 +10,6 @@ namespace TOVRENNA_FILES::Scripts {
 class CharacterCountryData;
 class ChooseNation;
 class TovrennaCharacter;
-
-namespace JsonModel {
-class NationalityData;
-}
 
 // All that depends on a person's country.
 class NationalityDataService {

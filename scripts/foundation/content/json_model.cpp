@@ -2,11 +2,11 @@
 
 #include "engine/storage/json.h"
 
-namespace TOVRENNA_FILES::Scripts::JsonModel {
+namespace TOVRENNA_FILES::Scripts {
 
 using engine::Json;
 
-void ClothesOutfit::Read(const Json& json)
+void JsonModel::ClothesOutfit::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -21,7 +21,7 @@ void ClothesOutfit::Read(const Json& json)
     json["stats"].Into(Stats);
 }
 
-void NewWeapon::Read(const Json& json)
+void JsonModel::NewWeapon::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -37,7 +37,7 @@ void NewWeapon::Read(const Json& json)
     json["specialUse"].Into(SpecialUse);
 }
 
-void Item::Read(const Json& json)
+void JsonModel::Item::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -51,7 +51,7 @@ void Item::Read(const Json& json)
     json["durationYear"].Into(DurationYear);
 }
 
-void NewCar::Read(const Json& json)
+void JsonModel::NewCar::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["specialUse"].Into(SpecialUse);
@@ -65,7 +65,7 @@ void NewCar::Read(const Json& json)
     json["prefabName"].Into(PrefabName);
 }
 
-void Boat::Read(const Json& json)
+void JsonModel::Boat::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -83,7 +83,7 @@ void Boat::Read(const Json& json)
     json["specialUse"].Into(SpecialUse);
 }
 
-void Aircraft::Read(const Json& json)
+void JsonModel::Aircraft::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -102,16 +102,36 @@ void Aircraft::Read(const Json& json)
     json["specialUse"].Into(SpecialUse);
 }
 
-void AnimalBreed::Read(const Json& json)
+namespace {
+
+template <class Breed>
+void ReadBreed(Breed& breed, const Json& json)
 {
-    json["breed"].Into(Breed);
-    json["priceRange"].Into(PriceRange);
-    json["monthlyExpenseRange"].Into(MonthlyExpenseRange);
-    json["imageIcon"].Into(ImageIcon);
-    json["prefabName"].Into(PrefabName);
+    json["breed"].Into(breed.Breed);
+    json["priceRange"].Into(breed.PriceRange);
+    json["monthlyExpenseRange"].Into(breed.MonthlyExpenseRange);
+    json["imageIcon"].Into(breed.ImageIcon);
+    json["prefabName"].Into(breed.PrefabName);
 }
 
-void NewHouse::Read(const Json& json)
+} // namespace
+
+void JsonModel::NewCat::Read(const Json& json)
+{
+    ReadBreed(*this, json);
+}
+
+void JsonModel::NewDog::Read(const Json& json)
+{
+    ReadBreed(*this, json);
+}
+
+void JsonModel::FarmAnimal::Read(const Json& json)
+{
+    ReadBreed(*this, json);
+}
+
+void JsonModel::NewHouse::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -124,7 +144,7 @@ void NewHouse::Read(const Json& json)
     json["specialUse"].Into(SpecialUse);
 }
 
-void NationalityData::Read(const Json& json)
+void JsonModel::NationalityData::Read(const Json& json)
 {
     json["country"].Into(country);
     json["defaultCities"].Into(defaultCities);
@@ -153,43 +173,43 @@ void NationalityData::Read(const Json& json)
     json["specialUse"].Into(specialUse);
 }
 
-void LocationAddress::Read(const Json& json)
+void JsonModel::LocationAddress::Read(const Json& json)
 {
     json["country"].Into(country);
     json["addresses"].Into(addresses);
 }
 
-void FirstNamesData::Read(const Json& json)
+void JsonModel::FirstNamesData::Read(const Json& json)
 {
     json["country"].Into(country);
     json["firstNames"].Into(firstNames);
 }
 
-void LastNamesData::Read(const Json& json)
+void JsonModel::LastNamesData::Read(const Json& json)
 {
     json["country"].Into(country);
     json["lastNames"].Into(lastNames);
 }
 
-void ColorModeThemeData::Read(const Json& json)
+void JsonModel::ColorModeThemeData::Read(const Json& json)
 {
     json["colorName"].Into(colorName);
     json["colorIcon"].Into(colorIcon);
 }
 
-void JobInterviewQuestion::Read(const Json& json)
+void JsonModel::JobInterviewQuestion::Read(const Json& json)
 {
     json["Text"].Into(Text);
     json["Answers"].Into(Answers);
     json["Correct"].Into(Correct);
 }
 
-void JobInterviewQuestionModel::Read(const Json& json)
+void JsonModel::JobInterviewQuestionModel::Read(const Json& json)
 {
     json["jobInterviewQuestions"].Into(JobInterviewQuestions);
 }
 
-void Achievement::Read(const Json& json)
+void JsonModel::Achievement::Read(const Json& json)
 {
     json["achievement"].Into(achievement);
     json["description"].Into(description);
@@ -200,7 +220,7 @@ void Achievement::Read(const Json& json)
     json["achievementType"].Into(achievementType);
 }
 
-void AchievementsList::Read(const Json& json)
+void JsonModel::AchievementsList::Read(const Json& json)
 {
     json["Longevity"].Into(Longevity);
     json["Wealth"].Into(Wealth);
@@ -212,7 +232,7 @@ void AchievementsList::Read(const Json& json)
     json["School"].Into(School);
 }
 
-void Rewards::Read(const Json& json)
+void JsonModel::Rewards::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -222,12 +242,12 @@ void Rewards::Read(const Json& json)
     json["day"].Into(Day);
 }
 
-void RewardsModel::Read(const Json& json)
+void JsonModel::RewardsModel::Read(const Json& json)
 {
     json["rewards"].Into(Rewards);
 }
 
-void BusinessTypeData::Read(const Json& json)
+void JsonModel::BusinessTypeData::Read(const Json& json)
 {
     json["typeName"].Into(typeName);
     json["description"].Into(description);
@@ -237,7 +257,7 @@ void BusinessTypeData::Read(const Json& json)
     json["minMoneyRequired"].Into(minMoneyRequired);
 }
 
-void BusinessItemJson::Read(const Json& json)
+void JsonModel::BusinessItemJson::Read(const Json& json)
 {
     json["title"].Into(title);
     json["uid"].Into(uid);
@@ -255,7 +275,7 @@ void BusinessItemJson::Read(const Json& json)
     json["priceRange"].Into(priceRange);
 }
 
-void BusinessOfficeShopPlace::Read(const Json& json)
+void JsonModel::BusinessOfficeShopPlace::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["type"].Into(Type);
@@ -281,7 +301,7 @@ void BusinessOfficeShopPlace::Read(const Json& json)
     json["specialUse"].Into(SpecialUse);
 }
 
-void ActorRoleJson::Read(const Json& json)
+void JsonModel::ActorRoleJson::Read(const Json& json)
 {
     json["uid"].Into(uid);
     json["platformType"].Into(platformType);
@@ -298,7 +318,7 @@ void ActorRoleJson::Read(const Json& json)
     json["scenarios"].Into(scenarios);
 }
 
-void ActorRole::Read(const Json& json)
+void JsonModel::ActorRole::Read(const Json& json)
 {
     json["type"].Into(type);
     json["roleDescription"].Into(roleDescription);
@@ -307,7 +327,7 @@ void ActorRole::Read(const Json& json)
     json["roleNames"].Into(roleNames);
 }
 
-void ActorRoleJsonNew::Read(const Json& json)
+void JsonModel::ActorRoleJsonNew::Read(const Json& json)
 {
     json["uid"].Into(uid);
     json["platformType"].Into(platformType);
@@ -318,31 +338,31 @@ void ActorRoleJsonNew::Read(const Json& json)
     json["roles"].Into(roles);
 }
 
-void ActorOnSetChoiceOption::Read(const Json& json)
+void JsonModel::ActorOnSetChoiceOption::Read(const Json& json)
 {
     json["text"].Into(text);
     json["weight"].Into(weight);
 }
 
-void ActorOnSetRememberLines::Read(const Json& json)
+void JsonModel::ActorOnSetRememberLines::Read(const Json& json)
 {
     json["lineToRemember"].Into(lineToRemember);
     json["choices"].Into(choices);
 }
 
-void ActorOnSetEmotionResponse::Read(const Json& json)
+void JsonModel::ActorOnSetEmotionResponse::Read(const Json& json)
 {
     json["directorAsks"].Into(directorAsks);
     json["choices"].Into(choices);
 }
 
-void ActorOnSetImprovisedReaction::Read(const Json& json)
+void JsonModel::ActorOnSetImprovisedReaction::Read(const Json& json)
 {
     json["npcSays"].Into(npcSays);
     json["choices"].Into(choices);
 }
 
-void SportspersonTeam::Read(const Json& json)
+void JsonModel::SportspersonTeam::Read(const Json& json)
 {
     json["teamName"].Into(TeamName);
     json["city"].Into(City);
@@ -354,4 +374,4 @@ void SportspersonTeam::Read(const Json& json)
     json["volatility"].Into(Volatility);
 }
 
-} // namespace TOVRENNA_FILES::Scripts::JsonModel
+} // namespace TOVRENNA_FILES::Scripts

@@ -9,7 +9,32 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-using namespace JsonModel;
+using ClothesOutfit = JsonModel::ClothesOutfit;
+using NewWeapon = JsonModel::NewWeapon;
+using Item = JsonModel::Item;
+using NewCar = JsonModel::NewCar;
+using Boat = JsonModel::Boat;
+using Aircraft = JsonModel::Aircraft;
+using NewCat = JsonModel::NewCat;
+using NewDog = JsonModel::NewDog;
+using FarmAnimal = JsonModel::FarmAnimal;
+using NewHouse = JsonModel::NewHouse;
+using LocationAddress = JsonModel::LocationAddress;
+using ColorModeThemeData = JsonModel::ColorModeThemeData;
+using AchievementsList = JsonModel::AchievementsList;
+using BusinessOfficeShopPlace = JsonModel::BusinessOfficeShopPlace;
+using WarlordEquipment = JsonModel::WarlordEquipment;
+using WarlordFacility = JsonModel::WarlordFacility;
+using WarlordActiveMission = JsonModel::WarlordActiveMission;
+using WarlordPassiveContract = JsonModel::WarlordPassiveContract;
+using WarlordLeaseContract = JsonModel::WarlordLeaseContract;
+using WarlordClient = JsonModel::WarlordClient;
+using ActorRoleJson = JsonModel::ActorRoleJson;
+using ActorOnSetRememberLines = JsonModel::ActorOnSetRememberLines;
+using ActorOnSetEmotionResponse = JsonModel::ActorOnSetEmotionResponse;
+using ActorOnSetImprovisedReaction = JsonModel::ActorOnSetImprovisedReaction;
+using NationalityData = JsonModel::NationalityData;
+using BusinessTypeData = JsonModel::BusinessTypeData;
 
 std::vector<NewCar> LoadJsonService::LoadJSON_Cars()
 {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
-
-namespace JsonModel {
-struct JobInterviewQuestion;
-}
 
 // Queues the popups of a working life.
 class JobPopupDataService {

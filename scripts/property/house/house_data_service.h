@@ -5,15 +5,12 @@
 #include "engine/storage/record.h"
 #include "scripts/business/records/business_enums.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 
 #include <optional>
 #include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
-
-namespace JsonModel {
-struct BusinessItemJson;
-}
 
 // One piece of furniture of the home and where it stands. A static one belongs to the house as it was built and is
 // found again by its plain name; any other is spawned from its template.

@@ -61,7 +61,8 @@ std::string FarmBreedSex(std::string_view breed, std::string drawn)
 }
 
 // Cats, dogs and farm animals, whose cells are read alike.
-Cells PetCells(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species, bool isFarm)
+template <class Breed>
+Cells PetCells(const std::vector<Breed>& catalogue, const char* species, bool isFarm)
 {
     Cells cells;
     for (const auto& entry : catalogue) {

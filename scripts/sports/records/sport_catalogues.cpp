@@ -8,7 +8,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-using namespace JsonModel;
+using SportspersonTeam = JsonModel::SportspersonTeam;
 
 std::vector<SportspersonTeam> LoadJsonService::LoadJSON_SportspersonTeam(SportspersonSportLeagueType league)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/warlord/records/pmc_forces.h"
 
 #include <optional>
@@ -7,11 +8,6 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class PrivateMilitaryCompany;
-namespace JsonModel {
-struct WarlordEquipment;
-struct WarlordFacility;
-} // namespace JsonModel
-
 // This year's offers of equipment and of facilities, made afresh from the packaged tables.
 class PMCMarketSystem {
 public:

@@ -3,11 +3,11 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 
-namespace TOVRENNA_FILES::Scripts::JsonModel {
+namespace TOVRENNA_FILES::Scripts {
 
 using engine::Json;
 
-void WarlordEquipment::Read(const Json& json)
+void JsonModel::WarlordEquipment::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -25,7 +25,7 @@ void WarlordEquipment::Read(const Json& json)
     json["specialUse"].Into(SpecialUse);
 }
 
-void WarlordFacility::Read(const Json& json)
+void JsonModel::WarlordFacility::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -41,7 +41,7 @@ void WarlordFacility::Read(const Json& json)
     json["specialUse"].Into(SpecialUse);
 }
 
-void WarlordActiveMission::Read(const Json& json)
+void JsonModel::WarlordActiveMission::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -51,7 +51,7 @@ void WarlordActiveMission::Read(const Json& json)
     json["requiredEquipments"].Into(RequiredEquipments);
 }
 
-void WarlordPassiveContract::Read(const Json& json)
+void JsonModel::WarlordPassiveContract::Read(const Json& json)
 {
     json["contractTitle"].Into(ContractTitle);
     json["contractType"].Into(ContractType);
@@ -65,7 +65,7 @@ void WarlordPassiveContract::Read(const Json& json)
     json["finalOutcomeFailures"].Into(FinalOutcomesFailures);
 }
 
-void WarlordLeaseContract::Read(const Json& json)
+void JsonModel::WarlordLeaseContract::Read(const Json& json)
 {
     json["contractTitle"].Into(ContractTitle);
     json["contractType"].Into(ContractType);
@@ -76,7 +76,7 @@ void WarlordLeaseContract::Read(const Json& json)
     json["finalOutcomeFailures"].Into(FinalOutcomesFailures);
 }
 
-void WarlordClient::Read(const Json& json)
+void JsonModel::WarlordClient::Read(const Json& json)
 {
     json["title"].Into(Title);
     json["description"].Into(Description);
@@ -90,4 +90,4 @@ void WarlordClient::Read(const Json& json)
     json["specialUse"].Into(SpecialUse);
 }
 
-} // namespace TOVRENNA_FILES::Scripts::JsonModel
+} // namespace TOVRENNA_FILES::Scripts

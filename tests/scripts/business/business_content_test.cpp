@@ -12,7 +12,7 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using JsonModel::BusinessItemJson;
+using BusinessItemJson = JsonModel::BusinessItemJson;
 
 std::vector<BusinessItemJson> Catalogue()
 {

@@ -29,7 +29,7 @@ namespace {
 
 using engine::Contains;
 using engine::Resources;
-using JsonModel::Texts;
+using Texts = JsonModel::Texts;
 using Load = LoadJsonService;
 using testing::ElementsAre;
 
@@ -104,7 +104,13 @@ TEST(Content, NoPictureIsARealFirmsLogo)
 
 TEST(Content, TheShopsAreStocked)
 {
-    using namespace JsonModel;
+    using NewWeapon = JsonModel::NewWeapon;
+    using Item = JsonModel::Item;
+    using NewCar = JsonModel::NewCar;
+    using NewCat = JsonModel::NewCat;
+    using NewDog = JsonModel::NewDog;
+    using FarmAnimal = JsonModel::FarmAnimal;
+    using NewHouse = JsonModel::NewHouse;
     ExpectCatalogue(Load::LoadJSON_Cars(), 30, &NewCar::Title, "CarIcons", &NewCar::ImageNameFront);
     ExpectCatalogue(Load::LoadJSON_Cars(), 30, &NewCar::Title, "CarIcons", &NewCar::ImageNameRear);
     ExpectCatalogue(Load::LoadJSON_Boats(), 10, &JsonModel::Boat::Title, "Boats", &JsonModel::Boat::IconName);
@@ -131,7 +137,10 @@ TEST(Content, TheShopsAreStocked)
 // Titles, breeds and scenes that the game looks up by name, and picture names by which the assets list knows a kind.
 TEST(Content, TheShopsHoldWhatTheGameLooksFor)
 {
-    using namespace JsonModel;
+    using NewWeapon = JsonModel::NewWeapon;
+    using NewCar = JsonModel::NewCar;
+    using FarmAnimal = JsonModel::FarmAnimal;
+    using NewHouse = JsonModel::NewHouse;
     const auto weapons = Load::LoadJSON_NewWeapons();
     for (const char* title : {"Vardek 17", "AK 47", "M4"})
         EXPECT_TRUE(std::ranges::any_of(weapons, [&](const NewWeapon& weapon) {
@@ -167,7 +176,7 @@ TEST(Content, TheShopsHoldWhatTheGameLooksFor)
 TEST(Content, ClothesHaveOneEntryForEachItemNumber)
 {
     using enum ClothesOutfitType;
-    using JsonModel::ClothesOutfit;
+    using ClothesOutfit = JsonModel::ClothesOutfit;
     const std::pair<ClothesOutfitType, const char*> folders[] = {
         {Accessory, "Accessory"}, {Hat, "Hats"}, {Pants, "Pants"}, {Shirt, "Shirts"}, {Shoes, "Shoes"}};
     for (const GenderType gender : engine::EnumValues<GenderType>()) {
@@ -467,6 +476,28 @@ TEST(Content, KeysMatchInAnyCaseAndMissingOnesLeaveTheirFieldEmpty)
         JsonQuestionsService::ParseEnum(name, actions);
     EXPECT_THAT(actions, ElementsAre(ActionType::Act_moneyOut, ActionType::Act_unFriend));
     EXPECT_TRUE(JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters("Unwritten").empty());
+}
+
+// Cats, dogs and farm animals are three records of their own, with the same fields read by the same keys.
+TEST(Content, TheThreeBreedRecordsReadAlike)
+{
+    static_assert(std::is_class_v<JsonModel> && std::is_empty_v<JsonModel>);
+    EXPECT_FALSE((std::is_same_v<JsonModel::NewCat, JsonModel::NewDog>));
+    EXPECT_FALSE((std::is_same_v<JsonModel::NewCat, JsonModel::FarmAnimal>));
+    EXPECT_FALSE((std::is_same_v<JsonModel::NewDog, JsonModel::FarmAnimal>));
+    const auto expectRead = [](auto breed) {
+        engine::Json::Parse(R"({"breed": "Tabby", "priceRange": [10, 20], "monthlyExpenseRange": [1, 2],
+                                "imageIcon": "tabby", "prefabName": "Cat_1"})")
+            ->Into(breed);
+        EXPECT_EQ(breed.Breed, "Tabby");
+        EXPECT_THAT(breed.PriceRange, ElementsAre(10, 20));
+        EXPECT_THAT(breed.MonthlyExpenseRange, ElementsAre(1, 2));
+        EXPECT_EQ(breed.ImageIcon, "tabby");
+        EXPECT_EQ(breed.PrefabName, "Cat_1");
+    };
+    expectRead(JsonModel::NewCat{});
+    expectRead(JsonModel::NewDog{});
+    expectRead(JsonModel::FarmAnimal{});
 }
 
 // The wrappers that no loader reads still read their lists under their own keys.

@@ -121,12 +121,13 @@ TEST(Pets, ARandomPetKeepsToItsBreedsExpenseAndIsUnderFifteen)
         ages.insert(pet->Age());
         kinds.insert(pet->PetType());
         sexes.insert(pet->GenderType());
-        const auto breedOf = [&](const auto& table) {
-            return std::ranges::find(table, pet->Breed(), &JsonModel::AnimalBreed::Breed);
+        const auto upkeepRangeIn = [&](const auto& table) {
+            return std::ranges::find(table, pet->Breed(), [](const auto& breed) { return breed.Breed; })
+                ->MonthlyExpenseRange;
         };
-        const JsonModel::AnimalBreed& breed = pet->PetType() == PetType::Dog ? *breedOf(dogs) : *breedOf(cats);
-        EXPECT_GE(pet->MonthlyExpense(), breed.MonthlyExpenseRange.at(0)) << pet->Breed();
-        EXPECT_LT(pet->MonthlyExpense(), breed.MonthlyExpenseRange.at(1)) << pet->Breed();
+        const std::vector<int> upkeep = pet->PetType() == PetType::Dog ? upkeepRangeIn(dogs) : upkeepRangeIn(cats);
+        EXPECT_GE(pet->MonthlyExpense(), upkeep.at(0)) << pet->Breed();
+        EXPECT_LT(pet->MonthlyExpense(), upkeep.at(1)) << pet->Breed();
         EXPECT_EQ(pet->Location(), "");
     }
     EXPECT_EQ(*ages.begin(), 0);
