@@ -73,8 +73,9 @@ void BusinessPurchaseProductIngredientsPopupView::LoadProductsData()
 
 void BusinessPurchaseProductIngredientsPopupView::SetScrollView()
 {
-    // Rows are made from the offers and keep no authored row on show, so a product that no supplier sells says so in
-    // that row's place rather than leave a blank sheet over its Buy button, and its caption promises no suppliers.
+    // A mend of an obvious fault: rows are made from the offers and keep no authored row on show, since an authored
+    // cell left on show with no offer behind it reads as an offer that cannot be bought; so a product that no supplier
+    // sells says so in that row's place, and its caption promises no suppliers.
     Find("NoOffers").SetVisible(_productIngredients.empty());
     if (_productIngredients.empty())
         Root().Set("caption", "");
