@@ -140,6 +140,7 @@ void AssetsOrOccupationView::SetupCell(Widget card, const TabCard& cell, int ind
         return "";
     };
     card.SetName(cell.name).SetText(cell.title).Set("message", cell.message).Set("badge", cell.badge);
+    card.Set("homeBadge", cell.homeBadge).Set("extra", cell.extra);
     card.Set("background", background()).Set("minimumHeight", cell.height);
     SetupIcon(cell.icon, card.Find("Icon"));
     FillDetailsLines(card.Find("Lines"), cell.lines);

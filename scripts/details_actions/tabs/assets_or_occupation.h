@@ -139,9 +139,10 @@ private:
     void ShowShare();
 
     // The engine layer: the layout's parts are not held as fields bound in the template but found by name where they
-    // are used (the title is the screen's own, the list "Sections", each card's "Icon", "Lines", "Badge" and "Mood"),
-    // the screen's drawing layer is its canvas, placed by the view service, and the yellow (254, 254, 3) and grey
-    // (190, 190, 190) of the cards are the theme's cardYellow and cardGrey, which the template reads.
+    // are used (the title is the screen's own, the list "Sections", each card's "Icon", "Lines", "BadgeHolder" with
+    // "Mood", "Extra" and "Badge"), the screen's drawing layer is its canvas, placed by the view service, and the
+    // yellow (254, 254, 3) and grey (190, 190, 190) of the cards are the theme's cardYellow and cardGrey, which the
+    // template reads.
     AssetsOrOccupationController controller;
     std::vector<CellView> _cellViews;
     TabSheet sheet;

@@ -115,7 +115,7 @@ void AssetsOrOccupationView::SetupAvailableAssetsCells()
         card.lines.push_back({"Age:", cell.value_03 + " years"});
         card.lines.push_back({"Condition:", cell.value_04 + "%"});
         if (!kind->category && cell.doesCharacterLiveInThisProperty)
-            card.badge = "Home";
+            card.homeBadge = "Home";
         card.onTap = [details = DynamicDetailsActionsController(kind->details, "", index, cell.uid)] {
             details.SetupControllerAndSpawnView();
         };

@@ -255,7 +255,7 @@ void AssetsOrOccupationView::SetupActiveBusinessCells()
                       {"Customer Demand:", cell.value_02},
                       {"Business Revenue:", cell.value_03},
                       {"Business Bank:", cell.value_04}},
-            .badge = "3D",
+            .extra = "3D",
             .onTap = OwnCellPath(cards.size(), cell.title),
             .shortcut = [uid = cell.uid] { return OccupationPaths::EnterBusiness(uid); },
         });

@@ -20,6 +20,10 @@ struct TabCard {
     std::string title;
     std::string message;
     std::vector<DetailsLine> lines;
+    // The badge of the home the player lives in, the mark of a business card (its office is a 3D scene), and the
+    // badge label of a newer career, which may be animated.
+    std::string homeBadge;
+    std::string extra;
     std::string badge;
     bool isBadgeAnimated = false;
     CellBackground background = CellBackground::Plain;

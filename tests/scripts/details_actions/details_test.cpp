@@ -1034,6 +1034,36 @@ TEST(OccupationTab, TheStatusAndPathCardsHaveTheirOwnHeights)
     EXPECT_GT(heightOf("AssetsCar0"), 70);
 }
 
+// The home the player lives in wears its badge, a business card its mark; a car, another house and the paths neither.
+TEST(AssetsTab, OnlyTheHomeAndTheBusinessesWearTheirMarks)
+{
+    const auto life = GivenLife(30);
+    ArrangeCar("Pip");
+    ArrangeHouse("Owned")->SetDoesCharacterLiveInThisProperty(true);
+    ArrangeHouse("Other");
+    const auto marks = [](std::string_view card) {
+        const auto found = engine::Inspector::FindByName(card);
+        if (!found)
+            return std::string("(no card)");
+        return fmt::format("{}{}", found->widget.Find("BadgeHolder").IsVisible() ? "home" : "-",
+                           found->widget.Find("Extra").IsVisible() ? "extra" : "-");
+    };
+    OpenTab(AssetsView);
+    EXPECT_EQ(marks("AssetsHouse0"), "home-");
+    EXPECT_EQ(marks("AssetsHouse1"), "--");
+    EXPECT_EQ(marks("AssetsCar0"), "--");
+    CloseViewsAsAResultDoes();
+
+    const auto owned = New<CharacterBusinessData>();
+    life->SetMainCharacterBusinessData(owned);
+    owned->AddToCurrentBusinesses(New<BusinessData>());
+    life->CharacterOccupationData()->SetIsBusinessActive(true);
+    OpenTab(OccupationView);
+    EXPECT_EQ(marks("Business0"), "-extra");
+    EXPECT_EQ(marks("Business"), "--");
+    EXPECT_EQ(marks("Actor"), "--");
+}
+
 // A card can show the mood of its figures beside its badge: a car's by its condition, logged as read.
 TEST(AssetsTab, ACardShowsTheMoodOfItsConditionWhenAskedTo)
 {

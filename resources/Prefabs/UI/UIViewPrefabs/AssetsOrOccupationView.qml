@@ -23,6 +23,8 @@ Screen {
                     property string text
                     property string message
                     property string badge
+                    property string homeBadge
+                    property string extra
                     // "yellow", "grey" or plain: the tab says which.
                     property string background
                     readonly property color ink: background === "" ? Theme.text : Theme.textOn(tint)
@@ -54,23 +56,42 @@ Screen {
                                 color: muted ? Theme.mutedText : card.ink
                             }
                         }
-                        // The badge, with the mood of the card's figures when the tab asks for it.
+                        // The home's badge, with the mood of the card's figures when the tab asks for it.
                         RowLayout {
                             objectName: "BadgeHolder"
                             Layout.fillWidth: false
-                            visible: card.badge !== ""
+                            visible: card.homeBadge !== ""
                             spacing: 4
 
                             Picture { objectName: "Mood"; visible: false; size: 22 }
                             Label {
-                                objectName: "Badge"
                                 Layout.fillWidth: false
                                 visible: text !== ""
-                                text: card.badge
+                                text: card.homeBadge
                                 color: card.background === "" ? Theme.link : card.ink
                                 size: Theme.small
                                 bold: true
                             }
+                        }
+                        // A business card's mark.
+                        Label {
+                            objectName: "Extra"
+                            Layout.fillWidth: false
+                            visible: text !== ""
+                            text: card.extra
+                            color: card.background === "" ? Theme.link : card.ink
+                            size: Theme.small
+                            bold: true
+                        }
+                        // A newer career's badge label, which the tab animates.
+                        Label {
+                            objectName: "Badge"
+                            Layout.fillWidth: false
+                            visible: text !== ""
+                            text: card.badge
+                            color: card.background === "" ? Theme.link : card.ink
+                            size: Theme.small
+                            bold: true
                         }
                         Picture { visible: card.tappable; size: 24; icon: "mdi:chevron-right"; tint: card.background === "" ? Theme.mutedText : card.ink }
                     }
