@@ -49,10 +49,10 @@ void SceneTransition::SwitchToScene(std::string sceneName)
 {
     const Handle<SceneTransition> present = engine::RunWide<Transitions>().instance;
     SceneTransition& transition = present ? *present : Create();
-    transition._loadingSceneOperation.emplace(std::move(sceneName));
-    transition.LoadingProgressBar.SetValue(0);
     transition.GetCanvas().SetEnabled(true);
     transition.Animate(0, 1, [&transition] { transition.OnAnimationOver(); });
+    transition._loadingSceneOperation.emplace(std::move(sceneName));
+    transition.LoadingProgressBar.SetValue(0);
 }
 
 std::string SceneTransition::PercentageText(float progress)

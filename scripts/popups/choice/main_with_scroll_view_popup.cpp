@@ -163,13 +163,13 @@ void MainWithScrollViewPopupView::ChooseBtnClicked()
         return;
     if (_scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo(texts->noticeTitle, texts->noticeText);
-    ConfirmDialogUI::AskWithHaptic({.Title = texts->title,
-                                    .Message = texts->confirmation,
-                                    .icon = texts->icon,
-                                    .PositiveButtonText = "Yes",
-                                    .NegativeButtonText = "No",
-                                    .PositiveButtonClickAction = [this] { ApplyChoice(); }},
-                                   _mainPrefabContainer->Parent());
+    _confirmDialog = ConfirmDialogUI::AskWithHaptic({.Title = texts->title,
+                                                     .Message = texts->confirmation,
+                                                     .icon = texts->icon,
+                                                     .PositiveButtonText = "Yes",
+                                                     .NegativeButtonText = "No",
+                                                     .PositiveButtonClickAction = [this] { ApplyChoice(); }},
+                                                    _mainPrefabContainer->Parent());
 }
 
 void MainWithScrollViewPopupView::ApplyChoice()
@@ -178,6 +178,8 @@ void MainWithScrollViewPopupView::ApplyChoice()
         New<InteractionPersonalChangeGender>()->ProcessChangeGender(_scrollViewText);
     else
         New<InteractionPersonalChangeSexuality>()->ProcessChangeSexuality(_scrollViewText);
+    if (_confirmDialog)
+        _confirmDialog->Owner().Destroy();
     _mainPrefabContainer->Destroy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/popups/view/base_popup_view.h"
 
 #include <optional>
@@ -63,6 +64,8 @@ private:
     Widget _titleScrollViewTxt;
     Widget _scrollViewPanel;
     engine::Object* _mainPrefabContainer = nullptr;
+    // The dialog that asks before the change, closed with the popup once it is answered "Yes".
+    Handle<ConfirmDialogUI> _confirmDialog;
 
     MainWithScrollViewPopupController _viewController;
     std::string _scrollViewText;
