@@ -16,7 +16,7 @@ struct MainWithScrollViewPopupModel {
 
     MainWithScrollViewPopupModel(ChoosingType type, int canvasSortOrder);
 
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainWithScrollViewPopup";
+    std::string ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainWithScrollViewPopup";
     ChoosingType Type;
     int CanvasSortOrder;
 };
