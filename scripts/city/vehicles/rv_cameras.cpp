@@ -21,6 +21,7 @@ float FollowYaw(float current, float wanted, float share)
     return current + difference * std::clamp(share, 0.f, 1.f);
 }
 
+// A mend of an obvious fault: an empty name would pick up the first unnamed object of the scene as the car to follow.
 engine::Object* CameraTarget::Find()
 {
     if (!Target && findbyname && !Gameobjname.empty())
@@ -30,9 +31,9 @@ engine::Object* CameraTarget::Find()
 
 namespace {
 
-// The mouse turns only a camera that is being looked through. The axes "Mouse X" and "Mouse Y" are fed here by a
-// drag across the picture, the engine layer's stand-in for a desktop's mouse on a phone, so a drag belongs to the
-// camera whose picture was dragged; turned by it too, a camera out of view would come back turned when switched to.
+// The engine layer: on a phone there is no mouse, so our engine feeds the axes "Mouse X" and "Mouse Y" from a drag
+// across the picture, and a drag belongs to the camera whose picture was dragged. The mouse therefore turns only a
+// camera that is being looked through; turned by it too, a camera out of view would come back turned when switched to.
 engine::Vec2 MouseFor(const engine::Object& lens)
 {
     const engine::Camera* camera = lens.Get<engine::Camera>();
@@ -78,10 +79,9 @@ void RVThirdPersonCarmera::Snap()
     Owner().LookAt(Target->Position());
 }
 
-// Once per drawn frame, after the car has moved in it: stepped with the physics, the camera would judder against a car
-// that the picture shows between two steps. Our clock keeps no smoothed frame time, so the frame's own time paces the
-// follow.
-void RVThirdPersonCarmera::LateUpdate()
+// The engine layer: our clock keeps no smoothed frame time, so the frame's own time paces the follow at each physics
+// step, as the smoothed one does in the original engine.
+void RVThirdPersonCarmera::FixedUpdate()
 {
     if (!Find())
         return;
@@ -93,8 +93,11 @@ void RVThirdPersonCarmera::LateUpdate()
     const engine::Vec3 wanted = target - engine::Euler(0, yaw, 0) * engine::Axis::Forward * DistanceFromTarget;
     const float share = std::clamp(FollowSpeed * t, 0.f, 1.f);
     const float oldHeight = camera.Position().y;
-    // The follow runs on the ground, round the car: the height follows on its own. Turned as positions of the world,
-    // a camera held above a car far from the middle of the town would drift round that middle to the car's side.
+    // The engine layer: our engine draws the town through one camera object, which comes to the car from wherever the
+    // walking camera left it, where the original rig cut to a second camera already waiting behind the car. Turned as
+    // a position of the world, that one camera swings round the middle of the town on its way: a car driven in from
+    // its card was first filmed some 30 degrees from behind, and one standing 150 m out settled over 5 degrees to its side.
+    // So the follow turns the camera's place on the ground round the car, and the height follows on its own.
     const auto ground = [&target](engine::Vec3 place) {
         return engine::Vec3(place.x - target.x, 0, place.z - target.z);
     };
@@ -140,7 +143,8 @@ void RVFpsCamera::LateUpdate()
     Owner().SetLocalRotation(engine::Euler(0, mouseX, mouseY));
 }
 
-// The camera only: our audio is heard without a listener, so there is none on a camera to switch with it.
+// The camera only. The engine layer: our audio is heard without a listener, so a camera object carries none to be
+// switched with its camera.
 void RVCameraManager::camerasuffle(engine::Object* myobject, bool mybool)
 {
     if (!myobject)

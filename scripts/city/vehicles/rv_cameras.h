@@ -28,19 +28,20 @@ public:
     float HeightDamping = 1.5f;
     LerpType _lerptype = LerpType::spherical;
 
-    // Puts the camera behind the target at once, at its distance and height, looking at it. This stands in for the
-    // cut that a scene's camera rig makes when another of its cameras goes live: our town has one camera object that
-    // plays both the walking and the car camera, so the town and the garage place it here when it starts to chase a
-    // car, where a second camera would simply have been switched on where it stood.
+    // Puts the camera behind the target at once, at its distance and height, looking at it. The engine layer: our
+    // engine draws a scene through one camera object, which in the town plays both the walking and the car camera, so
+    // this stands in for the original rig's cut to a second camera that was already waiting behind the car; the town,
+    // the garage and the track place it here when it starts to chase a car.
     void Snap();
 
 private:
-    void LateUpdate() override;
+    void FixedUpdate() override;
     int ExecutionOrder() const override { return 50; }
 };
 
 // A chase camera that a drag across the picture swings round the car and raises, on the axes "Mouse X" and "Mouse Y".
-// Like the seat camera, it answers the mouse only while the camera on its object, if it has one, is on.
+// Like the seat camera, it answers the mouse only while the camera on its object, if it has one, is on (the engine
+// layer, see MouseFor).
 class RVThirdPersonCamera360 : public engine::Component, public CameraTarget {
 public:
     float DistanceFromTarget = 7;

@@ -156,8 +156,8 @@ TEST(CarCameras, TheSphericalFollowTurnsThePlaceRoundTheCarAndStretchesItsDistan
     EXPECT_NEAR(glm::length(across), 2, 1e-4f);
     EXPECT_NEAR(across.x, 0, 1e-4f);
 
-    // One frame of the chase camera: its place on the ground, seen from the car, is that turn of where it stood
-    // towards where it is wanted.
+    // One physics step of the chase camera, paced by the frame's time: its place on the ground, seen from the car, is
+    // that turn of where it stood towards where it is wanted, and its height follows the car's from where it was.
     Object& car = Followed();
     Object& lens = Object::Create("Chase");
     lens.SetPosition({30, 2.5f, 0});
@@ -165,15 +165,21 @@ TEST(CarCameras, TheSphericalFollowTurnsThePlaceRoundTheCarAndStretchesItsDistan
     RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
     chase.Target = car;
     chase.FollowSpeed = 30; // half the way in a sixtieth of a second
+    engine::World::SetAutoSimulation(false);
+    test::StepFrames(3);
+    EXPECT_EQ(lens.Position(), Vec3(30, 2.5f, 0)) << "frames without a physics step leave the camera where it is";
     const Vec3 from = lens.Position();
     const float yaw = FollowYaw(engine::YawOf(lens.Rotation()), 30, chase.RotationDamping / 60);
     const Vec3 wanted = car.Position() - engine::Euler(0, yaw, 0) * engine::Axis::Forward * chase.DistanceFromTarget;
-    test::StepFrames(1);
+    engine::World::SimulatePhysics();
+    engine::World::SetAutoSimulation(true);
     const Vec3 onTheGround(1, 0, 1);
     const Vec3 turned = car.Position() + SlerpVector((from - car.Position()) * onTheGround,
                                                      (wanted - car.Position()) * onTheGround, 0.5f);
     EXPECT_NEAR(lens.Position().x, turned.x, 1e-3f);
     EXPECT_NEAR(lens.Position().z, turned.z, 1e-3f);
+    EXPECT_NEAR(lens.Position().y, 2.5f + (car.Position().y + chase.HeightFromTarget - 2.5f) * chase.HeightDamping / 60,
+                1e-3f);
 }
 
 TEST(CarCameras, TheNumberKeysLeaveOnlyTheirCameraOnAndTheLastOfTwoInOneFrameWins)
