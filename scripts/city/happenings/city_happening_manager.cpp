@@ -77,8 +77,6 @@ void CityHappeningManager::Start()
 std::unique_ptr<CityHappening> CityHappeningManager::MakeHappening(const Ref<Happening>& happening)
 {
     const std::optional<CityHappeningScenarioSO>& data = *_cityHappeningScenarioSOToUse;
-    if (HUDScript* hud = _hudScript.Get())
-        hud->SetHappeningInfoText(happening->Title());
     const auto make = [&]<class Scenario>(engine::Widget happeningsUIHolder) -> std::unique_ptr<CityHappening> {
         return std::make_unique<Scenario>(this, happening, Owner(), data, _playerCharacter, _npcCharacterObj,
                                           _hudScript, _joystickHolderObj, _displayOtherCharacterToInteractWith,
@@ -128,13 +126,14 @@ Routine CityHappeningManager::SetCameraForTutorial()
         _scrollZoomCam->SetCameraForCityTutorial();
 }
 
-// The happening belongs to the visit that played it.
+// The happening belongs to the visit that played it. A mend of an obvious fault: a popup of the happening still waiting
+// in the queue would otherwise be shown on the main screen and answer into a happening that no longer exists, so its
+// popups are taken off the queue and silenced before it is deinitialised.
 void CityHappeningManager::OnDestroy()
 {
     if (!HappeningToExecute())
         return;
     HappeningToExecute() = nullptr;
-    StopAllRoutines();
     if (_currentCityHappening) {
         _currentCityHappening->ForgetPopups();
         _currentCityHappening->DeinitializeHappening();

@@ -11,6 +11,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class CityHappening;
+class CityTutorialWaypointsController;
 struct CityHappeningScenarioSO;
 class DisplayOtherCharacterToInteractWith;
 class HUDScript;
@@ -21,11 +22,38 @@ class ScrollZoom;
 // happening's data, makes its scenario and starts it, and ends it with the scene.
 class CityHappeningManager : public engine::Component {
 public:
-    // The happening to play; empty when none was chosen.
+    // The scene's parts that the happenings are handed, as the scene builder made them. The people's template is a
+    // resource path and the joystick's holder and the counter's panel are widgets of the HUD: the engine layer spawns a
+    // figure from its resource path in place of a template object, and draws the HUD as widgets, not scene objects.
+    engine::Widget _joystickHolderObj;
+    Handle<ScrollZoom> _scrollZoomCam;
+    std::string _npcCharacterObj;
+    // Held and not used; the walking tutorial's rings are built only when the walk starts, and hand themselves over.
+    Handle<CityTutorialWaypointsController> _cityTutorialWaypointsController;
+    Handle<HUDScript> _hudScript;
+    engine::Widget _happeningsUIHolder;
+    Handle<DisplayOtherCharacterToInteractWith> _displayOtherCharacterToInteractWith;
+
+private:
+    // Made empty with the manager, so that it can be filled by a type the header leaves incomplete.
+    std::unique_ptr<std::optional<CityHappeningScenarioSO>> _cityHappeningScenarioSOToUse;
+
+public:
+    // The happening to play; empty when none was chosen. The engine layer: the game's run-wide state is made on first
+    // use and reset when a test restarts the game, so this static is reached through a call.
     static Ref<Happening>& HappeningToExecute();
 
-    static bool IsHappeningIsInProgress() { return static_cast<bool>(HappeningToExecute()); }
+    // Held and not used.
+    Handle<engine::Object> _playerCharacterObj;
+    Handle<engine::Object> _playerHeadTransform;
 
+private:
+    Handle<PlayerCharacter> _playerCharacter;
+    std::unique_ptr<CityHappening> _currentCityHappening;
+    bool hasBegun = false;
+    bool hasBeenEnabled = false;
+
+public:
     // The names of the happenings' data, under "ScriptableObjects/CityHappenings/".
     static constexpr const char* CityHappeningBankHeist = "CH_SO_BankHeist";
     static constexpr const char* CityHappeningRunAwayFromBullies = "CH_SO_RunAwayFromBullies";
@@ -37,18 +65,7 @@ public:
     static constexpr const char* CityHappeningCarDragRacing = "CH_SO_CarDragRacing";
     static const char* DataNameOf(HappeningType type);
 
-    // The scene's parts that the happenings are handed, as the scene builder made them. The people's template is a
-    // resource path, which our engine layer spawns in place of a template object; the joystick's holder and the
-    // counter's panel are widgets of the HUD.
-    engine::Widget _joystickHolderObj;
-    Handle<ScrollZoom> _scrollZoomCam;
-    std::string _npcCharacterObj;
-    Handle<HUDScript> _hudScript;
-    engine::Widget _happeningsUIHolder;
-    Handle<DisplayOtherCharacterToInteractWith> _displayOtherCharacterToInteractWith;
-    // Held and not used.
-    Handle<engine::Object> _playerCharacterObj;
-    Handle<engine::Object> _playerHeadTransform;
+    static bool IsHappeningIsInProgress() { return static_cast<bool>(HappeningToExecute()); }
 
     CityHappening* CurrentHappening() const { return _currentCityHappening.get(); }
     const std::optional<CityHappeningScenarioSO>& ScenarioData() const;
@@ -69,12 +86,6 @@ private:
     void Start() override;
     void OnDestroy() override;
     std::unique_ptr<CityHappening> MakeHappening(const Ref<Happening>& happening);
-
-    std::unique_ptr<std::optional<CityHappeningScenarioSO>> _cityHappeningScenarioSOToUse;
-    Handle<PlayerCharacter> _playerCharacter;
-    std::unique_ptr<CityHappening> _currentCityHappening;
-    bool hasBegun = false;
-    bool hasBeenEnabled = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -232,6 +232,9 @@ void BuildCityScene()
     happenings._joystickHolderObj = hud.Find("JoystickHolder");
     happenings._happeningsUIHolder = hud.Find("HappeningsUIHolder");
     happenings._displayOtherCharacterToInteractWith = closeUp;
+    // The happening panel of the HUD is titled with the happening chosen for this visit.
+    if (const Ref<Happening>& chosen = CityHappeningManager::HappeningToExecute())
+        hud.SetHappeningInfoText(chosen->Title());
     happenings._playerCharacterObj = player.Owner();
     if (player.Customization)
         happenings._playerHeadTransform = player.Customization->BoneObject(engine::Bone::Head);

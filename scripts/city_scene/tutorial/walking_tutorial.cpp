@@ -1,5 +1,7 @@
 #include "scripts/city_scene/tutorial/walking_tutorial.h"
 
+#include "scripts/city/happenings/city_happening_manager.h"
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
@@ -14,6 +16,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
@@ -478,6 +481,11 @@ void CityTutorialStarter::Start()
         if (!player || !hud)
             return;
         auto& waypoints = CityTutorialWaypointsController::Build(Owner(), WalkingTutorialWaypoints);
+        // The scene's happening manager holds the rings too, as the scene gives it them; its holder is switched off
+        // on a walk in town, so it is looked for under the scene's root.
+        if (const Object* holder = engine::World::Root().FindDescendant("CityHappeningsScripts"))
+            if (CityHappeningManager* happenings = holder->Get<CityHappeningManager>())
+                happenings->_cityTutorialWaypointsController = waypoints;
         tutorial = std::make_unique<CH_WalkingTutorial>(*this, Owner(), *player, NPCCharacter::TemplatePath, waypoints,
                                                         *hud, engine::World::Find<ScrollZoom>());
         tutorial->InitializeHappening();

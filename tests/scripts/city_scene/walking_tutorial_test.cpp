@@ -7,6 +7,7 @@
 #include "engine/ui/inspector.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
@@ -94,6 +95,10 @@ TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLif
     EXPECT_TRUE(test::Shows("FOLLOW ME"));
     auto& rings = *World::Find<CityTutorialWaypointsController>();
     ASSERT_EQ(rings.wayPoints.size(), 4u);
+    // The happening manager, switched off on a walk in town, is handed the rings all the same.
+    const Object* happenings = World::Root().FindDescendant("CityHappeningsScripts");
+    ASSERT_TRUE(happenings && happenings->Get<CityHappeningManager>());
+    EXPECT_EQ(happenings->Get<CityHappeningManager>()->_cityTutorialWaypointsController.Get(), &rings);
     const auto* arrow = player.GetInChildren<TargetIndicator>();
     for (size_t index = 0; index < rings.wayPoints.size(); ++index) {
         Object& ring = rings.wayPoints[index]->Owner();
