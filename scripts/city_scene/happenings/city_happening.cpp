@@ -64,13 +64,13 @@ Routine MoveCharacterLater(Vec3 point, Handle<SceneCharacter> character, float d
 
 } // namespace
 
+// The engine layer: our packaged resources are templates named by their paths, so a happening's data is the template
+// of its location at the data's own path, and the fields that nothing reads stay empty.
 std::optional<CityHappeningScenarioSO> CityHappeningScenarioSO::Load(std::string_view name)
 {
     std::string path = std::string(Folder) + std::string(name);
-    if (!engine::Prefab::Exists(path)) {
-        engine::Log(fmt::format("ERROR: no happening data at {}", path));
+    if (!engine::Prefab::Exists(path))
         return std::nullopt;
-    }
     return CityHappeningScenarioSO{.MainLocationHolder = std::move(path)};
 }
 
