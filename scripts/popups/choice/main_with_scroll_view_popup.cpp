@@ -73,8 +73,8 @@ MainWithScrollViewPopupController::MainWithScrollViewPopupController(ChoosingTyp
     : Model(choosingType, canvasSortOrder)
 {}
 
-// The view is handed its controller as it is made, as every screen of ours is, in place of a class-wide slot that the
-// view reads when it starts (_viewController).
+// The engine layer: our engine hands a component its arguments as it is made, so the view is given its controller
+// then, as every screen of ours is, in place of a class-wide slot that the view reads when it starts (_viewController).
 void MainWithScrollViewPopupController::SetupControllerAndSpawnView() const
 {
     if (IsAskedOfAMinor(Model.Type))
@@ -102,9 +102,9 @@ void MainWithScrollViewPopupView::Awake()
     _scrollViewPanel = Find("Options");
 }
 
-// The order is raised by one and kept, but the canvas takes the next order of the views' stack instead: in our engine
-// the notice and the confirm dialog that the popup opens over itself take the stack's next order too, and under a
-// popup lifted to 101 they would stand hidden beneath it.
+// The engine layer: the order is raised by one and kept, but the canvas takes the next order of the views' stack
+// instead, since in our engine the notice and the confirm dialog that the popup opens over itself take the stack's next
+// order too, and under a popup lifted to 101 they would stand hidden beneath it.
 void MainWithScrollViewPopupView::Start()
 {
     BaseInitialize();
