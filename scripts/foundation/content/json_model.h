@@ -172,7 +172,7 @@ struct JsonModel {
     // ---- Nations, settings, quizzes and rewards.
 
     // A law holds when its text contains "yes". Taxes are in percent. The engine layer: a nation is held by reference
-    // by a choice of place and by the run's flags, and our engine counts what it shares so.
+    // by the run's cache and by a choice of place, and our engine counts what it shares so.
     class NationalityData : public engine::Counted {
     public:
         std::string country;
