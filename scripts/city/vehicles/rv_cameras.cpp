@@ -94,10 +94,10 @@ void RVThirdPersonCarmera::FixedUpdate()
     const float share = std::clamp(FollowSpeed * t, 0.f, 1.f);
     const float oldHeight = camera.Position().y;
     // The engine layer: our engine draws the town through one camera object, which comes to the car from wherever the
-    // walking camera left it, where the original rig cut to a second camera already waiting behind the car. Turned as
-    // a position of the world, that one camera swings round the middle of the town on its way: a car driven in from
-    // its card was first filmed some 30 degrees from behind, and one standing 150 m out settled over 5 degrees to its side.
-    // So the follow turns the camera's place on the ground round the car, and the height follows on its own.
+    // walking camera left it, where the original rig cut to a camera of its own for the car. Turned as a position of
+    // the world, that one camera swings round the middle of the town on its way in: a car driven in from its card was
+    // first filmed some 30 degrees from the side. So the follow turns the camera's place on the ground round the car,
+    // and the height follows on its own.
     const auto ground = [&target](engine::Vec3 place) {
         return engine::Vec3(place.x - target.x, 0, place.z - target.z);
     };
