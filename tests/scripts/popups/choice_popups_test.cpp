@@ -660,6 +660,15 @@ TEST(IdentityPopup, NeedsAChoiceAndAYesAndOffersAMinorNoSexuality)
     ASSERT_TRUE(Tap("Confirm") && Tap("Positive"));
     EXPECT_EQ(player->CharacterPersonalData()->GenderString(), "Non-Binary");
     EXPECT_FALSE(Shows("What gender do you want to switch to?"));
+    EXPECT_FALSE(Shows("Do you want to change your gender?"));
+
+    for (const char* closing : {"Cancel", "Close"}) {
+        MainWithScrollViewPopupController(Kind::GenderChange, 100).SetupControllerAndSpawnView();
+        Pause();
+        ASSERT_TRUE(Shows("Your Gender:")) << closing;
+        ASSERT_TRUE(Tap(closing)) << closing;
+        EXPECT_FALSE(Shows("What gender do you want to switch to?")) << closing;
+    }
 }
 
 TEST(RentOut, TenantsAlwaysPaySomething)
