@@ -74,6 +74,7 @@ void DynamicDetailsActionsView::Awake()
         fmt::format("{}_{}", Owner().Name(), engine::NameOf(_viewController->Model.DetailsActionsViewType)));
     _isInCityOrHouse = SceneHelperService::IfSceneIsCity();
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
+    _cutsceneHolder = Find("Stage");
 
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
@@ -208,7 +209,7 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
 void DynamicDetailsActionsView::SetupDetails()
 {
     if (sheet.backdrop)
-        ShowActionStudio.Raise(*sheet.backdrop, CutscenePanel(Find("Stage"), CutscenePanel::Size::Regular));
+        ShowActionStudio.Raise(*sheet.backdrop, CutscenePanel(_cutsceneHolder, CutscenePanel::Size::Regular));
     else
         ToggleSetupForCutsceneHolder(false);
     Root().Set("title", sheet.mainTitle);
@@ -296,13 +297,13 @@ void DynamicDetailsActionsView::SetProgressRingAndImage_05(double value)
 
 void DynamicDetailsActionsView::ToggleSetupForCutsceneHolder(bool enabled) const
 {
-    Find("Stage").SetVisible(enabled);
+    _cutsceneHolder.SetVisible(enabled);
 }
 
 // The cells are the kit's grid cells: the grid lays them out two to a row and leaves the last row's second place empty
 // when the count is odd, so there is no row template to copy, no half of a row to fill nor a right half to switch off
-// and make transparent, and no template's colours to keep for whitening. What each cell shows comes from the screen's
-// one DetailsSheet, made for its subject.
+// and make transparent, and no template's colours to keep for whitening (_defaultWhiteColorButton): the engine layer.
+// What each cell shows comes from the screen's one DetailsSheet, made for its subject.
 void DynamicDetailsActionsView::SetupTableCells()
 {
     // A layout may take "Unfriend" off a person's screen; the switch is the template's own.

@@ -166,6 +166,9 @@ private:
     std::vector<Widget> _actionCellsToBeUsed;
     // The rings' cells by place, as they were drawn.
     std::vector<Widget> ringCells;
+    // The stage's picture, found as the screen wakes. The template's emotion holder (_emotionHolder) is not kept: no
+    // step of the screen uses it.
+    Widget _cutsceneHolder;
 };
 
 // A second details view, whose list of actions starts empty and stays so: no screen opens it. Its layout's widgets (the
