@@ -31,8 +31,9 @@ public:
 // room, with its own camera, from the saved look, and a gun is loaded from its template into the figure's hand when it
 // is shown. Each slot is a widget of the template, found by its name, whose tap opens the inventory for it and which
 // shows the piece worn: its title and icon, or the empty slot's text. The inventory is a popup of its own, made anew
-// each time it opens, whose list the widget kit fills with one row per entry: there are no copied cells to be kept,
-// destroyed or left as an empty slot, and no list to copy them from. Its header tabs choose the kind listed. The top
+// each time it opens, whose list the widget kit fills with one row per entry: there are no copied cells to be kept
+// (_cellsInstantiated, nor the last of each strip, _inventoryPopupCell and _inventoryHeaderPopupCell), destroyed or
+// left as an empty slot, and no list to copy them from. Its header tabs choose the kind listed. The top
 // bar's screenshot goes into its share picture through the sharing service, which puts it there once it has loaded.
 class CharacterAndInventoryView : public UIView {
 public:
