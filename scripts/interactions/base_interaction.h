@@ -58,7 +58,9 @@ struct Cutscene {
 
 // The root under which popups hold the action in progress, whatever it acts on; it has nothing of its own. An action
 // is made with New and never reused. It lives as long as a popup or a callback holds it, so a callback captures
-// `self = Ref(this)` and never a bare `this`.
+// `self = Ref(this)` and never a bare `this`. The engine layer: records are shared by reference and live while anything
+// holds them, so the dispatcher keeps no copy of the last action it started (_baseInteractionWithCharacter,
+// _baseInteractionWithPet), which nothing reads; the popups and callbacks that hold it keep it.
 class BaseInteraction : public engine::Counted {
 public:
     // Abstract: only the bases of what acts on a person or on a pet are ever made.

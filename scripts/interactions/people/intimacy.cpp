@@ -112,7 +112,7 @@ void InteractionHaveSex::ExecuteInteractionWith(const Person& lover)
     if (!AgeRules::AreBothAdults(Player(), lover))
         return;
     InteractionsService::Instance();
-    if (doesNeedToHaveCheck)
+    if (_doesNeedToHaveCheck)
         DoubleCheckIfPlayerWantsToProceed(lover);
     else
         ProceedToSex(lover);

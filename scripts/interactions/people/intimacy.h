@@ -8,7 +8,7 @@ namespace TOVRENNA_FILES::Scripts {
 class InteractionHaveSex : public BaseInteractionWithCharacter {
 public:
     // Someone who made the offer themselves needs no check.
-    explicit InteractionHaveSex(bool doesNeedToHaveCheck = true) : doesNeedToHaveCheck(doesNeedToHaveCheck) {}
+    explicit InteractionHaveSex(bool doesNeedToHaveCheck = true) : _doesNeedToHaveCheck(doesNeedToHaveCheck) {}
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& lover) override;
 
@@ -23,7 +23,7 @@ private:
     void ProceedToSex(const Ref<TovrennaCharacter>& lover);
     static void PostConditionCheck(const Ref<TovrennaCharacter>& lover);
 
-    bool doesNeedToHaveCheck;
+    bool _doesNeedToHaveCheck;
 
 public:
     void CompleteAndResultInteraction() override {}
