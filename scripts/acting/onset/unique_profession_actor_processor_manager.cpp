@@ -46,13 +46,14 @@ void UniqueProfessionActorProcessorManager::OnEnable()
 void UniqueProfessionActorProcessorManager::ResetData()
 {
     DropPendingTurns();
-    isFinishedActing = isSuccess = false;
-    mainText.clear();
-    choice.clear();
-    for (std::string& text : buttonChoices)
-        text.clear();
-    choiceOptions = {};
-    mistakesMade = choiceWeight = choicesWeightTotal = 0;
+    _isFinishedActing = _isSuccess = false;
+    _mainText.clear();
+    _choice.clear();
+    for (int button = 1; button <= 4; ++button) {
+        ButtonChoice(button).clear();
+        ChoiceOption(button).reset();
+    }
+    _mistakesMade = _choiceWeight = _choicesWeightTotal = 0;
 }
 
 // A turn is dropped by moving on to the next generation, never by stopping it: the turn that drops the others may
@@ -60,6 +61,26 @@ void UniqueProfessionActorProcessorManager::ResetData()
 void UniqueProfessionActorProcessorManager::DropPendingTurns()
 {
     ++generation;
+}
+
+std::string& UniqueProfessionActorProcessorManager::ButtonChoice(int button)
+{
+    switch (button) {
+    case 1: return _buttonChoice1;
+    case 2: return _buttonChoice2;
+    case 3: return _buttonChoice3;
+    default: return _buttonChoice4;
+    }
+}
+
+std::optional<JsonModel::ActorOnSetChoiceOption>& UniqueProfessionActorProcessorManager::ChoiceOption(int button)
+{
+    switch (button) {
+    case 1: return _choiceOption1;
+    case 2: return _choiceOption2;
+    case 3: return _choiceOption3;
+    default: return _choiceOption4;
+    }
 }
 
 void UniqueProfessionActorProcessorManager::DelayAction(Action action, float seconds)
@@ -72,7 +93,7 @@ void UniqueProfessionActorProcessorManager::DelayAction(Action action, float sec
 
 void UniqueProfessionActorProcessorManager::React(DirectorReactionType reaction)
 {
-    if (ActionStudio* stage = actionStudio.Get()) {
+    if (ActionStudio* stage = _actionStudio.Get()) {
         stage->AnimateDirector(reaction);
         stage->SetTextAndIconForDirectorReaction(reaction);
     }
@@ -90,14 +111,14 @@ void UniqueProfessionActorProcessorManager::FirstTimeTriggerPopupToLoadNewDataJu
 
 void UniqueProfessionActorProcessorManager::StartActingOnSet(MainPopupView& view, bool justText)
 {
-    actionStudio = ActionStudio::Instance();
-    mainPopupViewInUse = &view;
+    _actionStudio = ActionStudio::Instance();
+    _mainPopupViewInUse = &view;
     ResetData();
     React(DirectorReactionType::SittingAndPointing);
     DelayAction(
         [this, justText] {
-            MainPopupView* view = mainPopupViewInUse.Get();
-            if (!view || isFinishedActing || !LoadDataIntoPopup(view->GetMainPopupData()))
+            MainPopupView* view = _mainPopupViewInUse.Get();
+            if (!view || _isFinishedActing || !LoadDataIntoPopup(view->GetMainPopupData()))
                 return;
             if (!justText)
                 view->SetupButtons();
@@ -112,14 +133,14 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
     std::string question;
     std::vector<std::string> texts;
     std::vector<std::optional<JsonModel::ActorOnSetChoiceOption>> options;
-    switch (scenarioType) {
+    switch (_actorActionOnSetScenarioType) {
     case Kind::EmotionResponse: {
-        auto scenarios = LoadJsonService::LoadJSON_ActorOnSetEmotionResponse();
-        std::erase_if(scenarios, [](const auto& scenario) { return scenario.choices.empty(); });
-        if (scenarios.empty())
+        _actorOnSetEmotionResponse = LoadJsonService::LoadJSON_ActorOnSetEmotionResponse();
+        std::erase_if(_actorOnSetEmotionResponse, [](const auto& scenario) { return scenario.choices.empty(); });
+        if (_actorOnSetEmotionResponse.empty())
             break;
-        auto scenario = SharedRandom().Pick(scenarios);
-        mainText = scenario.directorAsks;
+        auto scenario = SharedRandom().Pick(_actorOnSetEmotionResponse);
+        _mainText = scenario.directorAsks;
         question = "How are you going to act?";
         ListExtensions::Shuffle(scenario.choices);
         for (const auto& option : scenario.choices)
@@ -127,12 +148,12 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         break;
     }
     case Kind::ImprovisedReaction: {
-        auto scenarios = LoadJsonService::LoadJSON_ActorOnSetImprovisedReaction();
-        std::erase_if(scenarios, [](const auto& scenario) { return scenario.choices.empty(); });
-        if (scenarios.empty())
+        _actorOnSetImprovisedReaction = LoadJsonService::LoadJSON_ActorOnSetImprovisedReaction();
+        std::erase_if(_actorOnSetImprovisedReaction, [](const auto& scenario) { return scenario.choices.empty(); });
+        if (_actorOnSetImprovisedReaction.empty())
             break;
-        auto scenario = SharedRandom().Pick(scenarios);
-        mainText = "NPC says: '" + scenario.npcSays + "'";
+        auto scenario = SharedRandom().Pick(_actorOnSetImprovisedReaction);
+        _mainText = "NPC says: '" + scenario.npcSays + "'";
         question = "How are you going to react?";
         ListExtensions::Shuffle(scenario.choices);
         for (const auto& option : scenario.choices)
@@ -140,12 +161,12 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         break;
     }
     case Kind::RememberLines: {
-        auto scenarios = LoadJsonService::LoadJSON_ActorOnSetRememberLines();
-        std::erase_if(scenarios, [](const auto& scenario) { return scenario.choices.empty(); });
-        if (scenarios.empty())
+        _actorOnSetRememberLines = LoadJsonService::LoadJSON_ActorOnSetRememberLines();
+        std::erase_if(_actorOnSetRememberLines, [](const auto& scenario) { return scenario.choices.empty(); });
+        if (_actorOnSetRememberLines.empty())
             break;
-        auto scenario = SharedRandom().Pick(scenarios);
-        mainText = scenario.lineToRemember;
+        auto scenario = SharedRandom().Pick(_actorOnSetRememberLines);
+        _mainText = scenario.lineToRemember;
         question = "What was the line text?";
         ListExtensions::Shuffle(scenario.choices);
         texts = scenario.choices;
@@ -158,23 +179,24 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         return false;
     }
     for (size_t index = 0; index < 4; ++index) {
-        if (IsWeighted(scenarioType) && index < options.size()) {
-            choiceOptions[index] = options[index];
-            buttonChoices[index] = options[index]->text;
-        } else if (!IsWeighted(scenarioType) && index < texts.size()) {
-            buttonChoices[index] = texts[index];
+        const int button = static_cast<int>(index) + 1;
+        if (IsWeighted(_actorActionOnSetScenarioType) && index < options.size()) {
+            ChoiceOption(button) = options[index];
+            ButtonChoice(button) = options[index]->text;
+        } else if (!IsWeighted(_actorActionOnSetScenarioType) && index < texts.size()) {
+            ButtonChoice(button) = texts[index];
         }
     }
     if (!popup)
         return false;
-    popup->SetMainText(mainText);
+    popup->SetMainText(_mainText);
     popup->SetSupportQuestion(question);
     using Manager = UniqueProfessionActorProcessorManager;
     static constexpr void (Manager::*Buttons[])() = {&Manager::ExecuteInteraction_1, &Manager::ExecuteInteraction_2,
                                                      &Manager::ExecuteInteraction_3, &Manager::ExecuteInteraction_4};
     std::vector<PopupAnswer> answers;
     for (int button = 0; button < 4; ++button)
-        answers.push_back({.label = buttonChoices[button], .run = [action = Buttons[button]] {
+        answers.push_back({.label = ButtonChoice(button + 1), .run = [action = Buttons[button]] {
                                if (auto* manager = engine::World::Find<Manager>())
                                    (manager->*action)();
                            }});
@@ -185,14 +207,14 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
 void UniqueProfessionActorProcessorManager::CallOff()
 {
     ResetData();
-    if (MainPopupView* view = mainPopupViewInUse.Get())
+    if (MainPopupView* view = _mainPopupViewInUse.Get())
         view->CloseWindowWithActionStudio();
 }
 
 void UniqueProfessionActorProcessorManager::TriggerPopupToLoadNewData()
 {
-    MainPopupView* view = mainPopupViewInUse.Get();
-    if (!view || isFinishedActing || !LoadDataIntoPopup(view->GetMainPopupData()))
+    MainPopupView* view = _mainPopupViewInUse.Get();
+    if (!view || _isFinishedActing || !LoadDataIntoPopup(view->GetMainPopupData()))
         return;
     view->SetupButtons();
     view->SetupNextDataForInteractiveScenarioPopup();
@@ -200,22 +222,22 @@ void UniqueProfessionActorProcessorManager::TriggerPopupToLoadNewData()
 
 void UniqueProfessionActorProcessorManager::TriggerPopupToLoadNewDataForRememberLinesJustText()
 {
-    MainPopupView* view = mainPopupViewInUse.Get();
-    if (!view || isFinishedActing || !LoadDataIntoPopup(view->GetMainPopupData()))
+    MainPopupView* view = _mainPopupViewInUse.Get();
+    if (!view || _isFinishedActing || !LoadDataIntoPopup(view->GetMainPopupData()))
         return;
     view->SetupNextDataForInteractiveScenarioPopupJustText();
 }
 
 void UniqueProfessionActorProcessorManager::ShowTimerAgain()
 {
-    if (MainPopupView* view = mainPopupViewInUse.Get(); view && !isFinishedActing)
+    if (MainPopupView* view = _mainPopupViewInUse.Get(); view && !_isFinishedActing)
         view->ToggleSetupTimer(true, SecondsToRemember);
 }
 
 void UniqueProfessionActorProcessorManager::ShowButtons()
 {
-    MainPopupView* view = mainPopupViewInUse.Get();
-    if (!view || isFinishedActing)
+    MainPopupView* view = _mainPopupViewInUse.Get();
+    if (!view || _isFinishedActing)
         return;
     view->SetupButtons();
     view->HideMainText();
@@ -232,38 +254,38 @@ bool UniqueProfessionActorProcessorManager::IsCorrect(int button) const
 {
     if (button < 1 || button > 4)
         return false;
-    if (IsWeighted(scenarioType)) {
-        const auto& option = choiceOptions[button - 1];
+    if (IsWeighted(_actorActionOnSetScenarioType)) {
+        const auto& option = ChoiceOption(button);
         return option && IsRightWeight(option->weight);
     }
     // A button that never got a line holds nothing, and nothing is found in every line: it is never the right one.
     // Counting it right made an empty button win every turn, an obvious fault mended.
-    const std::string& text = buttonChoices[button - 1];
-    return !text.empty() && engine::Contains(mainText, text);
+    const std::string& text = ButtonChoice(button);
+    return !text.empty() && engine::Contains(_mainText, text);
 }
 
 void UniqueProfessionActorProcessorManager::CheckIfChoiceIsCorrect(int button)
 {
     if (button < 1 || button > 4)
         return;
-    choice = buttonChoices[button - 1];
+    _choice = ButtonChoice(button);
     const bool correct = IsCorrect(button);
-    if (IsWeighted(scenarioType)) {
-        const auto& option = choiceOptions[button - 1];
-        choiceWeight = option ? option->weight : 0;
-        engine::Log("Choice weight: " + std::to_string(choiceWeight));
-        choicesWeightTotal += choiceWeight;
+    if (IsWeighted(_actorActionOnSetScenarioType)) {
+        const auto& option = ChoiceOption(button);
+        _choiceWeight = option ? option->weight : 0;
+        engine::Log("Choice weight: " + std::to_string(_choiceWeight));
+        _choicesWeightTotal += _choiceWeight;
     }
-    if (isFinishedActing)
+    if (_isFinishedActing)
         return;
 
-    if (IsWeighted(scenarioType)) {
+    if (IsWeighted(_actorActionOnSetScenarioType)) {
         DelayAction([this] { TriggerPopupToLoadNewData(); });
     } else {
         DelayAction([this] { ShowTimerAgain(); });
         DelayAction([this] { TriggerPopupToLoadNewDataForRememberLinesJustText(); });
     }
-    MainPopupView* view = mainPopupViewInUse.Get();
+    MainPopupView* view = _mainPopupViewInUse.Get();
     const DirectorReactionType reaction =
         correct ? DirectorReactionType::SittingClap : DirectorReactionType::SittingDisapproval;
     if (correct) {
@@ -272,9 +294,9 @@ void UniqueProfessionActorProcessorManager::CheckIfChoiceIsCorrect(int button)
     } else {
         if (view)
             view->ShakeProgressBar();
-        ++mistakesMade;
+        ++_mistakesMade;
     }
-    if (ActionStudio* stage = actionStudio.Get())
+    if (ActionStudio* stage = _actionStudio.Get())
         stage->AnimateCharactersOnSet();
     React(reaction);
     CheckIfDirectorTiredOfYourMistakes();
@@ -282,10 +304,10 @@ void UniqueProfessionActorProcessorManager::CheckIfChoiceIsCorrect(int button)
 
 void UniqueProfessionActorProcessorManager::CheckIfDirectorTiredOfYourMistakes()
 {
-    if (isFinishedActing || mistakesMade < MistakesToLose)
+    if (_isFinishedActing || _mistakesMade < MistakesToLose)
         return;
     engine::Log("Director is tired of your mistakes");
-    if (MainPopupView* view = mainPopupViewInUse.Get())
+    if (MainPopupView* view = _mainPopupViewInUse.Get())
         view->FinishScenarioActorOnSetAndCloseWindowWithDelay(false);
     else
         LoadAndShowFinishPopup(false);
@@ -295,10 +317,10 @@ void UniqueProfessionActorProcessorManager::LoadAndShowFinishPopup(bool success)
 {
     // A scene ends once. The end comes through a class-wide event that any acting popup may raise; raised again while
     // the first end waits, it would show the result twice and pay its gains twice, an obvious fault mended.
-    if (isFinishedActing)
+    if (_isFinishedActing)
         return;
-    isSuccess = success;
-    isFinishedActing = true;
+    _isSuccess = success;
+    _isFinishedActing = true;
     // The turn that the last answer asked for would land on the closing popup.
     DropPendingTurns();
     DelayAction([this] { ShowFinishPopup(); });
@@ -315,30 +337,31 @@ void UniqueProfessionActorProcessorManager::ShowFinishPopup()
     const Ref<ActingProject> project = career ? career->CurrentActingProject() : Ref<ActingProject>();
     auto& skills = *player->CharacterSkillsData();
     if (project) {
-        if (isSuccess)
+        if (_isSuccess)
             project->IncreaseProjectRolePerformance(performanceGain);
         else
             project->DecreaseProjectRolePerformance(performanceLoss);
     }
-    if (isSuccess)
+    if (_isSuccess)
         skills.IncreaseActing(actingGain);
 
-    const std::string title = isSuccess ? "Cut! Congrats!" : "Cut! Take two!";
-    std::string text = isSuccess ? "You’ve finished your scene on set. The director is pleased with your performance."
-                                 : "You didn’t deliver on set. The director is disappointed with your performance.";
-    const std::string story = isSuccess ? "I’ve finished my scene on set. The director was pleased with my performance."
-                                        : "I didn’t deliver on set. The director was disappointed with my performance.";
-    if (choicesWeightTotal >= 20)
+    const std::string title = _isSuccess ? "Cut! Congrats!" : "Cut! Take two!";
+    std::string text = _isSuccess ? "You’ve finished your scene on set. The director is pleased with your performance."
+                                  : "You didn’t deliver on set. The director is disappointed with your performance.";
+    const std::string story = _isSuccess
+                                  ? "I’ve finished my scene on set. The director was pleased with my performance."
+                                  : "I didn’t deliver on set. The director was disappointed with my performance.";
+    if (_choicesWeightTotal >= 20)
         text += " The director says you did an outstanding job.";
     const double performance = project ? project->ProjectRolePerformance() : 0;
     auto popup = SupportPopup::Create(
         PopupContent{.type = PopupType::SimplePopup, .title = title, .text = text, .icon = ActionIcon},
         {{.title = "Acting",
           .value = skills.Acting(),
-          .change = isSuccess ? static_cast<double>(actingGain) : PopupBar::HiddenChange},
+          .change = _isSuccess ? static_cast<double>(actingGain) : PopupBar::HiddenChange},
          {.title = "Performance",
           .value = performance,
-          .change = isSuccess ? static_cast<double>(performanceGain) : -static_cast<double>(performanceLoss)}});
+          .change = _isSuccess ? static_cast<double>(performanceGain) : -static_cast<double>(performanceLoss)}});
     popup->SetExecutableActionConsequence([] { PopupQuestionService::LoadAndShowActorQuestionJsonPopup(); });
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     SupportingMainPopupController().SetupControllerAndSpawnView();

@@ -23,8 +23,8 @@ public:
     static constexpr float SecondsBetweenTurns = 3;
     static constexpr int SecondsToRemember = 5;
 
-    void SetActorActionOnSetScenarioType(ActorActionOnSetScenarioType kind) { scenarioType = kind; }
-    ActorActionOnSetScenarioType GetActorActionOnSetScenarioType() const { return scenarioType; }
+    void SetActorActionOnSetScenarioType(ActorActionOnSetScenarioType kind) { _actorActionOnSetScenarioType = kind; }
+    ActorActionOnSetScenarioType GetActorActionOnSetScenarioType() const { return _actorActionOnSetScenarioType; }
 
     // The popup's "Act": a scene of choices, or one of lines shown while the view counts five seconds down. The scene
     // plays in the popup whose "Act" was pressed, which hands itself in: looked up in the scene, the first popup view
@@ -41,16 +41,19 @@ public:
     void ExecuteInteraction_4() { ExecuteInteraction(4); }
 
     // The end of the scene, raised by the view.
-    void LoadAndShowFinishPopup(bool isSuccess);
+    void LoadAndShowFinishPopup(bool _isSuccess);
 
     // For the screens and the tests.
-    bool IsFinishedActing() const { return isFinishedActing; }
-    int MistakesMade() const { return mistakesMade; }
-    int ChoicesWeightTotal() const { return choicesWeightTotal; }
-    const std::string& MainText() const { return mainText; }
-    const std::array<std::string, 4>& ButtonChoices() const { return buttonChoices; }
+    bool IsFinishedActing() const { return _isFinishedActing; }
+    int MistakesMade() const { return _mistakesMade; }
+    int ChoicesWeightTotal() const { return _choicesWeightTotal; }
+    const std::string& MainText() const { return _mainText; }
+    std::array<std::string, 4> ButtonChoices() const
+    {
+        return {_buttonChoice1, _buttonChoice2, _buttonChoice3, _buttonChoice4};
+    }
     // The popup in which the scene plays, if it is still open.
-    MainPopupView* ViewInUse() const { return mainPopupViewInUse.Get(); }
+    MainPopupView* ViewInUse() const { return _mainPopupViewInUse.Get(); }
     // Whether the answer on a button would be right.
     bool IsCorrect(int button) const;
 
@@ -72,20 +75,41 @@ private:
     // Waits the seconds, then runs the action, unless the scene has been reset or ended since.
     void DelayAction(Action action, float seconds = SecondsBetweenTurns);
     void DropPendingTurns();
+    // The answer and the option behind a button, 1 to 4.
+    std::string& ButtonChoice(int button);
+    std::optional<JsonModel::ActorOnSetChoiceOption>& ChoiceOption(int button);
+    const std::string& ButtonChoice(int button) const
+    {
+        return const_cast<UniqueProfessionActorProcessorManager*>(this)->ButtonChoice(button);
+    }
+    const std::optional<JsonModel::ActorOnSetChoiceOption>& ChoiceOption(int button) const
+    {
+        return const_cast<UniqueProfessionActorProcessorManager*>(this)->ChoiceOption(button);
+    }
     void CallOff();
 
-    engine::Handle<MainPopupView> mainPopupViewInUse;
-    engine::Handle<ActionStudio> actionStudio;
-    ActorActionOnSetScenarioType scenarioType = ActorActionOnSetScenarioType::EmotionResponse;
-    bool isFinishedActing = false;
-    bool isSuccess = false;
-    std::string mainText;
-    std::string choice;
-    std::array<std::string, 4> buttonChoices;
-    std::array<std::optional<JsonModel::ActorOnSetChoiceOption>, 4> choiceOptions;
-    int mistakesMade = 0;
-    int choiceWeight = 0;
-    int choicesWeightTotal = 0;
+    engine::Handle<MainPopupView> _mainPopupViewInUse;
+    engine::Handle<ActionStudio> _actionStudio;
+    ActorActionOnSetScenarioType _actorActionOnSetScenarioType = ActorActionOnSetScenarioType::EmotionResponse;
+    bool _isFinishedActing = false;
+    bool _isSuccess = false;
+    std::string _mainText;
+    std::string _choice;
+    // The scenarios loaded for the turn, of the scene's kind.
+    std::vector<JsonModel::ActorOnSetEmotionResponse> _actorOnSetEmotionResponse;
+    std::vector<JsonModel::ActorOnSetImprovisedReaction> _actorOnSetImprovisedReaction;
+    std::vector<JsonModel::ActorOnSetRememberLines> _actorOnSetRememberLines;
+    std::string _buttonChoice1;
+    std::string _buttonChoice2;
+    std::string _buttonChoice3;
+    std::string _buttonChoice4;
+    std::optional<JsonModel::ActorOnSetChoiceOption> _choiceOption1;
+    std::optional<JsonModel::ActorOnSetChoiceOption> _choiceOption2;
+    std::optional<JsonModel::ActorOnSetChoiceOption> _choiceOption3;
+    std::optional<JsonModel::ActorOnSetChoiceOption> _choiceOption4;
+    int _mistakesMade = 0;
+    int _choiceWeight = 0;
+    int _choicesWeightTotal = 0;
     int generation = 0;
 };
 

@@ -165,8 +165,11 @@ void ActorActingPortfolioListView::CellClicked(int, const std::string&) {}
 void ActorCastingsListView::Awake()
 {
     ActorListView::Awake();
-    // The kit's tabs show the chosen one and draw the others quiet, in the theme's colours: they stand in the engine
-    // layer's place of the buttons' normal and grey colour sets.
+    // The engine layer: the kit's tabs draw the chosen one in its own colours and the others quiet, in the theme's
+    // colours (SetSelected), so no _buttonNormalColors or _buttonGreyColors set is copied from the movie tab.
+    _movieRolesScrollView = Find("MovieRoles");
+    _tvRolesScrollView = Find("TVRoles");
+    _theaterRolesScrollView = Find("TheaterRoles");
     Find("MovieTab").OnTap([this] { MovieRolesSortBtnClicked(); });
     Find("TVTab").OnTap([this] { TVRolesSortBtnClicked(); });
     Find("TheaterTab").OnTap([this] { TheaterRolesSortBtnClicked(); });
@@ -211,17 +214,17 @@ void ActorCastingsListView::SetupAllCells()
 
 void ActorCastingsListView::SetupCellsMovieRoles()
 {
-    SetupCells("MovieRoles", _movieRoles);
+    SetupCells(_movieRolesScrollView, _movieRoles);
 }
 
 void ActorCastingsListView::SetupCellsTVRoles()
 {
-    SetupCells("TVRoles", _tvRoles);
+    SetupCells(_tvRolesScrollView, _tvRoles);
 }
 
 void ActorCastingsListView::SetupCellsTheaterRoles()
 {
-    SetupCells("TheaterRoles", _theaterRoles);
+    SetupCells(_theaterRolesScrollView, _theaterRoles);
 }
 
 void ActorCastingsListView::MovieRolesSortBtnClicked()
@@ -243,9 +246,9 @@ void ActorCastingsListView::TheaterRolesSortBtnClicked()
 }
 
 // The rows in sight are the kit's to keep, so no list of filled cells is held beside them.
-void ActorCastingsListView::SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles)
+void ActorCastingsListView::SetupCells(Widget list, const std::vector<Ref<ActingProject>>& roles)
 {
-    Find(listName).SetRows(engine::Count(roles), [this, &roles](Widget row, int index) {
+    list.SetRows(engine::Count(roles), [this, &roles](Widget row, int index) {
         const Ref<ActingProject>& role = roles.at(index);
         row.SetText(role->ProjectTitle())
             .Set("subtitle", Words(engine::NameOf(role->ProjectGenre())) + " · " +
@@ -270,9 +273,9 @@ void ActorCastingsListView::SetupTopSwitch(TopSwitchType tab)
     Find("MovieTab").SetSelected(tab == TopSwitchType::MovieRoles);
     Find("TVTab").SetSelected(tab == TopSwitchType::TVRoles);
     Find("TheaterTab").SetSelected(tab == TopSwitchType::TheaterRoles);
-    Find("MovieRoles").SetVisible(tab == TopSwitchType::MovieRoles);
-    Find("TVRoles").SetVisible(tab == TopSwitchType::TVRoles);
-    Find("TheaterRoles").SetVisible(tab == TopSwitchType::TheaterRoles);
+    _movieRolesScrollView.SetVisible(tab == TopSwitchType::MovieRoles);
+    _tvRolesScrollView.SetVisible(tab == TopSwitchType::TVRoles);
+    _theaterRolesScrollView.SetVisible(tab == TopSwitchType::TheaterRoles);
 }
 
 // The screen's own tap sound is the game's synthesised popup sound: the engine layer puts no audio source on a 2D

@@ -129,11 +129,13 @@ private:
     void SetupCellsMovieRoles();
     void SetupCellsTVRoles();
     void SetupCellsTheaterRoles();
-    void SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles);
+    void SetupCells(Widget list, const std::vector<Ref<ActingProject>>& roles);
     void SetupProgressBar(Widget progressBar, double progress);
     void CellClicked(int index, const std::string& itemUID, const std::vector<Ref<ActingProject>>& roles);
 
     std::vector<Ref<ActingProject>> _movieRoles, _tvRoles, _theaterRoles;
+    // The three tabs' lists, found once as the screen wakes.
+    Widget _movieRolesScrollView, _tvRolesScrollView, _theaterRolesScrollView;
     static inline std::optional<ActorCastingsListController> _viewController;
 };
 
