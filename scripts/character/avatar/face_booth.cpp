@@ -73,10 +73,12 @@ const Drop* DropAt(int age)
     return drop == std::end(Drops) ? nullptr : &*drop;
 }
 
-// The band is applied at every showing, with no flag per band to apply it once only. A figure is made anew for each
-// sitter and each change of gender, so a band kept as done would leave a new figure, or a new life of the other gender
-// in the same band, standing where it was made, its face out of the picture. Nothing else moves the figure, so there is
-// no late-frame correction to repeat either.
+// The engine layer: a figure is made anew for each sitter and each change of gender, so the band is applied at every
+// showing, and no flag per band (_isSetCameraAge4, _isSetCameraAge5, _isSetCameraAge6, _isSetCameraAge9,
+// _isSetCameraAge12, _isSetCameraAge15, _isSetCameraAge16, _isSetCameraAge17, _isSetCameraAge18, _isSetCameraAge19,
+// _isSetCameraAge36, _isSetCameraAge51, _isSetCameraAge60) keeps it from being applied twice: a band kept as done would
+// leave a new figure, or a new life of the other gender in the same band, standing where it was made, its face out of
+// the picture. Nothing else moves the figure, so there is no late-frame correction to repeat either.
 void CenterCameraAtCharFace::SetCharacterFacingCameraCenter(int age)
 {
     const Drop* drop = DropAt(age);

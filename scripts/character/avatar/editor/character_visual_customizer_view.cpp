@@ -143,7 +143,8 @@ void View::Awake()
 
     booth = engine::Object::Create("Mirror", &Owner()).Add<FigureBooth>();
     booth->Seat(_genderType).SetAge(age);
-    booth->GetCamera().ShowIn(Find("Figure"));
+    _virtualCam = &booth->GetCamera();
+    _virtualCam->ShowIn(Find("Figure"));
     SetupControls();
     ShowPanel(OfferedPanels().front());
 }
@@ -188,7 +189,7 @@ void View::ToggleInterface()
         shown->Owner().Destroy();
     if (!canvasVisible)
         figureAlone = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/FigureAloneView", &Owner());
-    booth->GetCamera().ShowIn(figureAlone ? figureAlone->Find("Figure") : Find("Figure"));
+    _virtualCam->ShowIn(figureAlone ? figureAlone->Find("Figure") : Find("Figure"));
 }
 
 bool View::IsAdult() const
@@ -218,9 +219,9 @@ void View::ShowDraft()
     // camera as it was. The camera stands back as far as each picture needs, where the scene's camera had one place.
     constexpr float BodyFieldOfView = 14, FaceFieldOfView = 4;
     if (panel == Panel::Body)
-        booth->GetCamera().fieldOfView = BodyFieldOfView;
+        _virtualCam->fieldOfView = BodyFieldOfView;
     else if (panel == Panel::Face)
-        booth->GetCamera().fieldOfView = FaceFieldOfView;
+        _virtualCam->fieldOfView = FaceFieldOfView;
     const float head = figure.HeadHeight();
     if (panel == Panel::Body || showsUnderwear) {
         const float room = std::max(figure.HeadCenter().y + head, IsAdult() ? 1.95f : 0);

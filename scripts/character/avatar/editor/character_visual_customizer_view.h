@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "scripts/character/avatar/editor/color_picker_customizer.h"
 #include "scripts/foundation/views/ui_view.h"
 
@@ -98,6 +99,8 @@ private:
     LookColor color = LookColor::Skin;
     int lodIndex = 0;
     Handle<FigureBooth> booth;
+    // The booth's camera, found once the booth is made.
+    Handle<engine::Camera> _virtualCam;
     // The interface is shown, or the figure alone over it.
     bool canvasVisible = true;
     Handle<engine::Canvas> figureAlone;

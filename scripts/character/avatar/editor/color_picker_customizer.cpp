@@ -38,6 +38,10 @@ Color Swatch(LookColor palette, int column, int row)
 // A finger on the palette is the pointer over it: while it rests or moves there the cursor mark follows it and the
 // preview shows the colour under it, and lifting it there is the tap that picks that colour. The palette has no
 // transparent part, so every point of it picks.
+// The engine layer: a phone's finger has no hover, so the drag's phases stand in for the pointer's entering and
+// leaving, and the picker is a drag handler over the palette rather than a component of its own. The palette widget,
+// found once as it is shown, is the picker's _mainImage; the cursor mark's visibility is its _activeCursor; and the
+// colour under the finger, read at each step of the drag, is its _findColor, the one picked when the finger lifts.
 void ColorPickerCustomizer::Show(engine::Widget picker, LookColor palette, std::function<void(Color)> picked)
 {
     picker.Find("Swatches").SetRows(Columns * Rows, [palette](engine::Widget swatch, int index) {
