@@ -81,10 +81,24 @@ void BeforeDeathChanceController::ProcessGiveUp() const
     engine::Log("DEAD");
 }
 
+// The engine layer: the kit's popup frame is the content holder and shows its heading and text, so
+// _characterNameTitleTxt and _deathReasonTxt are parts of _objectsHolderObj; and the kit's ring stands for the circular
+// bar, its fill image and the percentage label at once (_progressBar, _progressBarFillImg,
+// _survivalChancePercentageValueTxt).
 void BeforeDeathChanceView::Awake()
 {
-    const Widget content = Find("Content").SetVisible(false);
-    After(1.5f, [content] { content.SetVisible(true); });
+    _objectsHolderObj = Find("Content");
+    _characterNameTitleTxt = _deathReasonTxt = _objectsHolderObj;
+    _progressBar = _progressBarFillImg = _survivalChancePercentageValueTxt = Find("Chance");
+    _neededChanceValueTxt = Find("Needed");
+    _resultChanceValueTxt = Find("Result");
+    _successOrFailHolder = Find("Verdict");
+    _successOrFailTxt = Find("SuccessOrFail");
+    _buttonsHolder = Find("Buttons");
+    _saveBtnObj = Find("SaveLife");
+    _giveUpBtnObj = Find("GiveUp");
+    _objectsHolderObj.SetVisible(false);
+    After(1.5f, [content = _objectsHolderObj] { content.SetVisible(true); });
 }
 
 void BeforeDeathChanceView::Start()
@@ -96,27 +110,28 @@ void BeforeDeathChanceView::Start()
 void BeforeDeathChanceView::SetupView()
 {
     const BeforeDeathChanceModel& model = controller.Model;
-    Find("Content")
-        .Set("title",
-             "Your character " + model.CharacterFirstName + " " + model.CharacterLastName + " is about to die...")
-        .SetText(model.DeathReason);
+    _characterNameTitleTxt.Set("title", "Your character " + model.CharacterFirstName + " " + model.CharacterLastName +
+                                            " is about to die...");
+    _deathReasonTxt.SetText(model.DeathReason);
+    _survivalChancePercentageValueTxt.SetText(fmt::format("{}%", static_cast<int>(model.SurvivalChance)));
+    _neededChanceValueTxt.SetText(fmt::format("Chance value needed: {}", model.NeededVal));
+    _resultChanceValueTxt.SetVisible(false);
+    _successOrFailHolder.SetVisible(false);
     SetupSurvivalChanceProgressBar();
-    Find("Needed").SetText(fmt::format("Chance value needed: {}", model.NeededVal));
-    Find("Result").SetVisible(false);
-    Find("Verdict").SetVisible(false);
-    Find("SaveLife").OnTap([this] { SaveLifeBtnClicked(); });
-    Find("GiveUp").OnTap([this] { GiveUpBtnClicked(); });
+    _saveBtnObj.OnTap([this] { SaveLifeBtnClicked(); });
+    _giveUpBtnObj.OnTap([this] { GiveUpBtnClicked(); });
 }
 
 void BeforeDeathChanceView::SetupSurvivalChanceProgressBar()
 {
     const double chance = controller.Model.SurvivalChance;
-    Rings().SetTarget(Find("Chance").SetColor(RingColor(chance)), chance / 100);
+    _progressBarFillImg.SetColor(RingColor(chance));
+    Rings().SetTarget(_progressBar, chance / 100);
 }
 
 void BeforeDeathChanceView::SaveLifeBtnClicked()
 {
-    Find("Buttons").SetVisible(false);
+    _buttonsHolder.SetVisible(false);
     ShowGeneratedResult();
     StartRoutine(RevealGeneratedResult());
 }
@@ -125,22 +140,21 @@ void BeforeDeathChanceView::SaveLifeBtnClicked()
 void BeforeDeathChanceView::ShowGeneratedResult()
 {
     const BeforeDeathChanceModel& model = controller.Model;
-    Find("Result").SetText(fmt::format("Result value: {}", model.GeneratedVal));
-    Find("SuccessOrFail")
-        .SetText(model.IsSuccess ? "SUCCESS" : "FAIL")
+    _resultChanceValueTxt.SetText(fmt::format("Result value: {}", model.GeneratedVal));
+    _successOrFailTxt.SetText(model.IsSuccess ? "SUCCESS" : "FAIL")
         .SetColor(model.IsSuccess ? engine::Color{0, 1, 0} : engine::Color{1, 0, 0});
 }
 
-// The details fade away as a tween of their opacity, in place of an animator's trigger (AnimHashTriggerFadeAway,
-// SetAnimHashTriggerFadeAway, AnimateFadeAwayDetails).
+// The engine layer: the details fade away as a tween of their opacity, in place of the popup's _animator and its
+// trigger "FadeAway" (AnimHashTriggerFadeAway, SetAnimHashTriggerFadeAway, AnimateFadeAwayDetails).
 Routine BeforeDeathChanceView::RevealGeneratedResult()
 {
     constexpr float Step = 2;
-    const auto fade = [this](float alpha) { Find("Content").SetOpacity(alpha); };
+    const auto fade = [this](float alpha) { _objectsHolderObj.SetOpacity(alpha); };
     co_await engine::Seconds(Step);
-    Find("Result").SetVisible(true);
+    _resultChanceValueTxt.SetVisible(true);
     co_await engine::Seconds(Step);
-    Find("Verdict").SetVisible(true);
+    _successOrFailHolder.SetVisible(true);
     co_await engine::Seconds(Step);
     co_await engine::Tween(1, 0, Step, engine::Ease::InQuad, fade);
     // A throw that falls short is a death like giving up: a "FAIL" that let the life go on would say one thing

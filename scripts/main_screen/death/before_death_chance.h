@@ -70,6 +70,13 @@ private:
     static inline std::optional<BeforeDeathChanceController> _viewController;
 
     BeforeDeathChanceController controller;
+    // The template's parts, found once as the popup wakes. The kit's popup frame carries the heading and the text
+    // itself, so the content holder is also the name title and the death reason; the kit's ring is the bar, its fill
+    // and its percentage.
+    Widget _objectsHolderObj, _characterNameTitleTxt, _deathReasonTxt;
+    Widget _progressBar, _progressBarFillImg, _survivalChancePercentageValueTxt;
+    Widget _neededChanceValueTxt, _resultChanceValueTxt, _successOrFailTxt, _successOrFailHolder;
+    Widget _buttonsHolder, _saveBtnObj, _giveUpBtnObj;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
