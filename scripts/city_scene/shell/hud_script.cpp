@@ -169,7 +169,7 @@ void HUDScript::Update()
     PlaySceneTransition();
     if (engine::Preferences::GetInt(WalkingHintKey) == 0)
         ShowCameraZoomAndControlsMsg();
-    currentSceneName = engine::World::SceneName();
+    _currentSceneName = engine::World::SceneName();
     _joystickHelper = engine::World::Find<JoystickHelper>();
     const std::string& flag = CharacterService::GET_MainCharacterData()->CharacterCountryData()->Flag();
     if (flag.size() > 2)
@@ -207,7 +207,7 @@ void HUDScript::RefreshCharacterBoothVisual()
 // at their workstations waits for the business manager to seat them first (PlaySceneTransitionBusiness).
 void HUDScript::PlaySceneTransition()
 {
-    bool uncovers = !engine::Contains(currentSceneName, "Business");
+    bool uncovers = !engine::Contains(_currentSceneName, "Business");
     if (!uncovers)
         if (CharacterService::GET_MainCharacterData()->MainCharacterBusinessData())
             if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
@@ -219,7 +219,7 @@ void HUDScript::PlaySceneTransition()
 
 void HUDScript::PlaySceneTransitionBusiness()
 {
-    if (engine::Contains(currentSceneName, "Business"))
+    if (engine::Contains(_currentSceneName, "Business"))
         MainSceneTransitionManager::PlaySceneTransition();
 }
 
@@ -252,7 +252,7 @@ void HUDScript::UpdatePlayersBankAccountUI()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     std::string text = engine::FormatMoney(player->Currency(), player->CharacterFinancesData()->BankBalance());
-    if (engine::Contains(currentSceneName, "Business"))
+    if (engine::Contains(_currentSceneName, "Business"))
         text += " (Personal)";
     Find("Money").SetText(text);
 }
@@ -390,7 +390,7 @@ void HUDScript::ShowPopupToGoToMainStoryScreen()
                                     .PositiveButtonText = "Yes",
                                     .NegativeButtonText = "No",
                                     .PositiveButtonClickAction = [this] {
-                                        if (engine::Contains(currentSceneName, "City"))
+                                        if (engine::Contains(_currentSceneName, "City"))
                                             DestroyObjects();
                                         StartReturnToMainScene(1);
                                     }});
@@ -490,13 +490,13 @@ Routine HUDScript::PlayAmbient(bool start)
 {
     co_await engine::Seconds(0.3f);
     if (!start) {
-        if (ambientSoundObj)
-            SoundService::StopSoundFromGameObjectAudioSource_Loop(ambientSoundObj.Get());
+        if (_ambientSoundObj)
+            SoundService::StopSoundFromGameObjectAudioSource_Loop(_ambientSoundObj.Get());
         co_return;
     }
     if (ambientSounds.empty())
         co_return;
-    const std::string& scene = currentSceneName;
+    const std::string& scene = _currentSceneName;
     const auto loop = [](const Handle<engine::Object>& sound) {
         if (sound)
             SoundService::PlaySoundFromGameObjectAudioSource_Loop(sound.Get());
@@ -508,9 +508,9 @@ Routine HUDScript::PlayAmbient(bool start)
     }
     if (!engine::Contains(scene, "City"))
         co_return;
-    ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
+    _ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
         0, static_cast<int>(ambientSounds.size()))];
-    loop(ambientSoundObj);
+    loop(_ambientSoundObj);
 }
 
 void HUDScript::BlockMinimapBtnTouches()
@@ -520,9 +520,9 @@ void HUDScript::BlockMinimapBtnTouches()
 
 Routine HUDScript::BlockMinimapFor(float seconds)
 {
-    isMinimapBtnActive = true;
+    _isMinimapBtnActive = true;
     co_await engine::Seconds(seconds);
-    isMinimapBtnActive = false;
+    _isMinimapBtnActive = false;
 }
 
 void HUDScript::ShowBusinessMenu()

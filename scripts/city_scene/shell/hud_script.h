@@ -118,7 +118,7 @@ public:
 
     // Holds the map button blocked for two seconds.
     void BlockMinimapBtnTouches();
-    bool IsMinimapBtnBlocked() const { return isMinimapBtnActive; }
+    bool IsMinimapBtnBlocked() const { return _isMinimapBtnActive; }
 
 private:
     void Awake() override;
@@ -144,7 +144,11 @@ private:
     Routine BlockMinimapFor(float seconds);
 
     Handle<engine::Canvas> canvas;
-    // The interaction button, taken when the HUD is made.
+    // The interaction button, taken when the HUD is made. The engine layer: the kit's round button is the object, its
+    // button and its icon at once, so interactBtn stands for _activateBtnObj too, and the one icon it wears for its
+    // four icon objects (_activateBtnObj_ConversationIcon, _activateBtnObj_EnterIcon, _activateBtnObj_InteractionIcon,
+    // _activateBtnObj_AttackIcon); the kit draws that icon in the theme's ink, so the white and grey of the enabled and
+    // disabled button are its full and half opacity.
     engine::Widget interactBtn;
     Handle<JoystickHelper> _joystickHelper;
     Handle<PlayerCharacter> _playerCharacter;
@@ -152,16 +156,16 @@ private:
     Handle<CharacterAndInventoryView> inventoryPopup;
     Handle<engine::Object> _objectToInteractWith;
     ObjectInteractionType _objectInteractionType = ObjectInteractionType::None;
-    // The ambient loop, the held load of the main screen, the scene's name and the map button's block are spelled as
-    // the HUD's scene routines spell them, without the leading underscore that the HUD's own list of fields gives.
-    Handle<engine::Object> ambientSoundObj;
+    // The ambient loop picked for the town, the held load of the main screen, the scene's name ("" until the first
+    // update has read it) and the map button's block.
+    Handle<engine::Object> _ambientSoundObj;
     std::optional<engine::PreparedScene> asyncOperation;
     Action returnAction;
-    std::string currentSceneName;
+    std::string _currentSceneName;
     float healthFill = 1;
     bool hasStarted = false;
     bool isLeaving = false;
-    bool isMinimapBtnActive = false;
+    bool _isMinimapBtnActive = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
