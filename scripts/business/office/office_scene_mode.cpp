@@ -262,11 +262,14 @@ void CityGeneralSceneManager::ClearDayData()
 void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
 {
     HUDScript* hud = HUDScript::Instance();
-    if (hud) {
-        hud->ToggleShowMenuButton(isShown);
-        hud->ToggleShowDesignButton(isShown);
-        hud->Find("PlayerCard").SetVisible(isShown);
+    CityGeneralSceneManager* manager = Instance();
+    const bool hasHudParts = manager && manager->FindHudParts();
+    if (hasHudParts) {
+        manager->_menuBtnObj.SetVisible(isShown);
+        manager->_designBtnObj.SetVisible(isShown);
     }
+    if (hud)
+        hud->Find("PlayerCard").SetVisible(isShown);
     // The checklist is among the office's pieces, but it stands only while the business has tasks open: on the way
     // back it is rebuilt from the tasks rather than switched on, an obvious fault mended, as switched on blindly it
     // would show an empty panel once the tasks are done.
@@ -279,20 +282,16 @@ void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
         else if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
             stats->SetupQuestTutorial();
     }
-    if (hud)
-        hud->ShowJoystickHolder(isShown);
-    CityGeneralSceneManager* manager = Instance();
-    if (isShown) {
-        if (manager)
-            manager->returnBtnShowing.Stop();
-        if (hud)
-            hud->Find("ReturnBtn").SetVisible(false);
-    } else if (manager) {
-        manager->returnBtnShowing.Stop();
+    if (!manager)
+        return;
+    manager->ToggleEnableJoystick(isShown);
+    manager->returnBtnShowing.Stop();
+    if (isShown && hasHudParts)
+        manager->_returnBtn.SetVisible(false);
+    else if (!isShown)
         manager->returnBtnShowing = manager->StartRoutine(manager->DelayShowingReturnBtn());
-    }
-    if (hud)
-        hud->Find("PausedLabel").SetVisible(!isShown);
+    if (hasHudParts)
+        manager->_gamePausedTxt.SetVisible(!isShown);
 }
 
 void CityGeneralSceneManager::ToggleShowBusinessPanels(bool isShown)

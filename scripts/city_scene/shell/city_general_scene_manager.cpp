@@ -68,20 +68,35 @@ void CityGeneralSceneManager::Update()
 {
     if (std::exchange(isLoaded, true))
         return;
-    _hudScript = engine::World::Find<HUDScript>();
+    FindHudParts();
     LoadActiveScene();
+}
+
+bool CityGeneralSceneManager::FindHudParts()
+{
+    if (_hudScript)
+        return true;
+    HUDScript* hud = engine::World::Find<HUDScript>();
+    if (!hud)
+        return false;
+    _hudScript = hud;
+    _menuBtnObj = hud->Find("MenuBtn");
+    _designBtnObj = hud->Find("DesignBtn");
+    _returnBtn = hud->Find("ReturnBtn");
+    _gamePausedTxt = hud->Find("PausedLabel");
+    _joystickHolderObj = hud->Find("JoystickHolder");
+    return true;
 }
 
 void CityGeneralSceneManager::LoadActiveScene()
 {
     const Mode mode = ActiveScene();
     engine::Log(fmt::format("ActiveScene: {}", engine::NameOf(mode)));
-    HUDScript* hud = _hudScript.Get();
-    const auto buttons = [hud](bool menu, bool design) {
-        if (hud) {
-            hud->ToggleShowMenuButton(menu);
-            hud->ToggleShowDesignButton(design);
-        }
+    const auto buttons = [this](bool menu, bool design) {
+        if (!FindHudParts())
+            return;
+        _menuBtnObj.SetVisible(menu);
+        _designBtnObj.SetVisible(design);
     };
     switch (mode) {
     case Mode::City:
@@ -229,8 +244,8 @@ void CityGeneralSceneManager::FinishBusinessMode()
 Routine CityGeneralSceneManager::DelayShowingReturnBtn()
 {
     co_await engine::RealSeconds(1);
-    if (HUDScript* hud = _hudScript ? _hudScript.Get() : HUDScript::Instance())
-        hud->Find("ReturnBtn").SetVisible(true);
+    if (FindHudParts())
+        _returnBtn.SetVisible(true);
 }
 
 void CityGeneralSceneManager::ReturnBtnClicked_EditOffice()
@@ -274,9 +289,9 @@ void CityGeneralSceneManager::EnableMode(ActiveSceneMode activeScene, bool)
         return;
     EnableBusinessScripts();
     // The town hid the menu and design buttons; the office has both, its menu being the business's.
-    if (HUDScript* hud = _hudScript.Get()) {
-        hud->ToggleShowMenuButton(true);
-        hud->ToggleShowDesignButton(true);
+    if (FindHudParts()) {
+        _menuBtnObj.SetVisible(true);
+        _designBtnObj.SetVisible(true);
     }
     ToggleShowBusinessPanels(true);
     if (!PrepareLocation(activeScene))
@@ -286,8 +301,8 @@ void CityGeneralSceneManager::EnableMode(ActiveSceneMode activeScene, bool)
 
 void CityGeneralSceneManager::ToggleEnableJoystick(bool isShown)
 {
-    if (HUDScript* hud = _hudScript.Get())
-        hud->ShowJoystickHolder(isShown);
+    if (FindHudParts())
+        _joystickHolderObj.SetVisible(isShown);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

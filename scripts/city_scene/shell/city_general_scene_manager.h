@@ -2,6 +2,7 @@
 
 #include "engine/core/named_enum.h"
 #include "engine/scene/object.h"
+#include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
 
 #include <functional>
@@ -32,11 +33,15 @@ public:
         Registration(ActiveSceneMode mode, LocationBuilder build);
     };
 
-    // The scene's parts that the modes switch, as the scene builder made them. The HUD's pieces (the stats panel, the
-    // office's interface, the Return button, the paused label, the stick's holder, the menu and design buttons) are
-    // the HUD's widgets, bound by name where they are used, as our engine's screens give a view its widgets. Our scene
-    // is built in code, with no editor to set a location's template and spawn transform on this component: each area
-    // registers how its location is built (Registration), and each mode's spawn point is made under `locations`.
+    // The scene's parts that the modes switch, as the scene builder made them. The town HUD's pieces that the modes
+    // switch (_menuBtnObj, _designBtnObj, _returnBtn, _gamePausedTxt, _joystickHolderObj) are its widgets, found once
+    // with the HUD on the first update. The engine layer: our scene is built in code, with no editor to set references
+    // on this component. So the office HUD's stats panel (_businessProductStatsPanelObj) and the office's interface
+    // that the furniture editor hides (_canvasUIOfficeObjs) are found as they are switched, since the office HUD is
+    // made with the office, after this manager; and each area registers how its location is built (Registration) in
+    // place of the location templates (_drivingTestObjects and the bank, shop, fight-club and prison templates), each
+    // mode's spawn point being made under `locations` (SpawnPointOf) in place of _spawn_drivingTest,
+    // _spawn_bankHeist, _spawn_shop, _spawn_fightClub and _spawn_prison.
     struct Parts {
         Handle<engine::Object> _sunLightObj;
         Handle<engine::Object> _avaLightObj;
@@ -94,7 +99,12 @@ private:
     void RefuseMode();
 
     Parts parts;
+    // Finds the HUD and its parts once, on the first update or at the first earlier call that needs them (the player
+    // lets go of the stick before the scene's first update); false while the scene has no HUD.
+    bool FindHudParts();
+
     Handle<HUDScript> _hudScript;
+    engine::Widget _menuBtnObj, _designBtnObj, _returnBtn, _gamePausedTxt, _joystickHolderObj;
     bool isLoaded = false;
     bool isRefused = false;
     // The Return button on its way, which the editor's closing stops.
