@@ -109,7 +109,7 @@ Routine CityHappeningManager::DelaySet()
         _scrollZoomCam ? _scrollZoomCam->Owner().Get<engine::FollowCamera>() : nullptr;
     co_await engine::Seconds(2);
     co_await engine::Seconds(2);
-    if (camera && _playerHeadTransform)
+    if (camera)
         camera->target = _playerHeadTransform;
     co_await engine::Seconds(0.2f);
     if (camera)
