@@ -59,9 +59,10 @@ void TourOverlay::LateUpdate()
 {
     if (!_userSkipped && Find("Cover").GetFlag("down"))
         SkipToNextView();
-    if (stepsShown == 0)
+    const std::optional<size_t> step = LitStep();
+    if (!step)
         return;
-    const engine::ScreenRect lit = tour.screen.Find(tour.steps[stepsShown - 1].widget).Rect();
+    const engine::ScreenRect lit = tour.screen.Find(tour.steps[*step].widget).Rect();
     Root().Set("litX", lit.x).Set("litY", lit.y).Set("litWidth", lit.width).Set("litHeight", lit.height);
 }
 
@@ -82,7 +83,7 @@ Routine TourOverlay::ShowNextView()
     const size_t last = tour.steps.size() - 1;
     for (size_t step = tour.opensOnFirstStep ? 1 : 0; step <= last; ++step) {
         const float untouched = step == 0 ? tour.leadInSeconds : tour.stepSeconds;
-        co_await engine::Seconds(step < stepsShown || _userSkipped ? 0 : untouched);
+        co_await engine::Seconds(Shown(step) || _userSkipped ? 0 : untouched);
         ShowStep(step);
         if (step < last)
             co_await engine::Seconds(_userSkipped ? tour.skipSeconds : 0);
@@ -95,11 +96,25 @@ Routine TourOverlay::ShowNextView()
 
 void TourOverlay::ShowStep(size_t step)
 {
-    if (step < stepsShown)
+    if (Shown(step))
         return;
     Find("Explanation").SetText(tour.steps[step].text);
     _userSkipped = false;
-    stepsShown = step + 1;
+    Shown(step) = true;
+}
+
+// Every tour has the three steps, story, stats and Live, in this order.
+bool& TourOverlay::Shown(size_t step)
+{
+    return step == 0 ? _storylinePanelShown : step == 1 ? _statsPanelShown : _mainLiveBtnShown;
+}
+
+std::optional<size_t> TourOverlay::LitStep()
+{
+    for (size_t step = tour.steps.size(); step-- > 0;)
+        if (Shown(step))
+            return step;
+    return std::nullopt;
 }
 
 // It listens from the moment it wakes, not from its first update: the main screen that adds it raises the tutorial's

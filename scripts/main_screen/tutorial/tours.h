@@ -2,6 +2,7 @@
 
 #include "scripts/foundation/views/ui_view.h"
 
+#include <optional>
 #include <span>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -23,7 +24,7 @@ class TourOverlay : public UIView {
 public:
     struct Tour {
         Widget screen;
-        std::span<const TourStep> steps;
+        std::span<const TourStep, 3> steps;
         // The untouched waits: before the first step, and for every step after it.
         float leadInSeconds;
         float stepSeconds;
@@ -45,10 +46,14 @@ private:
     Routine ShowNextView();
     // Does nothing for a step shown before; a step newly shown clears the tap's mark.
     void ShowStep(size_t step);
+    // Whether the story, stats or Live step, by its place in the tour, was shown.
+    bool& Shown(size_t step);
+    // The last step shown, which is the one lit; none before the first.
+    std::optional<size_t> LitStep();
 
     Tour tour;
-    size_t stepsShown = 0;
     bool _userSkipped = false;
+    bool _storylinePanelShown = false, _statsPanelShown = false, _mainLiveBtnShown = false;
 };
 
 // Walks a new player through the main screen. A tour that is cut short by quitting runs again.
