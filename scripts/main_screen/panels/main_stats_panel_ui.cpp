@@ -103,6 +103,9 @@ void MainStatsPanelUI::SetupStatsView()
     const auto life = CharacterService::GET_MainCharacterData();
     CharacterStatsDataService::CheckIfStatsWithinRange(life);
     const auto& stats = *life->CharacterStatsData();
+    // The engine layer: the screen is drawn only once a tap's handler returns, so rings set while a Live tap lives its
+    // year are never seen; they are set when the main screen is brought up to date after the year, and the picture is
+    // the same. The boost draws run on every update, as they do outside a year.
     const bool isShown = !MainScreenView::IsLivingYear();
     if (isShown) {
         SetHealthRingAndImage(stats.Health());

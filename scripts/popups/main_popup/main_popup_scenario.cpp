@@ -676,7 +676,8 @@ void MainPopupView::ActivateSportspersonProgressBar(bool shown)
     spawn.SetVisible(shown);
     if (!shown)
         return;
-    // One score for one match: a bar shown again is the one already made, not a second one under it.
+    // One score for one match, a mend of an obvious fault: a bar shown again is the one already made, not a second one
+    // under it.
     if (!sportsBar)
         sportsBar = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::SportspersonProgressBar, spawn);
     if (!sportsBar)
