@@ -36,6 +36,7 @@ std::string YearHeading(int age)
 
 void Story::OnEnable()
 {
+    scrollRect = Find("Lines");
     Find("Story").Set("anchoredToBottom", CharacterService::GET_MainCharacterData()->Age() > 4);
     MainScreenController::OnMainCharacterAgedFourYears.Subscribe(
         WhileEnabled(), [this] { Find("Story").Set("anchoredToBottom", true); });
@@ -62,7 +63,7 @@ void Story::SetupScrollView()
         }
     ShowLines();
     engine::Window::Settle();
-    Find("Lines").ScrollToEnd();
+    scrollRect.ScrollToEnd();
     scroll = StartRoutine(StayAtEnd());
 }
 
@@ -72,8 +73,8 @@ void Story::SetupScrollView()
 Routine Story::StayAtEnd()
 {
     co_await engine::NextFrame();
-    Find("Lines").ScrollTo(0.99f);
-    Find("Lines").ScrollToEnd();
+    scrollRect.ScrollTo(0.99f);
+    scrollRect.ScrollToEnd();
 }
 
 void Story::AddTextToStory(const std::string& text, const std::string& iconPath)
@@ -87,7 +88,7 @@ void Story::AddTextToStory(const std::string& text, const std::string& iconPath)
 
 void Story::ShowLines()
 {
-    Find("Lines").SetRows(static_cast<int>(lines.size()), LineBinder());
+    scrollRect.SetRows(static_cast<int>(lines.size()), LineBinder());
 }
 
 // The list may ask for a row after the story has gone with its scene: such a row stays empty.
@@ -119,7 +120,7 @@ Routine Story::ScrollToBottom()
 {
     co_await engine::EndOfFrame();
     co_await engine::NextFrame();
-    const Widget list = Find("Lines");
+    const Widget list = scrollRect;
     // An act writes its line as it is done, and the line tells how its cutscene ends: it joins once the scene is over,
     // and fades in then. Shown at once, the story would give away the end of the scene still playing above it (the
     // pickpocket's theft was told so), a plainly wrong order that this mends; the log itself has the line at once.

@@ -8,7 +8,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 // The story log on the main screen: every line of the life, under a heading for each year.
 // What the engine layer does in place of a scroll view filled from two template children: the kit's list makes only
-// the rows in sight and binds each from `lines`, so the panel keeps no scroll rect, content (_panel), layout group
+// the rows in sight and binds each from `lines`, so the panel keeps no content (_panel), layout group
 // (_verticalLayoutGroup), templates (_headerTemplate, _cellTemplate), last header or cell (_header, _cell), no flag of
 // the animated scroll (_scrollToBottom: the routine `scroll` runs while it would be set) and no anchors of its own (the
 // list's "anchoredToBottom" keeps a short story at the foot). Lines reach it through MainStoryDataService::OnLineAdded
@@ -40,6 +40,8 @@ private:
     Routine ScrollToBottom();
     Routine StayAtEnd();
 
+    // The kit's list of the lines, which is the scroll view, found as the panel is enabled.
+    Widget scrollRect;
     std::vector<Line> lines;
     std::set<int> headedAges;
     engine::Task scroll;
