@@ -5,6 +5,16 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The base of the forms: up to three rows, numbered from 1, each with a text field or a button that opens a list.
+// The engine layer: the kit's form makes numbered lines (FormRow: "Title", "Input", "Dice" and "Picker" followed by the
+// line's number), each laying out its own field and die, and the line that a row's part takes depends on the kind (a
+// row two with both a field and a picker gives the picker the next line, under its own title). So the rows' parts are
+// found by line number as they are used, in place of _oneTitleTxtFieldTxt, _oneTxtFieldHolder, _oneTxtField,
+// _oneButtonFieldObj, _twoTitleTxtFieldTxt, _twoTxtFieldHolder, _twoTxtField, _twoTitleButtonTxt, _twoButtonFieldObj,
+// _threeTitleTxtFieldTxt and _threeButtonFieldObj; a picker is the kit's list row, whose text and image are its own
+// (_oneButtonFieldTxt, _oneButtonFieldImg, _twoButtonFieldTxt, _threeButtonFieldTxt). The detail line's holder
+// (_detailLineHolder) is the template's "Details" well, and the cover block (_recordingCoverArtHolder) is "Cover",
+// whose picture is "CoverArt" (_recordingCoverIconImg) and whose title is its choose button's label
+// (_recordingCoverTitleTxt).
 class MainInputsPopupView : public AnswerPopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainInputsPopup";
