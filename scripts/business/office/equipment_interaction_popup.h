@@ -54,10 +54,11 @@ private:
 };
 
 // The buttons over a piece while the office is furnished: put it down, take it away, turn it, move it.
-// The four buttons are the office HUD's one "EditButtons" group that follows the piece being edited, not buttons
-// made over each piece, so the handlers are bound to that group and need no component on the piece to hold them;
-// the editor they work on is the office scene's one CubePlacer, taken at each tap since each office scene makes its
-// own.
+// The engine layer: the four buttons are the office HUD's one "EditButtons" group that follows the piece being edited
+// ("PlaceItem", "DeleteItem", "RotateItem" and the move pad), not buttons made over each piece, so the handlers are
+// bound to that group's widgets as the office HUD wakes and no component holds _finishBtn, _cancelBtn, _rotateBtn or
+// MoveBtn; the editor they work on (_cubePlacer) is the office scene's one CubePlacer, taken at each tap since each
+// office scene makes its own.
 class ItemEditHoverButtons {
 public:
     static void FinishBtnClicked();
