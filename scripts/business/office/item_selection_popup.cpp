@@ -356,6 +356,7 @@ void BusinessItemSelectionPopupView::OnDisable()
 void BusinessItemSelectionPopupView::Awake()
 {
     _cubePlacer = CubePlacer::Instance();
+    _noItemsAvailableTxtObj = Find("Empty");
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     InitData();
 }
@@ -372,9 +373,11 @@ void BusinessItemSelectionPopupView::InitData()
     SetupView();
 }
 
+// The engine layer: the kit's list makes the rows in sight from its own row template and keeps them, in place of the
+// row being filled (_inventoryPopupCell) and the list of rows made (_cellsInstantiated).
 void BusinessItemSelectionPopupView::SetupView()
 {
-    Find("Empty").SetVisible(_businessItemDatas.empty());
+    _noItemsAvailableTxtObj.SetVisible(_businessItemDatas.empty());
     Find("Items").SetRows(engine::Count(_businessItemDatas), [this](Widget row, int index) {
         const auto& item = _businessItemDatas.at(index);
         row.SetText(item->Title()).SetImage(item->IconPath()).SetName("Place_" + item->UID()).OnTap([this, index] {

@@ -48,6 +48,8 @@ private:
     // The office's furniture editor, found as the list opens.
     Handle<CubePlacer> _cubePlacer;
     std::vector<Ref<BusinessItemData>> _businessItemDatas;
+    // The line that says there is nothing to place, found as the list wakes.
+    Widget _noItemsAvailableTxtObj;
 };
 
 // One piece of equipment or furniture: its icon, five facts and the actions that apply to it.
