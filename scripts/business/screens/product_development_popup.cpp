@@ -128,7 +128,7 @@ void BusinessProductDevelopmentPopupView::AddFeature(Kind kind)
         return SupportPopup::LoadAndShowSupportPopupInfo(
             "I'm Tired", "I'm very tired. I cannot work now. \n Tiredness 100% \n \n (You can appreciate your employee "
                          "to improve the situation. Or you can live up one year to let them refresh.)");
-    int& count = counts.at(static_cast<size_t>(kind));
+    int& count = CounterOf(kind);
     ++count;
     Find(HolderName(kind)).Set("count", std::to_string(count));
     const KindEntry& entry = *std::ranges::find(Kinds, kind, &KindEntry::kind);
@@ -202,6 +202,23 @@ void BusinessProductDevelopmentPopupView::TransferMoneyBtnClicked()
     VibrationService::VibrateHaptic();
     engine::Log("Transfer Money button clicked");
     Owner().Destroy();
+}
+
+int& BusinessProductDevelopmentPopupView::CounterOf(BusinessSoftwareComponentType kind)
+{
+    using Kind = BusinessSoftwareComponentType;
+    switch (kind) {
+    case Kind::UIUXDesign: return _componentUiuxDesignCount;
+    case Kind::Backend: return _componentBackendCount;
+    case Kind::Network: return _componentNetworkCount;
+    case Kind::Database: return _componentDatabaseCount;
+    case Kind::Memory: return _componentMemoryCount;
+    case Kind::AI: return _componentAiCount;
+    case Kind::Cloud: return _componentCloudCount;
+    case Kind::Algorithms: return _componentAlgorithmsCount;
+    case Kind::Bugs: return _componentBugsCount;
+    default: throw std::out_of_range("no component of that kind is counted");
+    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

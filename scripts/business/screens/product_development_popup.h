@@ -57,7 +57,10 @@ public:
     void TransferMoneyBtnClicked();
 
     const std::vector<CellView>& Cells() const { return _cellViews; }
-    int CountOf(BusinessSoftwareComponentType kind) const { return counts.at(static_cast<size_t>(kind)); }
+    int CountOf(BusinessSoftwareComponentType kind) const
+    {
+        return const_cast<BusinessProductDevelopmentPopupView*>(this)->CounterOf(kind);
+    }
 
 private:
     void Awake() override;
@@ -67,9 +70,19 @@ private:
     void SetupCells();
     void AddNewCell();
     void AddFeature(BusinessSoftwareComponentType kind);
+    int& CounterOf(BusinessSoftwareComponentType kind);
 
     BusinessProductDevelopmentPopupModel model;
-    std::array<int, 9> counts{};
+    // The components of each kind added while the screen is open.
+    int _componentUiuxDesignCount = 0;
+    int _componentBackendCount = 0;
+    int _componentNetworkCount = 0;
+    int _componentDatabaseCount = 0;
+    int _componentMemoryCount = 0;
+    int _componentAiCount = 0;
+    int _componentCloudCount = 0;
+    int _componentAlgorithmsCount = 0;
+    int _componentBugsCount = 0;
     std::vector<CellView> _cellViews;
     std::vector<bool> removed;
     // The office scene's business manager, found when the screen starts.
