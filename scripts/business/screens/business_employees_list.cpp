@@ -187,9 +187,9 @@ void HireNewEmployeePopupController::SetupControllerAndSpawnView() const
 void HireNewEmployeePopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
-    if (businessData)
-        employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(businessData->BusinessCategory());
+    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (_businessData)
+        _employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(_businessData->BusinessCategory());
     SetScrollView();
     Find("Search").OnTap([this] { MainBtnClicked(); });
     Find("Close").OnTap([this] {
@@ -202,20 +202,22 @@ void HireNewEmployeePopupView::Awake()
 void HireNewEmployeePopupView::SetScrollView()
 {
     // The kit's rows keep no template cell that an empty list would leave on show, so a kind of business that hires
-    // nobody shows the muted line in the cell's place.
-    Find("NoTypes").SetVisible(employeeTypes.empty());
-    Find("Types").SetRows(engine::Count(employeeTypes), [this](Widget cell, int index) {
-        const BusinessEmployeeType type = employeeTypes.at(index);
+    // nobody shows the muted line in the cell's place. The engine layer: each row of the kit's list wears its own tick
+    // as its selected state, drawn again from the choice as the rows come into sight, in place of the list of ticks
+    // (_ticksImages).
+    Find("NoTypes").SetVisible(_employeeTypes.empty());
+    Find("Types").SetRows(engine::Count(_employeeTypes), [this](Widget cell, int index) {
+        const BusinessEmployeeType type = _employeeTypes.at(index);
         cell.SetName(std::string(engine::NameOf(type)))
             .SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(type)))
-            .SetSelected(type == chosen)
+            .SetSelected(type == _chosenBusinessEmployeeType)
             .OnTap([this, index] { CellClicked(index); });
     });
 }
 
 void HireNewEmployeePopupView::CellClicked(int index)
 {
-    chosen = employeeTypes.at(index);
+    _chosenBusinessEmployeeType = _employeeTypes.at(index);
     Find("Types").RefreshRows();
 }
 
@@ -224,12 +226,12 @@ void HireNewEmployeePopupView::MainBtnClicked()
     VibrationService::VibrateHaptic();
     if (searching)
         return;
-    if (chosen == BusinessEmployeeType::None)
+    if (_chosenBusinessEmployeeType == BusinessEmployeeType::None)
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee Type",
                                                          "Choose your candidate's employee type.");
     // Without a company in play there is nobody to search for, and nothing changes: the company is the one taken when
     // the popup opened, unless it has been left since.
-    if (!businessData || BusinessDataService::GetCurrentAccessingBusinessData() != businessData)
+    if (!_businessData || BusinessDataService::GetCurrentAccessingBusinessData() != _businessData)
         return;
     searching = true;
     // Both buttons stop answering. The kit's button carries no image of its own to clear, so the bar takes its place
@@ -242,9 +244,10 @@ void HireNewEmployeePopupView::MainBtnClicked()
     // The office's manager makes the candidates, queues their avatars and saves; the popup also opens from a company's
     // menus away from the office, where the company's own service does the same without a manager in the scene.
     if (BusinessManager* office = BusinessManager::Instance())
-        office->GenerateCharactersVisualsAvatarsForEmployeesCandidates(1, 3, static_cast<int>(chosen));
+        office->GenerateCharactersVisualsAvatarsForEmployeesCandidates(1, 3,
+                                                                       static_cast<int>(_chosenBusinessEmployeeType));
     else
-        BusinessEmployeeService::GenerateEmployeesCandidates(*businessData, 1, 3, chosen);
+        BusinessEmployeeService::GenerateEmployeesCandidates(*_businessData, 1, 3, _chosenBusinessEmployeeType);
     StartRoutine(StartLoading());
 }
 

@@ -128,9 +128,9 @@ private:
     Routine StartLoading();
     Routine LoadProgressBar();
 
-    std::vector<BusinessEmployeeType> employeeTypes;
-    BusinessEmployeeType chosen = BusinessEmployeeType::None;
-    Ref<BusinessData> businessData;
+    std::vector<BusinessEmployeeType> _employeeTypes;
+    BusinessEmployeeType _chosenBusinessEmployeeType = BusinessEmployeeType::None;
+    Ref<BusinessData> _businessData;
     bool searching = false;
 };
 
