@@ -111,11 +111,11 @@ void BusinessShopListView::InitCells()
     const auto catalogue = CatalogueOf(model.InteractType);
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (catalogue)
-        businessItemsJson = LoadJsonService::LoadJSON_BusinessItems(catalogue->first);
-    businessRelatedItemsUIDs =
+        _businessItemsJson = LoadJsonService::LoadJSON_BusinessItems(catalogue->first);
+    _businessRelatedItemsUIDs =
         business ? BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(business->BusinessCategory())
                  : std::vector<std::string>{""};
-    for (const auto& record : businessItemsJson) {
+    for (const auto& record : _businessItemsJson) {
         // A row that cannot be priced is no offer: a draw from an empty or reversed range has no value, and the whole
         // shop failed to open for one faulty row of the catalogue, an obvious fault mended.
         if (record.priceRange.size() != 2 || record.priceRange[0] >= record.priceRange[1]) {
@@ -123,24 +123,24 @@ void BusinessShopListView::InitCells()
             continue;
         }
         const int price = SharedRandom().Next(record.priceRange[0], record.priceRange[1]);
-        cellViews.push_back({.title = record.title,
-                             .iconLeft = record.imageName,
-                             .iconRight = record.uid,
-                             .value_01 = record.description,
-                             .value_02 = Words(record.permittedLoadIngredientTypes),
-                             .value_03 = Words(record.productOutputTypes),
-                             .value_06 = price,
-                             .value_07 = TovrennaUtilities::SplitCamelCase(record.businessItemType)});
-        itemsQty.push_back(1);
+        _cellViews.push_back({.title = record.title,
+                              .iconLeft = record.imageName,
+                              .iconRight = record.uid,
+                              .value_01 = record.description,
+                              .value_02 = Words(record.permittedLoadIngredientTypes),
+                              .value_03 = Words(record.productOutputTypes),
+                              .value_06 = price,
+                              .value_07 = TovrennaUtilities::SplitCamelCase(record.businessItemType)});
+        _itemsQty.push_back(1);
     }
-    std::ranges::stable_sort(cellViews, std::greater<>(), [this](const CellView& view) { return IsForSale(view); });
+    std::ranges::stable_sort(_cellViews, std::greater<>(), [this](const CellView& view) { return IsForSale(view); });
 }
 
 // The list makes each cell as it comes into sight and binds its buttons by the cell's place, which stands for the
 // copied cells and the list of their buy buttons.
 void BusinessShopListView::SetupShopCells_BusinessItems()
 {
-    Find("Items").SetRows(engine::Count(cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
+    Find("Items").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
 void BusinessShopListView::SetupCells()
@@ -150,12 +150,12 @@ void BusinessShopListView::SetupCells()
 
 bool BusinessShopListView::IsForSale(const CellView& view) const
 {
-    return std::ranges::find(businessRelatedItemsUIDs, view.iconRight) != businessRelatedItemsUIDs.end();
+    return std::ranges::find(_businessRelatedItemsUIDs, view.iconRight) != _businessRelatedItemsUIDs.end();
 }
 
 void BusinessShopListView::SetupCell(Widget cell, int index)
 {
-    const CellView& view = cellViews.at(index);
+    const CellView& view = _cellViews.at(index);
     cell.SetText(view.title)
         .Set("icon", view.iconLeft)
         .Set("kind", view.value_07)
@@ -163,7 +163,7 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
         .Set("loads", view.value_02)
         .Set("makes", view.value_03)
         .Set("price", BusinessDataService::Money(view.value_06) + " ea")
-        .Set("quantity", std::to_string(itemsQty.at(index)))
+        .Set("quantity", std::to_string(_itemsQty.at(index)))
         .Set("forSale", IsForSale(view));
     if (!IsForSale(view))
         return;
@@ -172,7 +172,7 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
     const auto part = [&](const std::string& kind) {
         if (cell.Has(kind))
             return cell.Find(kind);
-        for (const CellView& other : cellViews)
+        for (const CellView& other : _cellViews)
             if (const std::string named = kind + TovrennaUtilities::RemoveSpacesString(other.title); cell.Has(named))
                 return cell.Find(named);
         return cell.Find(kind);
@@ -192,17 +192,17 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
 
 void BusinessShopListView::QtyMinusBtnClicked(int index)
 {
-    ChangeQtyItemInCellView(index, std::max(itemsQty.at(index) - 1, 1));
+    ChangeQtyItemInCellView(index, std::max(_itemsQty.at(index) - 1, 1));
 }
 
 void BusinessShopListView::QtyPlusBtnClicked(int index)
 {
-    ChangeQtyItemInCellView(index, itemsQty.at(index) + 1);
+    ChangeQtyItemInCellView(index, _itemsQty.at(index) + 1);
 }
 
 void BusinessShopListView::ChangeQtyItemInCellView(int index, int qty)
 {
-    itemsQty.at(index) = qty;
+    _itemsQty.at(index) = qty;
     Find("Items").RefreshRows();
 }
 
@@ -211,11 +211,11 @@ void BusinessShopListView::BuyBtnClicked(int index)
     engine::Log(fmt::format("Buy btn index: {}", index));
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
-    const CellView& view = cellViews.at(index);
-    const int64_t total = static_cast<int64_t>(view.value_06) * itemsQty.at(index);
+    const CellView& view = _cellViews.at(index);
+    const int64_t total = static_cast<int64_t>(view.value_06) * _itemsQty.at(index);
     BusinessSteps::Ask({.Title = "Purchase",
                         .Message = fmt::format("Do you want to buy \n {} ({}) (Qty: {}) for {}?", view.title,
-                                               view.value_01, itemsQty.at(index), BusinessDataService::Money(total)),
+                                               view.value_01, _itemsQty.at(index), BusinessDataService::Money(total)),
                         .icon = MoneyIcon,
                         .PositiveButtonClickAction = [self = Handle<BusinessShopListView>(this), index, total] {
                             if (self)
@@ -226,7 +226,7 @@ void BusinessShopListView::BuyBtnClicked(int index)
 void BusinessShopListView::Buy(int index, int64_t total)
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    const CellView& view = cellViews.at(index);
+    const CellView& view = _cellViews.at(index);
     const bool isTourCounter = engine::Contains(view.iconRight, "Table_01");
     if (!FinancesDataService::TakeMoneyFromBusiness(business, total, false)) {
         // A company too poor for the counter is let off the tour's step, so that the player can leave the shop.
@@ -243,11 +243,11 @@ void BusinessShopListView::Buy(int index, int64_t total)
             tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
             tour->HighlightDesignButton();
         }
-    const int quantity = itemsQty.at(index);
-    const auto record = std::ranges::find_if(businessItemsJson, [&](const JsonModel::BusinessItemJson& one) {
+    const int quantity = _itemsQty.at(index);
+    const auto record = std::ranges::find_if(_businessItemsJson, [&](const JsonModel::BusinessItemJson& one) {
         return view.iconRight.find(one.uid) != std::string::npos;
     });
-    if (record != businessItemsJson.end()) {
+    if (record != _businessItemsJson.end()) {
         for (int piece = 0; piece < quantity; ++piece) {
             const auto item = BusinessDataService::ParseJsonToBusinessItemData(*record);
             item->SetValuePrice(view.value_06);

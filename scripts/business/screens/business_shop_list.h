@@ -45,7 +45,7 @@ public:
 
     explicit BusinessShopListView(BusinessShopListModel model) : model(model) {}
 
-    const std::vector<CellView>& Cells() const { return cellViews; }
+    const std::vector<CellView>& Cells() const { return _cellViews; }
 
     // Fills the cells as the shop does when it starts. Nothing calls it.
     void SetupCells();
@@ -66,11 +66,11 @@ private:
     bool IsForSale(const CellView& view) const;
 
     BusinessShopListModel model;
-    std::vector<JsonModel::BusinessItemJson> businessItemsJson;
-    std::vector<CellView> cellViews;
-    std::vector<int> itemsQty;
+    std::vector<JsonModel::BusinessItemJson> _businessItemsJson;
+    std::vector<CellView> _cellViews;
+    std::vector<int> _itemsQty;
     // The catalogue uids that the company's kind can use: those cells are for sale.
-    std::vector<std::string> businessRelatedItemsUIDs;
+    std::vector<std::string> _businessRelatedItemsUIDs;
     // The tour lights the table counter until it is bought here, or cannot be paid for: a cell bound again as its
     // quantity changes must not light it once more, or the tour would hold the player at a button that cannot pay.
     bool isTourStepOver = false;
