@@ -128,8 +128,8 @@ void StartBusinessPopupView::SetupOfficeField(int deductedOfficeMoney)
     const auto& office = OfficeShopListView::TempBuildingOfficeData();
     if (!office)
         return;
-    isOfficeShopChosenAlready = true;
-    deductedOfficeValue = deductedOfficeMoney;
+    _isOfficeShopChosenAlready = true;
+    _deductedOfficeValue = deductedOfficeMoney;
     Find("DepositLock").SetVisible(true);
     Find("RentOffice").SetText(office->Title()).Set("subtitle", office->Type());
     Find("OfficeRentAmount")
@@ -182,10 +182,10 @@ void StartBusinessPopupView::ChooseOfficeBtnClicked()
 
 void StartBusinessPopupView::DepositMoneyBtnClicked()
 {
-    if (!isOfficeShopChosenAlready)
+    if (!_isOfficeShopChosenAlready)
         return;
-    isOfficeShopChosenAlready = false;
-    deductedOfficeValue = 0;
+    _isOfficeShopChosenAlready = false;
+    _deductedOfficeValue = 0;
     Find("Deposit").SetText("");
     Find("OfficeRentAmount").SetText("");
     Find("RentOffice").SetText("Rent Office or Shop").Set("subtitle", "A year's rent comes out of the deposit");
@@ -231,7 +231,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     // A deposit of nought or less ends here at "Choose Location", as the office list, which rents nothing for it,
     // would end it; checking it here as well is an obvious fault mended: a negative deposit would otherwise move money
     // the wrong way, out of the new company into the player's balance.
-    if (!office || !isOfficeShopChosenAlready || deposit <= 0)
+    if (!office || !_isOfficeShopChosenAlready || deposit <= 0)
         return Refuse("Choose Location", "You need to choose your new business office or shop location.");
 
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
@@ -241,7 +241,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     // company the one in play but leaves its premises to the caller, and without them the first visit found no office.
     BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
     InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY,
-                                                                 deposit - deductedOfficeValue, salary, 100, office,
+                                                                 deposit - _deductedOfficeValue, salary, 100, office,
                                                                  Globals().TEMP_BUSINESS_LOGO_DESIGN);
     Globals().IS_BUSINESS_ACTIVE = true;
     ActiveSceneMode() = SceneMode::Business;

@@ -45,8 +45,8 @@ private:
     void StartBusinessBtnClicked();
     int64_t TypedAmount(std::string_view field) const;
 
-    int deductedOfficeValue = 0;
-    bool isOfficeShopChosenAlready = false;
+    int _deductedOfficeValue = 0;
+    bool _isOfficeShopChosenAlready = false;
     // Whether the screen opened over the company's settings; the mode is fixed when it opens.
     bool isCompanySettingsShown = false;
     std::string shownTypeName;
