@@ -94,7 +94,9 @@ private:
 // time they were seen (BakeCharacter). Here a passer-by is made out of sight with its record and look, its errand drawn
 // first so that a giver can take a relative's look (which is why EnableMission takes the errand drawn, and
 // ChangeLookOfPedestrianBasedOnMission answers with the relative), and retired once out of sight and far: so the
-// group's list, its camera, its player transform, the shooters' list and the steps above have no counterpart.
+// group's list, its camera, its player transform (_playerTransform: IsNearPlayer asks the scene's player), the
+// shooters' list and the steps above have no counterpart. A relative's look is the record's own from the moment the
+// passer-by is made, and no later step gives a look, so no pedestrian keeps an _isKnownToPlayer flag to spare it one.
 class PedestrianService : public engine::Component {
 public:
     static constexpr int MostPedestrians = 8;
