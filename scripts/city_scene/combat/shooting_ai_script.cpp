@@ -86,8 +86,8 @@ bool ShootingAIScript::IsPlayer() const
 void ShootingAIScript::Awake()
 {
     animation = Owner().Get<CharacterAnimationManager>();
-    // The figures' one animator controller holds the pistol's and the fists' states alike, so the two sets are loaded
-    // without a controller of their own to put on the animator.
+    // The engine layer: the figures' one animator holds the pistol's and the fists' states alike, so the two sets are
+    // loaded without a controller of their own to put on the animator (_pistolAnimator, _fistFightAnimator).
     _pistolAnimationProfile = AnimationProfile::Find(AnimationProfiles::Pistol);
     _fistFightAnimationProfile = AnimationProfile::Find(AnimationProfiles::FistFight);
     // Our figures are built at run time and carry their sound objects under them rather than in the scene at large,
