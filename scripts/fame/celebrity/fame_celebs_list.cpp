@@ -50,6 +50,8 @@ void FameCelebsListView::InitData()
         _pmcFacilitySystem.emplace(_company->Base());
 }
 
+// The engine layer: a kit row is drawn in its own colours, or muted (greyed) where its member is away or dead, so the
+// cell template's colour set and its grey copy (_colorBlockCellWhite, _colorBlockCellGray) are the row's two states.
 void FameCelebsListView::SetupCells()
 {
     // A company without members lists nothing at all, and so writes none of the sections' lines to the log. The rows
