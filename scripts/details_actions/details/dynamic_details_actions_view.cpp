@@ -75,6 +75,8 @@ void DynamicDetailsActionsView::Awake()
     _isInCityOrHouse = SceneHelperService::IfSceneIsCity();
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
     _cutsceneHolder = Find("Stage");
+    _darkTutorialOverlayBlockObj = Find("TutorialOverlay");
+    sharePictureHolder = Find("SharePicture");
 
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
@@ -320,7 +322,7 @@ void DynamicDetailsActionsView::SetupTableCells()
         if (entry.InteractionType() == InteractionType::UniqueProfession_Warlord_Market_BuildFacility &&
             !Globals().HAS_FINISHED_WARLORD_TUTORIAL)
             if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
-                tutorial->AddTutorialModeHighlight(cell, Find("TutorialOverlay"), GetCanvas().SortOrder());
+                tutorial->AddTutorialModeHighlight(cell, _darkTutorialOverlayBlockObj, GetCanvas().SortOrder());
         CheckGrayOutCellProper(cell, entry);
     });
 }
@@ -508,7 +510,7 @@ void DynamicDetailsActionsView::CellClicked(int index) const
         (viewType == WarlordContracts && type == InteractionType::UniqueProfession_Warlord_Contract_Execute);
     if (isTutorialStep)
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
-            tutorial->CleanupTutorialModeHighlight(_actionCellsToBeUsed.at(index), Find("TutorialOverlay"), true);
+            tutorial->CleanupTutorialModeHighlight(_actionCellsToBeUsed.at(index), _darkTutorialOverlayBlockObj, true);
     if (!sheet.execute && !sheet.executeUnder && !sheet.executeCell)
         return;
 
@@ -603,7 +605,7 @@ void DynamicDetailsActionsView::ShowShare()
 void DynamicDetailsActionsView::ScreenshotCaptured(const std::string& picture) const
 {
     if (!picture.empty())
-        Find("SharePicture").SetImage(picture);
+        sharePictureHolder.SetImage(picture);
 }
 
 void DynamicDetailsActionsView::ShowAddCustomAction() const

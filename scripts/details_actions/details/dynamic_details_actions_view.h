@@ -169,6 +169,8 @@ private:
     // The stage's picture, found as the screen wakes. The template's emotion holder (_emotionHolder) is not kept: no
     // step of the screen uses it.
     Widget _cutsceneHolder;
+    // The warlord tutorial's dark overlay and the picture that takes the screenshot, found as the screen wakes.
+    Widget _darkTutorialOverlayBlockObj, sharePictureHolder;
 };
 
 // A second details view, whose list of actions starts empty and stays so: no screen opens it. Its layout's widgets (the
