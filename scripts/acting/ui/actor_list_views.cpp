@@ -245,7 +245,8 @@ void ActorCastingsListView::TheaterRolesSortBtnClicked()
     SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
 }
 
-// The rows in sight are the kit's to keep, so no list of filled cells is held beside them.
+// The engine layer: the rows in sight are the kit's list's to keep, so no list of filled cells (_actionCellsToBeUsed)
+// is held beside them.
 void ActorCastingsListView::SetupCells(Widget list, const std::vector<Ref<ActingProject>>& roles)
 {
     list.SetRows(engine::Count(roles), [this, &roles](Widget row, int index) {
