@@ -187,12 +187,16 @@ void HireNewEmployeePopupController::SetupControllerAndSpawnView() const
 void HireNewEmployeePopupView::Awake()
 {
     BaseInitialize(0.1f);
+    scrollViewPanel = Find("Types");
+    mainBtn = Find("Search");
+    closeBtn = Find("Close");
+    mainBtnLoadingBarHolder = mainBtnLoadingBarImg = Find("SearchBar");
     _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (_businessData)
         _employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(_businessData->BusinessCategory());
     SetScrollView();
-    Find("Search").OnTap([this] { MainBtnClicked(); });
-    Find("Close").OnTap([this] {
+    mainBtn.OnTap([this] { MainBtnClicked(); });
+    closeBtn.OnTap([this] {
         if (!searching)
             Owner().Destroy();
     });
@@ -206,7 +210,7 @@ void HireNewEmployeePopupView::SetScrollView()
     // as its selected state, drawn again from the choice as the rows come into sight, in place of the list of ticks
     // (_ticksImages).
     Find("NoTypes").SetVisible(_employeeTypes.empty());
-    Find("Types").SetRows(engine::Count(_employeeTypes), [this](Widget cell, int index) {
+    scrollViewPanel.SetRows(engine::Count(_employeeTypes), [this](Widget cell, int index) {
         const BusinessEmployeeType type = _employeeTypes.at(index);
         cell.SetName(std::string(engine::NameOf(type)))
             .SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(type)))
@@ -218,7 +222,7 @@ void HireNewEmployeePopupView::SetScrollView()
 void HireNewEmployeePopupView::CellClicked(int index)
 {
     _chosenBusinessEmployeeType = _employeeTypes.at(index);
-    Find("Types").RefreshRows();
+    scrollViewPanel.RefreshRows();
 }
 
 void HireNewEmployeePopupView::MainBtnClicked()
@@ -230,19 +234,22 @@ void HireNewEmployeePopupView::MainBtnClicked()
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee Type",
                                                          "Choose your candidate's employee type.");
     // Without a company in play there is nobody to search for, and nothing changes: the company is the one taken when
-    // the popup opened, unless it has been left since.
+    // the popup opened, unless it has been left since. An obvious fault mended: the search would otherwise read an
+    // absent company, or make candidates for one that is no longer open.
     if (!_businessData || BusinessDataService::GetCurrentAccessingBusinessData() != _businessData)
         return;
     searching = true;
-    // Both buttons stop answering. The kit's button carries no image of its own to clear, so the bar takes its place
-    // with the button hidden, label and all.
-    Find("Close").SetEnabled(false);
-    Find("Search").SetEnabled(false).SetVisible(false);
-    // The kit's bar has no starting value of its own, so the search starts it from empty; the candidates are made
-    // by the business's own service.
-    Find("SearchBar").SetVisible(true).SetValue(0);
+    // Both buttons stop answering. The engine layer: the kit's button carries no image of its own to clear, so the bar
+    // takes its place with the button hidden, label and all.
+    closeBtn.SetEnabled(false);
+    mainBtn.SetEnabled(false).SetVisible(false);
+    // The engine layer: the kit's bar has no template value of its own to show first, so the search starts it from
+    // empty.
+    mainBtnLoadingBarHolder.SetVisible(true);
+    mainBtnLoadingBarImg.SetValue(0);
     // The office's manager makes the candidates, queues their avatars and saves; the popup also opens from a company's
-    // menus away from the office, where the company's own service does the same without a manager in the scene.
+    // menus away from the office, where the company's own service does the same without a manager in the scene. An
+    // obvious fault mended: without a manager the search would reach for one that is not there.
     if (BusinessManager* office = BusinessManager::Instance())
         office->GenerateCharactersVisualsAvatarsForEmployeesCandidates(1, 3,
                                                                        static_cast<int>(_chosenBusinessEmployeeType));
@@ -260,8 +267,9 @@ Routine HireNewEmployeePopupView::StartLoading()
 
 Routine HireNewEmployeePopupView::LoadProgressBar()
 {
-    // Real time: in the office the game's time may stand still, as it does while the furniture is moved.
-    const Widget bar = Find("SearchBar");
+    // Real time: in the office the game's time may stand still, as it does while the furniture is moved, and the search
+    // would never end, an obvious fault mended.
+    const Widget bar = mainBtnLoadingBarImg;
     co_await engine::RealSeconds(0.5f);
     bar.SetValue(0.3);
     co_await engine::RealSeconds(1);

@@ -128,6 +128,9 @@ private:
     Routine StartLoading();
     Routine LoadProgressBar();
 
+    // The template's parts, found as the popup wakes. The engine layer: the kit's bar is the holder and its fill at
+    // once (mainBtnLoadingBarHolder, mainBtnLoadingBarImg).
+    Widget scrollViewPanel, mainBtn, closeBtn, mainBtnLoadingBarHolder, mainBtnLoadingBarImg;
     std::vector<BusinessEmployeeType> _employeeTypes;
     BusinessEmployeeType _chosenBusinessEmployeeType = BusinessEmployeeType::None;
     Ref<BusinessData> _businessData;
