@@ -41,19 +41,6 @@ void Refuse(std::string title, std::string text)
 
 } // namespace
 
-namespace {
-std::optional<StartBusinessPopupController>& StartBusinessPopupViewController()
-{
-    static std::optional<StartBusinessPopupController> controller;
-    return controller;
-}
-} // namespace
-
-void StartBusinessPopupView::SetViewController(const StartBusinessPopupController& controller)
-{
-    StartBusinessPopupViewController() = controller;
-}
-
 void StartBusinessPopupController::SetupControllerAndSpawnView() const
 {
     StartBusinessPopupView::SetViewController(*this);
@@ -74,41 +61,52 @@ bool& StartBusinessPopupView::isCompanySettings()
 void StartBusinessPopupView::ShowCompanySettings()
 {
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
-        Find("BusinessName").SetText(business->CompanyName());
+        businessNameField.SetText(business->CompanyName());
         for (const char* row :
              {"BusinessTypeHeader", "BusinessType", "LocationHeader", "RentOffice", "OfficeRentAmount", "DepositHeader",
               "DepositRow", "OwnershipHeader", "OwnershipRow", "FindPartners"})
             Find(row).SetVisible(false);
     }
     Root().Set("title", "Company Settings").Set("caption", "Edit your company");
-    Find("Start").SetText("Edit Company");
+    mainBtn.SetText("Edit Company");
 }
 
 void StartBusinessPopupView::Awake()
 {
     BaseInitialize(0.1f);
+    businessNameField = Find("BusinessName");
+    businessTypeObj = Find("BusinessType");
+    designLogoObj = Find("Logo");
+    rentOfficeObj = Find("RentOffice");
+    officeRentAmount = Find("OfficeRentAmount");
+    depositMoneyField = Find("Deposit");
+    depositMoneyOverflowBtn = Find("DepositLock");
+    shareOwnershipField = Find("Shares");
+    chooseSalaryField = Find("Salary");
+    mainBtn = Find("Start");
+    findPartnersBtn = Find("FindPartners");
     SetupLogoDesign(false);
-    Find("Shares").SetText("You own 100%");
+    shareOwnershipField.SetText("You own 100%");
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
-    Find("BusinessType").OnTap([] {
+    businessTypeObj.OnTap([] {
         VibrationService::VibrateHaptic();
         ChooseBusinessTypePopupController().SetupControllerAndSpawnView();
     });
     Find("DesignLogo").OnTap([this] {
         VibrationService::VibrateHaptic();
-        DesignLogoPopupController(engine::Trim(Find("BusinessName").TypedText()), true).SetupControllerAndSpawnView();
+        DesignLogoPopupController(engine::Trim(businessNameField.TypedText()), true).SetupControllerAndSpawnView();
     });
-    Find("FindPartners").OnTap([] {
+    findPartnersBtn.OnTap([] {
         VibrationService::VibrateHaptic();
         Refuse("Coming soon", "This feature is coming soon.");
     });
-    Find("RentOffice").OnTap([this] { ChooseOfficeBtnClicked(); });
-    Find("DepositLock").OnTap([this] { DepositMoneyBtnClicked(); });
-    Find("Start").OnTap([this] { StartBusinessBtnClicked(); });
+    rentOfficeObj.OnTap([this] { ChooseOfficeBtnClicked(); });
+    depositMoneyOverflowBtn.OnTap([this] { DepositMoneyBtnClicked(); });
+    mainBtn.OnTap([this] { StartBusinessBtnClicked(); });
     isCompanySettingsShown = isCompanySettings();
     if (isCompanySettingsShown)
         ShowCompanySettings();
@@ -120,7 +118,7 @@ void StartBusinessPopupView::RefreshUI()
     if (!chosen)
         return;
     shownTypeName = chosen->typeName;
-    Find("BusinessType").SetText(chosen->typeName).Set("subtitle", chosen->description).SetImage(chosen->icon);
+    businessTypeObj.SetText(chosen->typeName).Set("subtitle", chosen->description).SetImage(chosen->icon);
 }
 
 void StartBusinessPopupView::SetupOfficeField(int deductedOfficeMoney)
@@ -130,10 +128,10 @@ void StartBusinessPopupView::SetupOfficeField(int deductedOfficeMoney)
         return;
     _isOfficeShopChosenAlready = true;
     _deductedOfficeValue = deductedOfficeMoney;
-    Find("DepositLock").SetVisible(true);
-    Find("RentOffice").SetText(office->Title()).Set("subtitle", office->Type());
-    Find("OfficeRentAmount")
-        .SetText(fmt::format("Rent: {} ({} p/y)", office->Title(), BusinessDataService::Money(deductedOfficeMoney)));
+    depositMoneyOverflowBtn.SetVisible(true);
+    rentOfficeObj.SetText(office->Title()).Set("subtitle", office->Type());
+    officeRentAmount.SetText(
+        fmt::format("Rent: {} ({} p/y)", office->Title(), BusinessDataService::Money(deductedOfficeMoney)));
 }
 
 void StartBusinessPopupView::SetupSharesField()
@@ -142,12 +140,12 @@ void StartBusinessPopupView::SetupSharesField()
     if (!partner)
         return;
     const int ownShare = BusinessLogicService().RecalculateShareInBusiness(100, partner->SharePercent());
-    Find("Shares").SetText(fmt::format("{}% You & {}% {}", ownShare, partner->SharePercent(), partner->Name()));
+    shareOwnershipField.SetText(fmt::format("{}% You & {}% {}", ownShare, partner->SharePercent(), partner->Name()));
 }
 
 void StartBusinessPopupView::SetupLogoDesign(bool isToUpdate)
 {
-    const Widget logo = Find("Logo");
+    const Widget logo = designLogoObj;
     if (!isToUpdate) {
         Globals().TEMP_BUSINESS_LOGO_DESIGN = nullptr;
         // Before a logo is designed the tile stands blank and white, with no icon.
@@ -167,9 +165,9 @@ void StartBusinessPopupView::SetupLogoDesign(bool isToUpdate)
         .Set("background", design->BackgroundColor());
 }
 
-int64_t StartBusinessPopupView::TypedAmount(std::string_view field) const
+int64_t StartBusinessPopupView::TypedAmount(Widget field)
 {
-    return engine::ParseInteger(Find(field).TypedText()).value_or(0);
+    return engine::ParseInteger(field.TypedText()).value_or(0);
 }
 
 void StartBusinessPopupView::ChooseOfficeBtnClicked()
@@ -177,7 +175,7 @@ void StartBusinessPopupView::ChooseOfficeBtnClicked()
     VibrationService::VibrateHaptic();
     if (shownTypeName.empty())
         return Refuse("Choose Business Type", "Please choose a business type for your location first.");
-    OfficeShopListController(true, TypedAmount("Deposit")).SetupControllerAndSpawnView();
+    OfficeShopListController(true, TypedAmount(depositMoneyField)).SetupControllerAndSpawnView();
 }
 
 void StartBusinessPopupView::DepositMoneyBtnClicked()
@@ -186,11 +184,11 @@ void StartBusinessPopupView::DepositMoneyBtnClicked()
         return;
     _isOfficeShopChosenAlready = false;
     _deductedOfficeValue = 0;
-    Find("Deposit").SetText("");
-    Find("OfficeRentAmount").SetText("");
-    Find("RentOffice").SetText("Rent Office or Shop").Set("subtitle", "A year's rent comes out of the deposit");
+    depositMoneyField.SetText("");
+    officeRentAmount.SetText("");
+    rentOfficeObj.SetText("Rent Office or Shop").Set("subtitle", "A year's rent comes out of the deposit");
     OfficeShopListView::TempBuildingOfficeData() = nullptr;
-    Find("DepositLock").SetVisible(false);
+    depositMoneyOverflowBtn.SetVisible(false);
     Refuse("Notice", "Changing deposit value resets office data. Please choose value to deposit into your new company "
                      "bank account and choose your new business location again.");
 }
@@ -200,14 +198,14 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     VibrationService::VibrateHaptic();
     if (isCompanySettingsShown)
         return;
-    const std::string name = engine::Trim(Find("BusinessName").TypedText());
+    const std::string name = engine::Trim(businessNameField.TypedText());
     const auto player = CharacterService::GET_MainCharacterData();
-    const int64_t deposit = TypedAmount("Deposit");
+    const int64_t deposit = TypedAmount(depositMoneyField);
     const int64_t balance = player->CharacterFinancesData()->BankBalance();
     const auto& office = OfficeShopListView::TempBuildingOfficeData();
 
-    // A name of blanks or of marks that draw nothing is refused as an empty one: the company would be founded under a
-    // name that shows nowhere.
+    // A name of blanks or of marks that draw nothing is refused as an empty one, an obvious fault mended: the company
+    // would be founded under a name that shows nowhere.
     if (!engine::ShowsALetter(name) || name == "....")
         return Refuse("Choose Business Name", "Choose your new business name.");
     if (shownTypeName.empty() || !Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY)
@@ -219,13 +217,13 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
                       "You don't have that amount to deposit in your business. \n \n You can always take a loan in the "
                       "bank. \nYour bank balance: " +
                           BusinessDataService::Money(balance));
-    if (engine::Trim(Find("Deposit").TypedText()).empty())
+    if (engine::Trim(depositMoneyField.TypedText()).empty())
         return Refuse("Deposit Money", "Please deposit money into your new business bank account.");
-    if (engine::Trim(Find("Salary").TypedText()).empty())
+    if (engine::Trim(chooseSalaryField.TypedText()).empty())
         return Refuse("Choose Salary", "Please choose your yearly salary.");
     // A negative salary is refused, an obvious fault mended: typed as it stands it would be paid backwards, the
     // owner's yearly pay taken out of the player's money and put into the company.
-    const int64_t salary = TypedAmount("Salary");
+    const int64_t salary = TypedAmount(chooseSalaryField);
     if (salary < 0)
         return Refuse("Choose Salary", "A salary cannot be negative.");
     // A deposit of nought or less ends here at "Choose Location", as the office list, which rents nothing for it,
@@ -238,7 +236,8 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     player->CharacterFinancesData()->DecreaseBankBalance(deposit);
     CityBuildingsManager::currentlyAccessedCityBuildingData() = office;
     // The office scene enters the premises in play, which the founding names here: the business service makes the new
-    // company the one in play but leaves its premises to the caller, and without them the first visit found no office.
+    // company the one in play but leaves its premises to the caller, and without them the first visit found no office,
+    // an obvious fault mended.
     BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
     InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY,
                                                                  deposit - _deductedOfficeValue, salary, 100, office,

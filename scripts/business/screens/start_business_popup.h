@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/popups/view/base_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -19,8 +21,9 @@ public:
 // A name, a type, a logo, a deposit, premises and a salary; Start founds the company once all are given.
 class StartBusinessPopupView : public BasePopupView {
 public:
-    // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const StartBusinessPopupController& controller);
+    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the screen.
+    static void SetViewController(const StartBusinessPopupController& controller) { _viewController = controller; }
+    ~StartBusinessPopupView() override { _viewController.reset(); }
 
     // What the type chooser, the logo designer and the premises list report back.
     void RefreshUI();
@@ -43,7 +46,14 @@ private:
     void ChooseOfficeBtnClicked();
     void DepositMoneyBtnClicked();
     void StartBusinessBtnClicked();
-    int64_t TypedAmount(std::string_view field) const;
+    static int64_t TypedAmount(Widget field);
+
+    static inline std::optional<StartBusinessPopupController> _viewController;
+    // The template's fields, found as the screen wakes. The engine layer: a kit row is its own label and picture, so
+    // the type row, the office row and the logo tile stand for their texts and images too (businessTypeText,
+    // businessTypeIconImg, rentOfficeText, designLogoText, designLogoIconImg, designLogoBackgroundImg).
+    Widget businessNameField, businessTypeObj, designLogoObj, rentOfficeObj, officeRentAmount, depositMoneyField,
+        depositMoneyOverflowBtn, shareOwnershipField, chooseSalaryField, mainBtn, findPartnersBtn;
 
     int _deductedOfficeValue = 0;
     bool _isOfficeShopChosenAlready = false;
