@@ -39,8 +39,6 @@ constexpr KindEntry Kinds[] = {
     {Kind::Bugs, "Bugs", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_bug"},
 };
 
-std::optional<BusinessProductDevelopmentPopupController> viewController;
-
 std::string HolderName(Kind kind)
 {
     return "Component" + std::string(engine::NameOf(kind));
@@ -54,11 +52,9 @@ void BusinessProductDevelopmentPopupController::SetupControllerAndSpawnView() co
     UIViewService::SpawnUIView<BusinessProductDevelopmentPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
-void BusinessProductDevelopmentPopupView::SetViewController(const BusinessProductDevelopmentPopupController& controller)
-{
-    viewController = controller;
-}
-
+// The engine layer: each kind's kit tile is its holder, its add button and its count at once
+// (componentUIUXDesignHolderObj .. componentBugsHolderObj, componentUIUXDesignCountTxt .. componentBugsCountTxt), named
+// for the kind, and the popup's own frame carries its title (navTitleTxt).
 void BusinessProductDevelopmentPopupView::Awake()
 {
     BaseInitialize(0.1f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -41,8 +43,12 @@ public:
     explicit BusinessProductDevelopmentPopupView(BusinessProductDevelopmentPopupModel model) : model(std::move(model))
     {}
 
-    // The controller that opened the screen, kept by value.
-    static void SetViewController(const BusinessProductDevelopmentPopupController& controller);
+    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the screen.
+    static void SetViewController(const BusinessProductDevelopmentPopupController& controller)
+    {
+        _viewController = controller;
+    }
+    ~BusinessProductDevelopmentPopupView() override { _viewController.reset(); }
 
     void AddFeature_UXUIDesign() { AddFeature(BusinessSoftwareComponentType::UIUXDesign); }
     void AddFeature_Backend() { AddFeature(BusinessSoftwareComponentType::Backend); }
@@ -72,6 +78,7 @@ private:
     void AddFeature(BusinessSoftwareComponentType kind);
     int& CounterOf(BusinessSoftwareComponentType kind);
 
+    static inline std::optional<BusinessProductDevelopmentPopupController> _viewController;
     BusinessProductDevelopmentPopupModel model;
     // The components of each kind added while the screen is open.
     int _componentUiuxDesignCount = 0;
