@@ -361,9 +361,10 @@ void View::SetupSlots()
         Find(Slots[i].name).SetText(Slots[i].placeholder).OnTap([this, button = Buttons[i]] { (this->*button)(); });
 }
 
-// The title of a worn piece is written in the kit's full ink and an empty slot's placeholder in its muted ink, which
-// the widget kit gives each slot on the theme's light card in the place of the white and the grey of a dark one.
-// The slot's template has no stat rows: this screen always passes both off.
+// The engine layer: the title of a worn piece is written in the kit's full ink and an empty slot's placeholder in its
+// muted ink, which the widget kit's slot gives itself by whether it has an icon, on the theme's card, in the place of
+// the white (1, 1, 1, 1) and the grey (0.75, 0.75, 0.75, 1) that a dark card took. The slot's template has no stat
+// rows: this screen always passes both off.
 void View::SetupView(InventoryPartViewType part, bool isShown, std::string_view title, std::string_view imageName)
 {
     const Slot& slot = Slots[static_cast<size_t>(part)];
