@@ -67,19 +67,6 @@ std::string Words(const std::vector<std::string>& names)
 
 } // namespace
 
-namespace {
-std::optional<BusinessShopListController>& BusinessShopListViewController()
-{
-    static std::optional<BusinessShopListController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessShopListView::SetViewController(const BusinessShopListController& controller)
-{
-    BusinessShopListViewController() = controller;
-}
-
 void BusinessShopListController::SetupControllerAndSpawnView() const
 {
     BusinessShopListView::SetViewController(*this);
@@ -136,8 +123,9 @@ void BusinessShopListView::InitCells()
     std::ranges::stable_sort(_cellViews, std::greater<>(), [this](const CellView& view) { return IsForSale(view); });
 }
 
-// The list makes each cell as it comes into sight and binds its buttons by the cell's place, which stands for the
-// copied cells and the list of their buy buttons.
+// The engine layer: the kit's list makes each cell as it comes into sight and binds its buttons by the cell's place,
+// in place of the template and the cell being filled (_cellTemplate, _cell) and the list of buy buttons
+// (_actionCellsToBeUsed).
 void BusinessShopListView::SetupShopCells_BusinessItems()
 {
     Find("Items").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
@@ -210,6 +198,8 @@ void BusinessShopListView::BuyBtnClicked(int index)
 {
     engine::Log(fmt::format("Buy btn index: {}", index));
     VibrationService::VibrateHaptic();
+    // The engine layer: a 2D template carries no audio source, so the game's synthesised button sound plays in the
+    // place of the view root's clip.
     SoundService::PlaySound(Sounds::Button);
     const CellView& view = _cellViews.at(index);
     const int64_t total = static_cast<int64_t>(view.value_06) * _itemsQty.at(index);
@@ -229,7 +219,8 @@ void BusinessShopListView::Buy(int index, int64_t total)
     const CellView& view = _cellViews.at(index);
     const bool isTourCounter = engine::Contains(view.iconRight, "Table_01");
     if (!FinancesDataService::TakeMoneyFromBusiness(business, total, false)) {
-        // A company too poor for the counter is let off the tour's step, so that the player can leave the shop.
+        // A company too poor for the counter is let off the tour's step, so that the player can leave the shop, an
+        // obvious fault mended: the tour's light would hold the player at a button that cannot pay.
         if (BusinessTutorial* tour = BusinessTutorial::Instance(); tour && isTourCounter && !isTourStepOver) {
             isTourStepOver = true;
             tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
@@ -257,7 +248,8 @@ void BusinessShopListView::Buy(int index, int64_t total)
         }
         BusinessMilestonesTutorial().CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
         // Bought from the editor's own list, the piece waits in that list: the office's design button stays under
-        // the editor, which hides the office's interface until it closes.
+        // the editor, which hides the office's interface until it closes, an obvious fault mended: shown here, it would
+        // stand over the editor that has hidden it.
         const GridPlacerManager* editor = GridPlacerManager::Instance();
         if (BusinessManager* office = BusinessManager::Instance(); office && !(editor && editor->IsEditMode()))
             office->ShowBusinessEditBtnObj(true);
