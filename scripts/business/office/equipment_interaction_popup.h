@@ -6,10 +6,11 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The actions offered for one piece standing in the office; loading it is the only one.
-// Its title, list, canvas and share picture are found by name in its template, as every view's widgets are: a
-// template holds layout only and the view binds by objectName. The kit's two-column rows lay the actions out two to a
-// row, so the one action stands in the left half with the right half empty, as a copied row with its right half
-// blanked did.
+// The engine layer: its title, list, canvas and share picture (navTitle, scrollViewPanelActions, canvas,
+// sharePictureHolder) are found by name in its template, as every view's widgets are: a template holds layout only and
+// the view binds by objectName. The kit's two-column rows lay the actions out two to a row, in place of the row being
+// filled (cell), so the one action stands in the left half with the right half empty, as a copied row with its right
+// half blanked did.
 class EquipmentInteractionPopupView : public BasePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/EquipmentInteractionPopup";
