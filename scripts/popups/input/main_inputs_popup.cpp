@@ -188,9 +188,9 @@ private:
 
     void MainBtnClicked() override
     {
-        // Mended: only the same country or city is refused; a test of whether the chosen name holds the current one
-        // also refused a different place whose name contains it ("Taiwan, Republic of China" for a player living in
-        // "China", "New York" for one living in "York").
+        // An obvious fault mended: only the same country or city is refused; a test of whether the chosen name holds
+        // the current one also refused a different place whose name contains it ("Taiwan, Republic of China" for a
+        // player living in "China", "New York" for one living in "York").
         if (isAbroad && PickedCountry() == home->Country())
             return Refuse("Try Again", "Please choose a country that is different from your current country.");
         if (!isAbroad && PickedCity() == home->City())
