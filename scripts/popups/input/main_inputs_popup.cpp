@@ -86,7 +86,8 @@ private:
     void MainBtnClicked() override
     {
         // Only an empty name is refused, but for the player's own first name: a life whose first name is blank is
-        // never saved and is set aside when it loads, so a blank one is refused too (that loss mended here).
+        // never saved and is set aside when it loads, so a blank one is refused too, an obvious fault mended (the life
+        // would be lost).
         const std::string first = Typed(FirstNameRow);
         if (person ? first.empty() : engine::IsBlank(first))
             return Refuse("Choose a first name", "Please choose a first name.");
