@@ -111,6 +111,16 @@ std::vector<Widget> HUDScript::ControlsOverThePicture() const
 void HUDScript::Awake()
 {
     canvas = Owner().Get<engine::Canvas>();
+    characterNameTxt = Find("Name");
+    characterOccupationTxt = Find("Occupation");
+    characterOccupationIconImg = Find("OccupationIcon");
+    characterBankAccountTxt = Find("Money");
+    characterAgeTxt = Find("Age");
+    characterCountryFlagImg = Find("Flag");
+    characterHealthBarInnerImg = Find("Health");
+    happeningInfoHolderObj = Find("HappeningInfo");
+    menuBtnObj = Find("MenuBtn");
+    designBtnObj = Find("DesignBtn");
     interactBtn = Find("InteractBtn");
     sharePictureHolder = Find("SharePicture");
     Find("CloseBtn").OnTap([this] { CloseBtnClicked(); });
@@ -118,8 +128,8 @@ void HUDScript::Awake()
     Find("InventoryBtn").OnTap([this] { CharInventoryBtnClicked(); });
     Find("ShareBtn").OnTap([this] { ShowShare(); });
     Find("JoystickBtn").OnTap([this] { JoystickBtnClicked(); });
-    Find("MenuBtn").OnTap([this] { ShowBusinessMenu(); });
-    Find("DesignBtn").OnTap([this] { ShowItemSelectionPopup(); });
+    menuBtnObj.OnTap([this] { ShowBusinessMenu(); });
+    designBtnObj.OnTap([this] { ShowItemSelectionPopup(); });
     interactBtn.OnTap([this] { ActivateBtnClicked(); });
     Find("ReturnBtn").OnTap([this] {
         if (returnAction)
@@ -173,7 +183,7 @@ void HUDScript::Update()
     _joystickHelper = engine::World::Find<JoystickHelper>();
     const std::string& flag = CharacterService::GET_MainCharacterData()->CharacterCountryData()->Flag();
     if (flag.size() > 2)
-        Find("Flag").SetImage("Icons/FlagIcons/" + flag);
+        characterCountryFlagImg.SetImage("Icons/FlagIcons/" + flag);
 }
 
 void HUDScript::SetupView()
@@ -181,18 +191,18 @@ void HUDScript::SetupView()
     asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
     RefreshCharacterBoothVisual();
     const auto player = CharacterService::GET_MainCharacterData();
-    Find("Name").SetText(player->FirstName() + " " + player->LastName());
+    characterNameTxt.SetText(player->FirstName() + " " + player->LastName());
     const auto occupation = player->CharacterOccupationData();
-    Find("Occupation").SetText(occupation->OccupationTitle());
+    characterOccupationTxt.SetText(occupation->OccupationTitle());
     SetupOccupationIcon(occupation->IconImgPath());
     UpdatePlayersBankAccountUI();
-    Find("Age").SetText(std::to_string(player->Age()));
+    characterAgeTxt.SetText(std::to_string(player->Age()));
 }
 
 void HUDScript::SetupOccupationIcon(const std::string& iconImgPath)
 {
     const bool isInIcons = iconImgPath.starts_with("QuestionIcons") || iconImgPath.starts_with("JobIcons");
-    ImageService::LoadImageRaw(isInIcons ? "Icons/" + iconImgPath : iconImgPath, Find("OccupationIcon"));
+    ImageService::LoadImageRaw(isInIcons ? "Icons/" + iconImgPath : iconImgPath, characterOccupationIconImg);
 }
 
 // The avatar booth is the character's portrait, in place of a male and a female booth each holding a live figure: our
@@ -233,13 +243,13 @@ void HUDScript::SetHealthBarValue(float value)
 {
     const double health = CharacterService::GET_MainCharacterData()->CharacterStatsData()->Health();
     healthFill = std::clamp(value, 0.f, 1.f);
-    Find("Health").Set("text", fmt::format("{}%", static_cast<int>(health))).SetValue(healthFill);
+    characterHealthBarInnerImg.Set("text", fmt::format("{}%", static_cast<int>(health))).SetValue(healthFill);
     SetHealthBarColor(HealthColor(healthFill));
 }
 
 void HUDScript::SetHealthBarColor(Color color)
 {
-    Find("Health").Set("tint", color);
+    characterHealthBarInnerImg.Set("tint", color);
 }
 
 void HUDScript::ProcessDamagedHealthPlayer()
@@ -254,7 +264,7 @@ void HUDScript::UpdatePlayersBankAccountUI()
     std::string text = engine::FormatMoney(player->Currency(), player->CharacterFinancesData()->BankBalance());
     if (engine::Contains(_currentSceneName, "Business"))
         text += " (Personal)";
-    Find("Money").SetText(text);
+    characterBankAccountTxt.SetText(text);
 }
 
 void HUDScript::ToggleShowInteractionButton(bool isShown)
@@ -264,7 +274,7 @@ void HUDScript::ToggleShowInteractionButton(bool isShown)
 
 void HUDScript::ToggleShowHappeningInfoHolderObj(bool isShown)
 {
-    Find("HappeningInfo").SetVisible(isShown);
+    happeningInfoHolderObj.SetVisible(isShown);
 }
 
 void HUDScript::SetQuestText(std::string_view text)
@@ -279,12 +289,12 @@ void HUDScript::SetHappeningInfoText(std::string_view text)
 
 void HUDScript::ToggleShowMenuButton(bool isShown)
 {
-    Find("MenuBtn").SetVisible(isShown);
+    menuBtnObj.SetVisible(isShown);
 }
 
 void HUDScript::ToggleShowDesignButton(bool isShown)
 {
-    Find("DesignBtn").SetVisible(isShown);
+    designBtnObj.SetVisible(isShown);
 }
 
 void HUDScript::ToggleShowMinimapButton(bool isShown)
@@ -304,7 +314,7 @@ void HUDScript::ToggleShowMinimap(bool isShown)
 
 void HUDScript::SetMenuButtonText(std::string_view text)
 {
-    Find("MenuBtn").SetText(text);
+    menuBtnObj.SetText(text);
 }
 
 void HUDScript::ToggleShowMainUICity(bool isShown)

@@ -21,9 +21,10 @@ class JoystickHelper;
 
 // The 3D scene's heads-up display: who the player is, the interaction button that nearby things light, the buttons
 // of the menu, the map, the wardrobe, sharing and the stick, and every way back to the main screen.
-// Its texts, pictures, bar and buttons (the name, occupation and its icon, bank balance, age, flag, health bar and
-// text, menu and design buttons, happening panel) are the template's widgets, which our views bind by name where
-// they are used rather than hold: the engine's screens give a view its widgets that way.
+// Its texts, pictures, bar and buttons are the template's widgets; the name, occupation and its icon, bank balance,
+// age, flag, health bar, happening panel and menu and design buttons are found once as the HUD wakes. The engine layer:
+// the kit's bar carries its own percentage (characterHealthBarInnerImg is characterHealthTxt too), and the menu button
+// its own label (menuBtnObj is menuBtnTxt too).
 class HUDScript : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UI/CityHUD/CityHUD";
@@ -144,6 +145,9 @@ private:
     Routine BlockMinimapFor(float seconds);
 
     Handle<engine::Canvas> canvas;
+    engine::Widget characterNameTxt, characterOccupationTxt, characterOccupationIconImg, characterBankAccountTxt,
+        characterAgeTxt, characterCountryFlagImg, characterHealthBarInnerImg, happeningInfoHolderObj, menuBtnObj,
+        designBtnObj;
     // The interaction button, taken when the HUD is made. The engine layer: the kit's round button is the object, its
     // button and its icon at once, so interactBtn stands for _activateBtnObj too, and the one icon it wears for its
     // four icon objects (_activateBtnObj_ConversationIcon, _activateBtnObj_EnterIcon, _activateBtnObj_InteractionIcon,
