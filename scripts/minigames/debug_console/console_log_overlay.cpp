@@ -21,7 +21,8 @@ namespace {
 
 using Stat = CharacterStatsDataType;
 
-// Each stat's text in the overlay. Honesty has a text but no stat, so it keeps what the template shows.
+// Each stat's text in the overlay. The template's `_honestyValue` has a text but no stat feeds it, so it is never
+// written and keeps what the template shows (or what an earlier opening left).
 constexpr std::pair<const char*, Stat> StatTexts[] = {
     {"_healthValue", Stat::Health},
     {"_happinessValue", Stat::Happiness},
