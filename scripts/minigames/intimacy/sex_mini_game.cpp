@@ -59,8 +59,9 @@ Ref<MainCharacter> Player()
 
 // A live close-up, of which the view has two: the player on the left and the partner on the right. The engine layer:
 // our renderer draws a figure of the popup's own into each side, in place of the main screen's rig and the photo
-// booth's, so the view looks up neither the character visual manager nor the booth (and has no booth's holder to hide
-// as it closes); the figure goes with the popup.
+// booth's, so the view looks up neither the character visual manager nor the booth and keeps no
+// `_characterVisualManager` or `_characterAvatarGeneratorPhotoBoothService` (and has no booth's holder to hide as it
+// closes); the figure goes with the popup.
 CenterCameraAtCharFace& FaceOf(engine::Object& owner, const char* name, const Ref<TovrennaCharacter>& person)
 {
     auto& booth = engine::Object::Create(name, &owner).Add<CenterCameraAtCharFace>();
@@ -86,8 +87,8 @@ std::string_view SexMiniGameView::PleasureIconOf(int value)
 
 void SexMiniGameView::Awake()
 {
-    mainScreenView = MainScreenView::Instance();
-    characterInUse = controller.Model.SexWithCharacter;
+    _mainScreenView = MainScreenView::Instance();
+    _characterInUse = controller.Model.SexWithCharacter;
 }
 
 void SexMiniGameView::Start()
@@ -105,14 +106,14 @@ void SexMiniGameView::Start()
     presentationTxt = Find("Instruction");
     dripIconsObj = Find("Finish");
     // The age rule: whoever opened it, the game asks for itself.
-    if (!AgeRules::AreBothAdults(Player(), characterInUse)) {
+    if (!AgeRules::AreBothAdults(Player(), _characterInUse)) {
         engine::Log("The intimacy game is only for two adults.");
         CloseEverything();
         return;
     }
     characterLeftProgressBarInnerImg.SetValue(0);
     characterRightProgressBarInnerImg.SetValue(0);
-    pleasureValueLeft = pleasureValueRight = 0;
+    _pleasureValueLeft = _pleasureValueRight = 0;
     BaseInitialize(0.15f);
     // The popup's title would be its object's name, a template name no player should read; it shows the name of
     // the interaction that opened it instead, a slip in a shown text put right.
@@ -123,16 +124,16 @@ void SexMiniGameView::Start()
     dripIconsObj.SetVisible(false);
 
     playerFace = &FaceOf(Owner(), Left.face, Player());
-    partnerFace = &FaceOf(Owner(), Right.face, characterInUse);
+    partnerFace = &FaceOf(Owner(), Right.face, _characterInUse);
     playerFace->GetCamera().ShowIn(Find(Left.face));
     partnerFace->GetCamera().ShowIn(Find(Right.face));
     fullNameCharacterLeftTxt.SetText(Player()->FirstName() + " " + Player()->LastName());
-    fullNameCharacterRightTxt.SetText(characterInUse->FirstName() + " " + characterInUse->LastName());
+    fullNameCharacterRightTxt.SetText(_characterInUse->FirstName() + " " + _characterInUse->LastName());
 
     engine::Figure& mine = *playerFace->Sitter();
     engine::Figure& theirs = *partnerFace->Sitter();
     CharacterEmotionService::MakeAnEmotionForSex(Player(), mine, mine);
-    CharacterEmotionService::MakeAnEmotionForSex(characterInUse, theirs, theirs);
+    CharacterEmotionService::MakeAnEmotionForSex(_characterInUse, theirs, theirs);
 }
 
 void SexMiniGameView::TapToAction()
@@ -142,7 +143,7 @@ void SexMiniGameView::TapToAction()
     VibrationService::VibrateHaptic();
     if (!hearts.IsRunning()) {
         StartPlayingAnimation();
-        isSexInAction = true;
+        _isSexInAction = true;
         presentationTxt.SetVisible(false);
     }
     const float mine = TovrennaUtilities::NextFloat(LeastGain, MostGain);
@@ -160,36 +161,36 @@ void SexMiniGameView::AddToProgressBar(CharacterType side, float amount)
     const int percent = static_cast<int>(fill * 100);
     bar.SetValue(fill);
     (isMain ? pleasureValueLeftTxt : pleasureValueRightTxt).SetText(std::to_string(percent) + "%");
-    (isMain ? pleasureValueLeft : pleasureValueRight) = std::min(percent, 100);
+    (isMain ? _pleasureValueLeft : _pleasureValueRight) = std::min(percent, 100);
     SetPleasureIcons();
 }
 
 void SexMiniGameView::SetPleasureIcons() const
 {
-    pleasureIconLeftImg.SetImage(PleasureIconOf(pleasureValueLeft));
-    pleasureIconRightImg.SetImage(PleasureIconOf(pleasureValueRight));
+    pleasureIconLeftImg.SetImage(PleasureIconOf(_pleasureValueLeft));
+    pleasureIconRightImg.SetImage(PleasureIconOf(_pleasureValueRight));
 }
 
 int SexMiniGameView::PleasureValue(CharacterType side) const
 {
-    return side == CharacterType::Main ? pleasureValueLeft : pleasureValueRight;
+    return side == CharacterType::Main ? _pleasureValueLeft : _pleasureValueRight;
 }
 
 // The man's bar decides; a woman's partner is taken to be one.
 bool SexMiniGameView::CheckIfItsTimeToFinish() const
 {
-    return (Player()->IsMale() ? pleasureValueLeft : pleasureValueRight) == 100;
+    return (Player()->IsMale() ? _pleasureValueLeft : _pleasureValueRight) == 100;
 }
 
 void SexMiniGameView::LateUpdate()
 {
-    if (isSexInAction && CheckIfItsTimeToFinish())
+    if (_isSexInAction && CheckIfItsTimeToFinish())
         StartRoutine(FinishingSequence());
 }
 
 Routine SexMiniGameView::FinishingSequence()
 {
-    isSexInAction = false;
+    _isSexInAction = false;
     isFinishing = true;
     StopPlayingAnimation();
     particleSystem.SetVisible(false);
@@ -202,7 +203,7 @@ Routine SexMiniGameView::FinishingSequence()
     dripIconsObj.SetVisible(true);
     co_await engine::Seconds(2);
 
-    const Ref<TovrennaCharacter> partner = characterInUse;
+    const Ref<TovrennaCharacter> partner = _characterInUse;
     InteractionHaveSex().ExecuteInteraction_HaveSex(partner, controller.Model.IsSafeSexEnabled);
     SupportingMainPopupController().SetupControllerAndSpawnView();
     engine::Figure& mine = *playerFace->Sitter();
@@ -243,7 +244,7 @@ void SexMiniGameView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
     // The close sound belongs to the main screen: without one in the scene the button closes silently.
-    if (mainScreenView)
+    if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     StopPlayingAnimation();
     CloseEverything();

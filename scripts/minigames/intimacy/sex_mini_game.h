@@ -54,8 +54,8 @@ public:
 
     // From 0 to 100, as the percentage under the bar shows it.
     int PleasureValue(CharacterType side) const;
-    bool IsSexInAction() const { return isSexInAction; }
-    const Ref<TovrennaCharacter>& Partner() const { return characterInUse; }
+    bool IsSexInAction() const { return _isSexInAction; }
+    const Ref<TovrennaCharacter>& Partner() const { return _characterInUse; }
 
     static std::string_view PleasureIconOf(int value);
 
@@ -80,11 +80,11 @@ private:
         characterLeftProgressBarInnerImg, characterRightProgressBarInnerImg, pleasureIconLeftImg, pleasureIconRightImg,
         pleasureValueLeftTxt, pleasureValueRightTxt, presentationTxt, dripIconsObj;
     // Looked up as the view is made; a scene without a main screen leaves it empty.
-    Handle<MainScreenView> mainScreenView;
-    Ref<TovrennaCharacter> characterInUse;
+    Handle<MainScreenView> _mainScreenView;
+    Ref<TovrennaCharacter> _characterInUse;
     Handle<CenterCameraAtCharFace> playerFace, partnerFace;
-    int pleasureValueLeft = 0, pleasureValueRight = 0;
-    bool isSexInAction = false;
+    int _pleasureValueLeft = 0, _pleasureValueRight = 0;
+    bool _isSexInAction = false;
     bool isFinishing = false;
     engine::Task hearts;
 };
