@@ -46,8 +46,8 @@ void ShakeStageCamera()
 
 void HealthConditionEquipment::Start()
 {
-    currentHealth = maxHealth;
-    npcStateMachine = Owner().Get<UnitTankStateMachine>();
+    _currentHealth = _maxHealth;
+    _npcStateMachine = Owner().Get<UnitTankStateMachine>();
     // The bar is a label drawn flat over the picture of the camera that sees the vehicle (engine::WorldLabel), so it
     // always faces the stage's camera, and there is no billboard canvas to turn toward it. It stays hidden until the
     // first hit shows it.
@@ -55,8 +55,8 @@ void HealthConditionEquipment::Start()
 
 void HealthConditionEquipment::UpdateBar(double value, double maximum) const
 {
-    if (npcStateMachine && npcStateMachine->characterWorldUI)
-        npcStateMachine->characterWorldUI->UpdateHealthBar(value, maximum);
+    if (_npcStateMachine && _npcStateMachine->characterWorldUI)
+        _npcStateMachine->characterWorldUI->UpdateHealthBar(value, maximum);
     else if (CharacterWorldUI* bar = BarOf(Owner()))
         bar->UpdateHealthBar(value, maximum);
 }
@@ -77,16 +77,16 @@ void HealthConditionEquipment::BreakInCompany(const Ref<PMCEquipment>& equipment
 
 void HealthConditionEquipment::TakeDamage(int damage, Object* attacker, bool isHealthCompInUse)
 {
-    if (!attacker || Owner().IsDoomed() || isDestroyed)
+    if (!attacker || Owner().IsDoomed() || _isDestroyed)
         return;
     if (isHealthCompInUse) {
-        currentHealth -= damage;
+        _currentHealth -= damage;
         engine::Log(fmt::format("{} took {} damage from {}. Remaining Condition: {}", Owner().Name(), damage,
-                                attacker->Name(), currentHealth));
-        UpdateBar(currentHealth, maxHealth);
-        if (currentHealth > 0)
+                                attacker->Name(), _currentHealth));
+        UpdateBar(_currentHealth, _maxHealth);
+        if (_currentHealth > 0)
             return;
-        isDestroyed = true;
+        _isDestroyed = true;
         if (auto* helicopter = Owner().Get<EquipmentHelicopter>())
             helicopter->ApplyShotDownImpulse(attacker->Position(), 140, 310);
         if (CharacterWorldUI* bar = BarOf(Owner()))
@@ -104,7 +104,7 @@ void HealthConditionEquipment::TakeDamage(int damage, Object* attacker, bool isH
         return;
     }
 
-    UnitTankStateMachine* machine = npcStateMachine.Get();
+    UnitTankStateMachine* machine = _npcStateMachine.Get();
     if (!machine)
         return;
     machine->SetTakenDamage(damage, damage > 19);
@@ -119,7 +119,7 @@ void HealthConditionEquipment::TakeDamage(int damage, Object* attacker, bool isH
         UpdateBar(equipment->Condition(), equipment->MaxCondition());
     if (condition > 0)
         return;
-    isDestroyed = true;
+    _isDestroyed = true;
     if (equipment)
         equipment->SetCondition(0);
     BreakInCompany(equipment);

@@ -20,10 +20,10 @@ public:
     // The helicopter's end: a blast, a tremble, and its wreck in its place.
     void DestroyUnit();
 
-    int CurrentHealth() const { return currentHealth; }
-    bool IsDestroyed() const { return isDestroyed; }
+    int CurrentHealth() const { return _currentHealth; }
+    bool IsDestroyed() const { return _isDestroyed; }
 
-    int maxHealth = 100;
+    int _maxHealth = 100;
 
 private:
     void Start() override;
@@ -31,9 +31,9 @@ private:
     static void BreakInCompany(const Ref<PMCEquipment>& equipment);
     Routine ShakeAndLeaveWreck(std::string wreck);
 
-    int currentHealth = 100;
-    bool isDestroyed = false;
-    Handle<UnitTankStateMachine> npcStateMachine;
+    int _currentHealth = 100;
+    bool _isDestroyed = false;
+    Handle<UnitTankStateMachine> _npcStateMachine;
 };
 
 // Swings a door open when the hostage rescue says so.
