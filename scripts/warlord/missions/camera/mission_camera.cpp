@@ -35,12 +35,12 @@ void Rest(engine::FollowCamera& follow, engine::Camera* camera)
 void CameraSystemManager::Awake()
 {
     if (ActionStudio* studio = ActionStudio::Instance()) {
-        if (!followCutsceneCameraObj)
-            followCutsceneCameraObj = &studio->GetFollowCameraCutsceneObj();
-        if (!cutsceneCameraObj)
-            cutsceneCameraObj = &studio->GetCamera().Owner();
+        if (!_followCutsceneCameraObj)
+            _followCutsceneCameraObj = &studio->GetFollowCameraCutsceneObj();
+        if (!_cutsceneCameraObj)
+            _cutsceneCameraObj = &studio->GetCamera().Owner();
     }
-    virtualCamera = followCutsceneCameraObj ? followCutsceneCameraObj->Get<engine::FollowCamera>() : nullptr;
+    virtualCamera = _followCutsceneCameraObj ? _followCutsceneCameraObj->Get<engine::FollowCamera>() : nullptr;
     vcFraming = virtualCamera;
 }
 
@@ -78,8 +78,8 @@ CrosshairDrag* CrosshairDrag::InScene()
 void CrosshairDrag::Awake()
 {
     if (ActionStudio* studio = ActionStudio::Instance()) {
-        cam = &studio->GetCamera();
-        followCam = &studio->GetFollowCameraCutsceneObj();
+        _cam = &studio->GetCamera();
+        _followCam = &studio->GetFollowCameraCutsceneObj();
     }
     StartRoutine(TouchDelay());
 }
@@ -89,17 +89,17 @@ Routine CrosshairDrag::TouchDelay()
     acceptsTouches = false;
     co_await engine::Seconds(3);
     // The camera has glided to the sniper's view meanwhile; the aim turns about where it came to rest.
-    if (followCam)
-        baseRotation = followCam->LocalRotation();
+    if (_followCam)
+        baseRotation = _followCam->LocalRotation();
     acceptsTouches = true;
 }
 
 void CrosshairDrag::Bind(engine::Widget widget)
 {
-    crosshairImage = widget;
-    if (!crosshairImage)
+    _crosshairImage = widget;
+    if (!_crosshairImage)
         return;
-    crosshairImage.OnDrag([self = Handle<CrosshairDrag>(this)](const engine::Drag& drag) {
+    _crosshairImage.OnDrag([self = Handle<CrosshairDrag>(this)](const engine::Drag& drag) {
         if (!self)
             return;
         switch (drag.phase) {
@@ -153,16 +153,16 @@ void CrosshairDrag::ApplyCameraRotation(float x, float y)
         x += breathingSwayAmount * std::sin(t * breathingSwaySpeed);
         y += breathingSwayAmount * std::cos(t * breathingSwaySpeed * 0.9f);
     }
-    if (followCam)
-        followCam->SetLocalRotation(baseRotation * engine::Euler(0, y, 0) * engine::Euler(-x, 0, 0));
+    if (_followCam)
+        _followCam->SetLocalRotation(baseRotation * engine::Euler(0, y, 0) * engine::Euler(-x, 0, 0));
 }
 
 void CrosshairDrag::FireSniper()
 {
     engine::Log("FIRE SNIPER");
-    if (!cam)
+    if (!_cam)
         return;
-    const Object& eye = cam->Owner();
+    const Object& eye = _cam->Owner();
     const Vec3 origin = eye.Position(), direction = eye.Forward();
     engine::Log(fmt::format("Ray origin: ({}, {}, {}) | Ray direction: ({}, {}, {})", origin.x, origin.y, origin.z,
                             direction.x, direction.y, direction.z));
@@ -188,9 +188,9 @@ std::pair<Vec3, Object*> CrosshairDrag::GetShotAtTargetPositionAndObjectAndSelfD
         isCollected = true;
         isDragging = false;
         // The sights go from the picture at once, taking no more touches, and their object half a second later.
-        if (crosshairImage) {
-            crosshairImage.OnDrag({});
-            crosshairImage.SetVisible(false);
+        if (_crosshairImage) {
+            _crosshairImage.OnDrag({});
+            _crosshairImage.SetVisible(false);
         }
         After(0.5f, [this] {
             if (onCollected)

@@ -23,7 +23,7 @@ public:
 
     // The stage's cutscene camera, which nothing reads, and the object of the follow camera; a manager placed without
     // them takes the stage's own as it wakes.
-    Handle<engine::Object> cutsceneCameraObj, followCutsceneCameraObj;
+    Handle<engine::Object> _cutsceneCameraObj, _followCutsceneCameraObj;
 
 private:
     void Awake() override;
@@ -73,8 +73,8 @@ private:
     void Update() override;
     Routine TouchDelay();
 
-    Handle<engine::Camera> cam;
-    Handle<engine::Object> followCam;
+    Handle<engine::Camera> _cam;
+    Handle<engine::Object> _followCam;
     engine::Quat baseRotation = engine::NoRotation;
     engine::Vec2 currentOffset{0};
     engine::Vec2 lastDragPos{0};
@@ -83,7 +83,7 @@ private:
     bool isCollected = false;
     engine::Vec3 shotAtTargetPosition{0};
     Handle<engine::Object> shotAtTargetObj;
-    engine::Widget crosshairImage;
+    engine::Widget _crosshairImage;
     Action onCollected;
 };
 
