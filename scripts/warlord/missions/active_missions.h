@@ -61,6 +61,8 @@ private:
     Handle<engine::FollowCamera> _virtualCamera, _vcFraming;
     PMCContractRiskType _riskLevelOfMission = PMCContractRiskType::Low;
     bool hasShot = false;
+    // No `_unitsInUse` list, made empty and never filled, and no `_changePositionRoutine`, which no step sets: neither
+    // serves a step of the assassination, so it keeps neither.
 };
 
 // Five of the company's soldiers storm a rival's base and fight its five until one side has no health left.
