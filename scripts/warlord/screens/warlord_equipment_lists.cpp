@@ -87,6 +87,13 @@ void WarlordWeaponsAndEquipmentListView::InitData()
     if (!company)
         return;
     _equipments = company->OperatingEquipments();
+    for (const auto& item : _equipments) {
+        switch (item->CategoryType()) {
+        case EquipmentCategoryType::Machinery: _equipmentsCategoryMachinery.push_back(item); break;
+        case EquipmentCategoryType::Ammo: _equipmentsCategoryAmmo.push_back(item); break;
+        case EquipmentCategoryType::Air: _equipmentsCategoryAir.push_back(item); break;
+        }
+    }
     for (const auto& item : company->Equipments())
         if (item->IsBroken())
             _equipmentsCategoryBroken.push_back(item);
@@ -96,8 +103,11 @@ void WarlordWeaponsAndEquipmentListView::InitData()
 
 void WarlordWeaponsAndEquipmentListView::SetupCells()
 {
-    std::vector<Ref<PMCEquipment>> shown = _equipments;
-    shown.insert(shown.end(), _equipmentsCategoryBroken.begin(), _equipmentsCategoryBroken.end());
+    // The sections in their order, Machinery, Ammo, Air and Broken, each from its own list.
+    std::vector<Ref<PMCEquipment>> shown;
+    for (const auto* section :
+         {&_equipmentsCategoryMachinery, &_equipmentsCategoryAmmo, &_equipmentsCategoryAir, &_equipmentsCategoryBroken})
+        shown.insert(shown.end(), section->begin(), section->end());
     ShowRows(RowsOfEquipment(shown));
 }
 
@@ -147,6 +157,8 @@ void WarlordMarketListView::InitData()
         return;
     if (!isEquipment) {
         facilitiesBase = _company->Base();
+        if (facilitiesBase)
+            _facilitiesToBuild = &facilitiesBase->FacilitiesToBuild();
         return;
     }
     using Market = WarlordMarketListModel::MarketType;
@@ -210,7 +222,7 @@ std::vector<WarlordRow> WarlordMarketListView::EquipmentRows() const
 const std::vector<Ref<PMCFacility>>& WarlordMarketListView::GetFacilitiesToBuild() const
 {
     static const std::vector<Ref<PMCFacility>> none;
-    return facilitiesBase ? facilitiesBase->FacilitiesToBuild() : none;
+    return _facilitiesToBuild ? *_facilitiesToBuild : none;
 }
 
 std::vector<WarlordRow> WarlordMarketListView::FacilityRows() const

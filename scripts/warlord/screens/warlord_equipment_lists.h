@@ -35,6 +35,8 @@ private:
 
     // The operating items, the broken ones in the last section of their own.
     std::vector<Ref<PMCEquipment>> _equipments;
+    // The operating items of each category, in the order of _equipments.
+    std::vector<Ref<PMCEquipment>> _equipmentsCategoryMachinery, _equipmentsCategoryAmmo, _equipmentsCategoryAir;
     std::vector<Ref<PMCEquipment>> _equipmentsCategoryBroken;
     MenuEntries _actionsInteractionsStructureData;
     std::optional<PMCFacilitySystem> _pmcFacilitySystem;
@@ -98,7 +100,9 @@ private:
     Ref<PrivateMilitaryCompany> _company;
     std::vector<Ref<PMCEquipment>> _equipmentsSellOnMarketGovernment, _equipmentsSellOnMarketCorporate,
         _equipmentsSellOnMarketBlackMarket;
+    // The base's FacilitiesToBuild, the company's own list, read as the view starts; the base is held with it.
     Ref<PMCBase> facilitiesBase;
+    const std::vector<Ref<PMCFacility>>* _facilitiesToBuild = nullptr;
     static inline std::optional<WarlordMarketListController> _viewController;
 };
 
