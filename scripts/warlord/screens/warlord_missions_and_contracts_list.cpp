@@ -32,8 +32,6 @@ constexpr Group Groups[] = {
     {FactionType::RebelGroup, "Rebel Groups", "Icons/UniqueProfession/Warlord/Clients/Icon_Client_RebelGroup"},
     {FactionType::NGO, "NGOs", "Icons/UniqueProfession/Warlord/Clients/Icon_Client_NGO"}};
 constexpr const char* InProgressIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_clock";
-// A running lease stands on yellow, greyed; a lease on offer keeps the kit's white surface.
-constexpr engine::Color RunningLeaseYellow{0.99607843f, 0.99607843f, 0.011764706f};
 constexpr const char* Descriptions[] = {"Player-controlled with real-time decisions.",
                                         "Automated with key decision points.",
                                         "Automated with yearly updates and income."};
@@ -226,7 +224,7 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(const std::a
                          std::to_string(offer->YearsDurationTotal());
             row.markerTint = ColorGold;
             row.muted = true;
-            row.background = RunningLeaseYellow;
+            row.background = _leaseCellYellowColor;
         } else {
             row.ring = offer->RiskLevel();
             row.ringCaption = "Risk";

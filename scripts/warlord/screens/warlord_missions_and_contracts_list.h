@@ -59,6 +59,10 @@ private:
     Offers _leaseContractsInProgress;
     Offers _leaseContractsGovernment, _leaseContractsCorporation, _leaseContractsPrivateIndividual,
         _leaseContractsRebelGroup, _leaseContractsNGO;
+    // A running lease stands on yellow, greyed; a lease on offer keeps the kit's white surface. The engine layer: the
+    // kit's row takes its normal or its grey colour set from the theme by whether it is muted, so the view copies no
+    // button colours of a cell (_leaseCellNormalColors, _leaseCellGreyColors); it marks a running lease muted.
+    static constexpr engine::Color _leaseCellYellowColor{0.99607843f, 0.99607843f, 0.011764706f};
     bool hasActive = false, hasPassive = false, hasLeases = false;
     std::vector<WarlordRow> activeRows, passiveRows, leaseRows;
     std::optional<TopSwitchType> selected;
