@@ -574,7 +574,7 @@ void RagdollOnOff::OnHitByCar(Object& car)
     TurnOffWalking();
     RagdollModeOn();
     if (isPlayersCar)
-        engine::MessageBus::Send(PedestrianFleeFromPlayer, PedestrianFleeFromPlayer);
+        engine::MessageBus::Send(_pedestrianFleeFromPlayer, _pedestrianFleeFromPlayer);
     const float damage = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(5, 10);
     StartRoutine(AddDamage(damage, 1, true));
 }

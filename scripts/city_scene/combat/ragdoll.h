@@ -100,11 +100,11 @@ private:
 // The engine layer: our characters are made by code at run time, with no editor to set their references, and their
 // limbs are built at the first fall (BuildRagdollIfNeeded), so there is nothing to collect or to switch off when the
 // component first updates: the collection and the hand-over to the animator come with the build. The rig's root and
-// animator, the body's own collider and animator, and the scene's sound helper, combat mode manager, HUD, camera zoom
-// and player, with the character's own fighter, pedestrian and shooting parts, are likewise asked for where they are
-// used, since the scene builds them in an order of its own and a reference taken when this component was made could be
-// missing; the blood is the packaged templates below, and the passers-by's flight message the constant
-// PedestrianFleeFromPlayer.
+// animator, the body's own collider and animator (so no _mainCollider or _mainAnimator is kept), and the scene's sound
+// helper, combat mode manager, HUD, camera zoom and player, with the character's own fighter, pedestrian and shooting
+// parts, are likewise asked for where they are used, since the scene builds them in an order of its own and a reference
+// taken when this component was made could be missing; the blood is the packaged templates below, and the passers-by's
+// flight message the constant _pedestrianFleeFromPlayer.
 class RagdollOnOff : public engine::Component {
 public:
     // The parts that a character needs to be hurt: a ragdoll builder, built at the first fall, and this.
@@ -145,7 +145,7 @@ public:
     bool IsSlowMotion() const { return _isSlowMotion; }
 
     // The message on the scene's bus, with itself as parameter, that makes the passers-by run from the player.
-    static constexpr const char* PedestrianFleeFromPlayer = "pedestrianFleeFromPlayer";
+    static constexpr const char* _pedestrianFleeFromPlayer = "pedestrianFleeFromPlayer";
 
 private:
     void FixedUpdate() override;

@@ -121,7 +121,7 @@ void PedestrianScript::RegisterWithMessageSystem()
     if (!engine::Contains(Owner().Name(), "Pedestrian"))
         return;
     engine::MessageBus::Listen(
-        *this, RagdollOnOff::PedestrianFleeFromPlayer, RagdollOnOff::PedestrianFleeFromPlayer,
+        *this, RagdollOnOff::_pedestrianFleeFromPlayer, RagdollOnOff::_pedestrianFleeFromPlayer,
         [this](const std::string& message, const std::string& parameter) { OnMessage(message, parameter); });
 }
 
@@ -132,7 +132,7 @@ void PedestrianScript::UnregisterWithMessageSystem()
 
 void PedestrianScript::OnMessage(const std::string& message, const std::string&)
 {
-    if (message == RagdollOnOff::PedestrianFleeFromPlayer)
+    if (message == RagdollOnOff::_pedestrianFleeFromPlayer)
         MakePedestrianFleeFromPlayer();
 }
 

@@ -580,7 +580,7 @@ TEST_F(Combat, PassersByRunFromThePlayerAtTheBusMessage)
     Player().MoveCharacterToTransformCoords(Marker({-8, 0, -8}));
     StepSeconds(0.2f);
     ASSERT_NE(AgentOf(witness).behaviour, CombatBehaviour::Fleeing);
-    engine::MessageBus::Send(RagdollOnOff::PedestrianFleeFromPlayer, RagdollOnOff::PedestrianFleeFromPlayer);
+    engine::MessageBus::Send(RagdollOnOff::_pedestrianFleeFromPlayer, RagdollOnOff::_pedestrianFleeFromPlayer);
     EXPECT_EQ(AgentOf(witness).behaviour, CombatBehaviour::Fleeing);
 }
 
