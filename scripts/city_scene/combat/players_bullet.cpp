@@ -42,12 +42,13 @@ PlayersBullet& PlayersBullet::Fire(Vec3 muzzle, Object& from, Object* target, in
 }
 
 // The engine layer's way: the template's sphere is a trigger already, and a collider without a rigid body goes where
-// its object goes and tells what enters it, so the bullet needs no kinematic, gravity-free body and no mark that it
-// moves; what is left to start is listening for what it meets.
+// its object goes and tells what enters it, so the bullet needs no kinematic, gravity-free body (no _rigidbody) and no
+// mark that it moves; what is left to start is keeping the sphere and listening for what it meets.
 void PlayersBullet::StartBullet()
 {
-    if (auto* trigger = Owner().Get<engine::Collider>())
-        trigger->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
+    _sphereCollider = Owner().Get<engine::Collider>();
+    if (_sphereCollider)
+        _sphereCollider->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
             // Another trigger, as a talk's or a door's reach, is no body to stop in: a shot across a shop's doorway
             // would end in thin air (an obvious fault mended).
             if (other && !other->IsTrigger() && !_collided && !IsShooterPart(other->Owner()))

@@ -3,6 +3,10 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 class CombatAgent;
@@ -38,6 +42,8 @@ private:
     void Touch(engine::Object& other);
     bool IsShooterPart(const engine::Object& object) const;
 
+    // The template's trigger sphere.
+    Handle<engine::Collider> _sphereCollider;
     std::optional<engine::Vec3> _pos;
     engine::Vec3 _adjustTargetPosition{0};
     bool _collided = false;
