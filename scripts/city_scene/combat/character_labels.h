@@ -162,6 +162,9 @@ private:
     bool isNameShown = true;
     double health = 100;
     double maximum = 100;
+    // The engine layer: the display draws the plate from its template each time the state changes, so the line of
+    // speech is the plate's own speech text, up while it is not empty, and there is no bubble child (_speechBubbleObj)
+    // to find as the component is made or to show and hide.
     std::string _speechBubbleText;
     // The level's label, which no operation writes, so the plate draws none.
     std::string levelValueTxt;

@@ -51,11 +51,11 @@ private:
     void Show();
     Routine SpeakLines(std::vector<std::string> lines, float delayTime, std::string iconImgPath, float delayTimeEnd);
 
-    // The bubble is a label over its figure, which our engine's world labels draw from the template
+    // The engine layer: the bubble is a label over its figure, which our engine's world labels draw from the template
     // "Prefabs/UI/UIOther/SpeechBubble" each time the component's state changes, in place of a canvas whose text,
     // background image and icon image the component would hold and set: the text element shows `text`, the
     // background shows while `isBubbleShown`, and the icon image shows `icon`, hidden when it is empty. The icon's
-    // animator and its trigger "animateIcon" are the template's pop, which our labels give as a tween of
+    // animator (_iconAnim) and its trigger "animateIcon" are the template's pop, which our labels give as a tween of
     // `iconScale`.
     std::string text;
     std::string icon;
