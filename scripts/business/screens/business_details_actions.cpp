@@ -86,9 +86,9 @@ void BusinessDetailsActionsView::InitData()
     if (!businessData)
         return;
     for (const auto& product : businessData->BusinessProductsList())
-        productCellViews.push_back({product->Name(), product->UID(), BusinessDataService::Money(product->TotalSales()),
-                                    std::to_string(product->CurrentTotalIngredientsStockNum()),
-                                    Words(product->ProductType()), product->IconImg()});
+        _productCellViews.push_back({product->Name(), product->UID(), BusinessDataService::Money(product->TotalSales()),
+                                     std::to_string(product->CurrentTotalIngredientsStockNum()),
+                                     Words(product->ProductType()), product->IconImg()});
     interactionsStructureData = Menus().GetInteractions_Business();
     const auto door = std::ranges::find(interactionsStructureData, InteractionType::Business_ToggleDoorOpenClose,
                                         &InteractionsStructureData::InteractionType);
@@ -141,9 +141,9 @@ void BusinessDetailsActionsView::SetupActionsTableCells()
 
 void BusinessDetailsActionsView::SetupProductsTableCells()
 {
-    Find("NoProducts").SetVisible(productCellViews.empty());
-    Find("Products").SetRows(engine::Count(productCellViews), [this](Widget cell, int index) {
-        const ProductCellView& product = productCellViews.at(index);
+    Find("NoProducts").SetVisible(_productCellViews.empty());
+    Find("Products").SetRows(engine::Count(_productCellViews), [this](Widget cell, int index) {
+        const ProductCellView& product = _productCellViews.at(index);
         cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.title))
             .SetText(product.title)
             // Named, so that the sales so far do not read as the product's price.

@@ -54,7 +54,7 @@ private:
 
     Ref<BusinessData> businessData;
     MenuEntries interactionsStructureData;
-    std::vector<ProductCellView> productCellViews;
+    std::vector<ProductCellView> _productCellViews;
     // The action cells in the order of the actions, so that the tutorial's highlight is taken off the cell tapped. The
     // dark overlay it lifts a cell above is the tutorial's own, made when it lights a control, so the menu holds none.
     std::vector<Widget> _cellsToBeUsed;

@@ -111,8 +111,8 @@ void ChooseBusinessTypePopupView::Awake()
 {
     BaseInitialize(0.1f);
     Root().Set("title", "Business Type");
-    businessTypeDatas = GenerateDataBusinessTypes();
-    for (const auto& type : businessTypeDatas)
+    _businessTypeDatas = GenerateDataBusinessTypes();
+    for (const auto& type : _businessTypeDatas)
         _chosenBusinessTypeDatas.push_back(type->typeName);
     Find("Close").OnTap([this] { Owner().Destroy(); });
     Find("Choose").OnTap([this] { ChooseBtnClicked(); });
@@ -122,8 +122,8 @@ void ChooseBusinessTypePopupView::Awake()
 void ChooseBusinessTypePopupView::SetScrollViewBusinessTypes()
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    Find("Types").SetRows(engine::Count(businessTypeDatas), [this, player](Widget cell, int index) {
-        const auto& type = *businessTypeDatas.at(index);
+    Find("Types").SetRows(engine::Count(_businessTypeDatas), [this, player](Widget cell, int index) {
+        const auto& type = *_businessTypeDatas.at(index);
         cell.SetName("Type" + type.businessType)
             .SetText(type.typeName)
             .SetImage(type.icon)
@@ -151,7 +151,7 @@ void ChooseBusinessTypePopupView::ChooseBtnClicked()
     VibrationService::VibrateHaptic();
     if (scrollViewText.empty())
         return;
-    for (const auto& type : businessTypeDatas)
+    for (const auto& type : _businessTypeDatas)
         if (type->typeName == scrollViewText) {
             Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = type;
             break;

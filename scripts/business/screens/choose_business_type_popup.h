@@ -32,7 +32,7 @@ private:
     void CellClickedWithString(int index, const std::vector<std::string>& names);
     void ChooseBtnClicked();
 
-    std::vector<Ref<JsonModel::BusinessTypeData>> businessTypeDatas;
+    std::vector<Ref<JsonModel::BusinessTypeData>> _businessTypeDatas;
     std::string scrollViewText;
     // The listed kinds' names, in cell order.
     std::vector<std::string> _chosenBusinessTypeDatas;

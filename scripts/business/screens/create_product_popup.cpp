@@ -91,7 +91,7 @@ void CreateProductPopupView::LoadProductsData()
 
 void CreateProductPopupView::SetupDoMarketResearchTxt()
 {
-    Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(marketResearchPrice) + ")");
+    Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(_marketResearchPrice) + ")");
 }
 
 void CreateProductPopupView::RefreshUIMarketResearchText()
@@ -110,7 +110,7 @@ void CreateProductPopupView::DoMarketResearchBtnClicked()
     VibrationService::VibrateHaptic();
     // With no business in play there is no research seen to read: the account refuses the price with its own popup.
     if (!businessData || !businessData->HasSeenProductMarketResearch()) {
-        if (!FinancesDataService::TakeMoneyFromBusiness(businessData, marketResearchPrice, false))
+        if (!FinancesDataService::TakeMoneyFromBusiness(businessData, _marketResearchPrice, false))
             return;
         TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
     }

@@ -43,7 +43,7 @@ private:
     std::string scrollViewText;
     Ref<BusinessData> businessData;
     // The research of the company's type, in whole units of money, paid once.
-    int marketResearchPrice = 3000;
+    int _marketResearchPrice = 3000;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

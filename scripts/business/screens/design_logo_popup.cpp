@@ -146,7 +146,7 @@ void DesignLogoPopupView::HighlightButton(int btnNum)
 {
     if (btnNum < Background || btnNum > Text)
         return;
-    bgOrIconOrText = btnNum;
+    _bgOrIconOrText = btnNum;
     Find("BackgroundTarget").SetSelected(btnNum == Background);
     Find("IconTarget").SetSelected(btnNum == Icon);
     Find("TextTarget").SetSelected(btnNum == Text);
@@ -162,7 +162,7 @@ void DesignLogoPopupView::CellClicked_Icons(int index)
 void DesignLogoPopupView::CellClicked_Colors(int index)
 {
     const engine::Color colour = ColorsData.at(index);
-    switch (bgOrIconOrText) {
+    switch (_bgOrIconOrText) {
     case Background: background = colour; break;
     case Icon: iconColor = colour; break;
     case Text: titleColor = colour; break;

@@ -52,7 +52,7 @@ private:
     engine::Color background{1, 1, 1, 1};
     engine::Color iconColor{0.13f, 0.15f, 0.2f, 1};
     engine::Color titleColor{0.13f, 0.15f, 0.2f, 1};
-    int bgOrIconOrText = Background;
+    int _bgOrIconOrText = Background;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -184,7 +184,7 @@ void OfficeShopListView::InitCells()
     const auto business = model.IsGettingOfficeFirstTimeForThisBusiness
                               ? Ref<BusinessData>()
                               : BusinessDataService::GetCurrentAccessingBusinessData();
-    officesAndShops = InitCells_OfficesAndShops(business.Get());
+    _officesAndShops = InitCells_OfficesAndShops(business.Get());
 }
 
 // The list makes its rows as they come into sight, from the places alone: with every place filtered out it has no row
@@ -192,7 +192,7 @@ void OfficeShopListView::InitCells()
 // the work of the copied cells.
 void OfficeShopListView::SetupOfficesShopCells()
 {
-    Find("Places").SetRows(engine::Count(officesAndShops), [this](Widget cell, int index) { SetupCell(cell, index); });
+    Find("Places").SetRows(engine::Count(_officesAndShops), [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
 void OfficeShopListView::SetupCells()
@@ -210,7 +210,7 @@ void OfficeShopListView::ShowShare()
 
 void OfficeShopListView::SetupCell(Widget cell, int index) const
 {
-    const Place& place = officesAndShops.at(index);
+    const Place& place = _officesAndShops.at(index);
     const auto money = [](int amount) { return BusinessDataService::Money(amount); };
     const std::pair<const char*, std::string> facts[] = {
         {"Type:", place.Type},
@@ -243,7 +243,7 @@ void OfficeShopListView::SetupCell(Widget cell, int index) const
 void OfficeShopListView::BuyBtnClicked(int index)
 {
     SoundService::PlaySound(Sounds::Button);
-    const Place& place = officesAndShops.at(index);
+    const Place& place = _officesAndShops.at(index);
     const int64_t yearly = 12 * static_cast<int64_t>(place.RentPerMonthValue);
     const Ref<BusinessData>& business = _characterBusinessData;
     const std::string money =
@@ -266,7 +266,7 @@ void OfficeShopListView::BuyBtnClicked(int index)
 
 void OfficeShopListView::Rent(int index)
 {
-    const Place& place = officesAndShops.at(index);
+    const Place& place = _officesAndShops.at(index);
     const int64_t yearly = 12 * static_cast<int64_t>(place.RentPerMonthValue);
     const bool founding = model.IsGettingOfficeFirstTimeForThisBusiness;
     const Ref<BusinessData>& business = _characterBusinessData;
@@ -311,7 +311,7 @@ void OfficeShopListView::ProcessPropertyTransaction(int index, ShopListView::Pro
     // Premises are only ever rented.
     if (propertyPurchaseType != ShopListView::PropertyPurchaseType::Rent)
         return;
-    const auto office = BuildOffice(officesAndShops.at(index));
+    const auto office = BuildOffice(_officesAndShops.at(index));
     office->SetRentPerMonthValue(mortgageOrRentPerMonthValue);
     if (model.IsGettingOfficeFirstTimeForThisBusiness) {
         TempBuildingOfficeData() = office;

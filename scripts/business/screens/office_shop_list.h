@@ -44,7 +44,7 @@ public:
     static std::vector<JsonModel::BusinessOfficeShopPlace> InitCells_OfficesAndShops(const BusinessData* business);
     static Ref<BuildingOfficeData> BuildOffice(const JsonModel::BusinessOfficeShopPlace& place);
 
-    const std::vector<JsonModel::BusinessOfficeShopPlace>& Places() const { return officesAndShops; }
+    const std::vector<JsonModel::BusinessOfficeShopPlace>& Places() const { return _officesAndShops; }
 
 private:
     void Awake() override;
@@ -67,7 +67,7 @@ public:
 
 private:
     OfficeShopListModel model;
-    std::vector<JsonModel::BusinessOfficeShopPlace> officesAndShops;
+    std::vector<JsonModel::BusinessOfficeShopPlace> _officesAndShops;
     // The company that grows, in expansion mode, and the main screen when the list was opened over it.
     Ref<BusinessData> _characterBusinessData;
     Handle<MainScreenView> _mainScreenView;

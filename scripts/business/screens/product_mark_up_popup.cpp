@@ -102,9 +102,9 @@ void BusinessProductMarkUpPopupView::SetupView()
             sum += batch->UnitPrice();
             units += batch->CurrentStockNum();
         }
-        avgProductIngredientCost = sum / static_cast<float>(product.ProductIngredientsStock().size());
+        _avgProductIngredientCost = sum / static_cast<float>(product.ProductIngredientsStock().size());
     }
-    Find("Line3").SetText(Pennies(avgProductIngredientCost) + " (unit)");
+    Find("Line3").SetText(Pennies(_avgProductIngredientCost) + " (unit)");
     Find("Line4").SetText(fmt::format("{} units", units));
     Find("Line5").SetText(Pennies(product.Price()));
     CalculateMarkUp(false);
@@ -117,8 +117,8 @@ void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)
         return;
     }
     const float price = ParsePrice(Find("Price").TypedText());
-    Find("MarkUp").SetText(fmt::format("{} ({}%)", Pennies(price - avgProductIngredientCost),
-                                       MarkUpPercent(price, avgProductIngredientCost)));
+    Find("MarkUp").SetText(fmt::format("{} ({}%)", Pennies(price - _avgProductIngredientCost),
+                                       MarkUpPercent(price, _avgProductIngredientCost)));
 }
 
 void BusinessProductMarkUpPopupView::MainBtnClicked()
@@ -144,7 +144,7 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
     product->SetPrice(price);
     const std::string markUp =
         fmt::format("You have set a new product price {} ea with mark up {} ({}%).", Pennies(price),
-                    Pennies(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
+                    Pennies(price - _avgProductIngredientCost), MarkUpPercent(price, _avgProductIngredientCost));
     std::string title = "New Price Mark Up Set";
     std::string text = markUp;
     if (model.IsFirstTimeShown) {

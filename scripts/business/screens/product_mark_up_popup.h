@@ -49,7 +49,7 @@ private:
 
     BusinessProductMarkUpPopupModel model;
     Ref<BusinessData> businessData;
-    float avgProductIngredientCost = 0;
+    float _avgProductIngredientCost = 0;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -54,9 +54,9 @@ void BusinessProductMarketResearchPopupView::Awake()
     BaseInitialize(0.1f);
     _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (model.AccessingBusinessProductMarketResearch)
-        research.push_back(model.AccessingBusinessProductMarketResearch);
+        _productsMarketResearchForThisBusinessType.push_back(model.AccessingBusinessProductMarketResearch);
     else if (_businessData) {
-        research = _businessData->ProductsMarketResearchForThisBusinessType();
+        _productsMarketResearchForThisBusinessType = _businessData->ProductsMarketResearchForThisBusinessType();
         if (auto* creating = engine::World::Find<CreateProductPopupView>())
             creating->RefreshUIMarketResearchText();
     }
@@ -73,9 +73,9 @@ void BusinessProductMarketResearchPopupView::SetScrollView()
 {
     // Rows are made from the list and keep no authored row on show, so an empty list says so in that row's place: the
     // engine's list stands for the copied cells, and an unfilled sample row would show nothing true.
-    Find("NoResearch").SetVisible(research.empty());
-    Find("Research").SetRows(engine::Count(research), [this](Widget row, int index) {
-        const BusinessProductMarketResearch& entry = *research.at(index);
+    Find("NoResearch").SetVisible(_productsMarketResearchForThisBusinessType.empty());
+    Find("Research").SetRows(engine::Count(_productsMarketResearchForThisBusinessType), [this](Widget row, int index) {
+        const BusinessProductMarketResearch& entry = *_productsMarketResearchForThisBusinessType.at(index);
         row.SetText(entry.Title())
             .Set("subtitle",
                  BusinessDataService::Currency() + engine::FormatGrouped(static_cast<double>(entry.AveragePrice()), 2))

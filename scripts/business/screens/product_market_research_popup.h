@@ -39,7 +39,7 @@ private:
     void SetupProgressBar(Widget demandBar, Widget competitionBar, float demand, float competition, Widget gauge);
 
     BusinessProductMarketResearchPopupModel model;
-    std::vector<Ref<BusinessProductMarketResearch>> research;
+    std::vector<Ref<BusinessProductMarketResearch>> _productsMarketResearchForThisBusinessType;
     // The company in the office, taken when the screen starts.
     Ref<BusinessData> _businessData;
 };

@@ -279,14 +279,14 @@ void BusinessPartnersInvestorsListView::Awake()
 void BusinessPartnersInvestorsListView::InitData()
 {
     using enum BusinessPartnerType;
-    partnerInvestors = {New<PartnerInvestor>("Test 1", Person, 100, 100'000, 50, "Testing about 1", 100.f),
-                        New<PartnerInvestor>("Test 2", Company, 50, 2'000, 15, "Testing about 2", 100.f),
-                        New<PartnerInvestor>("Test 3", Person, 10, 3'000, 12, "Testing about 3", 100.f),
-                        New<PartnerInvestor>("Test 4", Company, 20, 1'000, 11, "Testing about 4", 100.f),
-                        New<PartnerInvestor>("Test 5", Company, 30, 10'000, 1, "Testing about 5", 100.f)};
+    _partnerInvestors = {New<PartnerInvestor>("Test 1", Person, 100, 100'000, 50, "Testing about 1", 100.f),
+                         New<PartnerInvestor>("Test 2", Company, 50, 2'000, 15, "Testing about 2", 100.f),
+                         New<PartnerInvestor>("Test 3", Person, 10, 3'000, 12, "Testing about 3", 100.f),
+                         New<PartnerInvestor>("Test 4", Company, 20, 1'000, 11, "Testing about 4", 100.f),
+                         New<PartnerInvestor>("Test 5", Company, 30, 10'000, 1, "Testing about 5", 100.f)};
     if (partnersInvestorsViewType == PartnersInvestorsViewType::CurrentPartnersInvestorsList) {
         Root().Set("title", "Partners/Investors");
-        if (partnerInvestors.empty())
+        if (_partnerInvestors.empty())
             SupportPopup::LoadAndShowSupportPopupInfo("No Partners/Investors",
                                                       "You are the sole owner of this business.");
     } else
@@ -296,9 +296,9 @@ void BusinessPartnersInvestorsListView::InitData()
 void BusinessPartnersInvestorsListView::SetupCells()
 {
     const bool finding = partnersInvestorsViewType == PartnersInvestorsViewType::FindPartnerInvestorList;
-    rows.assign(partnerInvestors.size(), engine::Widget());
-    Find("Partners").SetRows(engine::Count(partnerInvestors), [this, finding](Widget cell, int index) {
-        const Ref<PartnerInvestor>& partner = partnerInvestors.at(index);
+    rows.assign(_partnerInvestors.size(), engine::Widget());
+    Find("Partners").SetRows(engine::Count(_partnerInvestors), [this, finding](Widget cell, int index) {
+        const Ref<PartnerInvestor>& partner = _partnerInvestors.at(index);
         rows.at(index) = cell;
         cell.SetName(fmt::format("Partner{}", index))
             .SetText(partner->Name())

@@ -99,7 +99,7 @@ public:
         : partnersInvestorsViewType(type)
     {}
 
-    const std::vector<Ref<PartnerInvestor>>& Partners() const { return partnerInvestors; }
+    const std::vector<Ref<PartnerInvestor>>& Partners() const { return _partnerInvestors; }
     // The rows as drawn, one per partner in list order.
     const std::vector<engine::Widget>& Rows() const { return rows; }
     void DealBtnClicked(const Ref<PartnerInvestor>& partner);
@@ -124,7 +124,7 @@ private:
     // Looked up as the view is made, for the close sound; in the office there is no main screen and it stays empty.
     Handle<class MainScreenView> _mainScreenView;
     PartnersInvestorsViewType partnersInvestorsViewType;
-    std::vector<Ref<PartnerInvestor>> partnerInvestors;
+    std::vector<Ref<PartnerInvestor>> _partnerInvestors;
     std::vector<engine::Widget> rows;
 };
 
