@@ -9,10 +9,10 @@ namespace TOVRENNA_FILES::Scripts {
 // The actions keep nothing between calls, so they are static rather than a component that a scene object carries.
 // A component was only wanted as the host of a waiting routine; seating an employee, the one action that would wait,
 // seats at once in the pick list's callback (OfficeWorkStations), which holds the workstation chosen, so no host
-// object and no field for the chosen workstation are needed. That is the engine layer's stand-in: its dialogs and pick
-// lists keep their own callbacks alive until answered, where a scene object had to carry the service meanwhile.
-// No dialog here is created under a caller's place in the scene: as for the interactions, a confirmation is a
-// top-level popup that covers the screen anyway.
+// object and no field for the chosen workstation (_workStationSelectedName) are needed. That is the engine layer's
+// stand-in: its dialogs and pick lists keep their own callbacks alive until answered, where a scene object had to carry
+// the service meanwhile. No dialog here is created under a caller's place in the scene: as for the interactions, a
+// confirmation is a top-level popup that covers the screen anyway.
 class InteractionBusinessService {
 public:
     // Closes every company's books for the year. A company that went under is closed; the others go on.

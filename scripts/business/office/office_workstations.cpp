@@ -42,7 +42,8 @@ int OfficeWorkStations::ParseWorkStationNumber(const std::string& name)
     return -1;
 }
 
-// Seating runs in the dialog's own pick callback: our dialog hands back the picked row itself, so no helper object
+// Seating runs in the dialog's own pick callback. The engine layer: our dialog hands back the picked row itself, and
+// the tapped desk's name comes in as the argument, so no _workStationSelectedName is kept and no helper object
 // has to carry the choice from the dialog's closing step to the seating, nor linger a second to remove itself; the
 // seating's two log lines are kept. The row is taken by its index, so the one person picked is seated: matching the
 // label would also seat a namesake with the same job at the same desk, two people on one workstation (an obvious
