@@ -139,13 +139,13 @@ private:
         for (int index = 0; index < 3; ++index) {
             answers.push_back(
                 {.label = buyers[index],
-                 .stats = {30, 0, 0, 0},
+                 .stats = {30, 0, 0, 0, 0},
                  .run = [buyer = buyers[index], offer = offers[index], name] { SellTo(buyer, offer, name); }});
             lines.push_back({buyers[index] + ":", Steps::Money(offers[index])});
             texts.push_back("You have sold your PMC company " + name + " to " + buyers[index] + " for " +
                             Steps::Money(offers[index]) + ". " + remark);
         }
-        answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0}});
+        answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0, 0}});
         texts.push_back("You didn't take any offer.");
         const auto popup = MainPopup::Create({.type = PopupType::BusinessInteractionPopup,
                                               .theme = "Warlord",

@@ -154,9 +154,9 @@ private:
         } else if (_isMalfunctioned) {
             const std::string title = DrawWarlordText(Texts::InteractionUseNukeDoesntWorkResultTitles);
             const std::string text = DrawWarlordText(Texts::InteractionUseNukeDoesntWorkResultTexts);
-            QueuesDispatcher::EnqueueSupportPopupQueue(
-                SupportPopup::Create(PopupType::SimplePopup, NukeIcon, title, text));
+            const auto popup = SupportPopup::Create(PopupType::SimplePopup, NukeIcon, title, text);
             AnalyticsWrapperService::LogAnalyticsEvent("warlord_nuke_issue");
+            QueuesDispatcher::EnqueueSupportPopupQueue(popup);
             ShowQueuedPopup();
         } else {
             ProceedWithLaunch();

@@ -299,6 +299,10 @@ TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
     EXPECT_TRUE(Shows("Here are some offers to acquire your private military business:"));
     // Each of the three buyers offers exactly one dollar.
     EXPECT_EQ(std::ranges::count(engine::Inspector::Texts(), std::string("$1"), &engine::ShownText::text), 3);
+    // Every answer carries the five stat values of a popup: a sale or a refusal is a little happiness.
+    for (int buyer = 0; buyer < 3; ++buyer)
+        EXPECT_THAT(data.Answer(buyer).stats, testing::ElementsAre(30, 0, 0, 0, 0)) << buyer;
+    EXPECT_THAT(data.Answer(3).stats, testing::ElementsAre(10, 0, 0, 0, 0));
     ASSERT_TRUE(Press("Don't Sell"));
     test::StepSeconds(2);
     EXPECT_TRUE(player->UniqueProfessionWarlordData());
