@@ -334,8 +334,9 @@ void HouseSpawner::ConfigForHouseMembers(Object& familyMember)
 void HouseMemberScript::StopWalking()
 {
     // The engine layer in the AI package's place: our figures have no separate AI components (events, detection,
-    // behaviours, look-at) to switch off one by one, nor an avatar to take from the animator and give back; the scene
-    // character's idle state stops the figure whole, agent and all, and its routines go with it.
+    // behaviours, look-at) to switch off one by one, nor an avatar to take from the animator and give back (so no
+    // _avatar is kept); the scene character's idle state stops the figure whole, agent and all, and its routines go
+    // with it.
     if (auto* character = Owner().Get<SceneCharacter>())
         character->MakeIdle();
     StopAllRoutines();
