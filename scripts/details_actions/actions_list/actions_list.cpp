@@ -122,8 +122,9 @@ void ActionsListView::Awake()
     // The layout's title, list, buttons and canvas are the kit's widgets, bound by their names where they are used.
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
+    _addCustomActionsBtnObj = Find("AddQuickAction");
     if (viewType != CommunitySocial)
-        Find("AddQuickAction").SetVisible(true).OnTap([this] { ShowAddCustomAction(); });
+        _addCustomActionsBtnObj.SetVisible(true).OnTap([this] { ShowAddCustomAction(); });
     if (viewType == OutlawMenu)
         NotorietyLevelManager(Find("Notoriety").Spawn(NotorietyLevelManager::PanelPath)).Start();
 

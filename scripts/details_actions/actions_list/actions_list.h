@@ -66,6 +66,8 @@ private:
     MenuEntries _actionsInteractionsStructureData;
     // Only the Actions screen itself fills this second section.
     MenuEntries _cityInteractionsStructureData;
+    // The button that opens the quick-action assignment, which the community's screen does not show.
+    Widget _addCustomActionsBtnObj;
     // Every cell in the order the cells were made.
     std::vector<Widget> _actionCellsToBeUsed;
     // Where a tap in the first section goes; a list without one is only there to be read.
