@@ -167,7 +167,8 @@ void RelationshipsView::Awake()
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
 
-    Find("Tabs").SetVisible(controller.Model.ViewType == RelationshipsViewType::Relationships);
+    _topButtonsSwitchHolderObj = Find("Tabs");
+    _topButtonsSwitchHolderObj.SetVisible(controller.Model.ViewType == RelationshipsViewType::Relationships);
     Find("PeopleTab").OnTap([this] { PeopleSortClicked(); });
     Find("PetsTab").OnTap([this] { PetSortClicked(); });
     SetupTopSwitch(true);

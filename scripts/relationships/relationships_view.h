@@ -78,6 +78,8 @@ private:
     Handle<GameManager> _gameManager;
     // The main character's pets, as the screen found them.
     Ref<PetData> _petData;
+    // The holder of the people and pets tabs, shown only on the relationships list.
+    Widget _topButtonsSwitchHolderObj;
     bool isPetListSorted = false;
 };
 
