@@ -12,11 +12,11 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// The engine layer: the class-wide instance and flag are run-wide state, which a test can reset with the rest of the
-// run, and they outlive the change of scene all the same.
+// The engine layer: the class-wide Instance and _shouldPlayOpeningAnimation are run-wide state, which a test can reset
+// with the rest of the run, and they outlive the change of scene all the same.
 struct Transitions {
     Handle<SceneTransition> instance;
-    bool shouldPlayOpeningAnimation = false;
+    bool _shouldPlayOpeningAnimation = false;
 };
 
 } // namespace
@@ -36,7 +36,7 @@ void SceneTransition::Awake()
     LoadingPercentage = LoadingProgressBar = Find("Progress");
     Transitions& transitions = engine::RunWide<Transitions>();
     transitions.instance = this;
-    if (!std::exchange(transitions.shouldPlayOpeningAnimation, false))
+    if (!std::exchange(transitions._shouldPlayOpeningAnimation, false))
         return GetCanvas().SetEnabled(false);
     LoadingProgressBar.SetValue(1);
     LoadingPercentage.SetText(PercentageText(1));
@@ -85,7 +85,7 @@ void SceneTransition::Animate(float from, float to, Action done)
 
 void SceneTransition::OnAnimationOver()
 {
-    engine::RunWide<Transitions>().shouldPlayOpeningAnimation = true;
+    engine::RunWide<Transitions>()._shouldPlayOpeningAnimation = true;
     _loadingSceneOperation->Activate();
 }
 
