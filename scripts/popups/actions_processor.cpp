@@ -120,13 +120,19 @@ void DieInAccident(const MainPopup& popup)
 void KeepBaby(const MainPopup& popup)
 {
     const Ref<TovrennaCharacter> player = Player();
-    // Only a couple who may have a baby by age keep one.
-    if (!AgeRules::CanHaveBaby(player, popup.CharacterForPopup()))
+    const Ref<TovrennaCharacter> partner = popup.CharacterForPopup();
+    // The age rule: only a couple who may have a baby by age keep one; on a popup about nobody, the mother herself
+    // must be an adult.
+    if (partner ? !AgeRules::CanHaveBaby(player, partner) : !AgeRules::IsAdult(player))
         return;
-    if (player->IsMale())
-        player->CharacterLoveData()->AddToImpregnatedWomen(popup.CharacterForPopup());
-    else
+    // A mend of an obvious fault: a father on a popup about nobody adds no one to the women he made pregnant, where
+    // an empty entry would be listed.
+    if (player->IsMale()) {
+        if (partner)
+            player->CharacterLoveData()->AddToImpregnatedWomen(partner);
+    } else {
         player->CharacterPersonalData()->SetIsPregnant(true);
+    }
     player->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(2, 10));
 }
 
@@ -198,7 +204,7 @@ constexpr Step Steps[] = {
     {ActionType::Act_RemoveRelationshipWithCharacterALOT, LowerRelation<75, 94>, Needs::Person},
     {ActionType::Act_AddRelationshipWithCharacterALOT, RaiseRelation<75, 94>, Needs::Person},
     {ActionType::Act_MakeCharacterDead, DieInAccident, Needs::Person},
-    {ActionType::Act_keepBaby, KeepBaby, Needs::Person},
+    {ActionType::Act_keepBaby, KeepBaby, Needs::Nobody},
     {ActionType::Act_payForUniversity, AskParentsForTuition, Needs::Nobody},
     {ActionType::Act_sex, HaveSex, Needs::Person},
     {ActionType::Act_relationshipDied, Inherit, Needs::Person},

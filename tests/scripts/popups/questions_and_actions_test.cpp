@@ -430,6 +430,22 @@ TEST_F(AnswerActions, ABabyIsKeptOnlyBetweenAdults)
     }
 }
 
+// She keeps the baby whatever the popup holds: one about nobody still makes an adult mother pregnant and happier.
+TEST_F(AnswerActions, AMotherKeepsTheBabyOnAPopupAboutNobody)
+{
+    for (const int age : {17, 30}) {
+        const auto mother = PlayerAged(age, GenderType::Female);
+        mother->CharacterStatsData()->SetHappiness(50);
+        Act({Act_keepBaby});
+        EXPECT_EQ(mother->CharacterPersonalData()->IsPregnant(), age == 30) << age;
+        const int happiness = mother->CharacterStatsData()->Happiness();
+        if (age == 30) {
+            EXPECT_GE(happiness, 52);
+            EXPECT_LE(happiness, 59);
+        }
+    }
+}
+
 TEST_F(AnswerActions, TheTuitionPopupTellsWhatTheParentsDecided)
 {
     const auto father = RelationAged(50, RelationshipType::Father, GenderType::Male);
