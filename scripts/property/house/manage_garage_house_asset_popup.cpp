@@ -54,7 +54,6 @@ void ManageGarageHouseAssetPopupView::Awake()
             if (!place.empty() && car && place == car->UID()) {
                 _carsParked.push_back(Caption(*car));
                 _carPrefabs.push_back(car->PrefabName());
-                carIcons.push_back(IconOf(*car));
             }
     SetScrollView(_carsParked);
 }
@@ -67,11 +66,7 @@ void ManageGarageHouseAssetPopupView::SetScrollView(const std::vector<std::strin
         return;
     Find("Empty").SetVisible(false);
     Find("Cars").SetRows(engine::Count(texts), [this, texts](Widget row, int index) {
-        const bool isPicked =
-            !_scrollViewText.empty() && texts.at(index) == _scrollViewText && _carPrefabs.at(index) == _carPrefabChosen;
-        row.SetText(texts.at(index)).SetSelected(isPicked);
-        if (index < engine::Count(carIcons))
-            row.SetImage(carIcons.at(index));
+        row.SetText(texts.at(index)).SetSelected(index == tickedRow);
         row.Set("selectable", _viewController && _viewController->Model.IsGarageFromHomeAccess);
         row.OnTap([this, index, texts] { CellClicked(index, texts); });
     });
@@ -83,6 +78,7 @@ void ManageGarageHouseAssetPopupView::CellClicked(int index, const std::vector<s
         return;
     if (index < 0 || index >= engine::Count(texts) || index >= engine::Count(_carPrefabs))
         return;
+    tickedRow = index;
     _scrollViewText = texts.at(index);
     _carPrefabChosen = _carPrefabs.at(index);
     Find("Cars").RefreshRows();

@@ -57,10 +57,12 @@ private:
     // The picked row's text and its car's model; empty while nothing is picked.
     std::string _scrollViewText;
     std::string _carPrefabChosen;
-    // Row by row: each listed car's model, its text, and the picture beside it.
+    // Row by row: each listed car's model and its text.
     std::vector<std::string> _carPrefabs;
     std::vector<std::string> _carsParked;
-    std::vector<std::string> carIcons;
+    // The engine layer: the kit's list draws its rows again from their values, so in place of each row's tick mark
+    // (_ticksImages) the view keeps the place of the row ticked, and two rows of the same car are ticked apart.
+    int tickedRow = -1;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

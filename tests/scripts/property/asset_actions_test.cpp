@@ -1442,6 +1442,34 @@ TEST(AssetActions, TheGarageListsItsPlacesInOrderAndKeepsThePickByItsText)
     }
 }
 
+// Two rows of the same car are ticked apart: a tap ticks its own row and no other.
+TEST(AssetActions, TwoRowsOfTheSameCarAreTickedApart)
+{
+    GivenLife(30);
+    const auto house = ArrangeHouse("Villa");
+    house->GarageCarsUIDs().at(0) = ArrangeCar("Pip", "Car1_tovrenna")->UID();
+    house->GarageCarsUIDs().at(1) = ArrangeCar("Pip", "Car1_tovrenna")->UID();
+    ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
+    Settle();
+    const auto rows = [] {
+        std::vector<engine::Control> found;
+        for (const engine::Control& control : engine::Inspector::Controls())
+            if (control.label == "Pip (age 3)")
+                found.push_back(control);
+        return found;
+    };
+    ASSERT_EQ(rows().size(), 2u);
+    ASSERT_TRUE(engine::Inspector::Tap(rows().at(1)));
+    Settle();
+    const auto picked = rows();
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_FALSE(picked.at(0).widget.GetFlag("selected"));
+    EXPECT_TRUE(picked.at(1).widget.GetFlag("selected"));
+    GameManager::CloseAllPopups();
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    Settle();
+}
+
 // A car picked at the garage door goes to town only when the town has a model of it.
 TEST(AssetActions, OnlyACarWithAModelIsDrivenFromTheGarage)
 {
