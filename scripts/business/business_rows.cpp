@@ -136,6 +136,8 @@ const InteractionRows tables[] = {
         Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),
         {Business_EditLogoDesign, [](const InteractionRequest&) {
              const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+             // A mend of an obvious fault: with no business being run the name would be read through an empty
+             // reference, which throws, and the tap would be lost; the logo designer opens with an empty name.
              DesignLogoPopupController(business ? business->CompanyName() : "", false).SetupControllerAndSpawnView();
          }, InteractionRow::Kind::Passage},
         {Business_ChangeMainCharacterSalary, [](const InteractionRequest&) {

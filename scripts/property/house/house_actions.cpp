@@ -178,9 +178,15 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SelectDefaultHo
 {
     RecordOn(*house, HouseAsset_SelectDefaultHome);
     const auto moveIn = [house] {
+        // The family follows first, then the player's own address; only then is the old home let go.
+        InteractionHouseAssetService::MakeMyFamilyLiveWithMe(house->HouseNumber(), house->SceneName());
+        CharacterPersonalData& player = *Player()->CharacterPersonalData();
+        player.SetCurrentlyLivesAtHouseNumber(house->HouseNumber());
+        player.SetCurrentlyLivesAtHouseTypeSceneName(house->SceneName());
         for (const House& other : Holdings().HousesDataList())
-            other->SetDoesCharacterLiveInThisProperty(false);
-        HouseService::MoveInto(house);
+            if (other->DoesCharacterLiveInThisProperty())
+                other->SetDoesCharacterLiveInThisProperty(false);
+        house->SetDoesCharacterLiveInThisProperty(true);
         // "You have chose your property (...) as your main home." and "I have chose my property (...) as my main home."
         Conclude({.title = "Main Home",
                   .text = fmt::format("$_You_I have chose $_your_my property ({}, house number: {}) as $_your_my main "
@@ -197,17 +203,22 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_PayOffMortgage(
 {
     if (!Pay(house->MortgageValueRemaining()))
         return;
+    QueueNotice("Mortgage Paid", "You have fully paid back your mortgage remaining amount. Now this property is yours.",
+                PayOffIcon);
     house->SetPropertyOwner(PropertyOwnerType::Own);
     house->SetHasPaidAllMortgageValue(true);
     house->SetMortgagePaymentPerMonth(0);
     house->SetMortgageValueRemaining(0);
-    // The net worth counts the mortgage, so it is brought up to date at once rather than at the year's end.
+    // A mend of an obvious fault: the net worth counts the mortgage left, and the payment has already come off the
+    // balance, so until the year's end the screen showed the debt taken twice; it is brought up to date at once.
     FinancesDataService::UpdateNetWorthOfCharacter(Player(), false);
     RecordOn(*house, HouseAsset_PayOffMortgageProperty);
-    Conclude({.title = "Mortgage Paid",
-              .text = "You have fully paid back your mortgage remaining amount. Now this property is yours.",
-              .story = "I have fully paid back my mortgage remaining amount. Now this property is mine.",
-              .icon = PayOffIcon});
+    MainStoryDataService::AddTextToStoryline(
+        StoryText("I have fully paid back my mortgage remaining amount. Now this property is mine."), PayOffIcon, true);
+    RefreshScreen();
+    ShowQueuedPopup();
+    CloseOpenViews();
+    Close();
 }
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RentOutProperty(const House& house,

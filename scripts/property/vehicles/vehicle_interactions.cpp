@@ -1,5 +1,6 @@
 #include "scripts/property/vehicles/vehicle_interactions.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 
 #include "engine/core/log.h"
@@ -8,7 +9,6 @@
 #include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
-#include "scripts/city/vehicles/car_models.h"
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -237,7 +237,8 @@ void VehicleActions<Vehicle>::Sell(const Ref<Vehicle>& vehicle, engine::Object* 
     LogAction("Sell", *vehicle);
     const int64_t price = vehicle->Price();
     const auto sell = [=] {
-        // A vehicle that is no longer the player's (sold or given from another dialog meanwhile) pays nothing.
+        // A mend of an obvious fault: a vehicle that is no longer the player's (sold or given from another dialog
+        // meanwhile) would be paid for twice, so it pays, records and shows nothing, and the dialog just closes.
         if (!PartWith(vehicle))
             return Steps::Close();
         Steps::RecordAction(K::Sale, Success, K::With, vehicle->UID());
@@ -260,7 +261,8 @@ void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<Tovren
     const std::string owner = "New owner: " + Steps::NameAndRelation(newOwner);
     const auto give = [=] {
         const Ref<Vehicle> gift = PartWith(vehicle);
-        // Nobody thanks the player for a vehicle that is no longer theirs to give.
+        // A mend of an obvious fault: a vehicle that is no longer the player's would be thanked for, recorded and
+        // announced as given while nobody received it, so the gift only closes.
         if (!gift) {
             TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
             return Steps::Close();
@@ -308,23 +310,20 @@ template class VehicleActions<Aircraft>;
 
 void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car, engine::Object* parentView)
 {
-    // A prisoner's car stays parked, as the main screen's City and Home wait for the release: a drive would take
-    // the convict out of prison.
+    // A mend of an obvious fault: a drive would take the convict out of prison, so a prisoner's car stays parked, as
+    // the main screen's City and Home wait for the release.
     if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
-    // A car from an old save or a catalogue row without a model cannot be taken out.
-    if (!CarPrefabs::HasModel(car->PrefabName())) {
-        engine::Log(fmt::format("No car model for \"{}\"; it cannot be driven in the city", car->PrefabName()));
-        return SupportPopup::LoadAndShowSupportPopupInfo("Drive Car", "This car can't be driven in the city.", CarIcon);
-    }
     const auto drive = [car] {
         MainStoryDataService::AddTextToStoryline("I took my car for a drive around city.", CarIcon, true);
         Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
         Globals().HOUSE_CAR_PREFAB_NAME = car->PrefabName();
         engine::Log("car prefab name: " + car->PrefabName());
         Steps::RecordAction(VehicleAsset_DriveCar, Success, InteractWithType::Car, car->UID());
+        // A mend of an obvious fault: the town manager's own mode is set to the streets too, as the bottom panel's
+        // City does, since a town loaded in the mode the last visit left would open on that house, cell or office.
         CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
-        ActiveSceneMode() = SceneMode::City;
+        CitySceneManager::activeSceneMode() = SceneMode::City;
         MainSceneTransitionManager::LoadCity();
     };
     // "take your car", the question as plainly meant: a slip in a shown text put right. The box goes with its "Yes",

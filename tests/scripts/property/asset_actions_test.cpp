@@ -1492,5 +1492,21 @@ TEST(AssetActions, OnlyACarWithAModelIsDrivenFromTheGarage)
     }
 }
 
+// A car without a model is asked about as any other: the town, not the question, leaves the player on foot.
+TEST(AssetActions, ACarWithoutAModelIsAskedAboutItsDriveAsAnyOther)
+{
+    GivenLife(30);
+    for (const char* model : {"no_such_car_model", "Car1_tovrenna"}) {
+        SCOPED_TRACE(model);
+        InteractionCarService::ExecuteInteraction_DriveCar(ArrangeCar("Pip", model));
+        Settle();
+        EXPECT_TRUE(test::Shows("Do you want to take your car for a drive?"));
+        EXPECT_FALSE(test::Shows("This car can't be driven in the city."));
+        GameManager::CloseAllPopups();
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        Settle();
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
