@@ -66,6 +66,9 @@ Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
     const auto entry = std::ranges::find(listed, current->IdentityString(), &MainCharacter::IdentityString);
     if (entry != listed.end() && CharacterService::IsSameLife(**entry, *current))
         *entry = current;
+    // A life that has died or has no name yet is left out whatever its generation, a mend of an obvious fault: the
+    // death screen has taken a life that died off the list, and taken back in here it would be saved among the lives
+    // in progress, count against the five and, once another was played, be loaded dead; a nameless record is no life.
     else if (current->IsAlive() && !engine::IsBlank(current->FirstName())) {
         // Under another life's identity, as a file copied from another folder would be, the life in play takes back
         // that of its own entry, listed before it went on, and stands in that entry's place; with no such entry, it
@@ -107,8 +110,7 @@ bool LivesInProgressController::HasRoomForAnotherLife(Action afterRefusal)
 
 void LivesInProgressView::Awake()
 {
-    lives = LivesInProgressController::FetchWithCurrentLife();
-    SaveAndSetupCells();
+    mainScreenView = MainScreenView::Instance();
     // The picture is shared and shown nowhere: the capture's callback here does nothing (ScreenshotCaptured).
     Find("Share").OnTap([] {
         VibrationService::VibrateHaptic();
@@ -117,17 +119,30 @@ void LivesInProgressView::Awake()
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
+void LivesInProgressView::Start()
+{
+    InitData();
+    SetupCells();
+}
+
 // The close sound is the main screen's, and plays only where there is one: not from the town's menu.
 void LivesInProgressView::CloseBtnClicked()
 {
-    PlayCloseButtonFeedback();
+    VibrationService::VibrateHaptic();
+    if (mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }
 
-void LivesInProgressView::SaveAndSetupCells()
+void LivesInProgressView::InitData()
 {
+    lives = LivesInProgressController::FetchWithCurrentLife();
     CharacterService::SaveAllMainCharactersInProgress(lives);
+}
+
+void LivesInProgressView::SetupCells()
+{
     Find("Lives").SetRows(static_cast<int>(lives->MainCharacters().size()), [this](Widget cell, int index) {
         cell.Find("Delete")
             .SetName(fmt::format("Delete{}", index + 1))
@@ -174,7 +189,7 @@ void LivesInProgressView::DeleteBtnClicked(const Ref<MainCharacter>& life)
                 Find("Lives").SetRows(0, [](Widget, int) {});
                 StartRoutine([](LivesInProgressView* view) -> engine::Routine {
                     co_await engine::RealSeconds(0.2f);
-                    view->SaveAndSetupCells();
+                    view->SetupCells();
                 }(this));
             });
 }
