@@ -125,11 +125,12 @@ void KeepBaby(const MainPopup& popup)
     // must be an adult.
     if (partner ? !AgeRules::CanHaveBaby(player, partner) : !AgeRules::IsAdult(player))
         return;
-    // A mend of an obvious fault: a father on a popup about nobody adds no one to the women he made pregnant, where
-    // an empty entry would be listed.
+    // A father's keeping works on the popup's character, so on a popup about nobody it does nothing at all; a
+    // mother's does not, and she keeps the baby whatever the popup holds.
     if (player->IsMale()) {
-        if (partner)
-            player->CharacterLoveData()->AddToImpregnatedWomen(partner);
+        if (!partner)
+            return;
+        player->CharacterLoveData()->AddToImpregnatedWomen(partner);
     } else {
         player->CharacterPersonalData()->SetIsPregnant(true);
     }
@@ -169,6 +170,7 @@ void AskParentsForTuition(const MainPopup&)
 
 void HaveSex(const MainPopup& popup)
 {
+    // The age rule: only two adults.
     if (!AgeRules::AreBothAdults(Player(), popup.CharacterForPopup()))
         return;
     InteractionsService::StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(true),
@@ -185,6 +187,7 @@ void Die(const MainPopup&)
     DeathService::ShowDeathDelayScreen("Died");
 }
 
+// The steps that work on the popup's character do nothing on a popup about nobody; keeping a baby sees to that itself.
 enum class Needs { Nobody, Person };
 
 struct Step {

@@ -444,6 +444,11 @@ TEST_F(AnswerActions, AMotherKeepsTheBabyOnAPopupAboutNobody)
             EXPECT_LE(happiness, 59);
         }
     }
+    // A father's keeping is about the popup's person: on a popup about nobody nothing changes.
+    const auto father = PlayerAged(30, GenderType::Male);
+    father->CharacterStatsData()->SetHappiness(50);
+    Act({Act_keepBaby});
+    EXPECT_EQ(father->CharacterStatsData()->Happiness(), 50);
 }
 
 TEST_F(AnswerActions, TheTuitionPopupTellsWhatTheParentsDecided)
