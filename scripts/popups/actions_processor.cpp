@@ -92,8 +92,9 @@ void LowerRelation(const MainPopup& popup)
     popup.CharacterForPopup()->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(amount);
 }
 
-// The story says the person died in an accident, as they did, and not that they were murdered; the name is set off
-// by a comma, "My friend, Ada, has passed away".
+// A slip in a shown text put right: the story says the person died in an accident, as they did ("Accident" is the
+// death reason given), and not that they were murdered; the name is set off by a comma, "My friend, Ada, has passed
+// away" (the aside closed, put right for every line in Kin::Mention).
 void FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
 {
     const std::string news = Kin::Mention(dead) + " has passed away.";
@@ -137,7 +138,8 @@ void KeepBaby(const MainPopup& popup)
     player->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(2, 10));
 }
 
-// One of the parents must earn enough, and the last of them has the say; a parent who has died does neither.
+// One of the parents must earn enough, and the last of them has the say; a parent who has died does neither, a mend
+// of an obvious fault: a father or step-parent who has died paid the tuition or refused it from the grave.
 bool DoParentsPayTuition()
 {
     const CharacterList parents = engine::Where(Player()->RelationshipsList(), [](const auto& person) {
@@ -153,19 +155,21 @@ void AskParentsForTuition(const MainPopup&)
     const std::string parents = TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData());
     const bool isAgreed = DoParentsPayTuition();
     const char* verdict = isAgreed ? "agreed" : "refused";
-    // Title, text and story line all follow the parents' one answer, whichever button asked, so they never disagree.
-    // One "Ok" closes it: a popup without a button could not be closed, and the degree would never start.
+    // Title, text and story line all follow the parents' one answer, whichever button asked, so they never disagree;
+    // a refusal has the empty main text that goes with "Oh no".
+    // One "Ok" closes it, a mend of an obvious fault: a popup without a button could not be closed, and the degree
+    // would never start.
     PopupAnswer answer{.label = "Ok",
                        .consequence = fmt::format("My {} {} to pay for my student tuition.", parents, verdict),
                        .stats = {1, 0, 0, 0, 0}};
     if (isAgreed)
         answer.actions = {ActionType::Act_startUniversityAccepted};
-    QueuesDispatcher::EnqueueMainPopupQueue(
-        MainPopup::Create({.theme = "Student Loan",
-                           .title = isAgreed ? "Phew" : "Oh no",
-                           .text = fmt::format("Your {} {} to pay for your student tuition", parents, verdict),
-                           .icon = "Icons/OccupationIcons/occupationIcon_education"},
-                          {answer}));
+    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create(
+        {.theme = "Student Loan",
+         .title = isAgreed ? "Phew" : "Oh no",
+         .text = isAgreed ? fmt::format("Your {} agreed to pay for your student tuition", parents) : std::string(),
+         .icon = "Icons/OccupationIcons/occupationIcon_education"},
+        {answer}));
 }
 
 void HaveSex(const MainPopup& popup)

@@ -460,6 +460,7 @@ TEST_F(AnswerActions, TheTuitionPopupTellsWhatTheParentsDecided)
         Act({Act_payForUniversity});
         const auto popup = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
         EXPECT_EQ(popup->MainTitle(), canPay ? "Phew" : "Oh no");
+        EXPECT_EQ(popup->MainText(), canPay ? "Your father agreed to pay for your student tuition" : "");
         EXPECT_THAT(popup->Answer(0).consequence, testing::HasSubstr(canPay ? "father agreed" : "father refused"));
         EXPECT_EQ(popup->Answer(0).label, "Ok");
         EXPECT_THAT(popup->Answer(0).stats, testing::ElementsAre(1, 0, 0, 0, 0));
