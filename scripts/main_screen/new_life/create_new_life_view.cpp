@@ -160,7 +160,8 @@ void CreateNewLifeView::SetupView()
                                  [this] { ShowStartLifeBtn(); });
 }
 
-// The start button's fade in is a tween of its opacity ("StartNewLifeBtnAlphaAnimation").
+// The engine layer: our engine has no animation states, so the start button's fade in is a tween of its opacity
+// ("StartNewLifeBtnAlphaAnimation").
 void CreateNewLifeView::ShowStartLifeBtn()
 {
     const Widget button = startLifeBtn.SetOpacity(0).SetVisible(true);
@@ -191,7 +192,8 @@ void CreateNewLifeView::StartLife()
         return;
     TextWriter::RemoveWriter_Static(MessageText);
     MessageText.SetText("Creating new life...");
-    // The kit's button answers the press itself ("ButtonClicked"); it goes at once, so that it cannot be pressed twice.
+    // The engine layer: the kit's button answers the press itself ("ButtonClicked"); it goes at once, so that it cannot
+    // be pressed twice.
     startLifeBtn.SetVisible(false);
 
     LifeDataService::StartNewLife(firstName(), lastName(), genderType(), chooseNation(), isCustomLife(),
@@ -239,8 +241,8 @@ void ReopenNewLifeMenuAfterLookEditor()
 }
 
 // The first life is made on the newest version, so the notice of what an update brought has nothing to tell it.
-// The update key goes with the first life as well: without it, the next start would find a life but no key and tell
-// every new player that their save is of an older version, and send them to start again.
+// The update key goes with the first life as well, a mend of an obvious fault: without it, the next start would find a
+// life but no key and tell every new player that their save is of an older version, and send them to start again.
 void MarkFirstLaunchDone()
 {
     using namespace SharedConstants::SavedKeyString;
