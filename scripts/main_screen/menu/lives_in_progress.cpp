@@ -13,6 +13,7 @@
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/death/death_view.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
@@ -31,8 +32,8 @@ bool IsCurrent(const MainCharacter& life)
     return life.IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString();
 }
 
-// The death screen is a view of the main scene, so a switch from it reloads the main scene as DeathView's own reload
-// does (LoadMainSceneWithDelay).
+// The death screen is a view of the main scene rather than a scene of its own, so it is found by its view: a switch
+// from it goes through DeathView's own reload (LoadMainSceneWithDelay).
 void LoadLife(const Ref<MainCharacter>& life)
 {
     QueuesDispatcher::ClearMainPopupQueue();
@@ -40,7 +41,9 @@ void LoadLife(const Ref<MainCharacter>& life)
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     if (HUDScript* hud = HUDScript::Instance(); hud && SceneHelperService::IfSceneIsCity())
         return hud->ShowMainScene();
-    if (SceneHelperService::IfSceneIsMain())
+    if (engine::World::Find<DeathView>())
+        DeathView::LoadMainSceneWithDelay();
+    else if (SceneHelperService::IfSceneIsMain())
         MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
     else
         engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
