@@ -444,11 +444,16 @@ TEST_F(AnswerActions, AMotherKeepsTheBabyOnAPopupAboutNobody)
             EXPECT_LE(happiness, 59);
         }
     }
-    // A father's keeping is about the popup's person: on a popup about nobody nothing changes.
+    // A father's keeping is about the popup's person: on a popup about nobody nothing changes; about her, she is
+    // listed and his happiness is capped at 100.
     const auto father = PlayerAged(30, GenderType::Male);
-    father->CharacterStatsData()->SetHappiness(50);
+    father->CharacterStatsData()->SetHappiness(98);
     Act({Act_keepBaby});
-    EXPECT_EQ(father->CharacterStatsData()->Happiness(), 50);
+    EXPECT_EQ(father->CharacterStatsData()->Happiness(), 98);
+    const auto partner = Named(PersonAged(29, GenderType::Female));
+    Act({Act_keepBaby}, partner);
+    EXPECT_THAT(father->CharacterLoveData()->ImpregnatedWomen(), testing::ElementsAre(partner));
+    EXPECT_EQ(father->CharacterStatsData()->Happiness(), 100);
 }
 
 TEST_F(AnswerActions, TheTuitionPopupTellsWhatTheParentsDecided)
