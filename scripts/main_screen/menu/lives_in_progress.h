@@ -6,7 +6,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 class AllMainCharacters;
 class MainCharacter;
-class MainScreenView;
 
 class LivesInProgressController {
 public:
@@ -26,9 +25,7 @@ public:
 class LivesInProgressView : public UIView {
 private:
     void Awake() override;
-    void Start() override;
-    void InitData();
-    void SetupCells();
+    void SaveAndSetupCells();
     void BindCell(Widget cell, const Ref<MainCharacter>& life);
     void CellClicked(const Ref<MainCharacter>& life);
     void DeleteBtnClicked(const Ref<MainCharacter>& life);
@@ -37,8 +34,6 @@ private:
 
     // The loaded lives in progress (_allMainCharactersData), whose list is the one shown (_generalCharacters).
     Ref<AllMainCharacters> lives;
-    // The main screen found when the screen wakes; none outside the main scene.
-    Handle<MainScreenView> mainScreenView;
 };
 
 void ShowLivesInProgress();

@@ -152,7 +152,6 @@ void CreateNewLifeView::SetupView()
     startCustomLifeBtn.OnTap(StartNewCustomLifeBtnClicked);
     if (Globals().IS_COMING_FROM_GAME_START_NEW_LIFE) {
         StartLife();
-        Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = false;
         return;
     }
     startLifeBtn.OnTap([this] { StartNewLifeBtnClicked(); });
@@ -190,6 +189,7 @@ void CreateNewLifeView::StartLife()
     // line below.
     if (std::exchange(isCreating, true))
         return;
+    Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = false;
     TextWriter::RemoveWriter_Static(MessageText);
     MessageText.SetText("Creating new life...");
     // The engine layer: the kit's button answers the press itself ("ButtonClicked"); it goes at once, so that it cannot
@@ -206,16 +206,7 @@ void CreateNewLifeView::StartLife()
 Routine CreateNewLifeView::CloseViewAndLoadMainSceneView()
 {
     co_await engine::Seconds(2);
-    StartRoutine(LoadScene(SharedConstants::SceneNames::ViewMainScene));
-}
-
-// The engine layer: our engine has no animation states, and the cover ("LevelLoader") is the one every scene change
-// draws, on a canvas of its own over every screen rather than under the view's parent, fading in by a tween in the
-// place of "SceneTransition_Start"; the scene is loaded 1 s after it starts.
-Routine CreateNewLifeView::LoadScene(std::string sceneName)
-{
-    MainSceneTransitionManager::LoadScene(std::move(sceneName), 1);
-    co_return;
+    MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1);
 }
 
 // The view is part of the scene: its canvas is the scene's first object, beneath every screen opened over it.

@@ -51,7 +51,6 @@ private:
     void ShowStartLifeBtn();
     Routine StartGameSound();
     Routine CloseViewAndLoadMainSceneView();
-    Routine LoadScene(std::string sceneName);
     void StartNewLifeBtnClicked();
     static void StartNewCustomLifeBtnClicked();
 

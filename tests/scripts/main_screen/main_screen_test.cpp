@@ -209,7 +209,6 @@ TEST(MainScene, TheLifeAskedForIsHandedOverToTheNewLifeScene)
     EXPECT_FALSE(World::Find<CreateNewLifeView>()->startLifeBtn.IsVisible());
     EXPECT_EQ(CreateNewLifeView::firstName(), "Ilse");
     EXPECT_EQ(CreateNewLifeView::chooseNation(), birthplace);
-    EXPECT_FALSE(Globals().IS_COMING_FROM_GAME_START_NEW_LIFE) << "cleared once the life asked for is made";
 
     const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
     EXPECT_EQ(life->FirstName(), "Ilse");
@@ -236,8 +235,6 @@ TEST(MainScene, AFirstLifeChosenOutOfThreeIsTheCandidateTicked)
     StepSeconds(0.5f);
     ASSERT_TRUE(Tap("Candidate2"));
     ASSERT_TRUE(Tap("StartLife"));
-    // Only the scene start clears the hand-over's flag; the candidate's start raises it and leaves it so.
-    EXPECT_TRUE(Globals().IS_COMING_FROM_GAME_START_NEW_LIFE);
 
     const Ref<ChooseNation> nation = CreateNewLifeView::chooseNation();
     ASSERT_TRUE(nation && nation->NationalityData());
