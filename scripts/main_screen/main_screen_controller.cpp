@@ -87,28 +87,28 @@ void MainScreenController::ProcessIfHasPropertyAssets()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterPropertyData()->HousesDataList().empty())
-        InteractionHouseAssetService::ProcessYearlyAlgorithms_Property();
+        InteractionHouseAssetService().ProcessYearlyAlgorithms_Property();
 }
 
 void MainScreenController::ProcessIfHasCarAssets()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterPropertyData()->CarsDataList().empty())
-        InteractionCarService::ProcessYearlyAlgorithms_Cars();
+        InteractionCarService().ProcessYearlyAlgorithms_Cars();
 }
 
 void MainScreenController::ProcessIfHasBoatAssets()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterPropertyData()->BoatsDataList().empty())
-        InteractionBoatService::ProcessYearlyAlgorithms_Boats();
+        InteractionBoatService().ProcessYearlyAlgorithms_Boats();
 }
 
 void MainScreenController::ProcessIfHasAircraftAssets()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterPropertyData()->AircraftsDataList().empty())
-        InteractionAircraftService::ProcessYearlyAlgorithms_Aircrafts();
+        InteractionAircraftService().ProcessYearlyAlgorithms_Aircrafts();
 }
 
 void MainScreenController::ProcessIfHomeless()

@@ -159,12 +159,12 @@ void AssetChangeOwnershipPopupModel::ChangeOwnership(const Person& owner, engine
     switch (OwnershipType) {
     case AssetOwnershipType::Property:
         if (HouseAssetData)
-            InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(HouseAssetData, owner,
-                                                                                                view);
+            InteractionHouseAssetService().ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(HouseAssetData, owner,
+                                                                                                 view);
         return;
     case AssetOwnershipType::Vehicle:
         if (VehicleCarAssetData)
-            InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(VehicleCarAssetData, owner, view);
+            InteractionCarService().ExecuteInteraction_CarAsset_ChangeOwnershipCar(VehicleCarAssetData, owner, view);
         return;
     case AssetOwnershipType::Boat:
         if (BoatAssetData) {

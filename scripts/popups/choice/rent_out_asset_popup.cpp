@@ -120,8 +120,8 @@ void RentOutAssetPopupView::RentOutBtnClicked()
     for (const auto& tenant : tenants)
         if (engine::Contains(tenant->UID(), id) && model.OwnershipType == AssetOwnershipType::Property &&
             model.HouseAssetData)
-            InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RentOutProperty(model.HouseAssetData, tenant,
-                                                                                        &Owner());
+            InteractionHouseAssetService().ExecuteInteraction_HouseAsset_RentOutProperty(model.HouseAssetData, tenant,
+                                                                                         &Owner());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

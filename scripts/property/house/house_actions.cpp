@@ -60,25 +60,32 @@ void Rename(const Ref<HouseData>& house, engine::Object* parentView)
     InteractionRenameService().ExecuteInteraction_HouseAsset_Rename(house, parentView);
 }
 
+// The dispatcher makes a house service for each action it hands on.
 template <auto act>
 void OnHouse(const InteractionRequest& request)
+{
+    (Service().*act)(request.house, request.parentView.Get());
+}
+
+template <void (*act)(const Ref<HouseData>&, engine::Object*)>
+void OnHouseStep(const InteractionRequest& request)
 {
     act(request.house, request.parentView.Get());
 }
 
 // clang-format off
 const InteractionRows rows(InteractionMenu::House, {
-    {HouseAsset_VisitProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_VisitProperty>},
-    {HouseAsset_RepairProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_RepairProperty>},
-    {HouseAsset_CleanProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_CleanProperty>},
-    {HouseAsset_SelectDefaultHome, OnHouse<Service::ExecuteInteraction_HouseAsset_SelectDefaultHome>},
-    {HouseAsset_PayOffMortgageProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_PayOffMortgage>},
-    {HouseAsset_RentOutProperty, OnHouse<FindTenant>},
-    {HouseAsset_EndRentContractProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_EndRentContract>},
-    {HouseAsset_SellProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_SellProperty>},
-    {HouseAsset_ManageGarageCars, OnHouse<ManageGarage>},
-    {HouseAsset_RenameProperty, OnHouse<Rename>},
-    {HouseAsset_ManageTenants, OnHouse<Service::ExecuteInteraction_HouseAsset_ManageTenants>,
+    {HouseAsset_VisitProperty, OnHouse<&Service::ExecuteInteraction_HouseAsset_VisitProperty>},
+    {HouseAsset_RepairProperty, OnHouse<&Service::ExecuteInteraction_HouseAsset_RepairProperty>},
+    {HouseAsset_CleanProperty, OnHouse<&Service::ExecuteInteraction_HouseAsset_CleanProperty>},
+    {HouseAsset_SelectDefaultHome, OnHouse<&Service::ExecuteInteraction_HouseAsset_SelectDefaultHome>},
+    {HouseAsset_PayOffMortgageProperty, OnHouse<&Service::ExecuteInteraction_HouseAsset_PayOffMortgage>},
+    {HouseAsset_RentOutProperty, OnHouseStep<FindTenant>},
+    {HouseAsset_EndRentContractProperty, OnHouse<&Service::ExecuteInteraction_HouseAsset_EndRentContract>},
+    {HouseAsset_SellProperty, OnHouse<&Service::ExecuteInteraction_HouseAsset_SellProperty>},
+    {HouseAsset_ManageGarageCars, OnHouseStep<ManageGarage>},
+    {HouseAsset_RenameProperty, OnHouseStep<Rename>},
+    {HouseAsset_ManageTenants, OnHouse<&Service::ExecuteInteraction_HouseAsset_ManageTenants>,
      InteractionRow::Kind::Passage},
 });
 // clang-format on
@@ -179,7 +186,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SelectDefaultHo
     RecordOn(*house, HouseAsset_SelectDefaultHome);
     const auto moveIn = [house] {
         // The family follows first, then the player's own address; only then is the old home let go.
-        InteractionHouseAssetService::MakeMyFamilyLiveWithMe(house->HouseNumber(), house->SceneName());
+        InteractionHouseAssetService().MakeMyFamilyLiveWithMe(house->HouseNumber(), house->SceneName());
         CharacterPersonalData& player = *Player()->CharacterPersonalData();
         player.SetCurrentlyLivesAtHouseNumber(house->HouseNumber());
         player.SetCurrentlyLivesAtHouseTypeSceneName(house->SceneName());
@@ -255,10 +262,11 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_EndRentContract
     Confirm(
         "Confirm", "Are you sure you want to end rental contract?", EndContractIcon,
         [house] {
+            InteractionHouseAssetService houses;
             if (house->PropertyOwner() == PropertyOwnerType::Rent)
-                StopRenting(house);
+                houses.StopRenting(house);
             else if (house->PropertyTenant())
-                StopRentingOut(house);
+                houses.StopRentingOut(house);
         },
         parentView);
 }

@@ -63,19 +63,21 @@ struct InteractionHouseAssetService::Deal {
     void Ask(std::string title, std::string message, engine::Object* parent, engine::Object* partnerAskedUnder) const
     {
         const Deal deal = *this;
-        boxes->first = ConfirmDialogUI::AskWithHaptic(
-            {.Title = std::move(title),
-             .Message = std::move(message),
-             .icon = IsSale() ? SaleIcon : GiftIcon,
-             .PositiveButtonClickAction =
-                 [deal, under = Handle<engine::Object>(partnerAskedUnder)] { ConsultPartner(deal, under.Get()); },
-             .NegativeButtonClickAction =
-                 [deal] {
-                     Close();
-                     deal.DestroyBoxes();
-                 },
-             .keptUntilDestroyed = true},
-            parent);
+        boxes->first =
+            ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
+                                            .Message = std::move(message),
+                                            .icon = IsSale() ? SaleIcon : GiftIcon,
+                                            .PositiveButtonClickAction =
+                                                [deal, under = Handle<engine::Object>(partnerAskedUnder)] {
+                                                    InteractionHouseAssetService().ConsultPartner(deal, under.Get());
+                                                },
+                                            .NegativeButtonClickAction =
+                                                [deal] {
+                                                    Close();
+                                                    deal.DestroyBoxes();
+                                                },
+                                            .keptUntilDestroyed = true},
+                                           parent);
     }
 
     InteractionResult Sold(const Person& partner) const
@@ -149,8 +151,9 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal, engine::Obje
          .Message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
                                 PronounService::GetPronoun_HeOrShe(partner->Gender())),
          .icon = "Icons/QuestionIcons/059-dubious",
-         .PositiveButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
-         .NegativeButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, {}); },
+         .PositiveButtonClickAction =
+             [=] { InteractionHouseAssetService().ProcessTransactionOfHouseAsset(deal, partner); },
+         .NegativeButtonClickAction = [=] { InteractionHouseAssetService().ProcessTransactionOfHouseAsset(deal, {}); },
          .keptUntilDestroyed = true},
         askedUnder);
 }

@@ -174,7 +174,7 @@ void HouseService::AssignNewHouseAsGift()
 // The family goes first, here and onto the street: they are found by the house number that the player still has.
 void HouseService::MoveInto(const Ref<HouseData>& house)
 {
-    InteractionHouseAssetService::MakeMyFamilyLiveWithMe(house->HouseNumber(), house->SceneName());
+    InteractionHouseAssetService().MakeMyFamilyLiveWithMe(house->HouseNumber(), house->SceneName());
     CharacterPersonalData& player = *CharacterService::GET_MainCharacterData()->CharacterPersonalData();
     player.SetCurrentlyLivesAtHouseNumber(house->HouseNumber());
     player.SetCurrentlyLivesAtHouseTypeSceneName(house->SceneName());
@@ -183,7 +183,7 @@ void HouseService::MoveInto(const Ref<HouseData>& house)
 
 void HouseService::LoseHome()
 {
-    InteractionHouseAssetService::MakeMyFamilyLiveWithMe(Homeless, "");
+    InteractionHouseAssetService().MakeMyFamilyLiveWithMe(Homeless, "");
     CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(Homeless);
 }
 

@@ -13,56 +13,55 @@ public:
     using House = Ref<HouseData>;
 
     // Every home ages and wears; one that is not rented from a landlord gains in value.
-    static void ProcessYearlyAlgorithms_Property();
+    void ProcessYearlyAlgorithms_Property();
 
     // Moves the partner and the children who live at home. Call it while the player still has the old house number.
     // A move onto the street hurts them, and queues their complaint.
-    static void MakeMyFamilyLiveWithMe(int houseNum, const std::string& houseTypeScene);
-    static void ReduceTotalCarParkingSpotsForCharacter(int parkingSpots);
+    void MakeMyFamilyLiveWithMe(int houseNum, const std::string& houseTypeScene);
+    void ReduceTotalCarParkingSpotsForCharacter(int parkingSpots);
 
     // Each action is given the screen it was chosen on, under which it asks; without one it asks at the top level.
 
     // Living there. These are recorded as soon as they are offered.
-    static void ExecuteInteraction_HouseAsset_VisitProperty(const House& house, engine::Object* parentView = nullptr);
-    static void ExecuteInteraction_HouseAsset_RepairProperty(const House& house, engine::Object* parentView = nullptr);
-    static void ExecuteInteraction_HouseAsset_CleanProperty(const House& house, engine::Object* parentView = nullptr);
-    static void ExecuteInteraction_HouseAsset_SelectDefaultHome(const House& house,
-                                                                engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_VisitProperty(const House& house, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_RepairProperty(const House& house, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_CleanProperty(const House& house, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_SelectDefaultHome(const House& house, engine::Object* parentView = nullptr);
 
     // Contracts. The one that is ended is the player's with a landlord, or else a tenant's with the player.
-    static void ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house, engine::Object* parentView = nullptr);
-    static void ExecuteInteraction_HouseAsset_RentOutProperty(const House& house, const Ref<PropertyTenant>& tenant,
-                                                              engine::Object* parentView = nullptr);
-    static void ExecuteInteraction_HouseAsset_EndRentContract(const House& house, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_RentOutProperty(const House& house, const Ref<PropertyTenant>& tenant,
+                                                       engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_EndRentContract(const House& house, engine::Object* parentView = nullptr);
     // Shows nothing, changes nothing and raises nothing: tenants come and go with the contract alone.
-    static void ExecuteInteraction_HouseAsset_ManageTenants(const House& house, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_ManageTenants(const House& house, engine::Object* parentView = nullptr);
 
     // Parting with it. A partner who is asked may say no. A sale asks under the screen, its partner too; a gift asks
     // at the top level, and its partner beside the chooser of the new owner, under the chooser's parent.
-    static void ExecuteInteraction_HouseAsset_SellProperty(const House& house, engine::Object* parentView = nullptr);
-    static void ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(const House& house,
-                                                                      const Ref<TovrennaCharacter>& newOwner,
-                                                                      engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_SellProperty(const House& house, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(const House& house,
+                                                               const Ref<TovrennaCharacter>& newOwner,
+                                                               engine::Object* parentView = nullptr);
 
 private:
     enum class HouseTransactionType { Sell, ChangeOwner };
     struct Deal;
     struct Chore;
 
-    static void OfferChore(const House& house, const Chore& chore, engine::Object* parentView);
-    static void StopRenting(const House& house);
-    static void StopRentingOut(const House& house);
-    static void QueueNotice(const std::string& title, const std::string& text, const char* icon);
+    void OfferChore(const House& house, const Chore& chore, engine::Object* parentView);
+    void StopRenting(const House& house);
+    void StopRentingOut(const House& house);
+    void QueueNotice(const std::string& title, const std::string& text, const char* icon);
 
-    static void ConsultPartner(const Deal& deal, engine::Object* askedUnder);
-    static void ProcessTransactionOfHouseAsset(Deal deal, const Ref<TovrennaCharacter>& askedPartner);
-    static void ExecuteTransactionOfHouseAsset(const Deal& deal);
+    void ConsultPartner(const Deal& deal, engine::Object* askedUnder);
+    void ProcessTransactionOfHouseAsset(Deal deal, const Ref<TovrennaCharacter>& askedPartner);
+    void ExecuteTransactionOfHouseAsset(const Deal& deal);
 
-    static void ReleaseGarage(const HouseData& house);
-    static void MoveOutTo(const House& houseOrNone);
-    static House FirstFreeHome();
-    static void RecordOn(const HouseData& house, InteractionType type,
-                         InteractionOutcomeType outcome = InteractionOutcomeType::Success);
+    void ReleaseGarage(const HouseData& house);
+    void MoveOutTo(const House& houseOrNone);
+    House FirstFreeHome();
+    void RecordOn(const HouseData& house, InteractionType type,
+                  InteractionOutcomeType outcome = InteractionOutcomeType::Success);
 };
 
 // Gives a home a name of the player's choosing. The typed name comes back through the dialog's own callback, which

@@ -30,7 +30,7 @@ void GiveUp(const Ref<HouseData>& house)
     for (const auto& car : property.CarsDataList())
         if (car->ParkedAtHouseNumber() == house->HouseNumber())
             car->SetParkedAtHouseNumber(0);
-    InteractionHouseAssetService::ReduceTotalCarParkingSpotsForCharacter(engine::Count(house->GarageCarsUIDs()));
+    InteractionHouseAssetService().ReduceTotalCarParkingSpotsForCharacter(engine::Count(house->GarageCarsUIDs()));
     property.RemoveFromHousesDataList(house);
 
     if (house->PropertyOwner() == Mortgage) {

@@ -158,10 +158,11 @@ void TakeTrip(TransportAsset& craft, const Trip& trip)
                           .bars = {changes.Bar(Happiness)}});
 }
 
+// The dispatcher makes a car service for each action it hands on.
 template <auto act>
 void OnCar(const Request& request)
 {
-    act(request.car, request.parentView.Get());
+    (InteractionCarService().*act)(request.car, request.parentView.Get());
 }
 
 // A boat's or an aircraft's action, executed with the player and the screen it was chosen on.
@@ -174,9 +175,9 @@ void OnCraft(const Request& request)
 // clang-format off
 const InteractionRows tables[] = {
     {InteractionMenu::Car, {
-        {VehicleAsset_DriveCar, OnCar<InteractionCarService::ExecuteInteraction_DriveCar>},
-        {VehicleAsset_RepairCar, OnCar<InteractionCarService::ExecuteInteraction_RepairCar>},
-        {VehicleAsset_SellCar, OnCar<InteractionCarService::ExecuteInteraction_SellCar>},
+        {VehicleAsset_DriveCar, OnCar<&InteractionCarService::ExecuteInteraction_DriveCar>},
+        {VehicleAsset_RepairCar, OnCar<&InteractionCarService::ExecuteInteraction_RepairCar>},
+        {VehicleAsset_SellCar, OnCar<&InteractionCarService::ExecuteInteraction_SellCar>},
     }},
     {InteractionMenu::Boat, {
         {BoatAsset_Sail, OnCraft<InteractionBoatSail, &Request::boat>},

@@ -25,30 +25,32 @@ class InteractionCarService {
 public:
     using Car = Ref<VehicleCar>;
 
-    static void ExecuteInteraction_DriveCar(const Car& car, engine::Object* parentView = nullptr);
-    static void ExecuteInteraction_RepairCar(const Car& car, engine::Object* parentView = nullptr)
+    void ExecuteInteraction_DriveCar(const Car& car, engine::Object* parentView = nullptr);
+    void ExecuteInteraction_RepairCar(const Car& car, engine::Object* parentView = nullptr)
     {
         VehicleActions<VehicleCar>::Repair(car, parentView);
     }
-    static void ExecuteInteraction_SellCar(const Car& car, engine::Object* parentView = nullptr)
+    void ExecuteInteraction_SellCar(const Car& car, engine::Object* parentView = nullptr)
     {
         VehicleActions<VehicleCar>::Sell(car, parentView);
     }
     // Asked at the top level, not under the chooser of the new owner that hands its own screen over.
-    static void ExecuteInteraction_CarAsset_ChangeOwnershipCar(const Car& car, const Ref<TovrennaCharacter>& newOwner,
-                                                               engine::Object* /*transform*/ = nullptr)
+    void ExecuteInteraction_CarAsset_ChangeOwnershipCar(const Car& car, const Ref<TovrennaCharacter>& newOwner,
+                                                        engine::Object* /*transform*/ = nullptr)
     {
         VehicleActions<VehicleCar>::Give(car, newOwner);
     }
-    static void ProcessYearlyAlgorithms_Cars() { VehicleActions<VehicleCar>::PassYear(); }
+    void ProcessYearlyAlgorithms_Cars() { VehicleActions<VehicleCar>::PassYear(); }
 };
 
-struct InteractionBoatService {
-    static void ProcessYearlyAlgorithms_Boats() { VehicleActions<Boat>::PassYear(); }
+class InteractionBoatService {
+public:
+    void ProcessYearlyAlgorithms_Boats() { VehicleActions<Boat>::PassYear(); }
 };
 
-struct InteractionAircraftService {
-    static void ProcessYearlyAlgorithms_Aircrafts() { VehicleActions<Aircraft>::PassYear(); }
+class InteractionAircraftService {
+public:
+    void ProcessYearlyAlgorithms_Aircrafts() { VehicleActions<Aircraft>::PassYear(); }
 };
 
 // Pleasure trips, free but limited by the year: whether the craft may go out now, then the trip. A flight wears the

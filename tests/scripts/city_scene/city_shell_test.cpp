@@ -663,7 +663,7 @@ TEST_F(CityShell, TheCarDrivenFromItsAssetsCardIsFilmedFromBehindWhileItStands)
     test::StepSeconds(2);
     const auto car = New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", "Car3_tovrenna");
     CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
-    InteractionCarService::ExecuteInteraction_DriveCar(car);
+    InteractionCarService().ExecuteInteraction_DriveCar(car);
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::TapText("Yes"));
     while (World::SceneName() != City || Cover())

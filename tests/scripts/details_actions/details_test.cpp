@@ -343,7 +343,7 @@ TEST(Details, AnAssetsQuestionIsAskedUnderItsScreenAndGoesWithIt)
     engine::Object& holder = engine::Object::Create("Holder");
     engine::Object& chooser = engine::Object::Create("Chooser", &holder);
     const auto pal = RelationAged(30, RelationshipType::Friend);
-    InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, pal, &chooser);
+    InteractionCarService().ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, pal, &chooser);
     ASSERT_TRUE(ConfirmDialogUI::Instance());
     EXPECT_EQ(ConfirmDialogUI::Instance()->Owner().Parent(), nullptr);
     GameManager::CloseAllPopups();
@@ -351,7 +351,7 @@ TEST(Details, AnAssetsQuestionIsAskedUnderItsScreenAndGoesWithIt)
     Settle();
 
     RelationAged(30, RelationshipType::Wife);
-    InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, pal, &chooser);
+    InteractionHouseAssetService().ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, pal, &chooser);
     ASSERT_TRUE(ConfirmDialogUI::Instance());
     EXPECT_EQ(ConfirmDialogUI::Instance()->Owner().Parent(), nullptr);
     Settle();

@@ -212,8 +212,8 @@ TEST(AssetYear, ConditionDecidesWhatHomesGainAndVehiclesLose)
         car->SetCondition(one.condition);
         Finances().SetAssetsWorth(262'000);
 
-        Houses::ProcessYearlyAlgorithms_Property();
-        InteractionCarService::ProcessYearlyAlgorithms_Cars();
+        Houses().ProcessYearlyAlgorithms_Property();
+        InteractionCarService().ProcessYearlyAlgorithms_Cars();
 
         EXPECT_GE(house->ValuePrice(), 2'500 * (100 + one.leastGain));
         EXPECT_LE(house->ValuePrice(), 2'500 * (100 + one.mostGain));
@@ -231,7 +231,7 @@ TEST(AssetYear, AHomesValueStopsAtTheLargestInteger)
     PlayerAged(30);
     const auto house = ArrangeHouse("Palace");
     house->IncreaseValuePrice(2'100'000'000 - house->ValuePrice());
-    Houses::ProcessYearlyAlgorithms_Property();
+    Houses().ProcessYearlyAlgorithms_Property();
     EXPECT_EQ(house->ValuePrice(), INT_MAX);
     EXPECT_EQ(Finances().AssetsWorth(), INT_MAX);
 }
@@ -247,7 +247,7 @@ TEST(HouseActions, GivingUpTheOnlyHomePutsTheHouseholdOnTheStreetInTheSave)
     const auto flat = ArrangeHouse("Flat", PropertyOwnerType::Rent);
     HouseService::MoveInto(flat);
 
-    Houses::ExecuteInteraction_HouseAsset_EndRentContract(flat);
+    Houses().ExecuteInteraction_HouseAsset_EndRentContract(flat);
     Answer("Yes");
     // The landlord's notice first, then the family's anger.
     EXPECT_TRUE(test::Shows("You have stopped renting a property (Flat, house #1)."));
@@ -294,12 +294,12 @@ TEST(HouseActions, TenanciesCloseTheTenantChooserOnlyAfterTheScreenIsUpdated)
         TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
 
         if (one.rentOut) {
-            Houses::ExecuteInteraction_HouseAsset_RentOutProperty(home, New<PropertyTenant>("Smith", "", 1'500, 2, 1));
+            Houses().ExecuteInteraction_HouseAsset_RentOutProperty(home, New<PropertyTenant>("Smith", "", 1'500, 2, 1));
             Settle();
             EXPECT_TRUE(test::Shows("You have rented out your property (Villa, house # 1), to Smith family (2 adults, "
                                     "1 kid) for rental payment per month: $1,500."));
         } else {
-            Houses::ExecuteInteraction_HouseAsset_EndRentContract(home);
+            Houses().ExecuteInteraction_HouseAsset_EndRentContract(home);
             Answer("Yes");
         }
         EXPECT_EQ(heard, one.heard);
@@ -319,7 +319,7 @@ TEST(HouseActions, ATenantFamilyIsCountedInWordsThatFitTheirNumbers)
         const auto home = ArrangeHouse("Flat");
         HouseService::MoveInto(home);
         const auto villa = ArrangeHouse("Villa");
-        Houses::ExecuteInteraction_HouseAsset_RentOutProperty(
+        Houses().ExecuteInteraction_HouseAsset_RentOutProperty(
             villa, New<PropertyTenant>("Smith", "", 1'500, one.adults, one.kids));
         Settle();
         EXPECT_TRUE(test::Shows(fmt::format("You have rented out your property (Villa, house # 2), to Smith family {} "
@@ -344,7 +344,7 @@ TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
     const engine::Lifetime hearing;
     TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(hearing, [&] { ++ownershipClosed; });
 
-    Houses::ExecuteInteraction_HouseAsset_SellProperty(home);
+    Houses().ExecuteInteraction_HouseAsset_SellProperty(home);
     Answer("Yes");
     EXPECT_EQ(Finances().BankBalance(), 100'000);
     EXPECT_EQ(ownershipClosed, 0);
@@ -361,8 +361,8 @@ TEST(HouseActions, ADealsQuestionsGoTogetherOnceItIsSettled)
     const auto boxes = [] { return engine::World::FindAll<ConfirmDialogUI>().size(); };
     const auto pal = RelationAged(30, RelationshipType::Friend);
     const Action deals[] = {
-        [&] { Houses::ExecuteInteraction_HouseAsset_SellProperty(ArrangeHouse("Villa")); },
-        [&] { Houses::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(ArrangeHouse("Flat"), pal); },
+        [&] { Houses().ExecuteInteraction_HouseAsset_SellProperty(ArrangeHouse("Villa")); },
+        [&] { Houses().ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(ArrangeHouse("Flat"), pal); },
     };
     for (const Action& deal : deals) {
         deal();
@@ -371,7 +371,7 @@ TEST(HouseActions, ADealsQuestionsGoTogetherOnceItIsSettled)
         Answer("No");
         EXPECT_EQ(boxes(), 0u);
     }
-    Houses::ExecuteInteraction_HouseAsset_SellProperty(ArrangeHouse("Barn"));
+    Houses().ExecuteInteraction_HouseAsset_SellProperty(ArrangeHouse("Barn"));
     Answer("No");
     EXPECT_EQ(boxes(), 0u);
 }
@@ -391,7 +391,7 @@ TEST(HouseActions, AGiftClosesTheChooserAfterTheUpdate)
     TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(hearing, hear("chooser"));
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
-    Houses::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(gift, pal);
+    Houses().ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(gift, pal);
     Answer("Yes");
     EXPECT_EQ(heard, (std::vector<std::string>{"story", "update", "chooser", "views", "close"}));
 }
@@ -403,8 +403,8 @@ TEST(AssetActions, TheNewOwnersThanksGiveFifteenHappinessAmongFiveChanges)
     GivenLife(30);
     const auto pal = RelationAged(30, RelationshipType::Friend);
     const Action gifts[] = {
-        [&] { Houses::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(ArrangeHouse("Villa"), pal); },
-        [&] { InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(ArrangeCar("Pip"), pal); },
+        [&] { Houses().ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(ArrangeHouse("Villa"), pal); },
+        [&] { InteractionCarService().ExecuteInteraction_CarAsset_ChangeOwnershipCar(ArrangeCar("Pip"), pal); },
         [&] { New<InteractionBoatChangeOwnership>(ArrangeBoat("X2"))->ExecuteInteractionWith(pal); },
         [&] { New<InteractionAircraftChangeOwnership>(ArrangeAircraft("B4"))->ExecuteInteractionWith(pal); },
     };
@@ -437,10 +437,10 @@ TEST(AssetActions, WhatIsNotOwnedCanBeNeitherSoldNorGiven)
     Finances().SetBankBalance(0);
 
     const Action deals[] = {
-        [&] { Houses::ExecuteInteraction_HouseAsset_SellProperty(house); },
-        [&] { Houses::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, pal); },
-        [&] { InteractionCarService::ExecuteInteraction_SellCar(car); },
-        [&] { InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, pal); },
+        [&] { Houses().ExecuteInteraction_HouseAsset_SellProperty(house); },
+        [&] { Houses().ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, pal); },
+        [&] { InteractionCarService().ExecuteInteraction_SellCar(car); },
+        [&] { InteractionCarService().ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, pal); },
         [&] { New<InteractionBoatSell>(boat)->ExecuteInteractionWith(pal); },
         [&] { New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(pal); },
     };
@@ -637,7 +637,7 @@ TEST(AssetActions, ACarElsewhereIsNotRepairedAndBothPlacesAreLogged)
     car->SetCondition(40);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    InteractionCarService::ExecuteInteraction_RepairCar(car);
+    InteractionCarService().ExecuteInteraction_RepairCar(car);
     engine::SetLogSink([](std::string_view) {});
     Settle();
     EXPECT_TRUE(test::Shows("Not Available"));
@@ -821,7 +821,7 @@ TEST(Shop, AMortgageCountsItsDebtAndPayingItOffLeavesTheNetWorthAlone)
     EXPECT_EQ(Finances().NetWorth(), before);
     EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
 
-    Houses::ExecuteInteraction_HouseAsset_PayOffMortgage(house);
+    Houses().ExecuteInteraction_HouseAsset_PayOffMortgage(house);
     EXPECT_EQ(Finances().NetWorth(), before);
 }
 
@@ -1498,7 +1498,7 @@ TEST(AssetActions, ACarWithoutAModelIsAskedAboutItsDriveAsAnyOther)
     GivenLife(30);
     for (const char* model : {"no_such_car_model", "Car1_tovrenna"}) {
         SCOPED_TRACE(model);
-        InteractionCarService::ExecuteInteraction_DriveCar(ArrangeCar("Pip", model));
+        InteractionCarService().ExecuteInteraction_DriveCar(ArrangeCar("Pip", model));
         Settle();
         EXPECT_TRUE(test::Shows("Do you want to take your car for a drive?"));
         EXPECT_FALSE(test::Shows("This car can't be driven in the city."));
