@@ -268,7 +268,7 @@ void MainScreenView::LiveButtonClicked()
         // redraw per step.
         const Raised living(isLivingYear);
         GameManager::ClearUIViewsToShowFromReturnBtn();
-        PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
+        PrisonLogicService().CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
         _mainScreenController.YearUpAlgorithm();
         // The rest of the tap goes on after a death, but the dead are asked nothing: an obvious fault mended, as the
         // year's question would otherwise open over the death screen and ask the life that has just ended.

@@ -23,13 +23,13 @@ extern const engine::OrderedMap<CrimeType, Penalty> CrimeCharges;
 // Notoriety and court charges. A person without a crime record is left alone.
 class CrimeService {
 public:
-    static void AddExpToCharacterNotoriety(const Ref<TovrennaCharacter>& character, int exp, bool isSaved);
+    void AddExpToCharacterNotoriety(const Ref<TovrennaCharacter>& character, int exp, bool isSaved);
     // The level follows the record's own points; the points given play no part.
-    static void SetNotorietyLevelPerTotalExpToCharacter(const Ref<TovrennaCharacter>& character, int exp, bool isSaved);
+    void SetNotorietyLevelPerTotalExpToCharacter(const Ref<TovrennaCharacter>& character, int exp, bool isSaved);
 
     // Replaces the charges of any earlier arrest with all the crimes of this one, so call it once per arrest.
-    static void SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(const Ref<TovrennaCharacter>& character,
-                                                                           const std::vector<CrimeType>& crimes);
+    void SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(const Ref<TovrennaCharacter>& character,
+                                                                    const std::vector<CrimeType>& crimes);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

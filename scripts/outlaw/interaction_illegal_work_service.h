@@ -5,7 +5,7 @@ namespace TOVRENNA_FILES::Scripts {
 // The illegal work of stealing cars in the city.
 class InteractionIllegalWorkService {
 public:
-    static void ExecuteInteraction_CarTheft();
+    void ExecuteInteraction_CarTheft();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

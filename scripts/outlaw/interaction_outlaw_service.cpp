@@ -41,7 +41,7 @@ void QueueOutlawPopup(PopupType type, std::string icon, std::string title, std::
 
 void Notorious(int points)
 {
-    CrimeService::AddExpToCharacterNotoriety(Steps::Player(), points, false);
+    CrimeService().AddExpToCharacterNotoriety(Steps::Player(), points, false);
 }
 
 void RefreshMoney()

@@ -118,7 +118,7 @@ void InteractionPrisonService::WayOut()
 {
     Ask("Escape Prison", "Do you want to try to escape the prison? \n (RISK)",
         "Icons/Interactions/icon_interaction_drive", [] {
-            PrisonLogicService::ReleaseCharacterFromPrison(CharacterService::GET_MainCharacterData(), true);
+            PrisonLogicService().ReleaseCharacterFromPrison(CharacterService::GET_MainCharacterData(), true);
             MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.5f);
         });
 }

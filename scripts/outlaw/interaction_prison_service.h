@@ -7,22 +7,22 @@ namespace TOVRENNA_FILES::Scripts {
 // What a prisoner can do. Each action asks first; six of them end the term at once.
 class InteractionPrisonService {
 public:
-    static void ExecuteInteractionPrison_EscapePrison();
-    static void ExecuteInteractionPrison_WorkOut();
-    static void ExecuteInteractionPrison_PassTime();
-    static void ExecuteInteractionPrison_ReadBook();
+    void ExecuteInteractionPrison_EscapePrison();
+    void ExecuteInteractionPrison_WorkOut();
+    void ExecuteInteractionPrison_PassTime();
+    void ExecuteInteractionPrison_ReadBook();
 
     // Bribing, appealing, gang work, a riot, a call home and a walk in the yard all offer the same way out. No action
     // leads to the bribe.
-    static void ExecuteInteractionPrison_BribeGuards() { WayOut(); }
-    static void ExecuteInteractionPrison_AppealSentence() { WayOut(); }
-    static void ExecuteInteractionPrison_GangsWork() { WayOut(); }
-    static void ExecuteInteractionPrison_Riot() { WayOut(); }
-    static void ExecuteInteractionPrison_PhoneHome() { WayOut(); }
-    static void ExecuteInteractionPrison_WalkRoundTheYard() { WayOut(); }
+    void ExecuteInteractionPrison_BribeGuards() { WayOut(); }
+    void ExecuteInteractionPrison_AppealSentence() { WayOut(); }
+    void ExecuteInteractionPrison_GangsWork() { WayOut(); }
+    void ExecuteInteractionPrison_Riot() { WayOut(); }
+    void ExecuteInteractionPrison_PhoneHome() { WayOut(); }
+    void ExecuteInteractionPrison_WalkRoundTheYard() { WayOut(); }
 
 private:
-    static void WayOut();
+    void WayOut();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

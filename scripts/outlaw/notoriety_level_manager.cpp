@@ -57,7 +57,7 @@ void NotorietyLevelManager::Start() const
     const auto& characterNotorietyData = record->CharacterNotoriety();
     engine::Log(fmt::format("== characterNotorietyData.exp: {}", characterNotorietyData->Exp()));
     ConvertExperienceToProgressAndSetupProgressBar(characterNotorietyData->Exp());
-    CrimeService::SetNotorietyLevelPerTotalExpToCharacter(player, characterNotorietyData->Exp(), false);
+    CrimeService().SetNotorietyLevelPerTotalExpToCharacter(player, characterNotorietyData->Exp(), false);
 }
 
 void NotorietyLevelManager::ConvertExperienceToProgressAndSetupProgressBar(int points) const

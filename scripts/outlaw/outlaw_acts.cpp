@@ -151,7 +151,7 @@ void InteractionOutlawMurder::ProceedToMurder()
     } else if (IsMissedAtSchoolOrWork(kind)) {
         victim->CharacterPersonalData()->SetIsAlive(false);
     }
-    CrimeService::AddExpToCharacterNotoriety(Player(), Draw(20, 30), false);
+    CrimeService().AddExpToCharacterNotoriety(Player(), Draw(20, 30), false);
     RecordActionWith(victim, InteractionType::Outlaw_Murder, Outcome::Success);
     MainStoryDataService::AddTextToStoryline(text, MurderIcon, true);
     RefreshScreen();
@@ -234,7 +234,7 @@ void InteractionOutlawPickpocket::ExecuteInteractionWith(const Ref<TovrennaChara
         FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
         ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -2, -3}});
         RecordActionWith(victim, InteractionType::Outlaw_Pickpocket, Outcome::Success);
-        CrimeService::AddExpToCharacterNotoriety(Player(), Draw(10, 20), false);
+        CrimeService().AddExpToCharacterNotoriety(Player(), Draw(10, 20), false);
     } else {
         ApplyDrawn({{Happiness, -2, -4}, {Craziness, 1, 2}, {Courage, -1, -2}, {Integrity, 0, -1}});
         victim->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Draw(50, 69));
@@ -265,7 +265,7 @@ void InteractionOutlawScam::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
     if (isSuccess) {
         FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
         ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -3, -5}});
-        CrimeService::AddExpToCharacterNotoriety(Player(), Draw(10, 20), false);
+        CrimeService().AddExpToCharacterNotoriety(Player(), Draw(10, 20), false);
         RecordActionWith(victim, InteractionType::Outlaw_Scam, Outcome::Success);
     } else {
         ApplyDrawn({{Happiness, -2, -4}, {Craziness, 1, 2}, {Courage, 0, -1}, {Integrity, 0, -1}});

@@ -24,6 +24,13 @@ InteractionRow Runs(InteractionType type, void (*run)())
     return {type, [run](const InteractionRequest&) { run(); }};
 }
 
+// The service of the act is made for the tap that runs it.
+template <class Service>
+InteractionRow Runs(InteractionType type, void (Service::*run)())
+{
+    return {type, [run](const InteractionRequest&) { (Service().*run)(); }};
+}
+
 InteractionRow Lists(InteractionType type, RelationshipsViewType people)
 {
     return {type,
@@ -51,19 +58,19 @@ const InteractionRows outlaw(InteractionMenu::Outlaw,
 
 const InteractionRows
     illegalWork(InteractionMenu::IllegalWork,
-                {Runs(IllegalWork_CarTheft, InteractionIllegalWorkService::ExecuteInteraction_CarTheft)});
+                {Runs(IllegalWork_CarTheft, &InteractionIllegalWorkService::ExecuteInteraction_CarTheft)});
 
 const InteractionRows prison(InteractionMenu::Prison,
                              {
-                                 Runs(Prison_Escape, Prison::ExecuteInteractionPrison_EscapePrison),
-                                 Runs(Prison_WorkOut, Prison::ExecuteInteractionPrison_WorkOut),
-                                 Runs(Prison_PassTime, Prison::ExecuteInteractionPrison_PassTime),
-                                 Runs(Prison_ReadBook, Prison::ExecuteInteractionPrison_ReadBook),
-                                 Runs(Prison_AppealSentence, Prison::ExecuteInteractionPrison_AppealSentence),
-                                 Runs(Prison_GangsWork, Prison::ExecuteInteractionPrison_GangsWork),
-                                 Runs(Prison_Riot, Prison::ExecuteInteractionPrison_Riot),
-                                 Runs(Prison_PhoneHome, Prison::ExecuteInteractionPrison_PhoneHome),
-                                 Runs(Prison_WalkRoundTheYard, Prison::ExecuteInteractionPrison_WalkRoundTheYard),
+                                 Runs(Prison_Escape, &Prison::ExecuteInteractionPrison_EscapePrison),
+                                 Runs(Prison_WorkOut, &Prison::ExecuteInteractionPrison_WorkOut),
+                                 Runs(Prison_PassTime, &Prison::ExecuteInteractionPrison_PassTime),
+                                 Runs(Prison_ReadBook, &Prison::ExecuteInteractionPrison_ReadBook),
+                                 Runs(Prison_AppealSentence, &Prison::ExecuteInteractionPrison_AppealSentence),
+                                 Runs(Prison_GangsWork, &Prison::ExecuteInteractionPrison_GangsWork),
+                                 Runs(Prison_Riot, &Prison::ExecuteInteractionPrison_Riot),
+                                 Runs(Prison_PhoneHome, &Prison::ExecuteInteractionPrison_PhoneHome),
+                                 Runs(Prison_WalkRoundTheYard, &Prison::ExecuteInteractionPrison_WalkRoundTheYard),
                                  Lists(Prison_Cellmates, RelationshipsViewType::Cellmates),
                                  Lists(Prison_Guards, RelationshipsViewType::PrisonGuards),
                              });

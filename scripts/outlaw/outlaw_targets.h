@@ -132,10 +132,10 @@ struct HackingTarget {
 // The draws that make a target: how demanding and how likely a crime against it is.
 class PickpocketDataService {
 public:
-    static int GeneratePickpocketSkillLevelRequired(AwarenessLevelType awareness);
+    int GeneratePickpocketSkillLevelRequired(AwarenessLevelType awareness);
 
     // The skill plays no part: only the target's alertness counts.
-    static int GetCalculateSuccessChance(int skillLevel, AwarenessLevelType awareness);
+    int GetCalculateSuccessChance(int skillLevel, AwarenessLevelType awareness);
 };
 
 // A person's devices differ from an organisation's, and so do their guards. It keeps nothing: one is made where it is

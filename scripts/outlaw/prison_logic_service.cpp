@@ -120,8 +120,8 @@ void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>
     // rest of the life.
     if (character == CharacterService::GET_MainCharacterData())
         CharacterVisualManager::DressMainCharacterInEverydayClothes();
-    CrimeService::AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),
-                                             false);
+    CrimeService().AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),
+                                              false);
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();
     OnChangeThemeColorToNormalAfterPrisonRelease.Raise();

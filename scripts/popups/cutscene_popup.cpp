@@ -164,7 +164,7 @@ void CutscenePopupView::MainBtnOneClicked()
     case Outlaw_Robbery:
         if (!TakeAnswer())
             return;
-        engine::Guarded("a robbery", [&] { InteractionOutlawService::ProceedToRob(popup->CharacterForPopup()); });
+        engine::Guarded("a robbery", [&] { InteractionOutlawService().ProceedToRob(popup->CharacterForPopup()); });
         ShowSupportingPopupWithoutDelay();
         return;
     case NPC_HaveSex: return ShowPopupHaveSexAfterButton(true);
@@ -183,7 +183,7 @@ void CutscenePopupView::MainBtnTwoClicked()
         if (!TakeAnswer())
             return;
         engine::Guarded("giving up a crime", [&] {
-            InteractionOutlawService::ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(popup->CharacterForPopup());
+            InteractionOutlawService().ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(popup->CharacterForPopup());
         });
         ShowSupportingPopupWithoutDelay();
         return;

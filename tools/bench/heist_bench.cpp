@@ -125,11 +125,11 @@ void CrimeFiftyRounds(benchmark::State& state)
                 break;
             }
             default:
-                PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 2, false)}, false);
+                PrisonLogicService().PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 2, false)}, false);
                 CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Prison;
                 engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
                 PlayASecond();
-                PrisonLogicService::ReleaseCharacterFromPrison(life, false);
+                PrisonLogicService().ReleaseCharacterFromPrison(life, false);
             }
             PlayASecond();
             engine::World::LoadScene(Nowhere);

@@ -151,7 +151,7 @@ void LiveTapSportsperson(benchmark::State& state)
 void LiveTapPrisoner(benchmark::State& state)
 {
     const auto life = BeginLife(80);
-    PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Robbery, 30, false)}, true);
+    PrisonLogicService().PutCharacterInPrison(life, {New<Crime>(CrimeType::Robbery, 30, false)}, true);
     TapLive(state, 80);
 }
 

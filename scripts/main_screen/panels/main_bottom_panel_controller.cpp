@@ -35,7 +35,7 @@ void OpenTab(MainScreenAlertType tab, const Action& open)
 
 void MainBottomPanelController::ShowOccupationsView() const
 {
-    if (PrisonLogicService::CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData())) {
+    if (PrisonLogicService().CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData())) {
         PlayMenuButtonFeedback();
         MainSceneTransitionManager::LoadPrisonSceneWithDelay();
         return;

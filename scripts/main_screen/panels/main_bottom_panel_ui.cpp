@@ -42,7 +42,7 @@ int Age()
 
 bool IsInPrison()
 {
-    return PrisonLogicService::CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData());
+    return PrisonLogicService().CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData());
 }
 
 // Tells the player when they are not, as "Age 4 Required" and "Please age. You'll soon be able to go to the city."
@@ -166,7 +166,7 @@ void MainBottomPanelUI::ShowCity()
     VibrationService::VibrateHaptic();
     ToggleReturnButtonVisible(false);
     if (!IsOldEnough(4, "You'll soon be able to go to the city.") ||
-        !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+        !PrisonLogicService().CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
     CityHappeningCategoriesController().SetupControllerAndSpawnView();
 }
@@ -175,7 +175,7 @@ void MainBottomPanelUI::ShowHome()
 {
     ToggleReturnButtonVisible(false);
     if (!IsOldEnough(4, "You'll soon be able to see your home.") ||
-        !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+        !PrisonLogicService().CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
     const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
     if (person->CurrentlyLivesAtHouseNumber() == Homeless) {

@@ -138,7 +138,7 @@ void ColorThemeSwitchView::SetupDefaultView()
 void ColorThemeSwitchView::CheckIfCharacterIsInPrisonAndSetupView()
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    if (life && PrisonLogicService::CheckIfCharacterIsInPrison(life))
+    if (life && PrisonLogicService().CheckIfCharacterIsInPrison(life))
         SetupPrisonView();
 }
 

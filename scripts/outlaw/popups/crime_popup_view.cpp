@@ -126,7 +126,7 @@ void IllegalFightsPopupView::MainBtnClicked()
         if (opponent->IdentityString().find(identity) == std::string::npos)
             continue;
         engine::Log(opponent->CharacterOccupationData()->OccupationTitle());
-        InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(opponent);
+        InteractionOutlawService().ExecuteInteractionOutlaw_StartFightClubFight(opponent);
     }
     Owner().Destroy();
 }

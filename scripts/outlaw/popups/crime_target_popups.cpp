@@ -42,13 +42,13 @@ Target Drawn(const PersonToTarget& listed)
 {
     std::string name = NameOf(listed.person);
     std::string id = listed.person->IdentityString();
-    const AwarenessLevelType awareness = InteractionOutlawService::GenerateAwarenessLevelType();
+    const AwarenessLevelType awareness = InteractionOutlawService().GenerateAwarenessLevelType();
     if constexpr (std::same_as<Target, MurderTarget>) {
-        const int chance = PickpocketDataService::GetCalculateSuccessChance(1, awareness);
+        const int chance = PickpocketDataService().GetCalculateSuccessChance(1, awareness);
         return MurderTarget(std::move(name), std::move(id), awareness, chance, listed.person);
     } else {
-        const int skill = PickpocketDataService::GeneratePickpocketSkillLevelRequired(awareness);
-        const int chance = PickpocketDataService::GetCalculateSuccessChance(1, awareness);
+        const int skill = PickpocketDataService().GeneratePickpocketSkillLevelRequired(awareness);
+        const int chance = PickpocketDataService().GetCalculateSuccessChance(1, awareness);
         if constexpr (std::same_as<Target, RobberyTarget>)
             return RobberyTarget(std::move(name), std::move(id), RobberyTarget::RobberyEntityType::Person,
                                  RobberyTarget::RobberyGainsType::Money, awareness, SkillType::Robbery, skill, chance,
@@ -266,7 +266,7 @@ void RobberyChooseTargetPopupView::MainBtnClicked()
     Steps::CloseOpenViews();
     const bool isRobbed = Succeeds(target.SuccessChance);
     engine::Log(fmt::format("successChance: {}, isRobbed: {}", target.SuccessChance, isRobbed ? "True" : "False"));
-    InteractionOutlawService::ExecuteInteractionOutlaw_Robbery(isRobbed, target.Character);
+    InteractionOutlawService().ExecuteInteractionOutlaw_Robbery(isRobbed, target.Character);
     if (!isRobbed) {
         Steps::ShowQueuedPopup();
         Owner().Destroy();

@@ -625,7 +625,7 @@ void HackingPopupView::ShowPopupResult(bool isSuccess)
     Owner().Destroy();
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     if (const HackingPopupController* controller = ViewController())
-        InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(isSuccess, controller->Model.Target);
+        InteractionOutlawService().ExecuteInteractionOutlaw_Hacking(isSuccess, controller->Model.Target);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

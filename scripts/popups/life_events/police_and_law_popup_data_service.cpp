@@ -66,7 +66,7 @@ PopupAnswer Ordeal(const char* label, std::string story, Action next)
 void GoToPrison()
 {
     if (const auto record = Player()->CharacterCrimeData())
-        PrisonLogicService::PutCharacterInPrison(Player(), record->ChargesForCourtCrimes(), true);
+        PrisonLogicService().PutCharacterInPrison(Player(), record->ChargesForCourtCrimes(), true);
     AchievementsService().CheckIfCompletedAnyAchievements();
     if (engine::Contains(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene)) {
         MainSceneTransitionManager::LoadPrisonSceneWithDelay();
@@ -82,7 +82,7 @@ void PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest(std::str
                                                                         const std::vector<CrimeType>& crimeTypes,
                                                                         std::string_view whoAndWhatReported)
 {
-    CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(Player(), crimeTypes);
+    CrimeService().SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(Player(), crimeTypes);
     const std::string caught = fmt::format("caught for suspicion of {}", arrestReason);
     const std::string report = whoAndWhatReported.empty() ? "" : fmt::format("\n \n{}.", whoAndWhatReported);
     const int runChance = SharedRandom().Next(101);

@@ -130,7 +130,7 @@ std::string NameOf(const TransportAsset& craft)
 bool MayTakeTrip(const TransportAsset& craft, const Trip& trip)
 {
     // A prisoner's boat and aircraft stay moored until the release, as the car stays parked.
-    if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+    if (!PrisonLogicService().CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return false;
     engine::Log(trip.className);
     engine::Log(trip.field + craft.Title());
@@ -313,7 +313,7 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car, engine::
 {
     // A mend of an obvious fault: a drive would take the convict out of prison, so a prisoner's car stays parked, as
     // the main screen's City and Home wait for the release.
-    if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+    if (!PrisonLogicService().CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
     const auto drive = [car] {
         MainStoryDataService::AddTextToStoryline("I took my car for a drive around city.", CarIcon, true);

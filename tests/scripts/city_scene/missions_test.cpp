@@ -600,7 +600,7 @@ namespace {
 TEST(CarTheftAction, OpensTheTownWithTheErrandHandedOver)
 {
     GivenLife(20);
-    InteractionIllegalWorkService::ExecuteInteraction_CarTheft();
+    InteractionIllegalWorkService().ExecuteInteraction_CarTheft();
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepSeconds(5);

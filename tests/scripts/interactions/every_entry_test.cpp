@@ -102,7 +102,7 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
             }
         break;
     case Menu::Prison:
-        PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 3, false)}, false);
+        PrisonLogicService().PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 3, false)}, false);
         break;
     case Menu::Fame:
         life->SetCharacterFameData(New<CharacterFame>());

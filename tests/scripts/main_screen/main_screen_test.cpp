@@ -720,7 +720,7 @@ TEST(YearLoop, TheFirstFreezeToEndGivesTheButtonsBack)
 
 TEST(YearLoop, APrisonerServesTheTermOnTheMainScreen)
 {
-    PrisonLogicService::PutCharacterInPrison(GivenLife(30), {New<Crime>(CrimeType(), 1, false)}, true);
+    PrisonLogicService().PutCharacterInPrison(GivenLife(30), {New<Crime>(CrimeType(), 1, false)}, true);
     LiveQuietly();
     Shot("main_prison");
     EXPECT_EQ(OnMainScreen("Occupation").Text(), "Prison");

@@ -101,9 +101,9 @@ TEST(CrimePopups, ARelationIsDrawnForBeforeTheStrangersAreMade)
     PlayerAged(30);
     Named(RelationAged(50, RelationshipType::Aunt), "Rosa");
     engine::SeedAllRandomSources(5);
-    const AwarenessLevelType awareness = InteractionOutlawService::GenerateAwarenessLevelType();
-    PickpocketDataService::GeneratePickpocketSkillLevelRequired(awareness);
-    const int chance = PickpocketDataService::GetCalculateSuccessChance(1, awareness);
+    const AwarenessLevelType awareness = InteractionOutlawService().GenerateAwarenessLevelType();
+    PickpocketDataService().GeneratePickpocketSkillLevelRequired(awareness);
+    const int chance = PickpocketDataService().GetCalculateSuccessChance(1, awareness);
     engine::SeedAllRandomSources(5);
     Open<PickpocketPopupController>();
     ASSERT_TRUE(test::TapText("Rosa Lee"));

@@ -141,7 +141,7 @@ TEST(OutlawActs, AVictimWhoRunsOffReportsAnAttemptedMurder)
 TEST(OutlawService, ARobberyPaysAndGivesThirtyToFortyPointsOrEndsInAnArrest)
 {
     const auto [player, victim] = Arrange();
-    InteractionOutlawService::ProceedToRob(victim);
+    InteractionOutlawService().ProceedToRob(victim);
     const int64_t loot = player->CharacterFinancesData()->BankBalance();
     EXPECT_GE(loot, 500);
     EXPECT_LE(loot, 3499);
@@ -150,9 +150,9 @@ TEST(OutlawService, ARobberyPaysAndGivesThirtyToFortyPointsOrEndsInAnArrest)
     EXPECT_THAT(QueuedTitles(), ElementsAre("Success"));
 
     QueuesDispatcher::ClearMainPopupQueue();
-    InteractionOutlawService::ExecuteInteractionOutlaw_Robbery(true, victim);
+    InteractionOutlawService().ExecuteInteractionOutlaw_Robbery(true, victim);
     EXPECT_TRUE(QueuedTitles().empty());
-    InteractionOutlawService::ExecuteInteractionOutlaw_Robbery(false, victim);
+    InteractionOutlawService().ExecuteInteractionOutlaw_Robbery(false, victim);
     EXPECT_THAT(QueuedTitles(), ElementsAre("Fail", "You're Under Arrest"));
     EXPECT_THAT(ChargesOf(player), ElementsAre(CrimeType::AttemptedRobbery));
     EXPECT_THAT(StoryOf(player), HasSubstr("I could not rob Nadia and she reported me to police."));
@@ -161,7 +161,7 @@ TEST(OutlawService, ARobberyPaysAndGivesThirtyToFortyPointsOrEndsInAnArrest)
 TEST(OutlawService, GivingUpCostsTheRelationAndIsWrittenDown)
 {
     const auto [player, victim] = Arrange();
-    InteractionOutlawService::ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(victim);
+    InteractionOutlawService().ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(victim);
     const double relation = victim->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
     EXPECT_GE(relation, 31);
     EXPECT_LE(relation, 50);
@@ -175,25 +175,26 @@ TEST(OutlawService, GivingUpCostsTheRelationAndIsWrittenDown)
 // in ten, medium three and high two.
 TEST(OutlawService, TheSceneEndHooksScoreOnlyASuccessAndSecurityLevelsKeepTheirOdds)
 {
-    using Hook = void (*)(bool, int64_t);
+    using Hook = void (InteractionOutlawService::*)(bool, int64_t);
     const struct {
         Hook hook;
         int least, most;
-    } hooks[] = {{InteractionOutlawService::ExecuteInteractionOutlaw_FinishRobbingBank, 30, 49},
-                 {InteractionOutlawService::ExecuteInteractionOutlaw_FinishShoplifting, 25, 34},
-                 {InteractionOutlawService::ExecuteInteractionOutlaw_FinishFightInFightClub, 25, 34}};
+    } hooks[] = {{&InteractionOutlawService::ExecuteInteractionOutlaw_FinishRobbingBank, 30, 49},
+                 {&InteractionOutlawService::ExecuteInteractionOutlaw_FinishShoplifting, 25, 34},
+                 {&InteractionOutlawService::ExecuteInteractionOutlaw_FinishFightInFightClub, 25, 34}};
+    InteractionOutlawService outlaw;
     for (const auto& [hook, least, most] : hooks) {
         const auto player = PlayerAged(30);
-        hook(false, 5'000);
+        (outlaw.*hook)(false, 5'000);
         EXPECT_EQ(Notoriety(player), 0);
-        hook(true, 0);
+        (outlaw.*hook)(true, 0);
         EXPECT_GE(Notoriety(player), least);
         EXPECT_LE(Notoriety(player), most);
         EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
     }
     std::map<SecurityLevelType, int> levels;
     for (int draw = 0; draw < 2000; ++draw)
-        ++levels[InteractionOutlawService::GenerateSecurityLevelType()];
+        ++levels[outlaw.GenerateSecurityLevelType()];
     EXPECT_NEAR(levels[SecurityLevelType::Low], 1000, 120);
     EXPECT_NEAR(levels[SecurityLevelType::Medium], 600, 100);
     EXPECT_NEAR(levels[SecurityLevelType::High], 400, 100);
@@ -204,7 +205,7 @@ TEST(OutlawService, AHackOfAPersonNamedLikeABankMachineRobsThePerson)
 {
     const auto [player, victim] = Arrange();
     victim->CharacterPersonalData()->SetFirstName("Bank ATM");
-    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(true, HackingDataService().TargetOf(victim));
+    InteractionOutlawService().ExecuteInteractionOutlaw_Hacking(true, HackingDataService().TargetOf(victim));
     test::StepFrames(2);
     EXPECT_GE(player->CharacterFinancesData()->BankBalance(), 500);
     EXPECT_TRUE(test::Shows("Hacking Success!"));
@@ -212,7 +213,7 @@ TEST(OutlawService, AHackOfAPersonNamedLikeABankMachineRobsThePerson)
 
     QueuesDispatcher::ClearMainPopupQueue();
     const int64_t before = player->CharacterFinancesData()->BankBalance();
-    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(
+    InteractionOutlawService().ExecuteInteractionOutlaw_Hacking(
         true, HackingTarget("Bank ATM", "-", HackingDeviceType::Phone, HackingGainsType::Money, SecurityLevelType::Low,
                             SkillType::Programming, 0, {}));
     test::StepFrames(2);
@@ -223,7 +224,7 @@ TEST(OutlawService, AHackOfAPersonNamedLikeABankMachineRobsThePerson)
 TEST(OutlawService, AFailedHackTellsTheStoryAndPaysNothing)
 {
     const auto [player, victim] = Arrange();
-    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(false, HackingDataService().TargetOf(victim));
+    InteractionOutlawService().ExecuteInteractionOutlaw_Hacking(false, HackingDataService().TargetOf(victim));
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
     EXPECT_EQ(Notoriety(player), 0);
     EXPECT_THAT(StoryOf(player), HasSubstr("I have failed to hack Nadia."));

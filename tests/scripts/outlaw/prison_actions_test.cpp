@@ -18,7 +18,7 @@ using enum InteractionType;
 Ref<MainCharacter> Prisoner()
 {
     const auto player = GivenLife(30);
-    PrisonLogicService::PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 3, false)}, false);
+    PrisonLogicService().PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 3, false)}, false);
     QueuesDispatcher::ClearMainPopupQueue();
     return player;
 }
@@ -37,7 +37,7 @@ TEST(PrisonActions, AWayOutFreesThePrisonerAtOnceWithoutTheReleasePopup)
          {Prison_AppealSentence, Prison_GangsWork, Prison_Riot, Prison_PhoneHome, Prison_WalkRoundTheYard})
         ways.emplace_back(engine::NameOf(type), [type] { Choose(type); });
     ways.emplace_back("bribe", [] {
-        InteractionPrisonService::ExecuteInteractionPrison_BribeGuards();
+        InteractionPrisonService().ExecuteInteractionPrison_BribeGuards();
         test::StepSeconds(0.5f);
     });
     for (const auto& [name, choose] : ways) {

@@ -15,8 +15,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-using Prison = PrisonLogicService;
-
 TEST(Notoriety, LevelsBeginAtTheirPointsAndPointsStayOnTheScale)
 {
     using enum NotorietyLevelType;
@@ -86,8 +84,8 @@ TEST(Notoriety, ThePanelCarriesTheTitleToTheLevelAndHidesThePlaceholdersUpToIt)
 TEST(CourtCharges, AnArrestChargesAllItsCrimesAndNoEarlierOnes)
 {
     const auto player = PlayerAged(30);
-    CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(player, {CrimeType::Murder});
-    CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(
+    CrimeService().SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(player, {CrimeType::Murder});
+    CrimeService().SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(
         player, {CrimeType::Theft, CrimeType::None, CrimeType::Robbery});
     const auto& charges = player->CharacterCrimeData()->ChargesForCourtCrimes();
     ASSERT_EQ(charges.size(), 2u);
@@ -98,16 +96,17 @@ TEST(CourtCharges, AnArrestChargesAllItsCrimesAndNoEarlierOnes)
 
 TEST(PrisonTerm, LastsTheSumOfItsChargesAndEndsWithAPopup)
 {
+    PrisonLogicService prison;
     const auto player = PlayerAged(30);
     auto& record = *player->CharacterCrimeData();
     record.SetChargesForCourtCrimes({New<Crime>(CrimeType::Theft, 2, false), New<Crime>(CrimeType::Fraud, 3, false)});
-    Prison::PutCharacterInPrison(player, record.ChargesForCourtCrimes(), false);
+    prison.PutCharacterInPrison(player, record.ChargesForCourtCrimes(), false);
     EXPECT_TRUE(record.ChargesForCourtCrimes().empty());
     EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Convict");
 
     for (int tap = 1; tap <= 6; ++tap) {
-        Prison::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(player);
-        EXPECT_EQ(Prison::CheckIfCharacterIsInPrison(player), tap <= 5) << tap;
+        prison.CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(player);
+        EXPECT_EQ(prison.CheckIfCharacterIsInPrison(player), tap <= 5) << tap;
     }
     EXPECT_EQ(record.HistoryCrimes().size(), 2u);
     EXPECT_TRUE(record.CurrentCrimes().empty());
@@ -118,11 +117,12 @@ TEST(PrisonTerm, LastsTheSumOfItsChargesAndEndsWithAPopup)
 // The wardrobe lists what its owner has: the everyday clothes of the one released are theirs, not empty slots.
 TEST(PrisonTerm, TheOneReleasedOwnsTheClothesTheyWalkOutIn)
 {
+    PrisonLogicService prison;
     using enum ClothesOutfitType;
     const auto player = PlayerAged(30);
-    Prison::PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 0, false)}, false);
-    Prison::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(player);
-    ASSERT_FALSE(Prison::CheckIfCharacterIsInPrison(player));
+    prison.PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 0, false)}, false);
+    prison.CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(player);
+    ASSERT_FALSE(prison.CheckIfCharacterIsInPrison(player));
 
     const Look worn = Looks::Of(player);
     ASSERT_NE(worn.*SlotOf(Shirt), -1);
@@ -137,16 +137,17 @@ TEST(PrisonTerm, TheOneReleasedOwnsTheClothesTheyWalkOutIn)
 
 TEST(PrisonTerm, AJobKeptOnRecordPaysNothingInsideAndAgainAfterward)
 {
+    PrisonLogicService prison;
     const auto player = PlayerAged(30);
     auto& occupation = *player->CharacterOccupationData();
     occupation.SetIsFullTimeJobActive(true);
     occupation.SetIncomeFromOccupation(40'000);
-    Prison::PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 1, false)}, false);
+    prison.PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 1, false)}, false);
     FinancesDataService::ProcessYearlyFinances(player);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
     EXPECT_TRUE(occupation.IsFullTimeJobActive());
 
-    Prison::ReleaseCharacterFromPrison(player, false);
+    prison.ReleaseCharacterFromPrison(player, false);
     occupation.SetIsFullTimeJobActive(true);
     occupation.SetIncomeFromOccupation(40'000);
     FinancesDataService::ProcessYearlyFinances(player);

@@ -239,7 +239,7 @@ TEST(Achievements, AnotherLifeIsReadFromItsOwnStory)
 TEST(Achievements, AServedSentenceAndPlasticSurgeryAreEarnedFromTheirOwnLines)
 {
     const auto life = AnnouncedLife();
-    PrisonLogicService::EnqueuePopupData_ReleaseFromPrison();
+    PrisonLogicService().EnqueuePopupData_ReleaseFromPrison();
     const auto release = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
     Tell(release->Answer(0).consequence);
     EXPECT_EQ(Announced(), Titles{"Debt Paid"});

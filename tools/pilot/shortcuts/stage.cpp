@@ -25,7 +25,7 @@ const pilot::Shortcut Scene("scene", [](pilot::Words words) {
         PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("shoplifting", {CrimeType::Theft});
     else if (scene == "court") {
         // The court hears what the police charged, so a hearing opened on its own charges a theft first.
-        CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(
+        CrimeService().SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(
             CharacterService::GET_MainCharacterData(), {CrimeType::Theft});
         PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession();
     } else if (scene == "hunt")

@@ -168,7 +168,7 @@ void BankRobberyPopupView::StartBankRobberyBtnClicked()
             _bankHeist->SetBankHeistPlan(plan);
             break;
         }
-    InteractionOutlawService::ExecuteInteractionOutlaw_StartBankRobbery(*_bankHeist);
+    InteractionOutlawService().ExecuteInteractionOutlaw_StartBankRobbery(*_bankHeist);
     Owner().Destroy();
 }
 
@@ -728,7 +728,7 @@ Routine BankRobberyLogic::Succeed()
     const auto life = CharacterService::GET_MainCharacterData();
     FinancesDataService::AddMoneyToCharacter(life, cash, true);
     co_await engine::Seconds(1);
-    CrimeService::AddExpToCharacterNotoriety(life, points, false);
+    CrimeService().AddExpToCharacterNotoriety(life, points, false);
     MainStoryDataService::AddTextToStoryline(
         fmt::format("I have successfully robbed a bank for a cash value of {}!", Cash(cash)), HeistIcon, true);
     ConfirmDialogUI::Ask(

@@ -183,7 +183,7 @@ Routine FightClubManager::Win(int reward)
 {
     co_await engine::Seconds(3);
     const std::string title = OpponentTitle();
-    CrimeService::AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), reward, false);
+    CrimeService().AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), reward, false);
     MainStoryDataService::AddTextToStoryline("I have won an illegal fight against " + title + ".", FightIcon, true);
     ConfirmDialogUI::Ask(
         {.Title = "You Win!",

@@ -273,7 +273,7 @@ void PrisonMissionEscape::InteractWith_EscapePrisonPortal(const Object& /*caller
                                   // he had broken out, and the achievements would count an escape never made.
                                   if (!life->CharacterCrimeData()->IsInPrison())
                                       return;
-                                  PrisonLogicService::ReleaseCharacterFromPrison(life, true);
+                                  PrisonLogicService().ReleaseCharacterFromPrison(life, true);
                                   MainStoryDataService::AddTextToStoryline("I have escaped from prison.", EscapeIcon,
                                                                            true);
                                   HUDScript::BackToMainScene();

@@ -110,7 +110,7 @@ void ShopliftPopupView::Start()
 
 void ShopliftPopupView::MainBtnClicked()
 {
-    InteractionOutlawService::ExecuteInteractionOutlaw_StartShoplifting(_shopliftingTarget);
+    InteractionOutlawService().ExecuteInteractionOutlaw_StartShoplifting(_shopliftingTarget);
     Owner().Destroy();
 }
 
@@ -210,7 +210,7 @@ Routine ShopliftManager::Succeed()
     const int loot = _itemsStolenValue;
     FinancesDataService::AddMoneyToCharacter(life, loot, false);
     co_await engine::Seconds(1);
-    CrimeService::AddExpToCharacterNotoriety(life, points, false);
+    CrimeService().AddExpToCharacterNotoriety(life, points, false);
     MainStoryDataService::AddTextToStoryline(
         fmt::format("I have successfully shoplifted items worth of {}. No one noticed me.", Money(loot)), Icon, true);
     // The message once read "noticed you.!" with stray blanks about its line break; it is written here as meant.

@@ -247,7 +247,7 @@ TEST(BankHeist, ANewHeistStartsWithNothingStolen)
 {
     GivenLife(25);
     BankRobberyManager::moneyStolen() = 392156;
-    InteractionOutlawService::ExecuteInteractionOutlaw_StartBankRobbery(
+    InteractionOutlawService().ExecuteInteractionOutlaw_StartBankRobbery(
         BankHeist("Crestmoor Savings", engine::Decimal(500000), EmployeeMoraleType::Medium, SecurityLevelType::Low,
                   BankHeistPlanType::None));
     EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 0);

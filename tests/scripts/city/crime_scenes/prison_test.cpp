@@ -158,7 +158,7 @@ struct Inmate {
         engine::World::RegisterScene("City_Prison", [] {});
         engine::World::LoadScene("City_Prison");
         test::StepFrames();
-        PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 4, false)}, false);
+        PrisonLogicService().PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 4, false)}, false);
         if (cell)
             life->CharacterCrimeData()->SetPrisonCellNum(cell);
         Object& spawn = Object::Create("Spawn");
@@ -218,16 +218,16 @@ TEST(PrisonEscape, ATriedEscapeIsCountedAndNotAskedForAgainWhileUnderWay)
 {
     Inmate inmate;
     ASSERT_NE(inmate.mission, nullptr);
-    InteractionPrisonService::ExecuteInteractionPrison_EscapePrison();
+    InteractionPrisonService().ExecuteInteractionPrison_EscapePrison();
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("Positive"));
     test::StepSeconds(0.5f);
     EXPECT_TRUE(inmate.mission->isEscapeMissionInProgress);
     EXPECT_TRUE(inmate.life->CharacterActionsDoneData()->CheckSpecificActionDone(
         InteractionType::Prison_Escape, InteractionOutcomeType::Tried, "", inmate.life->Age()));
-    for (const auto ask : {InteractionPrisonService::ExecuteInteractionPrison_EscapePrison,
-                           InteractionPrisonService::ExecuteInteractionPrison_WorkOut}) {
-        ask();
+    for (const auto ask : {&InteractionPrisonService::ExecuteInteractionPrison_EscapePrison,
+                           &InteractionPrisonService::ExecuteInteractionPrison_WorkOut}) {
+        (InteractionPrisonService().*ask)();
         test::StepSeconds(0.5f);
         EXPECT_TRUE(test::Shows("You are currently trying to escape from prison."));
         EXPECT_FALSE(test::Shows("Do you want to"));
@@ -294,7 +294,7 @@ TEST(PrisonEscape, AnEscapeCalledOffShutsTheGatesWithoutAPenaltyAndACellDoorClos
         EXPECT_EQ(prison.cellDoors[door]->LocalPosition(),
                   door == 3 ? prison._cellDoorClosedPos : prison._cellDoorOpenPos);
     for (int draw = 0; draw < 200; ++draw) {
-        const int cell = PrisonLogicService::GeneratePrisonCellNumber();
+        const int cell = PrisonLogicService().GeneratePrisonCellNumber();
         EXPECT_TRUE(cell >= 1 && cell <= 25) << cell;
     }
 }
