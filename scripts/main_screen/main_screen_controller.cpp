@@ -115,7 +115,7 @@ void MainScreenController::ProcessIfHomeless()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     if (life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() == -1)
-        HomelessService::ProcessYearlyAlgorithms_Homeless();
+        HomelessService().ProcessYearlyAlgorithms_Homeless();
 }
 
 void MainScreenController::ProcessIfUniqueProfessionWarlord()

@@ -135,7 +135,7 @@ void RelationshipService::AddSiblingToMainCharacter(const Ref<MainCharacter>& pl
 
     const bool isGrownUp = age >= 19;
     if (isGrownUp && SharedRandom().Next(5) == 1) {
-        HouseService::AssignHouseToCharacter(sibling, head.SocietyClass(), countryName, player, false);
+        HouseService().AssignHouseToCharacter(sibling, head.SocietyClass(), countryName, player, false);
     } else {
         personal.SetCurrentlyLivesAtHouseNumber(head.CurrentlyLivesAtHouseNumber());
         personal.SetCurrentlyLivesAtHouseTypeSceneName(head.CurrentlyLivesAtHouseTypeSceneName());

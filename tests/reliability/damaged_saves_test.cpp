@@ -190,10 +190,10 @@ void ArrangeFurnishedHome()
 {
     int placed = 0;
     for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Furniture)) {
-        auto piece = HouseDataService::ParseJsonToBusinessItemData(record);
+        auto piece = HouseDataService().ParseJsonToBusinessItemData(record);
         piece->SetPosition({static_cast<float>(placed), 0, 2});
         piece->SetScale({1, 1, 1});
-        HouseDataService::AddItemsToHouse(piece);
+        HouseDataService().AddItemsToHouse(piece);
         if (++placed == 4)
             break;
     }
@@ -230,7 +230,7 @@ void LiveARichLife(const fs::path& into)
     ASSERT_TRUE(player.CharacterFameData()->IsFamous());
     ASSERT_EQ(engine::Count(SocialMediaManager::Record().SocialMediaPlatforms()), 2);
     ASSERT_FALSE(SocialMediaManager::Record().SocialMediaPlatforms().front()->Posts().empty());
-    ASSERT_FALSE(HouseDataService::GetCurrentHouseData()->HouseItems().empty());
+    ASSERT_FALSE(HouseDataService().GetCurrentHouseData()->HouseItems().empty());
     CharacterService::SaveMainCharacterDataToFile();
     engine::World::Shutdown();
     fs::remove_all(into);

@@ -75,7 +75,7 @@ Routine HouseBuilder::LoadHouseItems(PlacedObjects* placedObjects, Handle<Object
     co_await engine::Seconds(0.5f);
     if (!holder)
         co_return;
-    const auto house = HouseDataService::GetCurrentHouseData();
+    const auto house = HouseDataService().GetCurrentHouseData();
     if (house->HouseItems().empty()) {
         RecordHouse(*holder, *placedObjects);
         co_return;
@@ -138,7 +138,7 @@ void HouseBuilder::RecordHouse(Object& holder, PlacedObjects& list)
     }
     // A house with nothing to record writes nothing, so that its next visit is a first visit again.
     if (!items.empty())
-        HouseDataService::AddItemsToHouse(items);
+        HouseDataService().AddItemsToHouse(items);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

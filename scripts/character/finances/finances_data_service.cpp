@@ -267,7 +267,7 @@ Decimal FinancesDataService::GetTotalIncome(const Person& person)
     for (const auto& job : occupation.PartTimeJobs())
         income += YearlyWages(*job);
     for (const auto heldAs : {PropertyOwnerType::Own, PropertyOwnerType::Mortgage})
-        income += SumOverHouses(person, heldAs, HouseService::YearlyRentFromTenant);
+        income += SumOverHouses(person, heldAs, [](auto& house) { return HouseService().YearlyRentFromTenant(house); });
     return income;
 }
 
@@ -291,8 +291,9 @@ void FinancesDataService::ProcessYearlyFinances(const Person& person)
     CharacterFinances& finances = *person->CharacterFinancesData();
     finances.DecreaseBankBalance(12 * AtLeast0(finances.MonthlyOutflow()));
     if (Kin::IsPlayer(person)) {
-        HouseService::ProcessMyPropertyRentOutYearly();
-        HouseService::ProcessMyPropertyRentOrMortgageYearly();
+        HouseService houses;
+        houses.ProcessMyPropertyRentOutYearly();
+        houses.ProcessMyPropertyRentOrMortgageYearly();
     }
     UpdateNetWorthOfCharacter(person, false);
 }

@@ -274,8 +274,8 @@ Ref<CharacterParentsData> LifeDataService::GenerateCharacterParentsData(const Re
     DecideWhoStays(father, mother);
 
     GenerateCharacterSocietyClass(father, false);
-    HouseService::AssignHouseToCharacter(father, SocietyClassType::None, chooseNation->NationalityData()->country,
-                                         mainCharacter, false);
+    HouseService().AssignHouseToCharacter(father, SocietyClassType::None, chooseNation->NationalityData()->country,
+                                          mainCharacter, false);
     ShareHousehold(*father, *mother);
 
     const auto parents = New<CharacterParentsData>();

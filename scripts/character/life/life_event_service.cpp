@@ -225,7 +225,7 @@ bool LifeEventService::CheckIfCharacter_CanRentHouseAndMoveOut(const Person& per
 
 void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& log)
 {
-    const auto flat = HouseService::ReserveFreeFlat();
+    const auto flat = HouseService().ReserveFreeFlat();
     if (!flat)
         return;
     if (const int rent = SharedRandom().Next(1000, 3000); person->CharacterFinancesData()->BankBalance() >= rent)

@@ -71,7 +71,7 @@ void ChooseCashAmountPopupView::MainBtnClicked()
         return Refuse("Choose an amount", kind == Kind::GiveCash ? "Please choose an amount of cash to give."
                                                                  : "Please choose an amount of cash to ask for.");
     if (kind == Kind::ApplyBankLoan) {
-        InteractionBankService::ProcessBankLoanApplication(amount);
+        InteractionBankService().ProcessBankLoanApplication(amount);
         Owner().Destroy();
         return;
     }

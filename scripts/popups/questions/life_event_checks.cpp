@@ -94,26 +94,30 @@ void PopupQuestionService::CheckFirstSchoolDanceScenario()
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowKickOutParentsHouseNotice()
 {
-    if (HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice())
-        HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
+    HomelessService homeless;
+    if (homeless.CheckIfItsTimeToShowKickOutParentsHouseNotice())
+        homeless.EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning()
 {
-    if (HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
-        HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
+    HomelessService homeless;
+    if (homeless.CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
+        homeless.EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_ToShowCharacterIsInOrphanage()
 {
-    if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
-        HomelessService::EnqueuePopupData_PutCharacterInOrphanage();
+    HomelessService homeless;
+    if (homeless.CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
+        homeless.EnqueuePopupData_PutCharacterInOrphanage();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage()
 {
-    if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
-        HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage(Player());
+    HomelessService homeless;
+    if (homeless.CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
+        homeless.EnqueuePopupData_PutCharacterOutOfOrphanage(Player());
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_GetAllowanceFromParents()

@@ -74,7 +74,7 @@ bool IsGuardian(const Person& person)
 void LiveWithoutHouse(int number)
 {
     if (number == HouseService::Homeless)
-        HouseService::LoseHome();
+        HouseService().LoseHome();
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(number);
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName("");
 }

@@ -71,17 +71,17 @@ public:
     static std::optional<int>& ShownHouseNumber();
 
     // The stored record, or a new empty one when nothing is stored; reading stores nothing.
-    static Ref<HouseInfoData> GetCurrentHouseData();
+    Ref<HouseInfoData> GetCurrentHouseData();
 
     // Appends the item unless one with its SavedItemUID is there, and stores the record either way.
-    static void AddItemsToHouse(const Ref<HouseItemData>& houseItem);
+    void AddItemsToHouse(const Ref<HouseItemData>& houseItem);
     // Adds each piece not there yet and saves the house once, as a whole house recorded at once is.
-    static void AddItemsToHouse(const std::vector<Ref<HouseItemData>>& houseItems);
+    void AddItemsToHouse(const std::vector<Ref<HouseItemData>>& houseItems);
 
-    static Ref<HouseItemData> ParseJsonToBusinessItemData(const JsonModel::BusinessItemJson& businessItemJson);
+    Ref<HouseItemData> ParseJsonToBusinessItemData(const JsonModel::BusinessItemJson& businessItemJson);
 
 private:
-    static void SaveCurrentHouseDataToFile(const Ref<HouseInfoData>& houseInfoData);
+    void SaveCurrentHouseDataToFile(const Ref<HouseInfoData>& houseInfoData);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -19,9 +19,8 @@ public:
     static constexpr int Orphanage = -100;
 
     // A first home that suits the class, which is drawn when it is None. It may be one that is taken already.
-    static void AssignHouseToCharacter(const Ref<TovrennaCharacter>& character, SocietyClassType societyClassType,
-                                       std::string_view countryCode, const Ref<MainCharacter>& mainCharacter,
-                                       bool isSaved);
+    void AssignHouseToCharacter(const Ref<TovrennaCharacter>& character, SocietyClassType societyClassType,
+                                std::string_view countryCode, const Ref<MainCharacter>& mainCharacter, bool isSaved);
 
     // Takes a flat that nobody in the player's life has; nothing when the city has none left.
     struct Flat {
@@ -29,19 +28,19 @@ public:
         std::string sceneName;
         int bedrooms;
     };
-    static std::optional<Flat> ReserveFreeFlat();
+    std::optional<Flat> ReserveFreeFlat();
 
     // Gives the player a large house, tells them so and saves.
-    static void AssignNewHouseAsGift();
+    void AssignNewHouseAsGift();
 
     // The player, and the family who live with them, move into a held house or onto the street.
-    static void MoveInto(const Ref<HouseData>& house);
-    static void LoseHome();
+    void MoveInto(const Ref<HouseData>& house);
+    void LoseHome();
 
     // The player's year. A house that is paid off, or cannot be paid for, changes hands when its popup is shown.
-    static void ProcessMyPropertyRentOutYearly();
-    static void ProcessMyPropertyRentOrMortgageYearly();
-    static int64_t YearlyRentFromTenant(const HouseData& house);
+    void ProcessMyPropertyRentOutYearly();
+    void ProcessMyPropertyRentOrMortgageYearly();
+    int64_t YearlyRentFromTenant(const HouseData& house);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

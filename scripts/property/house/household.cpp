@@ -110,9 +110,9 @@ void InteractionHouseAssetService::ReleaseGarage(const HouseData& house)
 void InteractionHouseAssetService::MoveOutTo(const House& houseOrNone)
 {
     if (houseOrNone)
-        HouseService::MoveInto(houseOrNone);
+        HouseService().MoveInto(houseOrNone);
     else
-        HouseService::LoseHome();
+        HouseService().LoseHome();
 }
 
 // The home being left is never among these: it is rented out or already off the list. So no test of its UID is made,

@@ -42,9 +42,9 @@ void GiveUp(const Ref<HouseData>& house)
     if (!house->DoesCharacterLiveInThisProperty())
         return;
     if (property.HousesDataList().empty())
-        HouseService::LoseHome();
+        HouseService().LoseHome();
     else
-        HouseService::MoveInto(property.HousesDataList().front());
+        HouseService().MoveInto(property.HousesDataList().front());
 }
 
 void ExecuteHappenedAction_HasNotPaidForMortgage()

@@ -149,8 +149,9 @@ void AddToHeld(const Ref<Aircraft>& aircraft)
 // a garage that does not hold it, a plainly wrong text mended with the car's own place (VehicleService).
 Told CarTold(const CellView& cell, const VehicleCar& car, const PropertyData& garages)
 {
-    return {VehicleService::ArrivalTitle(car), "Icons/QuestionIcons/007-car",
-            "purchased " + Priced(cell.title, cell.value_06) + ".", VehicleService::WhereItIsParked(car, garages)};
+    VehicleService vehicles;
+    return {vehicles.ArrivalTitle(car), "Icons/QuestionIcons/007-car",
+            "purchased " + Priced(cell.title, cell.value_06) + ".", vehicles.WhereItIsParked(car, garages)};
 }
 
 } // namespace
@@ -242,7 +243,7 @@ void ShopListView::PurchaseCar(int index, int64_t price)
     car->SetUID(engine::NewGuid());
     Steps::Holdings().AddToCarsDataList(car);
     PropertyData& garages = _characterPropertyData ? *_characterPropertyData : Steps::Holdings();
-    VehicleService::Park(*car, garages);
+    VehicleService().Park(*car, garages);
     // Bought while the town or the house is open, the car is set down there at once by the town's own garage code:
     // by the house whose garage took it, else in the street by the player. The town is built by our own code, so no
     // fixed point of the world stands by a garage, and a car is built from its catalogue row with its own lighter
@@ -426,7 +427,7 @@ void ShopListView::ProcessPropertyTransaction(int index, PropertyPurchaseType pr
 
     PropertyData& holdings = Steps::Holdings();
     if (std::ranges::none_of(holdings.HousesDataList(), &HouseData::DoesCharacterLiveInThisProperty))
-        HouseService::MoveInto(house);
+        HouseService().MoveInto(house);
     holdings.AddToHousesDataList(house);
     holdings.IncreaseTotalCarsCapacity(engine::Count(house->GarageCarsUIDs()));
 

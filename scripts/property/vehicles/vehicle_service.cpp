@@ -44,9 +44,10 @@ void Announce(const VehicleCar& car)
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     const auto property = CharacterService::GET_MainCharacterData()->CharacterPropertyData();
+    VehicleService vehicles;
     QueuesDispatcher::EnqueueSupportPopupQueue(
-        SupportPopup::Create(PopupType::SimplePopup, Icon, VehicleService::ArrivalTitle(car),
-                             "You" + news + "." + VehicleService::WhereItIsParked(car, *property)));
+        SupportPopup::Create(PopupType::SimplePopup, Icon, vehicles.ArrivalTitle(car),
+                             "You" + news + "." + vehicles.WhereItIsParked(car, *property)));
     MainStoryDataService::AddTextToStoryline("I" + news + ".", Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }

@@ -245,7 +245,7 @@ TEST(HouseActions, GivingUpTheOnlyHomePutsTheHouseholdOnTheStreetInTheSave)
     wife->CharacterLoveData()->SetHasMovedInWithMainCharacter(true);
     wife->CharacterStatsData()->SetHealth(100);
     const auto flat = ArrangeHouse("Flat", PropertyOwnerType::Rent);
-    HouseService::MoveInto(flat);
+    HouseService().MoveInto(flat);
 
     Houses().ExecuteInteraction_HouseAsset_EndRentContract(flat);
     Answer("Yes");
@@ -317,7 +317,7 @@ TEST(HouseActions, ATenantFamilyIsCountedInWordsThatFitTheirNumbers)
         SCOPED_TRACE(one.words);
         const auto player = GivenLife(30);
         const auto home = ArrangeHouse("Flat");
-        HouseService::MoveInto(home);
+        HouseService().MoveInto(home);
         const auto villa = ArrangeHouse("Villa");
         Houses().ExecuteInteraction_HouseAsset_RentOutProperty(
             villa, New<PropertyTenant>("Smith", "", 1'500, one.adults, one.kids));
@@ -337,7 +337,7 @@ TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
     const auto other = ArrangeHouse("Flat");
     for (int year = 0; year < 3; ++year)
         home->IncrementYearsAtProperty();
-    HouseService::MoveInto(home);
+    HouseService().MoveInto(home);
     Finances().SetBankBalance(0);
     // A sale is no change of ownership: the chooser of a new owner is not told to close.
     int ownershipClosed = 0;
@@ -653,14 +653,14 @@ TEST(BankLoan, ThreeModestOnesAreGranted)
     GivenLife(30);
     Finances().SetBankBalance(0);
     for (const int64_t amount : {50'001, 50'000, 10, 1, 100})
-        InteractionBankService::ProcessBankLoanApplication(amount);
+        InteractionBankService().ProcessBankLoanApplication(amount);
     EXPECT_EQ(Finances().BankBalance(), 50'011);
 }
 
 TEST(BankLoan, AGrantedOneSaysTheMoneyHasBeenCredited)
 {
     GivenLife(30);
-    InteractionBankService::ProcessBankLoanApplication(1'000);
+    InteractionBankService().ProcessBankLoanApplication(1'000);
     Settle();
     EXPECT_TRUE(test::Shows("was successful! The money has been credited to your bank account."));
 }
@@ -677,7 +677,7 @@ TEST(BankLoan, TheSameDrawnChangeGoesEitherWayAndTheVerdictIsLogged)
         engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
         SharedRandom() = engine::Random(seed);
         engine::Random twin(seed);
-        InteractionBankService::ProcessBankLoanApplication(50'001);
+        InteractionBankService().ProcessBankLoanApplication(50'001);
         engine::SetLogSink([](std::string_view) {});
         EXPECT_EQ(AssetSteps::Player()->CharacterStatsData()->Happiness(), 50 - twin.Next(5, 8));
         EXPECT_THAT(lines, testing::IsSupersetOf({"timestaken loan: 0", "Bank loan: Declined"}));
@@ -694,7 +694,7 @@ TEST(BankLoan, TheOlderDialogAsksForAnAmountAndLendsNothing)
         const engine::Lifetime hearing;
         TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, [&] { ++closed; });
 
-        InteractionBankService::ExecuteInteraction_ApplyForLoan();
+        InteractionBankService().ExecuteInteraction_ApplyForLoan();
         Settle();
         EXPECT_TRUE(test::Shows("Bank Loan"));
         EXPECT_TRUE(test::Shows(
@@ -1399,12 +1399,12 @@ TEST(AssetActions, TheLastMortgageYearCostsOnlyWhatIsOwed)
     const auto home = ArrangeHouse("Villa", PropertyOwnerType::Mortgage);
     home->SetMortgageValueRemaining(500);
     Finances().SetBankBalance(100'000);
-    HouseService::ProcessMyPropertyRentOrMortgageYearly();
+    HouseService().ProcessMyPropertyRentOrMortgageYearly();
     EXPECT_EQ(Finances().BankBalance(), 99'500);
     EXPECT_TRUE(home->MortgageValueRemaining() == 0);
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
 
-    HouseService::ProcessMyPropertyRentOrMortgageYearly();
+    HouseService().ProcessMyPropertyRentOrMortgageYearly();
     EXPECT_EQ(Finances().BankBalance(), 99'500);
     ASSERT_FALSE(QueuesDispatcher::GetMainPopupQueue().empty());
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().back()->MainTitle(), "It's Mine!");

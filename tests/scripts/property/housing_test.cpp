@@ -35,7 +35,7 @@ TEST(Housing, AnEvictedTenantMovesToTheirOtherFlatAndThenToTheStreet)
 {
     const auto player = PlayerAged(30);
     Hold(PropertyOwnerType::Rent, 5);
-    HouseService::MoveInto(Hold(PropertyOwnerType::Rent, 17));
+    HouseService().MoveInto(Hold(PropertyOwnerType::Rent, 17));
     player->CharacterFinancesData()->SetBankBalance(2399);
 
     FinancesDataService::ProcessYearlyFinances(player);
@@ -80,7 +80,7 @@ TEST(Housing, TheYearsHouseNoticesChangeHappinessAlone)
     Hold(PropertyOwnerType::Rent, 5);
     Hold(PropertyOwnerType::Mortgage, 6)->SetMortgageValueRemaining(0);
     Hold(PropertyOwnerType::Mortgage, 7)->SetMortgageValueRemaining(5'000);
-    HouseService::ProcessMyPropertyRentOrMortgageYearly();
+    HouseService().ProcessMyPropertyRentOrMortgageYearly();
     for (const std::vector<int>& stats : {std::vector{-20, 0, 0, 0, 0}, {20, 0, 0, 0, 0}, {-20, 0, 0, 0, 0}}) {
         const auto popup = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
         EXPECT_EQ(popup->Answer(0).label, "Ok");
@@ -91,7 +91,7 @@ TEST(Housing, TheYearsHouseNoticesChangeHappinessAlone)
 TEST(Housing, TheCityRunsOutOfFlats)
 {
     std::set<int> numbers;
-    while (const auto flat = HouseService::ReserveFreeFlat())
+    while (const auto flat = HouseService().ReserveFreeFlat())
         ASSERT_TRUE(numbers.insert(flat->number).second);
     EXPECT_EQ(numbers.size(), 64u);
 
@@ -107,10 +107,10 @@ TEST(Housing, TheCityRunsOutOfFlats)
 TEST(Housing, AGiftCarIsParkedAtAGiftHouse)
 {
     const auto player = PlayerAged(30);
-    HouseService::AssignNewHouseAsGift();
+    HouseService().AssignNewHouseAsGift();
     std::vector<std::string> log;
     engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
-    VehicleService::AssignNewVehicleAsGift();
+    VehicleService().AssignNewVehicleAsGift();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(log, testing::ElementsAre("houses loop", "parkings loop"));
     const auto house = player->CharacterPropertyData()->HousesDataList().at(0);
@@ -125,15 +125,15 @@ TEST(Housing, AnyGuardianKeepsAChildFromTheOrphanageAndAnyAdultLeavesIt)
     const auto player = PlayerAged(8);
     RelationAged(10, RelationshipType::Sister);
     const auto grandmother = RelationAged(70, RelationshipType::Grandmother);
-    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage());
+    EXPECT_FALSE(HomelessService().CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage());
     grandmother->CharacterPersonalData()->SetIsAlive(false);
-    EXPECT_TRUE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage());
+    EXPECT_TRUE(HomelessService().CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage());
 
-    HomelessService::EnqueuePopupData_PutCharacterInOrphanage();
+    HomelessService().EnqueuePopupData_PutCharacterInOrphanage();
     ShowNextPopup();
-    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
+    EXPECT_FALSE(HomelessService().CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
     player->CharacterPersonalData()->SetAge(21);
-    EXPECT_TRUE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
+    EXPECT_TRUE(HomelessService().CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
 }
 
 // The parents' notice is drawn from its whole table, whatever the story has told already.
@@ -145,7 +145,7 @@ TEST(Housing, TheParentsNoticeIsDrawnFromTheWholeTable)
         MainStoryDataService::AddTextToStoryline(texts[index], "", false);
     std::set<std::string> drawn;
     for (int time = 0; time < 40; ++time) {
-        HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
+        HomelessService().EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
         drawn.insert(QueuesDispatcher::DequeueMainPopupQueue()->MainText());
     }
     EXPECT_GT(drawn.size(), 1u);
@@ -157,18 +157,18 @@ TEST(Housing, OnlyAHomelessAdultWithAPartnerOrAChildHasFamilyToUpset)
 {
     const auto player = PlayerAged(30);
     player->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(-1);
-    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    EXPECT_FALSE(HomelessService().CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
     const auto son = RelationAged(4, RelationshipType::Son, GenderType::Male);
-    EXPECT_TRUE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    EXPECT_TRUE(HomelessService().CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
     son->CharacterPersonalData()->SetIsAlive(false);
-    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    EXPECT_FALSE(HomelessService().CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
     RelationAged(29, RelationshipType::Wife);
-    EXPECT_TRUE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    EXPECT_TRUE(HomelessService().CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
     player->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(0);
-    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    EXPECT_FALSE(HomelessService().CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
     player->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(-1);
     player->CharacterPersonalData()->SetAge(17);
-    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    EXPECT_FALSE(HomelessService().CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
 }
 
 } // namespace

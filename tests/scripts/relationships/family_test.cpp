@@ -78,8 +78,8 @@ struct Household {
             child->CharacterParentsData()->SetFatherCharacter(life);
             child->CharacterParentsData()->SetMotherCharacter(wife);
         }
-        HouseService::AssignNewHouseAsGift();
-        VehicleService::AssignNewVehicleAsGift();
+        HouseService().AssignNewHouseAsGift();
+        VehicleService().AssignNewVehicleAsGift();
     }
 };
 

@@ -124,18 +124,18 @@ TEST_F(HouseFurniture, UnusablePlacementsAreSkippedAndTheRestLoad)
 
 TEST_F(HouseFurniture, EachHouseNumberHasARecordOfItsOwn)
 {
-    const auto first = HouseDataService::GetCurrentHouseData(), second = HouseDataService::GetCurrentHouseData();
+    const auto first = HouseDataService().GetCurrentHouseData(), second = HouseDataService().GetCurrentHouseData();
     EXPECT_NE(first->HouseUID(), second->HouseUID());
     EXPECT_FALSE(engine::SaveStore::Exists(HouseDataService::KeyOf(12)));
 
     const auto sofa = New<HouseItemData>("Sofa", "a", true, Vec3(0), engine::NoRotation, Vec3(1));
-    HouseDataService::AddItemsToHouse(sofa);
-    HouseDataService::AddItemsToHouse(sofa);
+    HouseDataService().AddItemsToHouse(sofa);
+    HouseDataService().AddItemsToHouse(sofa);
     EXPECT_EQ(Stored()->HouseItems().size(), 1u);
 
     LiveAt(-1);
-    EXPECT_TRUE(HouseDataService::GetCurrentHouseData()->HouseItems().empty());
-    HouseDataService::AddItemsToHouse(New<HouseItemData>("Bed", "b", true, Vec3(0), engine::NoRotation, Vec3(1)));
+    EXPECT_TRUE(HouseDataService().GetCurrentHouseData()->HouseItems().empty());
+    HouseDataService().AddItemsToHouse(New<HouseItemData>("Bed", "b", true, Vec3(0), engine::NoRotation, Vec3(1)));
     EXPECT_TRUE(engine::SaveStore::Exists("GetCurrentHouseData_-1"));
     EXPECT_EQ(Stored()->HouseItems().size(), 1u);
 }
