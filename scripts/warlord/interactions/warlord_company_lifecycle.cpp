@@ -88,14 +88,19 @@ public:
         ExecuteInteraction_SellCompany();
     }
 
+    // Without the parent the sale's confirm dialog would stand under: like every dialog of ours it stands over the
+    // window (the engine layer, as the base of these actions says).
     void ExecuteInteraction_SellCompany()
     {
         const auto& names = CompanyNamesData::CompanyNames;
-        std::array<std::string, 3> buyers{Pick(names), Pick(names), Pick(names)};
-        if (engine::Contains(buyers[0], buyers[1]))
-            buyers[1] = Pick(names);
-        if (engine::Contains(buyers[2], buyers[0]) || engine::Contains(buyers[2], buyers[1]))
-            buyers[2] = Pick(names);
+        PendingSale sale;
+        sale.company_1 = Pick(names);
+        sale.company_2 = Pick(names);
+        sale.company_3 = Pick(names);
+        if (engine::Contains(sale.company_1, sale.company_2))
+            sale.company_2 = Pick(names);
+        if (engine::Contains(sale.company_3, sale.company_1) || engine::Contains(sale.company_3, sale.company_2))
+            sale.company_3 = Pick(names);
         const auto company = Steps::Company();
         if (!company)
             return;
@@ -108,27 +113,37 @@ public:
             assets += facility->Value();
         for (const auto& member : company->AlivePersonnel())
             assets += member->Salary();
-        std::array<int64_t, 3> offers{};
-        for (int64_t& offer : offers) {
+        for (int64_t* offer : {&sale.offer_1, &sale.offer_2, &sale.offer_3}) {
             const int multiplier = SharedRandom().Next(1, 3);
             const engine::Decimal value = company->Finances()->TotalIncome() * multiplier + engine::Decimal(assets);
             // Held whole from here, its fraction dropped, so that the popup shows what the sale pays: a sum shown
             // rounded to the nearest unit would promise up to one more than is paid, and an offer below one unit would
             // read 1 and pay nothing. Such an offer is 1, and pays 1.
-            offer = std::max<int64_t>(value.ToInt64(), 1);
+            *offer = std::max<int64_t>(value.ToInt64(), 1);
         }
-        const std::string name = company->Name();
+        sale.businessName = company->Name();
         // No only puts the question away: the action stays open, unlike the company's other questions.
-        ConfirmDialogUI::AskWithHaptic(
-            {.Title = "Sell PMC Business",
-             .Message = "Do you want to sell your PMC business " + name + "?",
-             .icon = SellIcon,
-             .PositiveButtonClickAction = [buyers, offers, name] { OfferToBuyers(buyers, offers, name); }});
+        ConfirmDialogUI::AskWithHaptic({.Title = "Sell PMC Business",
+                                        .Message = "Do you want to sell your PMC business " + sale.businessName + "?",
+                                        .icon = SellIcon,
+                                        .PositiveButtonClickAction = [sale] { OfferToBuyers(sale); }});
     }
 
 private:
-    static void OfferToBuyers(const std::array<std::string, 3>& buyers, const std::array<int64_t, 3>& offers,
-                              const std::string& name)
+    // What the sale holds from the first Yes until a buyer is chosen; never saved. The dialog object is not among it:
+    // the confirm dialog makes and removes its own box with the answer (the engine layer).
+    struct PendingSale {
+        std::string company_1;
+        std::string company_2;
+        std::string company_3;
+        int64_t offer_1 = 0;
+        int64_t offer_2 = 0;
+        int64_t offer_3 = 0;
+        std::string businessName;
+        std::string businessType = "PMC";
+    };
+
+    static void OfferToBuyers(const PendingSale& sale)
     {
         std::vector<PopupAnswer> answers;
         std::vector<PopupLine> lines;
@@ -136,14 +151,15 @@ private:
         // One title and then one remark serve all three buyers.
         const std::string title = Pick(BusinessInteractionTexts::SellBusinessTitles);
         const std::string remark = Pick(BusinessInteractionTexts::SellBusinessTexts);
-        for (int index = 0; index < 3; ++index) {
-            answers.push_back(
-                {.label = buyers[index],
-                 .stats = {30, 0, 0, 0, 0},
-                 .run = [buyer = buyers[index], offer = offers[index], name] { SellTo(buyer, offer, name); }});
-            lines.push_back({buyers[index] + ":", Steps::Money(offers[index])});
-            texts.push_back("You have sold your PMC company " + name + " to " + buyers[index] + " for " +
-                            Steps::Money(offers[index]) + ". " + remark);
+        const std::array<std::pair<const std::string*, int64_t>, 3> buyers{
+            {{&sale.company_1, sale.offer_1}, {&sale.company_2, sale.offer_2}, {&sale.company_3, sale.offer_3}}};
+        for (const auto& [buyer, offer] : buyers) {
+            answers.push_back({.label = *buyer, .stats = {30, 0, 0, 0, 0}, .run = [sale, buyer = *buyer, offer] {
+                                   SellTo(sale, buyer, offer);
+                               }});
+            lines.push_back({*buyer + ":", Steps::Money(offer)});
+            texts.push_back("You have sold your PMC company " + sale.businessName + " to " + *buyer + " for " +
+                            Steps::Money(offer) + ". " + remark);
         }
         answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0, 0}});
         texts.push_back("You didn't take any offer.");
@@ -162,11 +178,12 @@ private:
         MainPopupController().SetupControllerAndSpawnView();
     }
 
-    static void SellTo(const std::string& buyer, int64_t offer, const std::string& name)
+    static void SellTo(const PendingSale& sale, const std::string& buyer, int64_t offer)
     {
         EndCompany();
         FinancesDataService::AddMoneyToCharacter(InteractionSteps::Player(), offer, false);
-        MainStoryDataService::AddTextToStoryline("I have sold my business " + name + " (PMC) to " + buyer + " for " +
+        MainStoryDataService::AddTextToStoryline("I have sold my business " + sale.businessName + " (" +
+                                                     sale.businessType + ") to " + buyer + " for " +
                                                      Steps::Money(offer) + ".",
                                                  SellIcon, true);
         GameManager::ClearUIViewsToShowFromReturnBtn();

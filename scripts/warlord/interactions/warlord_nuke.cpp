@@ -211,32 +211,38 @@ private:
 
     static void ExecuteDeathOfPlayer() { DeathService::ShowDeathDelayScreen("NUKED!"); }
 
+    // What the offer popup's buttons share.
+    struct MoneyOffer {
+        int64_t offerMoney = 0;
+    };
+
     // An offer of money to strike no more. Accepting pays the company and counts as its income.
     static void Offer(const std::string& title, const std::string& text, const std::string& from, int64_t money)
     {
-        const std::string amount = Steps::Money(money);
-        const auto popup =
-            MainPopup::Create({.theme = "Warlord",
-                               .title = title,
-                               .text = text,
-                               .question = "What do you do?",
-                               .icon = "Icons/QuestionIcons/095-scared"},
-                              {{.label = "Accept",
-                                .consequence = "I have accepted an offer of " + amount + " from " + from +
-                                               " to avoid next nuclear bloodshed.",
-                                .stats = {0, 0, 0, 0, 0},
-                                .run =
-                                    [money] {
-                                        if (const auto company = Steps::Company()) {
-                                            company->Finances()->IncreaseBankAccountBusiness(money);
-                                            company->Finances()->IncreaseTotalIncome(engine::Decimal(money, 0));
-                                            CharacterService::SaveMainCharacterDataToFile();
-                                        }
-                                    }},
-                               {.label = "Decline",
-                                .consequence = "I have declined an offer of " + amount + " from " + from +
-                                               " to avoid next nuclear bloodshed.",
-                                .stats = {0, 0, 0, 0, 0}}});
+        const MoneyOffer offer{.offerMoney = money};
+        const std::string amount = Steps::Money(offer.offerMoney);
+        const auto popup = MainPopup::Create(
+            {.theme = "Warlord",
+             .title = title,
+             .text = text,
+             .question = "What do you do?",
+             .icon = "Icons/QuestionIcons/095-scared"},
+            {{.label = "Accept",
+              .consequence =
+                  "I have accepted an offer of " + amount + " from " + from + " to avoid next nuclear bloodshed.",
+              .stats = {0, 0, 0, 0, 0},
+              .run =
+                  [offer] {
+                      if (const auto company = Steps::Company()) {
+                          company->Finances()->IncreaseBankAccountBusiness(offer.offerMoney);
+                          company->Finances()->IncreaseTotalIncome(engine::Decimal(offer.offerMoney, 0));
+                          CharacterService::SaveMainCharacterDataToFile();
+                      }
+                  }},
+             {.label = "Decline",
+              .consequence =
+                  "I have declined an offer of " + amount + " from " + from + " to avoid next nuclear bloodshed.",
+              .stats = {0, 0, 0, 0, 0}}});
         popup->SetPriorityLevelType(PopupPriorityLevelType::High);
         QueuesDispatcher::EnqueueMainPopupQueue(popup);
         MainPopupController().SetupControllerAndSpawnView();
