@@ -45,6 +45,7 @@ public:
 
     // Held and not used.
     Handle<engine::Object> _playerCharacterObj;
+    // The player's head, which DelaySet makes the camera follow.
     Handle<engine::Object> _playerHeadTransform;
 
 private:

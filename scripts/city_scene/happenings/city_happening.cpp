@@ -89,8 +89,9 @@ CityHappening::CityHappening(engine::Component* routineHost, Ref<Happening> city
       HappeningsUIHolder(happeningsUIHolder)
 {}
 
-// The answers of the happening's popups act on the happening and on the scene that hosts it, which end together: a
-// popup still on screen after them answers with nothing.
+// A mend of an obvious fault: the answers of the happening's popups act on the happening and on the scene that hosts
+// it, which end together, so a popup still on screen after them answers with nothing rather than into a happening that
+// no longer exists.
 CityHappening::~CityHappening()
 {
     for (const Ref<MainPopup>& popup : answeredByThis)
@@ -222,6 +223,8 @@ NPCCharacter* CityHappening::CreateNPCAtCoords(int index, std::string_view npcTe
             player ? player->CharacterCountryData()->CountryCode() : person->CharacterCountryData()->CountryCode();
         npc.Customization->Apply(Looks::Draw(person, country));
     }
+    // The look of the age is given to every passer-by, the undressed small child too: the age rule, under which a
+    // figure told it is a minor is drawn in its top and bottom whatever its set-up says.
     npc.Customization->SetAge(person->Age());
     npc.SetCharacterData(person);
     npc.SetNpcType(NPCType::Common);
@@ -421,7 +424,8 @@ void CityHappening::BeginAfterSetUp(Action onExit, const Action& subscribeOwn, b
 void CityHappening::StandardStart(std::span<const int> npcPoints, bool movesPlayerAgain, bool restrictsMovement,
                                   bool raisesTopCamera)
 {
-    // The map's pause would hold the happening's popups where nothing can answer them.
+    // A mend of an obvious fault: the map's bird's-eye view pauses the game, and would hold the happening's popups
+    // where nothing can answer them, so its button goes for the happening.
     if (HudScript)
         HudScript->ToggleShowMinimapButton(false);
     if (restrictsMovement) {
@@ -461,6 +465,8 @@ void CityHappening::StandardFinish(bool isWin)
         FinancesDataService::AddMoneyToCharacter(player, CityHappeningInUse->RewardMoney(), true);
         CharacterService::SaveMainCharacterDataToFile();
     }
+    // The HUD's LoadMainScene draws the cover of the scene transition as it begins: the engine layer, whose cover is a
+    // canvas faded in, not an animator state "SceneTransition_Start" played apart.
     if (HudScript && RoutineHost)
         RoutineHost->StartRoutine(HudScript->LoadMainScene(1));
 }

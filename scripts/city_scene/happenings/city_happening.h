@@ -141,9 +141,9 @@ protected:
     void SetIsActivated(bool value) { IsActivated_ = value; }
     bool IsActivated() const { return IsActivated_; }
 
-    // The first ending of a happening counts; a later exit, hit or pick-up finds it over. Without it the exit area and
-    // the scenario's own goal could both report one win, and the player would see two success popups and read the
-    // story line twice for it.
+    // The first ending of a happening counts; a later exit, hit or pick-up finds it over. A mend of an obvious fault:
+    // without it the exit area and the scenario's own goal could both report one win, and the player would see two
+    // success popups and read the story line twice for it.
     bool EndOnce();
 
     engine::Component* RoutineHost = nullptr;

@@ -175,6 +175,8 @@ Status BTAgent::CanSee(Vec3 target, std::string_view tag, float distance, float 
 {
     const Vec3 direction = target - Owner().Position();
     const float angle = AngleDegrees(direction, Owner().Forward());
+    // A target on the agent's own spot has no direction to look in: the engine layer, for our physics layer casts no
+    // ray of no direction, so such a target is not seen.
     if ((angle > maxAngle && glm::length(direction) > distance) || glm::length(direction) <= 0)
         return Status::FAILURE;
     // The engine layer: the agent's own colliders are skipped, since our physics layer's rays meet the body they leave

@@ -59,6 +59,8 @@ class BTAgent : public engine::Component {
 public:
     enum class ActionState : int32_t { IDLE = 0, WORKING = 1 };
 
+    // Made in the agent's own node arena and held by pointer, as every node is (node_bt.h): the engine layer, for a
+    // runtime of ours collects no garbage, and a node under several parents needs one owner.
     BehaviourTree* tree = nullptr;
     Handle<engine::NavAgent> agent;
     ActionState state = ActionState::IDLE;
