@@ -43,6 +43,8 @@ public:
     ObjectHandle frontdoor;
     ObjectHandle cop;
     std::vector<ObjectHandle> art;
+    // Edited from 0 to 1000 in a scene editor: the engine layer, for our scenes are built in code and no editor of
+    // ours declares a range for a field; the routines keep it within those bounds as they lower it.
     int32_t money = 800;
 
     engine::Object* Pickup() const { return _pickup.Get(); }
@@ -85,6 +87,7 @@ public:
     std::vector<ObjectHandle> art;
     ObjectHandle frontdoor;
     ObjectHandle homeBase;
+    // Edited from 0 to 1000 in a scene editor: the engine layer, as the robber's money is.
     int32_t boredom = 0;
     // Given by a worker, and kept.
     bool ticket = false;

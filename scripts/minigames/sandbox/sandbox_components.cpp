@@ -25,7 +25,6 @@
 #include "scripts/foundation/shared_constants.h"
 
 #include <fmt/core.h>
-#include <fstream>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -34,25 +33,6 @@ namespace {
 namespace Parameters = AnimationConstants::AnimationParameterHashName;
 
 constexpr int PhotoAge = 30;
-
-// Written whole beside its place and then moved there, so that a reader never meets half a file.
-bool WriteFile(const std::filesystem::path& path, std::string_view bytes)
-{
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path partial = path.string() + ".partial";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush()) {
-            engine::Log(fmt::format("the sandbox could not write {}", path.string()));
-            return false;
-        }
-    }
-    std::filesystem::rename(partial, path, error);
-    if (error)
-        engine::Log(fmt::format("the sandbox could not write {}: {}", path.string(), error.message()));
-    return !error;
-}
 
 } // namespace
 
@@ -206,13 +186,8 @@ Routine SaveRenderTextureToPng::CreateCharCoroutine()
         figure.SetAge(PhotoAge);
         characterForPhoto->SetCharacterFacingCameraCenter(PhotoAge);
         const std::string name = fmt::format("test{}", i);
-        if (!folder) {
-            SaveLoadCharacterJSON::SaveToFileCharacterVisuals(figure, name);
-            ++looksSaved;
-        } else if (WriteFile(*folder / fmt::format("characterData_{}.json", name),
-                             std::string(engine::ByteOrderMark) + figure.Setup().ToJson())) {
-            ++looksSaved;
-        }
+        SaveLoadCharacterJSON::SaveToFileCharacterVisuals(figure, name);
+        ++looksSaved;
         co_await engine::Seconds(0.1f);
         SavePNG(name);
     }
@@ -223,21 +198,19 @@ Routine SaveRenderTextureToPng::CreateCharCoroutine()
     isDone = true;
 }
 
-bool SaveRenderTextureToPng::SavePNG(std::string_view fileName) const
+void SaveRenderTextureToPng::SavePNG(std::string_view fileName) const
 {
     if (!characterForPhoto)
-        return false;
+        return;
     characterForPhoto->Sitter()->Bake();
     const auto picture = characterForPhoto->GetCamera().TakePicture(PortraitPixels, PortraitPixels);
     if (!picture) {
         engine::Log("the photo booth took no picture: there is no display");
-        return false;
+        return;
     }
     const std::string file = fmt::format("avaImg_{}.png", fileName);
-    const bool isWritten = folder ? WriteFile(*folder / file, *picture)
-                                  : engine::DataFolder::Write(file, *picture, engine::DataFolder::Check::None);
+    const bool isWritten = engine::DataFolder::Write(file, *picture, engine::DataFolder::Check::None);
     portraitsSaved += isWritten ? 1 : 0;
-    return isWritten;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -5,7 +5,6 @@
 #include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
 
-#include <filesystem>
 #include <optional>
 
 namespace engine {
@@ -49,6 +48,8 @@ private:
     void Update() override;
 
     Handle<engine::Animator> _anim;
+    // The engine layer: our mouse tells of a press by an event, not by a query of the frame, so the press is kept
+    // until the frame's update asks whether the button went down.
     bool isSecondaryPressed = false;
 };
 
@@ -92,21 +93,21 @@ public:
 };
 
 // Gives the booth's figure ten random male looks of the life's country, and keeps each as a look file and a portrait
-// named "test0" to "test9": in the game's data folder, where the game reads a person's look, or in the folder it is
-// given, for a developer's run that should leave the player's own saves alone. The booth goes when the batch is done.
+// named "test0" to "test9" in the game's data folder, where the game reads a person's look. The booth goes when the
+// batch is done. The engine layer: our cameras take a picture when asked, so the booth's camera is asked for each
+// portrait in place of a render texture `rt` that the scene draws the rig into, and the rig is the booth's seated
+// figure.
 class SaveRenderTextureToPng : public engine::Component {
 public:
     static constexpr int Looks = 10;
     static constexpr int PortraitPixels = 256;
 
-    SaveRenderTextureToPng(Handle<CenterCameraAtCharFace> characterForPhoto, Handle<engine::Object> photoBoothHolder,
-                           std::optional<std::filesystem::path> folder)
-        : characterForPhoto(std::move(characterForPhoto)), photoBoothHolder(std::move(photoBoothHolder)),
-          folder(std::move(folder))
+    SaveRenderTextureToPng(Handle<CenterCameraAtCharFace> characterForPhoto, Handle<engine::Object> photoBoothHolder)
+        : characterForPhoto(std::move(characterForPhoto)), photoBoothHolder(std::move(photoBoothHolder))
     {}
 
-    // Writes what the booth's camera sees now as "avaImg_" + name + ".png"; false when there was nothing to write.
-    bool SavePNG(std::string_view fileName) const;
+    // Writes what the booth's camera sees now as "avaImg_" + name + ".png".
+    void SavePNG(std::string_view fileName) const;
     bool IsDone() const { return isDone; }
     int LooksSaved() const { return looksSaved; }
     int PortraitsSaved() const { return portraitsSaved; }
@@ -117,7 +118,6 @@ private:
 
     Handle<CenterCameraAtCharFace> characterForPhoto;
     Handle<engine::Object> photoBoothHolder;
-    std::optional<std::filesystem::path> folder;
     bool isDone = false;
     int looksSaved = 0;
     mutable int portraitsSaved = 0;

@@ -26,7 +26,6 @@ using engine::Vec3;
 
 struct Request {
     bool withPhotos = false;
-    std::optional<std::filesystem::path> photoFolder;
 };
 
 // The scene's display: its live picture, the demonstration's button and the way back.
@@ -66,9 +65,9 @@ void PlaceTestCharacter(Object& root)
 
 } // namespace
 
-void Open(bool withPhotos, std::optional<std::filesystem::path> photoFolder)
+void Open(bool withPhotos)
 {
-    engine::RunWide<Request>() = {.withPhotos = withPhotos, .photoFolder = std::move(photoFolder)};
+    engine::RunWide<Request>() = {.withPhotos = withPhotos};
     engine::World::RegisterScene(SceneName, BuildScene);
     MainSceneTransitionManager::LoadScene(SceneName, 0.2f);
 }
@@ -100,7 +99,7 @@ void BuildScene()
         Object& holder = Object::Create("PhotoBoothHolder");
         auto& booth = holder.Add<CenterCameraAtCharFace>();
         booth.GetCamera().ShowIn(hud->Find("Booth"));
-        Object::Create("PhotoBatch", &root).Add<SaveRenderTextureToPng>(&booth, &holder, request.photoFolder);
+        Object::Create("PhotoBatch", &root).Add<SaveRenderTextureToPng>(&booth, &holder);
     }
     hud->Find("BoothCard").SetVisible(request.withPhotos);
     MainSceneTransitionManager::PlaySceneTransition();

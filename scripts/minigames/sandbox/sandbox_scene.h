@@ -2,7 +2,6 @@
 // dialog demonstration, and, when asked, a photo booth that writes a batch of looks and portraits.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts::SandboxScene {
@@ -16,8 +15,8 @@ inline constexpr const char* LongText =
     "neatly inside the card, keep clear of the buttons below it, and scroll if the screen is too short to show all "
     "of it at once.";
 
-// Loads the scene; with the photo batch, it writes into the folder given, or into the game's data folder without one.
-void Open(bool withPhotos = false, std::optional<std::filesystem::path> photoFolder = std::nullopt);
+// Loads the scene; with the photo batch, which writes its looks and portraits into the game's data folder.
+void Open(bool withPhotos = false);
 void BuildScene();
 
 } // namespace TOVRENNA_FILES::Scripts::SandboxScene

@@ -84,36 +84,18 @@ TEST_F(Sandbox, TheDemoButtonShowsFiveDialogsInTurn)
     EXPECT_FALSE(box->IsActive());
 }
 
-// The batch writes its ten looks into the folder it is given and none into the game's own; the booth goes at the
-// end. Without a display no portrait can be taken, and the batch says so rather than writing empty files.
-TEST_F(Sandbox, ThePhotoBatchWritesTenLooksIntoItsOwnFolder)
+// The batch keeps its looks where the game reads a person's look, named "test0" to "test9", and its portraits beside
+// them as "avaImg_test0.png" to "avaImg_test9.png"; the booth goes at the end. Without a display no portrait can be
+// taken, and the batch says so rather than writing empty files.
+TEST_F(Sandbox, ThePhotoBatchKeepsItsLooksInTheGamesDataFolder)
 {
-    const std::filesystem::path folder = test::DataFolder().parent_path() / "sandbox_photos_test";
-    std::filesystem::remove_all(folder);
     Object& holder = Object::Create("PhotoBoothHolder");
     auto& booth = holder.Add<CenterCameraAtCharFace>();
-    auto& batch = Object::Create("PhotoBatch").Add<SaveRenderTextureToPng>(&booth, &holder, folder);
+    auto& batch = Object::Create("PhotoBatch").Add<SaveRenderTextureToPng>(&booth, &holder);
     test::StepSeconds(3);
     ASSERT_TRUE(batch.IsDone());
     EXPECT_EQ(batch.LooksSaved(), 10);
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(std::filesystem::exists(folder / fmt::format("characterData_test{}.json", i))) << i;
-        EXPECT_FALSE(engine::DataFolder::Exists(fmt::format("characterData_test{}.json", i))) << i;
-    }
     EXPECT_EQ(batch.PortraitsSaved(), engine::Camera::CanDraw() ? 10 : 0);
-    EXPECT_TRUE(holder.IsDoomed());
-    std::filesystem::remove_all(folder);
-}
-
-// Given no folder of its own, the batch keeps its looks where the game reads a person's look, named "test0" to
-// "test9", and its portraits beside them as "avaImg_test0.png" to "avaImg_test9.png".
-TEST_F(Sandbox, ThePhotoBatchWithoutAFolderKeepsItsLooksInTheGamesDataFolder)
-{
-    Object& holder = Object::Create("PhotoBoothHolder");
-    auto& booth = holder.Add<CenterCameraAtCharFace>();
-    auto& batch = Object::Create("PhotoBatch").Add<SaveRenderTextureToPng>(&booth, &holder, std::nullopt);
-    test::StepSeconds(3);
-    ASSERT_TRUE(batch.IsDone());
     engine::DataFolder::Flush();
     for (int i = 0; i < 10; ++i) {
         const std::string name = fmt::format("test{}", i);

@@ -67,14 +67,9 @@ const Shortcut ConsoleLog("console-log", [](Words words) {
     ConsoleLogTovrenna().SpawnConsoleLog(person, "Opened by the pilot at age " + std::to_string(life->Age()) + ".");
 });
 
-// open sandbox [photos [FOLDER]]: the developers' test scene; with photos, the batch writes into the folder, or into
-// the game's data folder without one.
-const Shortcut Sandbox("sandbox", [](Words words) {
-    if (words.Count() >= 1 && words.Text(0) == "photos")
-        return SandboxScene::Open(true, words.Count() >= 2 ? std::optional(std::filesystem::absolute(words.Text(1)))
-                                                           : std::nullopt);
-    SandboxScene::Open();
-});
+// open sandbox [photos]: the developers' test scene; with photos, the batch writes into the game's data folder.
+const Shortcut Sandbox("sandbox",
+                       [](Words words) { SandboxScene::Open(words.Count() >= 1 && words.Text(0) == "photos"); });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
