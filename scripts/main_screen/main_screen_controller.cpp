@@ -131,7 +131,7 @@ void MainScreenController::ProcessIfUniqueProfessionActor()
     const Life life = CharacterService::GET_MainCharacterData();
     const auto actor = life->UniqueProfessionActorData();
     if (WorksAs(life, ProfessionType::Actor) && actor && actor->IsActive() && actor->CurrentActingProject())
-        ActorSystem::ProcessYearlyAlgorithms_ActorProfession();
+        ActorSystem().ProcessYearlyAlgorithms_ActorProfession();
 }
 
 // Recordings go on selling after their musician has left the trade.

@@ -79,7 +79,7 @@ void EndUniqueProfessions()
     Player()->SetUniqueProfessionWarlordData({});
     ChangeConditions(Player(), {}, {Cond_havePMC});
     if (const auto& actor = Player()->UniqueProfessionActorData(); actor && actor->IsActive())
-        ActorSystem::CompleteActingProject();
+        ActorSystem().CompleteActingProject();
     if (const auto& musician = Player()->UniqueProfessionMusicianData(); musician && musician->IsActive())
         MusicianSystem::CompleteMusicianProfession();
     if (const auto& sportsperson = Player()->UniqueProfessionSportspersonData();

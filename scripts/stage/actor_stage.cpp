@@ -55,22 +55,23 @@ void ActionStudio::InitializeAndSetupInteractiveActorOnSetActionScenario()
     const auto [director, coStar] = CastOfTheScene();
     if (NPCCharacter* seated =
             PlacePairOnSet({director, "the director"}, {coStar, "the co-star"}, "CAMERA! LIGHTS! ACTION!"))
-        ActorSystem::AnimateDirectorCharacter(*seated, DirectorReactionType::Sitting);
+        ActorSystem().AnimateDirectorCharacter(*seated, DirectorReactionType::Sitting);
     engine::StartRoutine(whileScene, DelayTurnPlayer());
 }
 
 void ActionStudio::AnimateDirector(DirectorReactionType reactionType)
 {
     if (NPCCharacter* director = At(_npcsToInteractWith, 0))
-        ActorSystem::AnimateDirectorCharacter(*director, reactionType);
+        ActorSystem().AnimateDirectorCharacter(*director, reactionType);
 }
 
 void ActionStudio::AnimateCharactersOnSet()
 {
+    ActorSystem actor;
     if (PlayerCharacter* player = GetPlayerCharacter())
-        ActorSystem::AnimateCharacterOnActingSet(*player);
+        actor.AnimateCharacterOnActingSet(*player);
     if (NPCCharacter* coStar = At(_npcsToInteractWith, 1))
-        ActorSystem::AnimateCharacterOnActingSet(*coStar);
+        actor.AnimateCharacterOnActingSet(*coStar);
 }
 
 void ActionStudio::SetTextAndIconForDirectorReaction(DirectorReactionType reactionType)

@@ -177,9 +177,10 @@ void ArrangeFameAndCareer()
     player->CharacterFameData()->SetPopularity(60);
     player->CharacterFameData()->SetIsFamous(true);
     player->CharacterSkillsData()->SetActing(90);
-    for (const Ref<ActingProject>& role : ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::Movie, 30))
+    ActorSystem actor;
+    for (const Ref<ActingProject>& role : actor.GetListOfActingProjects(ActorProductionPlatformType::Movie, 30))
         if (role->FitForRole() >= 70) {
-            ActorSystem::StartActorProfession(ActorSystem::YearlyPayOf(*role), role);
+            actor.StartActorProfession(actor.YearlyPayOf(*role), role);
             break;
         }
     QueuesDispatcher::ClearMainPopupQueue();

@@ -19,9 +19,10 @@ namespace {
 void BeginSeasonedActor()
 {
     StartOnMainScreen();
-    ActorProfession& actor = ActorSystem::Career();
+    ActorSystem system;
+    ActorProfession& actor = system.Career();
     for (int index = 0; index < 60; ++index)
-        actor.AddToCompletedActingProjects(ActorSystem::GetListOfActingProjects(
+        actor.AddToCompletedActingProjects(system.GetListOfActingProjects(
             index % 2 ? ActorProductionPlatformType::Movie : ActorProductionPlatformType::TV, 1)[0]);
     ClearScreens();
     Settle(1);

@@ -61,7 +61,7 @@ void YearStep(benchmark::State& state)
         MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession();
         MusicianSystem::UpdateMusicRecordings();
         MusicianSystem::CheckIfNeedToNominateAwardForMusicRecording();
-        ActorSystem::ProcessYearlyAlgorithms_ActorProfession();
+        ActorSystem().ProcessYearlyAlgorithms_ActorProfession();
         engine::World::Step(1.f / 60);
         state.PauseTiming();
         QueuesDispatcher::ClearMainPopupQueue();

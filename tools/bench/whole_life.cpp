@@ -54,7 +54,7 @@ void BecomeFamous(MainCharacter& life)
 
 void ActInAShow()
 {
-    ActorProfession& actor = ActorSystem::Career();
+    ActorProfession& actor = ActorSystem().Career();
     for (int index = 0; index < 60; ++index)
         actor.AddToCompletedActingProjects(New<ActingProject>(
             "Project " + std::to_string(index), "Role", "A story.", 40, GenderType::Female, ActorRoleType::Supporting,

@@ -217,7 +217,7 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
     // With no main screen running there is nothing to hang the wait on, and the screen opens at once: an obvious
     // fault mended, as asking the absent screen would end the signing here, without its popup or its story line.
     if (auto* screen = engine::World::Find<MainScreenView>())
-        screen->After(0.3f, ShowOccupationView);
+        screen->After(0.3f, [] { ActorSystem().ShowOccupationView(); });
     else
         ShowOccupationView();
 
@@ -295,7 +295,7 @@ void ActorSystem::CheckIfNeedToNominateAwardForTheRole()
         return;
     engine::Log("Award for the role has been nominated.");
     if (const Ref<ActingAward> award = CheckIfNeedToGiveAward(project))
-        ActorAwardScenario::LoadAndEnqueuePopup_NominatedForAward(award);
+        ActorAwardScenario().LoadAndEnqueuePopup_NominatedForAward(award);
 }
 
 Ref<ActingAward> ActorSystem::CheckIfNeedToGiveAward(const Ref<ActingProject>& project)
@@ -323,7 +323,7 @@ void ActorSystem::CheckIfNeedToCompleteOrRenewContract()
         return;
     switch (project->ProductionPlatformPlatformType()) {
     case Platform::TV: RenewOrCompleteTVShowContract(project); break;
-    case Platform::Movie: ActorProductionResultScenario::ShowProductionTheEndPopup(); break;
+    case Platform::Movie: ActorProductionResultScenario().ShowProductionTheEndPopup(); break;
     case Platform::Theater: break;
     }
 }
@@ -334,10 +334,10 @@ void ActorSystem::RenewOrCompleteTVShowContract(const Ref<ActingProject>& projec
         return;
     if (Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()) && SharedRandom().Next(0, 3) == 1) {
         engine::Log("Project has been renewed for another year.");
-        ActorProductionResultScenario::ShowProductionRenewTVShowPopup();
+        ActorProductionResultScenario().ShowProductionRenewTVShowPopup();
     } else {
         engine::Log("Project popularity is too low to renew contract.");
-        ActorProductionResultScenario::ShowProductionTheEndPopup();
+        ActorProductionResultScenario().ShowProductionTheEndPopup();
     }
 }
 

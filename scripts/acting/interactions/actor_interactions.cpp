@@ -115,7 +115,7 @@ InteractionActorFindAgent::InteractionActorFindAgent()
 
 void InteractionActorFindAgent::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    ActorProfession& career = ActorSystem::Career();
+    ActorProfession& career = ActorSystem().Career();
     // An agent is shown by the screen of their person. A saved agent whose person is missing, as a damaged save can
     // hold, would open the screen of nobody and fault there, so such a record counts as no agent and the search is
     // offered: an obvious fault mended.
@@ -164,7 +164,7 @@ void InteractionActorFindAgent::CompleteAndResultInteraction()
               [person, commission, experience, credibility, name] {
                   QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
                       PopupType::InfoPopup, AgentIcon, "Working Together", name + " acting agent will represent you."));
-                  ActorSystem::Career().SetActingAgentManager(
+                  ActorSystem().Career().SetActingAgentManager(
                       New<ActingAgent>(person, commission, experience, credibility));
                   MainStoryDataService::AddTextToStoryline("I have hired my acting agent, " + name + ".", AgentIcon,
                                                            true);
@@ -192,15 +192,15 @@ InteractionActorActingAgentAskForAudition::InteractionActorActingAgentAskForAudi
 
 void InteractionActorActingAgentAskForAudition::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    const auto& agent = ActorSystem::Career().ActingAgentManager();
+    const auto& agent = ActorSystem().Career().ActingAgentManager();
     if (!agent)
         return Refuse("No Agent", "You don't have an acting agent.", AgentIcon);
     const bool found =
         Chance::GetRandomChanceBoolOutOf100TargetHigh(agent->Credibility()) && SharedRandom().Next(0, 2) == 1;
     if (found)
-        ActorActingAgentScenario::ShowPopup_FoundProjectForYou();
+        ActorActingAgentScenario().ShowPopup_FoundProjectForYou();
     else
-        ActorActingAgentScenario::ShowNothingFound();
+        ActorActingAgentScenario().ShowNothingFound();
 }
 
 InteractionActorActingAgentFire::InteractionActorActingAgentFire()
@@ -210,13 +210,13 @@ InteractionActorActingAgentFire::InteractionActorActingAgentFire()
 
 void InteractionActorActingAgentFire::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    const auto& agent = ActorSystem::Career().ActingAgentManager();
+    const auto& agent = ActorSystem().Career().ActingAgentManager();
     if (!agent)
         return Refuse("No Agent", "You don't have an acting agent.", AgentIcon);
     const std::string name = NameOf(agent->Character());
     Ask("Fire Acting Agent", "Do you want to fire your acting agent, " + name + "?", FiredIcon, "Yes", "No", [name] {
         ChangeStats(Player(), {{Happiness, -1, -2}});
-        ActorSystem::Career().SetActingAgentManager({});
+        ActorSystem().Career().SetActingAgentManager({});
         SupportPopup::Create(PopupType::InfoPopup, FiredIcon, "Agent Fired",
                              "You have fired your acting agent, " + name + ".")
             ->Show();
@@ -329,7 +329,7 @@ void InteractionActorExtra::ContinueInteraction(const std::string& id)
     const bool isShow = SharedRandom().Next(0, 2) == 1;
     const std::string kind = isShow ? "TV Show" : "Movie";
     for (const Ref<ActingProject>& project :
-         ActorSystem::GetListOfActingProjects(isShow ? Platform::TV : Platform::Movie, 5))
+         ActorSystem().GetListOfActingProjects(isShow ? Platform::TV : Platform::Movie, 5))
         if (project->FitForRole() > 50) {
             _actingProject = project;
             break;
@@ -401,7 +401,7 @@ void InteractionActorExtra::CompleteAndResultInteraction()
     const int actingGain = Draw(1, 3);
     const int happiness = Draw(1, 2);
     const int discipline = Draw(0, 1);
-    const double performance = ActorSystem::GeneratePerformance(skills.Acting(), stats.Athleticism(), stats.Looks());
+    const double performance = ActorSystem().GeneratePerformance(skills.Acting(), stats.Athleticism(), stats.Looks());
     skills.IncreaseActing(actingGain);
     player->CharacterStatsData()->IncreaseHappiness(happiness);
     player->CharacterStatsData()->IncreaseDiscipline(discipline);
@@ -414,7 +414,7 @@ void InteractionActorExtra::CompleteAndResultInteraction()
     FinancesDataService::AddMoneyToCharacter(player, _compensation, true);
     Action onClosed;
     if (Chance::GetRandomChanceBoolOutOf100TargetHigh(performance))
-        onClosed = [project = _actingProject] { ActorProducerScenario::ShowPopup_ProducerFoundYouAsATalent(project); };
+        onClosed = [project = _actingProject] { ActorProducerScenario().ShowPopup_ProducerFoundYouAsATalent(project); };
     Finish({.title = title,
             .text = text,
             .icon = ExtraIcon,
@@ -704,7 +704,7 @@ void InteractionActorActingOnSet::ExecuteInteractionWith(const Ref<TovrennaChara
     const ActorActionOnSetScenarioType kind = Kinds[Draw(0, 2)];
     if (auto* manager = engine::World::Find<UniqueProfessionActorProcessorManager>())
         manager->SetActorActionOnSetScenarioType(kind);
-    ActorActingSetScenario::LoadAndShowStartPopup(kind);
+    ActorActingSetScenario().LoadAndShowStartPopup(kind);
     CloseOpenViews();
 }
 
@@ -741,7 +741,7 @@ void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<Tovre
                 // The raise is paid from the next year on, as the occupation's income: the year's finances pay that
                 // figure, so a raise kept on the project alone would never reach the player.
                 player->CharacterOccupationData()->SetIncomeFromOccupation(
-                    engine::Decimal(ActorSystem::YearlyPayOf(*project)));
+                    engine::Decimal(ActorSystem().YearlyPayOf(*project)));
                 title = SharedRandom().Pick(Talks::TitlesSuccess);
                 // Mended: "your contract" read "I renegotiated your contract" in the first-person story line, so
                 // the possessive follows the person as the pronoun does.

@@ -52,10 +52,12 @@ ActingAward::ActingAward(ActingAwardType type, Ref<ActingProject> awardForProjec
 void ActorProfession::ProcessYearlyCareerProgress()
 {
     IncrementYearsActive();
-    ActorProductionResultScenario::ShowProductionBoxOfficeResult();
-    ActorProductionResultScenario::ShowProductionResultPopup();
-    ActorSystem::CheckIfNeedToNominateAwardForTheRole();
-    ActorSystem::CheckIfNeedToCompleteOrRenewContract();
+    ActorProductionResultScenario results;
+    results.ShowProductionBoxOfficeResult();
+    results.ShowProductionResultPopup();
+    ActorSystem actor;
+    actor.CheckIfNeedToNominateAwardForTheRole();
+    actor.CheckIfNeedToCompleteOrRenewContract();
 }
 
 void ActorProfession::AddToCompletedActingProjects(const Ref<ActingProject>& project)

@@ -74,7 +74,7 @@ void EmptyFunc()
 // The first role of fit 70 or more among thirty of the platform.
 Ref<ActingProject> SearchRole(Platform platform)
 {
-    for (const Ref<ActingProject>& project : ActorSystem::GetListOfActingProjects(platform, 30))
+    for (const Ref<ActingProject>& project : ActorSystem().GetListOfActingProjects(platform, 30))
         if (project->FitForRole() >= 70.0)
             return project;
     return {};
@@ -109,7 +109,7 @@ void ActorCastingRoleScenario::ShowCastingRoleDescriptionPopup() const
                                        AnalyticsWrapperService::LogAnalyticsEvent("actor_audition_movie");
                                    else if (platform == Platform::TV)
                                        AnalyticsWrapperService::LogAnalyticsEvent("actor_audition_tv");
-                                   if (!ActorSystem::CheckIfRequirementsAreMet(role)) {
+                                   if (!ActorSystem().CheckIfRequirementsAreMet(role)) {
                                        SupportPopup::LoadAndShowSupportPopupInfo(
                                            "Not Good Fit", role->Producer() +
                                                                " has rejected you before you could audition for the "
@@ -141,8 +141,9 @@ void ActorCastingRoleScenario::ShowContractOfferPopup() const
         project.SetEpisodesCount(0);
         totalIncome = project.Compensation();
     } else if (platform == Platform::TV) {
-        project.SetEpisodesCount(ActorSystem::GenerateEpisodeCount(project.ProjectGenre()));
-        totalIncome = ActorSystem::YearlyPayOf(project);
+        ActorSystem actor;
+        project.SetEpisodesCount(actor.GenerateEpisodeCount(project.ProjectGenre()));
+        totalIncome = actor.YearlyPayOf(project);
     } else {
         project.SetEpisodesCount(0);
     }
@@ -176,7 +177,7 @@ void ActorCastingRoleScenario::ShowContractOfferPopup() const
                                     career && career->CurrentActingProject())
                                     OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob,
                                                                             ReasonRemoveJobType::Quit);
-                                ActorSystem::StartActorProfession(totalIncome, role);
+                                ActorSystem().StartActorProfession(totalIncome, role);
                             },
                             offered + ". I accepted it.", 20),
                         Answer("Decline", {}, offered + ". I declined it.", -10)},
@@ -253,7 +254,7 @@ void ActorProductionResultScenario::ShowProductionBoxOfficeResult()
         return;
     const Platform platform = project->ProductionPlatformPlatformType();
     const std::string word = platform == Platform::Movie ? "Movie" : platform == Platform::TV ? "TV Show" : "";
-    const int64_t sales = ActorSystem::CalculateProjectRevenue(
+    const int64_t sales = ActorSystem().CalculateProjectRevenue(
         project->Budget(), engine::ToInt(project->ProjectRolePerformance()),
         engine::ToInt(Player()->CharacterSkillsData()->Acting()), engine::ToInt(project->ProjectPopularity()),
         engine::ToInt(project->FitForRole()));
@@ -283,13 +284,14 @@ void ActorProductionResultScenario::ShowProductionResultPopup()
         return;
     const Platform platform = project->ProductionPlatformPlatformType();
     const bool isShow = platform == Platform::TV;
-    const int64_t pay = ActorSystem::YearlyPayOf(*project);
+    ActorSystem actor;
+    const int64_t pay = actor.YearlyPayOf(*project);
     const auto& agent = Player()->UniqueProfessionActorData()->ActingAgentManager();
     std::string fee = "None";
     int64_t total = pay;
     if (project->WasFoundByAgent() && agent) {
         const int64_t commission =
-            ActorSystem::CalculateAgentCommission(pay, static_cast<float>(agent->CommissionPercentage()));
+            actor.CalculateAgentCommission(pay, static_cast<float>(agent->CommissionPercentage()));
         fee = fmt::format("{} ({}%)", MoneyOf(commission), agent->CommissionPercentage());
         total = pay - commission;
     }
@@ -324,7 +326,7 @@ void ActorProductionResultScenario::ShowProductionRenewTVShowPopup()
         return;
     // Mended: the new season is paid from the next year, when its payment popup sets the income; setting it here
     // would pay this year the new season's episodes while this year's popup reports the old season's.
-    const int episodes = ActorSystem::GenerateEpisodeCount(project->ProjectGenre());
+    const int episodes = ActorSystem().GenerateEpisodeCount(project->ProjectGenre());
     project->SetEpisodesCount(episodes);
     project->DecreaseProjectRolePerformance(SharedRandom().Next(5, 15));
     project->DecreaseProjectPopularity(SharedRandom().Next(5, 15));
@@ -388,7 +390,7 @@ void ActorAwardScenario::LoadAndEnqueuePopup_NominatedForAward(const Ref<ActingA
                         .scenario = StageScenarios::InteractionActorAward},
                        {Answer("Proceed", [award] {
                            engine::Log("EmptyFunc doing nothing");
-                           LoadAndShowPopup_AwardsResult(award);
+                           ActorAwardScenario().LoadAndShowPopup_AwardsResult(award);
                        })});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }
@@ -409,7 +411,7 @@ void ActorAwardScenario::LoadAndShowPopup_AwardsResult(const Ref<ActingAward>& a
                            engine::Log("EmptyFunc doing nothing");
                            if (!won)
                                return;
-                           ActorSystem::Career().AddToAwards(award);
+                           ActorSystem().Career().AddToAwards(award);
                            CharacterService::SaveMainCharacterDataToFile();
                        })});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);

@@ -20,14 +20,14 @@ private:
 // The agent's search for a role of fit 70 or more, movie or TV at even odds.
 class ActorActingAgentScenario {
 public:
-    static void ShowPopup_FoundProjectForYou();
-    static void ShowNothingFound();
+    void ShowPopup_FoundProjectForYou();
+    void ShowNothingFound();
 };
 
 // A producer who saw the extra's day offers a role on the same platform, with no audition.
 class ActorProducerScenario {
 public:
-    static void ShowPopup_ProducerFoundYouAsATalent(const Ref<ActingProject>& extraProject);
+    void ShowPopup_ProducerFoundYouAsATalent(const Ref<ActingProject>& extraProject);
 };
 
 // The people of a production, met as a group. Nothing offers it yet.
@@ -39,26 +39,26 @@ public:
 // The year's end of a project: box office, pay, a renewed season or the end.
 class ActorProductionResultScenario {
 public:
-    static void ShowProductionBoxOfficeResult();
+    void ShowProductionBoxOfficeResult();
     // Also sets this year's income of the occupation to the popup's total, which the year's finances then pay.
-    static void ShowProductionResultPopup();
-    static void ShowProductionRenewTVShowPopup();
+    void ShowProductionResultPopup();
+    void ShowProductionRenewTVShowPopup();
     // The job ends when the popup is shown.
-    static void ShowProductionTheEndPopup();
+    void ShowProductionTheEndPopup();
 };
 
 // An award night: the nomination, and a result won at even odds.
 class ActorAwardScenario {
 public:
-    static void LoadAndEnqueuePopup_NominatedForAward(const Ref<ActingAward>& award);
-    static void LoadAndShowPopup_AwardsResult(const Ref<ActingAward>& award);
+    void LoadAndEnqueuePopup_NominatedForAward(const Ref<ActingAward>& award);
+    void LoadAndShowPopup_AwardsResult(const Ref<ActingAward>& award);
 };
 
 // "Lights, Camera, Action!", whose "Act" plays the scene on set.
 class ActorActingSetScenario {
 public:
-    static void LoadAndShowStartPopup(ActorActionOnSetScenarioType kind);
-    static std::string TextOf(ActorActionOnSetScenarioType kind);
+    void LoadAndShowStartPopup(ActorActionOnSetScenarioType kind);
+    std::string TextOf(ActorActionOnSetScenarioType kind);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

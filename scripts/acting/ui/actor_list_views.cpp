@@ -105,7 +105,7 @@ void ActorListView::ShowShare() const
 
 void ActorActingAwardsListView::InitData()
 {
-    _completedActingAwards = ActorSystem::Career().Awards();
+    _completedActingAwards = ActorSystem().Career().Awards();
 }
 
 void ActorActingAwardsListView::SetupCells()
@@ -135,7 +135,7 @@ void ActorActingAwardsListView::CellClicked(int, const std::string&) {}
 
 void ActorActingPortfolioListView::InitData()
 {
-    _completedActingProjects = ActorSystem::Career().CompletedActingProjects();
+    _completedActingProjects = ActorSystem().Career().CompletedActingProjects();
 }
 
 void ActorActingPortfolioListView::SetupCells()
@@ -177,9 +177,10 @@ void ActorCastingsListView::Awake()
 
 void ActorCastingsListView::InitData()
 {
-    auto movies = ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::Movie, 15);
-    auto shows = ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::TV, 15);
-    ActorProfession& career = ActorSystem::Career();
+    ActorSystem actor;
+    auto movies = actor.GetListOfActingProjects(ActorProductionPlatformType::Movie, 15);
+    auto shows = actor.GetListOfActingProjects(ActorProductionPlatformType::TV, 15);
+    ActorProfession& career = actor.Career();
     career.SetMovieRoles(std::move(movies));
     career.SetTVRoles(std::move(shows));
     career.SetTheaterRoles({});
@@ -203,7 +204,7 @@ void ActorCastingsListView::InitData()
 
 void ActorCastingsListView::SetupAllCells()
 {
-    const ActorProfession& career = ActorSystem::Career();
+    const ActorProfession& career = ActorSystem().Career();
     if (!career.AvailableMovieRoles().empty())
         SetupCellsMovieRoles();
     if (!career.AvailableTVRoles().empty())

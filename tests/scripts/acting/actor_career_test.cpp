@@ -52,7 +52,6 @@ std::optional<DetailsSheet> FullTimeJobSheet()
 }
 
 using Platform = ActorProductionPlatformType;
-using System = ActorSystem;
 
 Ref<ActingProject> Project(Platform platform, ProductionGenreType genre = ProductionGenreType::Drama,
                            int64_t compensation = 100'000)
@@ -93,7 +92,8 @@ protected:
     // The role is signed as its offer's "Accept" signs it; the contract's news stays queued.
     void Sign(const Ref<ActingProject>& project)
     {
-        System::StartActorProfession(System::YearlyPayOf(*project), project);
+        ActorSystem actor;
+        actor.StartActorProfession(actor.YearlyPayOf(*project), project);
         test::StepSeconds(0.5f);
         QueuesDispatcher::GetMainPopupQueue().clear();
     }
@@ -111,7 +111,7 @@ TEST_F(ActorCareer, TheRecordClampsItsScalesAndListsAProjectOrAnAwardOnce)
     project->DecreaseProjectPopularity(5);
     EXPECT_EQ(project->ProjectPopularity(), 0);
 
-    ActorProfession& career = System::Career();
+    ActorProfession& career = ActorSystem().Career();
     const auto award = New<ActingAward>(ActingAwardType::Regency, project, "");
     career.AddToAwards(award);
     career.AddToAwards(award);
@@ -125,7 +125,7 @@ TEST_F(ActorCareer, TheRecordClampsItsScalesAndListsAProjectOrAnAwardOnce)
 TEST_F(ActorCareer, TheCareerIsMadeEmptyAtFirstUseAndSavedWithItsNotesNull)
 {
     ASSERT_FALSE(player->UniqueProfessionActorData());
-    System::Career();
+    ActorSystem().Career();
     ASSERT_TRUE(player->UniqueProfessionActorData());
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     const std::string file = engine::DataFolder::Read("maincharacterkey").value();
@@ -228,9 +228,10 @@ TEST_F(ActorCareer, TheTextTablesHoldTheirCountsAndTheCityOpensTheFirstTenProduc
 
 TEST_F(ActorCareer, CastingsComeFromThePackagedProductionsAndAPlayHasNone)
 {
-    EXPECT_TRUE(System::GetListOfActingProjects(Platform::Theater, 15).empty());
+    ActorSystem actor;
+    EXPECT_TRUE(actor.GetListOfActingProjects(Platform::Theater, 15).empty());
     for (const Platform platform : {Platform::Movie, Platform::TV}) {
-        const auto roles = System::GetListOfActingProjects(platform, 15);
+        const auto roles = actor.GetListOfActingProjects(platform, 15);
         ASSERT_EQ(roles.size(), 15u);
         for (const auto& role : roles) {
             EXPECT_EQ(role->ProductionPlatformPlatformType(), platform);
@@ -243,17 +244,18 @@ TEST_F(ActorCareer, CastingsComeFromThePackagedProductionsAndAPlayHasNone)
         }
     }
     // A movie is never a soap.
-    for (const auto& role : System::GetListOfActingProjects(Platform::Movie, 1000))
+    for (const auto& role : actor.GetListOfActingProjects(Platform::Movie, 1000))
         EXPECT_NE(role->ProjectGenre(), ProductionGenreType::SoapOpera);
 }
 
 TEST_F(ActorCareer, ABrokenProductionIsLeftOutAndTheOthersStay)
 {
+    ActorSystem actor;
     JsonModel::ActorRoleJsonNew production{
         .titles = {"A", "B", "C", "D", "E"},
         .scenarios = {"a", "b", "c", "d", "e"},
         .roles = {{.type = "Lead", .gender = "Female", .ageRange = {20, 40}, .roleNames = {"1", "2", "3", "4", "5"}}}};
-    EXPECT_TRUE(System::IsUsableProduction(production));
+    EXPECT_TRUE(actor.IsUsableProduction(production));
     auto withoutRoles = production;
     withoutRoles.roles.clear();
     auto fourTitles = production;
@@ -263,17 +265,18 @@ TEST_F(ActorCareer, ABrokenProductionIsLeftOutAndTheOthersStay)
     auto fourNames = production;
     fourNames.roles[0].roleNames.pop_back();
     for (const auto& broken : {withoutRoles, fourTitles, oneAge, fourNames})
-        EXPECT_FALSE(System::IsUsableProduction(broken));
+        EXPECT_FALSE(actor.IsUsableProduction(broken));
 }
 
 TEST_F(ActorCareer, TheFitRewardsGenderAndAgeByTheKindOfRole)
 {
+    ActorSystem actor;
     player->CharacterPersonalData()->SetGender(GenderType::Female);
     const JsonModel::ActorRole role{.ageRange = {20, 40}};
     for (int draw = 0; draw < 100; ++draw) {
-        EXPECT_LE(System::GenerateFitValueBasedOnRequirements(role, GenderType::Male, ActorRoleType::Lead), 44);
+        EXPECT_LE(actor.GenerateFitValueBasedOnRequirements(role, GenderType::Male, ActorRoleType::Lead), 44);
         const int ensemble =
-            System::GenerateFitValueBasedOnRequirements(role, GenderType::Female, ActorRoleType::Ensemble);
+            actor.GenerateFitValueBasedOnRequirements(role, GenderType::Female, ActorRoleType::Ensemble);
         EXPECT_GE(ensemble, 88);
         EXPECT_LE(ensemble, 100);
     }
@@ -281,19 +284,20 @@ TEST_F(ActorCareer, TheFitRewardsGenderAndAgeByTheKindOfRole)
 
 TEST_F(ActorCareer, TheMoneyFormulasStayWithinTheirBounds)
 {
-    EXPECT_EQ(System::CalculateAgentCommission(100'000, 15), 15'000);
+    ActorSystem actor;
+    EXPECT_EQ(actor.CalculateAgentCommission(100'000, 15), 15'000);
     for (int draw = 0; draw < 500; ++draw) {
-        const int64_t revenue = System::CalculateProjectRevenue(1'000'000, 50, 50, 50, 50);
+        const int64_t revenue = actor.CalculateProjectRevenue(1'000'000, 50, 50, 50, 50);
         EXPECT_GE(revenue, 200'000);
         EXPECT_LE(revenue, 40'000'000);
         const int64_t budget =
-            System::GenerateProjectBudget(ProductionGenreType::Action, Platform::Movie, 100, 100, 100, 100);
+            actor.GenerateProjectBudget(ProductionGenreType::Action, Platform::Movie, 100, 100, 100, 100);
         EXPECT_GE(budget, 200'000);
         EXPECT_LE(budget, 500'000'000);
-        const int soap = System::GenerateEpisodeCount(ProductionGenreType::SoapOpera);
+        const int soap = actor.GenerateEpisodeCount(ProductionGenreType::SoapOpera);
         EXPECT_GE(soap, 40);
         EXPECT_LE(soap, 60);
-        const double performance = System::GeneratePerformance(150, -20, 50);
+        const double performance = actor.GeneratePerformance(150, -20, 50);
         EXPECT_GE(performance, 0);
         EXPECT_LE(performance, 100);
     }
@@ -303,7 +307,7 @@ TEST_F(ActorCareer, SigningMakesTheRoleTheJobWithItsTeamAndDirector)
 {
     player->CharacterPersonalData()->SetGender(GenderType::Female);
     const auto project = Project(Platform::Movie);
-    System::StartActorProfession(project->Compensation(), project);
+    ActorSystem().StartActorProfession(project->Compensation(), project);
     const ActorProfession& career = *player->UniqueProfessionActorData();
     EXPECT_TRUE(career.IsActive());
     EXPECT_EQ(career.CurrentActingProject(), project);
@@ -322,6 +326,7 @@ TEST_F(ActorCareer, SigningMakesTheRoleTheJobWithItsTeamAndDirector)
 // The year's finances pay the occupation's income: the payment sets it to the popup's total, the agent's fee taken.
 TEST_F(ActorCareer, AStarAlreadyMadeThisYearByTheCompanyIsNotMadeAgainByTheRole)
 {
+    ActorSystem actor;
     Sign(Project(Platform::Movie));
     player->SetCharacterFameData(New<CharacterFame>());
     IAPService::ToggleSetIAPUsingKey(IAPType::Superstar, true);
@@ -330,14 +335,14 @@ TEST_F(ActorCareer, AStarAlreadyMadeThisYearByTheCompanyIsNotMadeAgainByTheRole)
     FamePopupDataService::BeginYear();
     ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, 20));
     QueuesDispatcher::GetMainPopupQueue().clear();
-    System::ProcessYearlyAlgorithms_ActorProfession();
+    actor.ProcessYearlyAlgorithms_ActorProfession();
     const auto titles = TitlesOfQueue();
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "New Star"), 0);
 
     // In a year of its own a role does make a star.
     FamePopupDataService::BeginYear();
     Sign(Project(Platform::Movie));
-    System::ProcessYearlyAlgorithms_ActorProfession();
+    actor.ProcessYearlyAlgorithms_ActorProfession();
     const auto next = TitlesOfQueue();
     EXPECT_EQ(std::count(next.begin(), next.end(), "New Star"), 1);
     IAPService::ToggleSetIAPUsingKey(IAPType::Superstar, false);
@@ -345,11 +350,12 @@ TEST_F(ActorCareer, AStarAlreadyMadeThisYearByTheCompanyIsNotMadeAgainByTheRole)
 
 TEST_F(ActorCareer, TheYearPaysTheTotalThatThePaymentShowsAndAMovieEnds)
 {
-    System::Career().SetActingAgentManager(New<ActingAgent>(RelationshipService::CreateActorAgentManager(), 10, 5, 50));
+    ActorSystem actor;
+    actor.Career().SetActingAgentManager(New<ActingAgent>(RelationshipService::CreateActorAgentManager(), 10, 5, 50));
     const auto project = Project(Platform::Movie);
     Sign(project);
     project->SetWasFoundByAgent(true);
-    System::ProcessYearlyAlgorithms_ActorProfession();
+    actor.ProcessYearlyAlgorithms_ActorProfession();
 
     const auto titles = TitlesOfQueue();
     EXPECT_EQ(titles.at(0), "Box Office");
@@ -368,12 +374,14 @@ TEST_F(ActorCareer, TheCareersPopupsWriteAllFiveStatValues)
     const auto project = Project(Platform::TV);
     Sign(project);
     QueuesDispatcher::GetMainPopupQueue().clear();
-    ActorProductionResultScenario::ShowProductionBoxOfficeResult();
-    ActorProductionResultScenario::ShowProductionResultPopup();
-    ActorProductionResultScenario::ShowProductionRenewTVShowPopup();
-    ActorProductionResultScenario::ShowProductionTheEndPopup();
-    ActorAwardScenario::LoadAndEnqueuePopup_NominatedForAward(New<ActingAward>(ActingAwardType::Halo, project, "a"));
-    ActorAwardScenario::LoadAndShowPopup_AwardsResult(New<ActingAward>(ActingAwardType::Halo, project, "a"));
+    ActorProductionResultScenario results;
+    results.ShowProductionBoxOfficeResult();
+    results.ShowProductionResultPopup();
+    results.ShowProductionRenewTVShowPopup();
+    results.ShowProductionTheEndPopup();
+    ActorAwardScenario awards;
+    awards.LoadAndEnqueuePopup_NominatedForAward(New<ActingAward>(ActingAwardType::Halo, project, "a"));
+    awards.LoadAndShowPopup_AwardsResult(New<ActingAward>(ActingAwardType::Halo, project, "a"));
     ASSERT_EQ(Queue().size(), 6u);
     for (const auto& waiting : Queue()) {
         const auto popup = waiting.As<MainPopup>();
@@ -392,15 +400,15 @@ TEST_F(ActorCareer, ARenewedSeasonIsPaidFromTheNextYear)
     project->SetEpisodesCount(20);
     Sign(project);
     ASSERT_EQ(Income(), 200'000);
-    ActorProductionResultScenario::ShowProductionResultPopup();
-    ActorProductionResultScenario::ShowProductionRenewTVShowPopup();
+    ActorProductionResultScenario().ShowProductionResultPopup();
+    ActorProductionResultScenario().ShowProductionRenewTVShowPopup();
     EXPECT_EQ(Income(), 200'000);
     EXPECT_GE(project->EpisodesCount(), 40);
     const auto& renewal = Queue().back()->TextLines();
     ASSERT_FALSE(renewal.empty());
     EXPECT_EQ(renewal.front().value, fmt::format("+{} new", project->EpisodesCount()));
     QueuesDispatcher::GetMainPopupQueue().clear();
-    ActorProductionResultScenario::ShowProductionResultPopup();
+    ActorProductionResultScenario().ShowProductionResultPopup();
     EXPECT_EQ(Income(), 10'000 * project->EpisodesCount());
 }
 
@@ -408,7 +416,7 @@ TEST_F(ActorCareer, TheEndOfAProjectPutsItInThePortfolioWhenItsPopupIsShown)
 {
     const auto project = Project(Platform::Movie);
     Sign(project);
-    ActorProductionResultScenario::ShowProductionTheEndPopup();
+    ActorProductionResultScenario().ShowProductionTheEndPopup();
     EXPECT_EQ(player->UniqueProfessionActorData()->CurrentActingProject(), project);
     MainPopupController().SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
@@ -421,12 +429,13 @@ TEST_F(ActorCareer, TheEndOfAProjectPutsItInThePortfolioWhenItsPopupIsShown)
 
 TEST_F(ActorCareer, AnAwardIsDrawnByPlatformAndNoneForAPlay)
 {
+    ActorSystem actor;
     for (int draw = 0; draw < 50; ++draw) {
-        EXPECT_NE(System::CheckIfNeedToGiveAward(Project(Platform::TV))->Type(), ActingAwardType::Meridian);
-        EXPECT_NE(System::CheckIfNeedToGiveAward(Project(Platform::Movie))->Type(), ActingAwardType::Halo);
+        EXPECT_NE(actor.CheckIfNeedToGiveAward(Project(Platform::TV))->Type(), ActingAwardType::Meridian);
+        EXPECT_NE(actor.CheckIfNeedToGiveAward(Project(Platform::Movie))->Type(), ActingAwardType::Halo);
     }
-    EXPECT_FALSE(System::CheckIfNeedToGiveAward(Project(Platform::Theater)));
-    EXPECT_FALSE(System::CheckIfNeedToGiveAward({}));
+    EXPECT_FALSE(actor.CheckIfNeedToGiveAward(Project(Platform::Theater)));
+    EXPECT_FALSE(actor.CheckIfNeedToGiveAward({}));
 }
 
 TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
@@ -519,7 +528,7 @@ TEST_F(ActorCareer, ActionShowsTheSetsPopupThenClosesTheScreensAndLeavesThePopup
     test::StepSeconds(0.5f);
     EXPECT_EQ(heard, std::vector<std::string>{"shown, close views"});
     ASSERT_TRUE(test::Shows("Lights, Camera, Action!"));
-    EXPECT_TRUE(test::Shows(ActorActingSetScenario::TextOf(onSet.GetActorActionOnSetScenarioType())));
+    EXPECT_TRUE(test::Shows(ActorActingSetScenario().TextOf(onSet.GetActorActionOnSetScenarioType())));
 }
 
 // The three lists of the actor's menus are each an interaction of their own, and each opens its screen.
@@ -768,7 +777,7 @@ TEST_F(ActorCareer, TheListRingsTakeTheirColoursByBand)
 TEST_F(ActorCareer, TheListsKeepAReturnEntryOnlyOverTheGameManagerTheyFound)
 {
     const auto project = Project(Platform::Movie);
-    System::Career().AddToCompletedActingProjects(project);
+    ActorSystem().Career().AddToCompletedActingProjects(project);
     GameManager::ClearUIViewsToShowFromReturnBtn();
     if (const auto manager = GameManager::Instance())
         manager->Owner().Destroy();

@@ -81,7 +81,7 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
     case Menu::Person:
         request.character = AddPerson(life, RelationThatOffers(type));
         if (engine::NameOf(type).starts_with("UniqueProfession_Actor_ActingAgent"))
-            ActorSystem::Career().SetActingAgentManager(New<ActingAgent>(request.character, 15, 10, 100));
+            ActorSystem().Career().SetActingAgentManager(New<ActingAgent>(request.character, 15, 10, 100));
         break;
     case Menu::Pet:
         PetDataService::CreateAndAddRandomPetToCharacter(life);
@@ -95,11 +95,13 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
     case Menu::Work:
         OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
         // The actor's own actions are played on a role under contract.
-        if (engine::NameOf(type).starts_with("UniqueProfession_Actor_"))
-            for (const auto& role : ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::TV, 1)) {
+        if (engine::NameOf(type).starts_with("UniqueProfession_Actor_")) {
+            ActorSystem actor;
+            for (const auto& role : actor.GetListOfActingProjects(ActorProductionPlatformType::TV, 1)) {
                 role->SetEpisodesCount(10);
-                ActorSystem::StartActorProfession(ActorSystem::YearlyPayOf(*role), role);
+                actor.StartActorProfession(actor.YearlyPayOf(*role), role);
             }
+        }
         break;
     case Menu::Prison:
         PrisonLogicService().PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 3, false)}, false);

@@ -560,7 +560,7 @@ TEST_F(ScenarioPopups, ASceneOnSetBegunOverAnotherPopupPlaysInItsOwn)
     auto& onSet = engine::Object::Create("OnSet").Add<UniqueProfessionActorProcessorManager>();
     onSet.SetActorActionOnSetScenarioType(ActorActionOnSetScenarioType::RememberLines);
     Open({.title = "Two Commas", .text = "Your bank balance needs a second comma."}, {{"Nice"}});
-    ActorActingSetScenario::LoadAndShowStartPopup(ActorActionOnSetScenarioType::RememberLines);
+    ActorActingSetScenario().LoadAndShowStartPopup(ActorActionOnSetScenarioType::RememberLines);
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::TapText("Act"));
     test::StepSeconds(1.5f);

@@ -42,12 +42,12 @@ const Shortcut Acting("acting", [](Words words) {
 // without the news of the contract and its first scene.
 const Shortcut ActingRole("acting-role", [](Words words) {
     const ActorProductionPlatformType platform = PlatformOf(words.Text(0));
-    for (const Ref<ActingProject>& role : ActorSystem::GetListOfActingProjects(platform, 30)) {
+    for (const Ref<ActingProject>& role : ActorSystem().GetListOfActingProjects(platform, 30)) {
         if (role->FitForRole() < 70)
             continue;
         if (platform == ActorProductionPlatformType::TV)
-            role->SetEpisodesCount(ActorSystem::GenerateEpisodeCount(role->ProjectGenre()));
-        ActorSystem::StartActorProfession(ActorSystem::YearlyPayOf(*role), role);
+            role->SetEpisodesCount(ActorSystem().GenerateEpisodeCount(role->ProjectGenre()));
+        ActorSystem().StartActorProfession(ActorSystem().YearlyPayOf(*role), role);
         QueuesDispatcher::ClearMainPopupQueue();
         return;
     }
@@ -57,7 +57,7 @@ const Shortcut ActingRole("acting-role", [](Words words) {
 // given acting-buzz BUZZ: the current role's production is talked of that much, which weighs whether a TV show
 // is renewed when its season ends.
 const Shortcut ActingBuzz("acting-buzz", [](Words words) {
-    const auto& career = ActorSystem::Career();
+    const auto& career = ActorSystem().Career();
     if (!career.CurrentActingProject())
         throw std::runtime_error("the actor has no role");
     career.CurrentActingProject()->SetProjectPopularity(static_cast<double>(words.Number(0)));
@@ -66,8 +66,8 @@ const Shortcut ActingBuzz("acting-buzz", [](Words words) {
 
 // given acting-agent CREDIBILITY: an agent who takes fifteen percent.
 const Shortcut ActingAgent("acting-agent", [](Words words) {
-    ActorSystem::Career().SetActingAgentManager(New<class ActingAgent>(RelationshipService::CreateActorAgentManager(),
-                                                                       15, 10, static_cast<int>(words.Number(0))));
+    ActorSystem().Career().SetActingAgentManager(New<class ActingAgent>(RelationshipService::CreateActorAgentManager(),
+                                                                        15, 10, static_cast<int>(words.Number(0))));
     CharacterService::SaveMainCharacterDataToFile();
 });
 
