@@ -6,6 +6,7 @@
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/sales_day_report.h"
+#include "scripts/character/character_service.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -505,6 +506,24 @@ bool RandomPlayer::IsOnErrand(const Control& control) const
         return true;
     // A way in order is taken step by step, not by any control of it.
     return errand && !errand->isInOrder && (leads(errand->way) || leads(errand->deeds));
+}
+
+RandomPlayer::RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed)
+{
+    engine::World::FrameEnded.Subscribe(watching, [this] {
+        const auto& life = TOVRENNA_FILES::Scripts::CharacterService::GET_MainCharacterData();
+        if (life && !life->FirstName().empty())
+            Tell(life->IdentityString(), life->Age());
+    });
+}
+
+void RandomPlayer::Tell(const std::string& identity, int age)
+{
+    if (told == std::pair(identity, age))
+        return;
+    told = {identity, age};
+    fmt::print("year: {} {}\n", identity, age);
+    std::fflush(stdout);
 }
 
 bool RandomPlayer::LiveLives(int count)
@@ -1046,10 +1065,7 @@ void RandomPlayer::NoteLife()
 
     // Each year and each life begun is told at once, so that the kill-and-restart proof, killing the game at any
     // moment, knows how far the life had come.
-    if (!before || before->identity != now->identity || before->age != now->age) {
-        fmt::print("year: {} {}\n", now->identity, now->age);
-        std::fflush(stdout);
-    }
+    Tell(now->identity, now->age);
 
     heirs = now->heirs;
     if (!now->isAlive && livesEnded.insert(now->identity).second)

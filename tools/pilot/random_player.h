@@ -43,7 +43,7 @@ struct Errand {
 // military company, take on its contracts and play its missions.
 class RandomPlayer {
 public:
-    RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
+    RandomPlayer(Cockpit& cockpit, uint64_t seed);
 
     // Each is false when the player got stuck for good.
     bool LiveLives(int count);
@@ -153,6 +153,12 @@ private:
     static constexpr int MostTownTurns = 30;
     TownVisit townVisit{MostTownTurns};
     std::optional<LifeInHand> now;
+    // The life and age last told. A life the game makes its own is told at the end of the frame that made it, before
+    // the turn that led to it is over: a life loaded from the saved lives is written before the main scene reloads,
+    // and a kill in between finds it on disk.
+    std::pair<std::string, int> told{{}, -1};
+    void Tell(const std::string& identity, int age);
+    engine::Lifetime watching;
     std::optional<Errand> errand;
     std::map<std::string_view, int> errandTurns;
     std::vector<Step> answers;
