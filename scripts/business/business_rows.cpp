@@ -191,7 +191,10 @@ const InteractionRows tables[] = {
          }, InteractionRow::Kind::Passage},
     }},
     {Menu::BusinessProduct, {
-        On<BusinessProduct>(Business_ProductCancel, Service::ExecuteInteractionBusiness_ProductCancel),
+        {Business_ProductCancel, [](const InteractionRequest& request) {
+             if (const auto product = request.subject.As<BusinessProduct>())
+                 Service::ExecuteInteractionBusiness_ProductCancel(product, request.parentView.Get());
+         }},
         On<BusinessProduct>(Business_ProductMarkUp, OpenMarkUp),
         On<BusinessProduct>(Business_PurchaseProductIngredients, OpenIngredients),
         On<BusinessProduct>(Business_ProductCheckMarketResearch, OpenResearch),

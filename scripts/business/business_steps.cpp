@@ -4,9 +4,9 @@
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts::BusinessSteps {
-void Ask(Dialog dialog)
+void Ask(Dialog dialog, engine::Object* parent)
 {
-    ConfirmDialogUI::AskWithHaptic(std::move(dialog));
+    ConfirmDialogUI::AskWithHaptic(std::move(dialog), parent);
 }
 
 // The "Ok" of a one-button notice only closes it: no haptic, unlike a question's answers.

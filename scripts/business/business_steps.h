@@ -10,8 +10,8 @@ namespace TOVRENNA_FILES::Scripts {
 // What every owner's action does the same way: ask, report, write the story, close the screens that led here.
 namespace BusinessSteps {
 
-// A two-button question; each answer gives the haptic tap first.
-void Ask(Dialog dialog);
+// A two-button question; each answer gives the haptic tap first. Under a parent it also goes when that does.
+void Ask(Dialog dialog, engine::Object* parent = nullptr);
 
 // A one-button notice with "Ok".
 void Notice(std::string title, std::string message);

@@ -127,7 +127,8 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
          }});
 }
 
-void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product)
+void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product,
+                                                                          engine::Object* parent)
 {
     constexpr const char* CancelIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productCancel";
     // "Lemon Cake (Food)", so that the result reads "... (Food) was successfully canceled and removed from your offer."
@@ -167,7 +168,8 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
                  BusinessSteps::Raise({&TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose,
                                        &TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose});
              },
-         .NegativeButtonClickAction = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
+         .NegativeButtonClickAction = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }},
+        parent);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

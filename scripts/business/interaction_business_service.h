@@ -3,6 +3,10 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/foundation/content/json_model.h"
 
+namespace engine {
+class Object;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 // The owner's actions on a company. Each asks first where it matters, reports its result and writes the story.
@@ -11,8 +15,7 @@ namespace TOVRENNA_FILES::Scripts {
 // seats at once in the pick list's callback (OfficeWorkStations), which holds the workstation chosen, so no host
 // object and no field for the chosen workstation (_workStationSelectedName) are needed. That is the engine layer's
 // stand-in: its dialogs and pick lists keep their own callbacks alive until answered, where a scene object had to carry
-// the service meanwhile. No dialog here is created under a caller's place in the scene: as for the interactions, a
-// confirmation is a top-level popup that covers the screen anyway.
+// the service meanwhile.
 class InteractionBusinessService {
 public:
     // Closes every company's books for the year. A company that went under is closed; the others go on.
@@ -33,8 +36,10 @@ public:
     // Opens or closes the front door of the premises in play.
     static void ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
 
-    // Asks, then takes the product off the company's offer and empties the equipment that held its stock.
-    static void ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product);
+    // Asks, under the parent given (none asks at the top level), then takes the product off the company's offer and
+    // empties the equipment that held its stock.
+    static void ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product,
+                                                         engine::Object* parent = nullptr);
 
     // The staff. A candidate costs a year's salary; praise and a party rest them and lift their efficiency.
     static void ExecuteInteraction_HireEmployee(const Ref<TovrennaCharacter>& person);

@@ -162,6 +162,12 @@ void InteractionsService::ExecuteInteractionActivity_Car(Type type, const Ref<Ve
     Execute(Menu::Car, {.type = type, .car = car, .parentView = parentView});
 }
 
+void InteractionsService::ExecuteInteractionActivity_BusinessProduct(Type type, const Ref<engine::Counted>& subject,
+                                                                     engine::Object* parentView)
+{
+    Execute(Menu::BusinessProduct, {.type = type, .subject = subject, .parentView = parentView});
+}
+
 void InteractionsService::ExecuteInteractionActivity_Boat(Type type, const Ref<Boat>& boat, engine::Object* parentView)
 {
     Execute(Menu::Boat, {.type = type, .boat = boat, .parentView = parentView});

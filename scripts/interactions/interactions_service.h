@@ -112,10 +112,9 @@ public:
     {
         Execute(Menu::BusinessEmployees, {.type = type});
     }
-    static void ExecuteInteractionActivity_BusinessProduct(Type type, const Ref<engine::Counted>& subject)
-    {
-        Execute(Menu::BusinessProduct, {.type = type, .subject = subject});
-    }
+    // The cancel asks under the parent given.
+    static void ExecuteInteractionActivity_BusinessProduct(Type type, const Ref<engine::Counted>& subject,
+                                                           engine::Object* parentView = nullptr);
     static void ExecuteInteractionActivity_BusinessOfficeAction(Type type, const Ref<engine::Counted>& subject)
     {
         Execute(Menu::BusinessOfficeAction, {.type = type, .subject = subject});

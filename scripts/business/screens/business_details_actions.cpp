@@ -257,10 +257,9 @@ void BusinessProductDetailsActionsView::CloseAndDestroy()
 void BusinessProductDetailsActionsView::CellClicked(int index)
 {
     Tap();
-    // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
     InteractionsService::Instance();
     InteractionsService::ExecuteInteractionActivity_BusinessProduct(
-        interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse);
+        interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse, Owner().Parent());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -28,9 +28,6 @@ PlayerCharacterStateMachine::PlayerCharacterStateMachine(PlayerCharacter& player
     agent->turnsToFaceTheWay = false;
     agent->acceleration = 20;
     agent->speed = 6;
-    // The player's half second between attacks is set here rather than at the first frame, so that a fight ordered
-    // before that frame (the stage's, the fight manager's) already attacks at the player's pace.
-    TimeAttackInterval = 0.5f;
     ResetDrawPathLine();
     AddPeacefulStates();
     AddCombatStates();
@@ -55,8 +52,11 @@ void PlayerCharacterStateMachine::OnEnable()
 
 void PlayerCharacterStateMachine::Start()
 {
-    // The town is built in code, and its manager after the player's figure: a manager that was not there yet when
-    // the machine was made is found with the first frame, when the whole scene stands.
+    // The player attacks every half second.
+    TimeAttackInterval = 0.5f;
+    // The engine layer: the town is built in code, and its manager after the player's figure, where a loaded scene
+    // held both at once; a manager that was not there yet when the machine was made is found with the first frame,
+    // when the whole scene stands.
     if (!CityGeneralSceneManager)
         CityGeneralSceneManager = Scripts::CityGeneralSceneManager::Instance();
     calculatedPath.clear();

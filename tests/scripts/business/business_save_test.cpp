@@ -1,6 +1,8 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/interactions/interactions_service.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -80,6 +82,26 @@ TEST(BusinessSave, ACancelledProductStaysGoneAfterARestart)
     const auto businesses = BusinessDataService::PlayerBusinesses();
     ASSERT_EQ(businesses.size(), 1u);
     EXPECT_TRUE(businesses.front()->BusinessProductsList().empty());
+}
+
+// The product menu's cancel asks under the screen it was chosen on, and its question goes with that screen.
+TEST(BusinessSave, TheCancelAsksUnderTheScreenItWasChosenOn)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Last Call");
+    const auto product = ArrangeSellingProduct(*business);
+    engine::Object& screen = engine::Object::Create("ProductMenu");
+    test::StepFrames();
+
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductCancel, product,
+                                                                    &screen);
+    test::StepFrames(10);
+    ASSERT_TRUE(ConfirmDialogUI::IsAsking());
+    screen.Destroy();
+    test::StepFrames(10);
+    EXPECT_FALSE(ConfirmDialogUI::IsAsking());
+    EXPECT_FALSE(test::Shows("Cancel Product"));
+    EXPECT_EQ(business->BusinessProductsList().size(), 1u);
 }
 
 } // namespace

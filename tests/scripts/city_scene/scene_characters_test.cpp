@@ -589,6 +589,18 @@ TEST_F(SceneCharacters, ThePlayersAttackSendsAProjectileAtTheOneAttacked)
     EXPECT_LT(glm::distance(bullet->Owner().Position(), victim.Owner().Position()), 0.7f);
 }
 
+// The player's own pace of a blow every half second is set at the first frame, over the pace of a weapon handed to the
+// machine before it.
+TEST_F(SceneCharacters, ThePlayersFirstFrameSetsTheHalfSecondPace)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    player.Machine().SetWeaponConfigCurrent(WeaponConfig::Load(Weapons::Pistol));
+    EXPECT_EQ(player.Machine().TimeAttackInterval, 2);
+    StepFrames();
+    EXPECT_EQ(player.Machine().TimeAttackInterval, 0.5f);
+}
+
 // A gun sits in the right hand where its asset says, each holder's copy with its own model, and taken in hand it
 // gives the holder its reach.
 TEST_F(SceneCharacters, AWeaponSitsInTheHandAsItsAssetSaysAndGivesItsReach)
