@@ -373,14 +373,15 @@ void CityHappening::RefreshSubEvents(NPCCharacter& npc)
         other->RefreshSubEvents(*PlayerChar->OpponentsAnimationEventReceiver);
 }
 
-CharacterList CityHappening::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int minimum, int maximum,
-                                                                                    BusinessEmployeeType employeeType)
+void CityHappening::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int minimum, int maximum,
+                                                                           BusinessEmployeeType employeeType)
 {
-    CharacterList candidates = RelationshipService::CreateBusinessEmployeeCharacters(minimum, maximum, employeeType);
-    for (const auto& person : candidates)
-        CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
+    for (const auto& person : RelationshipService::CreateBusinessEmployeeCharacters(minimum, maximum, employeeType))
+        QueuesDispatcher::EnqueueCharactersVisualQueue(person);
+    if (auto& queue = QueuesDispatcher::GetCharactersVisualQueue(); !queue.empty())
+        CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
+            queue);
     CharacterService::SaveMainCharacterDataToFile();
-    return candidates;
 }
 
 Object* CityHappening::FindNextInInteractableItems() const

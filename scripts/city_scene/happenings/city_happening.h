@@ -67,10 +67,10 @@ public:
     static bool CheckIfHasFinishedHappeningBefore(HappeningType type);
     static bool CheckIfThereAreAnyAvailableHappeningsToShow();
 
-    // Finds from the minimum up to, but without, the maximum candidates of that kind, has each photographed while
-    // a display can draw, and saves the life. They are handed back for the caller to keep.
-    static std::vector<Ref<TovrennaCharacter>>
-    GenerateCharactersVisualsAvatarsForEmployeesCandidates(int minimum, int maximum, BusinessEmployeeType employeeType);
+    // Makes from the minimum up to, but without, the maximum candidates of that kind, queues each for a portrait,
+    // has the queue photographed when it holds any, and saves the life. No happening uses it.
+    void GenerateCharactersVisualsAvatarsForEmployeesCandidates(int minimum, int maximum,
+                                                                BusinessEmployeeType employeeType);
 
     // The toolkit. A dialogue popup's close runs the next queued action; an empty queue does nothing.
     void PrepareLocationSceneAndSpawns();

@@ -315,18 +315,34 @@ TEST_F(Happenings, TheStreetPerformersDareWaitsItsTurnInTheQueue)
     EXPECT_TRUE(test::Shows("You are being challenged to show your best moves!"));
 }
 
-TEST_F(Happenings, EmployeeCandidatesAreMadeOfTheirKindAndTheLifeIsSavedWithThem)
+// A happening with nothing of its own, for the toolkit that no scenario calls.
+class BareHappening : public CityHappening {
+public:
+    BareHappening() : CityHappening(nullptr, nullptr, {}, std::nullopt, {}, "", {}, {}, {}, {}) {}
+
+private:
+    void InitializeHappening() override {}
+    Routine StartHappening() override { co_return; }
+    void FinishHappening(bool) override {}
+    bool GetStatusHappening() override { return true; }
+    void DeinitializeHappening() override {}
+    Routine MainScenarioHappening() override { co_return; }
+};
+
+// The candidates go through the avatar queue, which is photographed at once, each a new face; and the life is saved
+// with what it held at the call.
+TEST_F(Happenings, EmployeeCandidatesAreQueuedForTheirPortraitsAndTheLifeIsSavedWithThem)
 {
+    BareHappening happening;
+    int made = 0;
+    engine::SetLogSink([&made](std::string_view line) { made += line.starts_with("Creating visual avatar: "); });
     for (int round = 0; round < 12; ++round) {
+        made = 0;
         Player()->CharacterFinancesData()->SetBankBalance(1000 + round);
-        const auto candidates =
-            CityHappening::GenerateCharactersVisualsAvatarsForEmployeesCandidates(2, 5, BusinessEmployeeType::Cashier);
-        ASSERT_GE(candidates.size(), 2u);
-        ASSERT_LT(candidates.size(), 5u);
-        for (const auto& person : candidates) {
-            EXPECT_EQ(person->CharacterOccupationData()->OccupationTitle(), "Cashier");
-            EXPECT_EQ(person->BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::Cashier);
-        }
+        happening.GenerateCharactersVisualsAvatarsForEmployeesCandidates(2, 5, BusinessEmployeeType::Cashier);
+        EXPECT_GE(made, 2);
+        EXPECT_LT(made, 5);
+        EXPECT_TRUE(QueuesDispatcher::GetCharactersVisualQueue().empty());
         // What the life held at the call is what its file holds by the end of the frame.
         test::StepFrames(CharacterService::FramesBeforeSave);
         engine::SaveStore::Flush();
@@ -335,6 +351,7 @@ TEST_F(Happenings, EmployeeCandidatesAreMadeOfTheirKindAndTheLifeIsSavedWithThem
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(saved->CharacterFinancesData()->BankBalance(), 1000 + round);
     }
+    engine::SetLogSink({});
 }
 
 // Counts the story lines written while it lives.
