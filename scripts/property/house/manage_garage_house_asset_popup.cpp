@@ -37,20 +37,23 @@ void ManageGarageHouseAssetPopupView::SetViewController(const ManageGarageHouseA
 void ManageGarageHouseAssetPopupView::Awake()
 {
     BaseInitialize();
+    titleTxt = Root();
+    scrollViewPanel = Find("Cars");
+    mainPrefabContainer = Owner();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Ok").OnTap([this] { OkBtnClicked(); });
     const Ref<HouseData> house = _viewController ? _viewController->Model.HouseAssetData : nullptr;
     if (!house)
         return;
-    Root().Set("title", fmt::format("{}, house # {}", house->Title(), house->HouseNumber()));
+    titleTxt.Set("title", fmt::format("{}, house # {}", house->Title(), house->HouseNumber()));
     const auto life = CharacterService::GET_MainCharacterData();
     const Ref<PropertyData> property = life ? life->CharacterPropertyData() : nullptr;
     if (!property || property->CarsDataList().empty())
         return;
     for (const std::string& place : house->GarageCarsUIDs())
         for (const auto& car : property->CarsDataList())
-            // Mended: a place names its car by the whole UID, where a test of whether the place's text holds it let a
-            // car with an empty identity stand in every place.
+            // A mend of an obvious fault: a place names its car by the whole UID, where a test of whether the place's
+            // text holds it let a car with an empty identity stand in every place.
             if (!place.empty() && car && place == car->UID()) {
                 _carsParked.push_back(Caption(*car));
                 _carPrefabs.push_back(car->PrefabName());
@@ -65,7 +68,7 @@ void ManageGarageHouseAssetPopupView::SetScrollView(const std::vector<std::strin
     if (texts.empty())
         return;
     Find("Empty").SetVisible(false);
-    Find("Cars").SetRows(engine::Count(texts), [this, texts](Widget row, int index) {
+    scrollViewPanel.SetRows(engine::Count(texts), [this, texts](Widget row, int index) {
         row.SetText(texts.at(index)).SetSelected(index == tickedRow);
         row.Set("selectable", _viewController && _viewController->Model.IsGarageFromHomeAccess);
         row.OnTap([this, index, texts] { CellClicked(index, texts); });
@@ -81,17 +84,18 @@ void ManageGarageHouseAssetPopupView::CellClicked(int index, const std::vector<s
     tickedRow = index;
     _scrollViewText = texts.at(index);
     _carPrefabChosen = _carPrefabs.at(index);
-    Find("Cars").RefreshRows();
+    scrollViewPanel.RefreshRows();
 }
 
 void ManageGarageHouseAssetPopupView::OkBtnClicked()
 {
     VibrationService::VibrateHaptic();
     if (!_viewController || !_viewController->Model.IsGarageFromHomeAccess)
-        return Owner().Destroy();
+        return mainPrefabContainer->Destroy();
     if (_scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Car", "Choose a car that you want to drive.");
-    // Mended: a car with no model to drive would send the player to the city on foot with nothing said.
+    // A mend of an obvious fault: a car with no model to drive would send the player to the city on foot with nothing
+    // said.
     if (!CarPrefabs::HasModel(_carPrefabChosen)) {
         engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", _carPrefabChosen));
         return SupportPopup::LoadAndShowSupportPopupInfo("Garage", "This car can't be driven in the city.");
@@ -104,16 +108,19 @@ void ManageGarageHouseAssetPopupView::OkBtnClicked()
 
 void ManageGarageHouseAssetPopupView::CloseBtnClicked()
 {
-    Owner().Destroy();
+    mainPrefabContainer->Destroy();
 }
 
 // The town sets the car down by this house and puts the player at its wheel.
 void ManageGarageHouseAssetPopupView::DriveToTheCity(const std::string& car)
 {
-    Globals().HOUSE_CAR_PREFAB_NAME = car;
     Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+    Globals().HOUSE_CAR_PREFAB_NAME = car;
     if (HUDScript* hud = HUDScript::Instance())
         return hud->ShowCity();
+    // A mend of an obvious fault: with no HUD in the running scene the Yes would fault on the missing HUD and lose the
+    // tap, the player left in the garage with the car handed over; so the city is set and loaded as the HUD's own
+    // ShowCity does.
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
     MainSceneTransitionManager::LoadCity();
 }

@@ -54,6 +54,12 @@ private:
     void Awake() override;
     static void DriveToTheCity(const std::string& car);
 
+    // The title, which the kit's popup shows from its root; the list of the cars; the popup's own object, whose
+    // destruction closes it.
+    Widget titleTxt;
+    Widget scrollViewPanel;
+    Handle<engine::Object> mainPrefabContainer;
+
     // The picked row's text and its car's model; empty while nothing is picked.
     std::string _scrollViewText;
     std::string _carPrefabChosen;
