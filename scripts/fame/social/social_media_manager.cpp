@@ -104,10 +104,14 @@ void SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia()
             if (!player->CharacterFameData())
                 player->SetCharacterFameData(New<CharacterFame>());
             // The popularity is drawn only for a star actually made, so a famous life's draws stay where they were.
+            // A decision already made (a mend of an obvious fault, at EnqueueNewStarOncePerYear): the popup mark is
+            // the year's, kept for every producer and set by the enqueue itself, so it is set before the queue's head
+            // is shown rather than after; the show reads no mark, so nothing comes of the order.
             if (FamePopupDataService::IsNewStarDue()) {
+                engine::Log("became famous popup");
                 const int popularity = SharedRandom().Next(5, 16);
-                if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Influencer, popularity))
-                    PopupQuestionService::ShowPopupFromQueue();
+                FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::Influencer, popularity);
+                PopupQuestionService::ShowPopupFromQueue();
             }
         }
         account->IncrementYearsActive();

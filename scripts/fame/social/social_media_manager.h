@@ -91,7 +91,8 @@ public:
     // Gives the player an empty record if there is none.
     static SocialMediaData& Record();
 
-    // What a damaged save may leave is put right where it is found, each with a line in the log, and the rest kept:
+    // A mend of an obvious fault, run first in the yearly step and as a life is loaded: what a damaged save may leave
+    // is put right where it is found, each with a line in the log, and the rest kept:
     // an account without one takes its platform's key and a repeated key a key of its own; a platform that its key
     // contradicts is the key's; a count below 0 or beyond any audience is 0; an empty post goes; a popularity that is
     // no number or is outside 0 to 100 is 0. Cheap, and true at once for a whole record. The life is mended as it is
