@@ -141,11 +141,12 @@ void MainScreenController::ProcessIfUniqueProfessionMusician()
     const auto musician = life->UniqueProfessionMusicianData();
     if (!musician)
         return;
+    MusicianSystem system;
     if (WorksAs(life, ProfessionType::Musician) && musician->IsActive())
-        MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession();
+        system.ProcessYearlyAlgorithms_MusicianProfession();
     if (!musician->ReleasedMusicRecordings().empty()) {
-        MusicianSystem::UpdateMusicRecordings();
-        MusicianSystem::CheckIfNeedToNominateAwardForMusicRecording();
+        system.UpdateMusicRecordings();
+        system.CheckIfNeedToNominateAwardForMusicRecording();
     }
 }
 

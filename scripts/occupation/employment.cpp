@@ -81,7 +81,7 @@ void EndUniqueProfessions()
     if (const auto& actor = Player()->UniqueProfessionActorData(); actor && actor->IsActive())
         ActorSystem().CompleteActingProject();
     if (const auto& musician = Player()->UniqueProfessionMusicianData(); musician && musician->IsActive())
-        MusicianSystem::CompleteMusicianProfession();
+        MusicianSystem().CompleteMusicianProfession();
     if (const auto& sportsperson = Player()->UniqueProfessionSportspersonData();
         sportsperson && sportsperson->IsActive())
         SportspersonSystem::CompleteSportspersonProfession();

@@ -41,7 +41,7 @@ void ActionStudio::InitializeAndSetupInteractiveMusicianRecordingStudioActionSce
     if (!singer)
         singer = RelationshipService::CreateStranger(GenderType::Female);
     if (NPCCharacter* seated = PlacePairOnSet({guitarist, "the guitarist"}, {singer, "the singer"}, "La La La La"))
-        MusicianSystem::AnimateBandCharacter(*seated, MusicianSystem::DirectorReactionType::Sitting);
+        MusicianSystem().AnimateBandCharacter(*seated, MusicianSystem::DirectorReactionType::Sitting);
     engine::StartRoutine(whileScene, DelayTurnPlayer());
 }
 

@@ -118,6 +118,7 @@ void ArrangeMilitaryCompany()
 // film role, whose records a life keeps after each ends.
 void ArrangeSportsAndMusic()
 {
+    MusicianSystem musician;
     using League = SportspersonSportLeagueType;
     const SportTeams teams = SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType::Hockey,
                                                                            League::ProAmericanHockeyLeague, false);
@@ -138,16 +139,16 @@ void ArrangeSportsAndMusic()
     offer->SetRouteType(MusicianRouteType::Solo);
     offer->SetGenreType(MusicGenreType::Rock);
     offer->SetRecordLabel(label);
-    MusicianSystem::StartMusicianProfession(offer);
+    musician.StartMusicianProfession(offer);
     for (const auto& [album, track, type, copies] :
          {std::tuple{"Tin Roof Summer", "Gravel Hearts", MusicRecordingType::Album, int64_t{420'000}},
           std::tuple{"", "Last Ferry Home", MusicRecordingType::Single, int64_t{65'000}}}) {
         const auto recording =
             New<MusicRecording>(album, track, type, MusicGenreType::Rock, "CountryRock",
                                 "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_04", 10,
-                                copies, MusicianSystem::CalculateBuzz(copies));
+                                copies, musician.CalculateBuzz(copies));
         recording->SetRoyaltyRate(15);
-        MusicianSystem::Career().AddToReleasedMusicRecordings(recording);
+        musician.Career().AddToReleasedMusicRecordings(recording);
     }
     QueuesDispatcher::ClearMainPopupQueue();
 }

@@ -25,6 +25,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 void SignSeasonedMusician()
 {
+    MusicianSystem musician;
     StartOnMainScreen();
     const auto label = New<MusicianRecordLabel>("Lunar Note Records");
     label->SetContractYearsTerm(1'000);
@@ -33,15 +34,15 @@ void SignSeasonedMusician()
     offer->SetRouteType(MusicianRouteType::Solo);
     offer->SetGenreType(MusicGenreType::Rock);
     offer->SetRecordLabel(label);
-    MusicianSystem::StartMusicianProfession(offer);
-    MusicianProfession& career = MusicianSystem::Career();
+    musician.StartMusicianProfession(offer);
+    MusicianProfession& career = musician.Career();
     for (int index = 0; index < 300; ++index) {
         const int64_t copies = int64_t{1'000} << (index % 14);
         const auto recording = New<MusicRecording>(
             "Album " + std::to_string(index), "Track " + std::to_string(index),
             index % 3 == 0 ? MusicRecordingType::Album : MusicRecordingType::Single, MusicGenreType::Rock, "Metal",
             "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_03", 12, copies,
-            MusicianSystem::CalculateBuzz(copies));
+            musician.CalculateBuzz(copies));
         recording->SetRoyaltyRate(20);
         career.AddToReleasedMusicRecordings(recording);
     }
@@ -56,11 +57,12 @@ namespace {
 
 void YearStep(benchmark::State& state)
 {
+    MusicianSystem musician;
     SignSeasonedMusician();
     for (auto _ : state) {
-        MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession();
-        MusicianSystem::UpdateMusicRecordings();
-        MusicianSystem::CheckIfNeedToNominateAwardForMusicRecording();
+        musician.ProcessYearlyAlgorithms_MusicianProfession();
+        musician.UpdateMusicRecordings();
+        musician.CheckIfNeedToNominateAwardForMusicRecording();
         ActorSystem().ProcessYearlyAlgorithms_ActorProfession();
         engine::World::Step(1.f / 60);
         state.PauseTiming();
@@ -70,7 +72,7 @@ void YearStep(benchmark::State& state)
         engine::DataFolder::Flush();
         state.ResumeTiming();
     }
-    state.counters["recordings"] = static_cast<double>(MusicianSystem::Career().ReleasedMusicRecordings().size());
+    state.counters["recordings"] = static_cast<double>(musician.Career().ReleasedMusicRecordings().size());
     engine::World::Shutdown();
 }
 

@@ -52,7 +52,7 @@ Labels LabelsOf(const MainCharacter& life)
     if (const auto& musician = life.UniqueProfessionMusicianData();
         job.ProfessionType() == ProfessionType::Musician && musician && musician->IsActive()) {
         labels.first = "Music Buzz:";
-        labels.second = MusicianSystem::GetSkillTitleBasedOnMusicianCareerType(musician->CareerType()) + ":";
+        labels.second = MusicianSystem().GetSkillTitleBasedOnMusicianCareerType(musician->CareerType()) + ":";
         labels.place = "Record Label:";
     }
     if (const auto& athlete = life.UniqueProfessionSportspersonData();
@@ -80,7 +80,7 @@ void SetProfessionValues(const MainCharacter& life, View::CellView& cell)
     if (const auto& musician = life.UniqueProfessionMusicianData();
         job.ProfessionType() == ProfessionType::Musician && musician && musician->IsActive()) {
         cell.value_03 = ExactPercent(musician->MusicBuzzOfMusician());
-        cell.value_04 = ExactPercent(MusicianSystem::GetSkillValueBasedOnMusicianCareerType(musician->CareerType()));
+        cell.value_04 = ExactPercent(MusicianSystem().GetSkillValueBasedOnMusicianCareerType(musician->CareerType()));
     }
     if (const auto& athlete = life.UniqueProfessionSportspersonData();
         job.ProfessionType() == ProfessionType::Sportsperson && athlete && athlete->IsActive()) {

@@ -40,8 +40,8 @@ void DescribeMusicianCareer(DetailsSheet& sheet, const MainCharacter& life)
                 members += member->FirstName() + ", ";
         sheet.lines.push_back({"Band Members:", members});
     }
-    sheet.rings = {{MusicianSystem::GetSkillTitleBasedOnMusicianCareerType(career->CareerType()),
-                    MusicianSystem::GetSkillValueBasedOnMusicianCareerType(career->CareerType())},
+    sheet.rings = {{MusicianSystem().GetSkillTitleBasedOnMusicianCareerType(career->CareerType()),
+                    MusicianSystem().GetSkillValueBasedOnMusicianCareerType(career->CareerType())},
                    {"Music Buzz", career->MusicBuzzOfMusician()}};
 }
 

@@ -25,7 +25,7 @@ void TakeSales(MusicRecording& recording, const MusicianSystem::YearlySalesUpdat
     if (sales.PlayerProceedsThisYear > 0)
         FinancesDataService::AddMoneyToCharacter(player, sales.PlayerProceedsThisYear, true);
     if (sales.CertificationBefore != sales.CertificationAfter)
-        MusicianRecordingResultScenario::ShowCertificationLevelUpgradePopup(
+        MusicianRecordingResultScenario().ShowCertificationLevelUpgradePopup(
             recording.RecordingType(), recording.AlbumName(), recording.LeadTrackTitle(), recording.CoverArtIconPath(),
             recording.SubGenreTypeString(), recording.CopiesSoldNum(), recording.GrossRevenue(),
             recording.PlayerProceeds(), sales.CertificationAfter, recording.BuzzValue(), recording.RouteType());
@@ -37,13 +37,13 @@ void MusicRecording::YearlyUpdateOfMusicRecording()
 {
     IncrementYears();
     DecreaseBuzzValue(SharedRandom().Next(1, 5));
-    TakeSales(*this, MusicianSystem::UpdateYearlySales(CopiesSoldNum(), RecordingType(), Years(), HasMusicVideo(),
-                                                       RoyaltyRate()));
+    TakeSales(*this, MusicianSystem().UpdateYearlySales(CopiesSoldNum(), RecordingType(), Years(), HasMusicVideo(),
+                                                        RoyaltyRate()));
 }
 
 void MusicRecording::MusicVideoBoostOfMusicRecording()
 {
-    TakeSales(*this, MusicianSystem::ApplyMusicVideoBoost(CopiesSoldNum(), RecordingType(), RoyaltyRate()));
+    TakeSales(*this, MusicianSystem().ApplyMusicVideoBoost(CopiesSoldNum(), RecordingType(), RoyaltyRate()));
 }
 
 void MusicianProfession::ProcessYearlyCareerProgress()
@@ -54,9 +54,9 @@ void MusicianProfession::ProcessYearlyCareerProgress()
         MusicianRecordLabel& label = *RecordLabel();
         label.IncrementContractYearsPassed();
         if (label.ContractYearsPassed() >= label.ContractYearsTerm()) {
-            MusicianSystem::RenewOrFinishContractAndShowPopup();
+            MusicianSystem().RenewOrFinishContractAndShowPopup();
         } else if (!HasMadeMusicThisYear()) {
-            MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup();
+            MusicianRecordLabelScenario().ShowRecordLabelAsksToMakeMusicRecordingPopup();
             label.DecreaseRelationshipValue(SharedRandom().Next(1, 10));
         }
     }

@@ -173,13 +173,14 @@ double SalesShare(double royaltyPercent)
 MusicianSystem::YearlySalesUpdateResult Sold(int64_t current, double rate, MusicRecordingType type,
                                              double royaltyPercent)
 {
+    MusicianSystem musician;
     MusicianSystem::YearlySalesUpdateResult result;
-    result.CertificationBefore = MusicianSystem::GetMusicRecordingCertificationLevelTypeByCopiesSoldNumber(current);
+    result.CertificationBefore = musician.GetMusicRecordingCertificationLevelTypeByCopiesSoldNumber(current);
     const int64_t added = std::max<int64_t>(0, ToMoney(engine::RoundHalfToEven(rate * static_cast<double>(current))));
     result.CopiesAddedThisYear = added;
     result.NewCopiesSoldTotal = engine::SaturatingAdd(current, added);
     result.CertificationAfter =
-        MusicianSystem::GetMusicRecordingCertificationLevelTypeByCopiesSoldNumber(result.NewCopiesSoldTotal);
+        musician.GetMusicRecordingCertificationLevelTypeByCopiesSoldNumber(result.NewCopiesSoldTotal);
     result.RevenueThisYear = ToMoney(engine::RoundHalfToEven(static_cast<double>(added) * TermsOf(type).pricePerCopy));
     result.PlayerProceedsThisYear =
         ToMoney(engine::RoundHalfToEven(static_cast<double>(result.RevenueThisYear) * SalesShare(royaltyPercent)));
@@ -313,7 +314,7 @@ void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& pass
     // it flash and vanish: an obvious fault mended by opening the screen first and the news over it.
     const bool showsNow = career.RouteType() == MusicianRouteType::Independent;
     const auto open = [showsNow] {
-        ShowOccupationView();
+        MusicianSystem().ShowOccupationView();
         if (showsNow)
             SupportingMainPopupController().SetupControllerAndSpawnView();
     };
@@ -364,9 +365,9 @@ void MusicianSystem::RenewOrFinishContractAndShowPopup()
     if (!career)
         return;
     if (BuzzRoll(career->MusicBuzzOfMusician()) && Coin())
-        MusicianRecordLabelScenario::ShowContractRenewOfferPopup();
+        MusicianRecordLabelScenario().ShowContractRenewOfferPopup();
     else
-        MusicianRecordLabelScenario::ShowContractTheEndPopup();
+        MusicianRecordLabelScenario().ShowContractTheEndPopup();
 }
 
 void MusicianSystem::CheckIfNeedToNominateAwardForMusicRecording()
@@ -375,7 +376,7 @@ void MusicianSystem::CheckIfNeedToNominateAwardForMusicRecording()
     if (!career || !BuzzRoll(career->MusicBuzzOfMusician()) || !Coin())
         return;
     if (const Ref<MusicAward> award = CheckIfNeedToNominateAward(*career))
-        MusicianAwardScenario::LoadAndEnqueuePopup_NominatedForAward(award);
+        MusicianAwardScenario().LoadAndEnqueuePopup_NominatedForAward(award);
 }
 
 Ref<MusicAward> MusicianSystem::CheckIfNeedToNominateAward(const MusicianProfession& career)

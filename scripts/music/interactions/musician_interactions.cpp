@@ -48,7 +48,6 @@ namespace {
 
 using enum InteractionType;
 using enum CharacterStatsDataType;
-using System = MusicianSystem;
 using Body = BodyGestureType;
 using Form = MainInputsPopupType;
 
@@ -63,7 +62,7 @@ constexpr const char* ConcertSet = "AS_SO_InteractionMusicianConcertAndFestival"
 
 MusicianProfession& Career()
 {
-    return System::Career();
+    return MusicianSystem().Career();
 }
 
 bool IsIndependent()
@@ -185,6 +184,7 @@ void InteractionMusicianIndependentArtist::ProcessResult(const std::string& stag
                                                          const std::string& musicianCareerTypeString,
                                                          const std::string& musicGenreTypeString)
 {
+    MusicianSystem musician;
     ChangeStats(
         Player(),
         {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, 1}, {Ambition, 0, 1}, {Responsibility, 0, 1}});
@@ -199,10 +199,10 @@ void InteractionMusicianIndependentArtist::ProcessResult(const std::string& stag
     const auto career = New<MusicianProfession>();
     career->SetGenreType(genre);
     career->SetCareerType(role);
-    career->SetIconPath(System::GetIconBasedOnMusicGenre(genre));
+    career->SetIconPath(musician.GetIconBasedOnMusicGenre(genre));
     career->SetStageName(stageName);
     career->SetRouteType(MusicianRouteType::Independent);
-    System::StartMusicianProfession(career);
+    musician.StartMusicianProfession(career);
 }
 
 // ---- Solo artist
@@ -234,7 +234,7 @@ void InteractionMusicianSoloArtist::CompleteAndResultInteraction()
     MusicianProfession& career = Career();
     const bool passed =
         ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
-            System::GetSkillValueBasedOnMusicianCareerType(_musicianCareerTypeParsed)) ||
+            MusicianSystem().GetSkillValueBasedOnMusicianCareerType(_musicianCareerTypeParsed)) ||
         ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) ||
         (Player()->CharacterFameData() && Player()->CharacterFameData()->IsFamous() && SharedRandom().Next(0, 2) == 1);
 
@@ -260,7 +260,7 @@ void InteractionMusicianSoloArtist::CompleteAndResultInteraction()
     Action offer;
     if (passed)
         offer = [role = _musicianCareerTypeString, label = _recordLabel, genreText = _musicGenreTypeString] {
-            MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, genreText, label, role);
+            MusicianRecordLabelScenario().ShowContractOfferPopup(MusicianRouteType::Solo, genreText, label, role);
         };
     QueueResult(
         {.title = title, .text = raw, .icon = SoloArtistIcon, .bars = {changes.Bar(Happiness)}, .onClosed = offer});
@@ -313,7 +313,7 @@ void InteractionMusicianRecordingStudio::CompleteAndResultInteraction()
 {
     const auto& label = Career().RecordLabel();
     if (label && ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(label->RelationshipValue()))
-        return MusicianRecordingResultScenario::ShowRecordingResultPopup(
+        return MusicianRecordingResultScenario().ShowRecordingResultPopup(
             _recordingType, _albumName, _leadTrackName, _coverIconPath, _subGenreString, _numberOfTracksString, 0, 0);
     // Mended: the refusal is handed to its controller, where it went to the back of the queue, whose head the
     // controller opens: with other popups waiting, one of them opened in its place and the label's answer waited.
@@ -361,9 +361,9 @@ void InteractionMusicianMarketing::ContinueInteraction(const std::string& id)
 
 void InteractionMusicianMarketing::CompleteAndResultInteraction()
 {
-    MusicianRecordingResultScenario::ShowRecordingResultPopup(_recordingType, _albumName, _leadTrackName,
-                                                              _coverIconPath, _subGenreString, _numberOfTracksString,
-                                                              _valueOfMarketing, _valueOfProduction);
+    MusicianRecordingResultScenario().ShowRecordingResultPopup(_recordingType, _albumName, _leadTrackName,
+                                                               _coverIconPath, _subGenreString, _numberOfTracksString,
+                                                               _valueOfMarketing, _valueOfProduction);
 }
 
 // ---- Concerts and festivals
@@ -441,6 +441,7 @@ void InteractionMusicianConcertsAndFestivals::ShowResultPopup()
 
 void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
 {
+    MusicianSystem musician;
     MusicianProfession& career = Career();
     RecordAction(UniqueProfession_Musician_ConcertsAndFestivals, InteractionOutcomeType::Success,
                  InteractWithType::MainCharacter);
@@ -452,7 +453,7 @@ void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
     if (famous)
         fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(1, 7)));
     const int reaction = SharedRandom().Next(50, 101);
-    System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
+    musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
     using Texts = InteractionDataTexts::InteractionConcertsAndFestivals;
     const std::string title = SharedRandom().Pick(Texts::Titles);
     double fameFactor = 0;
@@ -462,12 +463,12 @@ void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
     }
     const bool festival = _concertOrFestival == ConcertOrFestival::Festival;
     std::string line = SharedRandom().Pick(festival ? Texts::TextsFestival : Texts::TextsConcert);
-    const int64_t pay = festival ? System::GetFestivalEarnings(career.MusicBuzzOfMusician(), fameFactor)
-                                 : System::GetConcertEarnings(career.MusicBuzzOfMusician(), fameFactor);
+    const int64_t pay = festival ? musician.GetFestivalEarnings(career.MusicBuzzOfMusician(), fameFactor)
+                                 : musician.GetConcertEarnings(career.MusicBuzzOfMusician(), fameFactor);
     FinancesDataService::AddMoneyToCharacter(Player(), pay, false);
     career.IncreaseTotalEarnings(pay);
     career.IncreaseMusicBuzzOfMusician(buzzGain);
-    System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
+    musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
     const std::vector<Ref<MusicRecording>> recordings = Shuffled();
     const Voiced text = Voice(
         line, {{"$_LOCATION", _location},
@@ -511,6 +512,7 @@ void InteractionMusicianTour::ShowResultSupportPopup()
 
 void InteractionMusicianTour::RunTour(bool worldwide)
 {
+    MusicianSystem musician;
     using Scope = MusicianSystem::TourScope;
     MusicianProfession& career = Career();
     RecordAction(UniqueProfession_Musician_Tour, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
@@ -524,21 +526,21 @@ void InteractionMusicianTour::RunTour(bool worldwide)
     const double buzz = career.MusicBuzzOfMusician();
     MusicianSystem::TourResult tour;
     if (IsIndependent()) {
-        const double ticket = System::GetTicketPriceFromBuzz(buzz);
+        const double ticket = musician.GetTicketPriceFromBuzz(buzz);
         // The tour's price was paid when it was chosen, so it is no cost to the takings again (an obvious fault
         // mended: the budget came out of the artist's money twice).
-        tour = System::GenerateTour(buzz, static_cast<double>(_valuePrice), ticket, 100, scope, true);
+        tour = musician.GenerateTour(buzz, static_cast<double>(_valuePrice), ticket, 100, scope, true);
     } else {
-        const double budget = System::GetTourBudgetFromBuzz(buzz, scope);
-        const double ticket = System::GetTicketPriceFromBuzz(buzz);
+        const double budget = musician.GetTourBudgetFromBuzz(buzz, scope);
+        const double ticket = musician.GetTicketPriceFromBuzz(buzz);
         const double royalty = career.RecordLabel() ? career.RecordLabel()->RoyaltyRate() : 0;
-        tour = System::GenerateTour(buzz, budget, ticket, royalty, scope);
+        tour = musician.GenerateTour(buzz, budget, ticket, royalty, scope);
     }
     const int buzzGain = SharedRandom().Next(3, 8);
     career.IncreaseMusicBuzzOfMusician(buzzGain);
     if (const auto& fame = Player()->CharacterFameData(); fame && fame->IsFamous())
         fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(3, 8)));
-    System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
+    musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
     if (tour.PlayerProceeds >= 1) {
         FinancesDataService::AddMoneyToCharacter(Player(), tour.PlayerProceeds, true);
         career.IncreaseTotalEarnings(tour.PlayerProceeds);
@@ -603,6 +605,7 @@ void InteractionMusicianMusicVideo::ProcessResult(const std::string& track, cons
 
 void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
 {
+    MusicianSystem musician;
     MusicianProfession& career = Career();
     RecordAction(UniqueProfession_Musician_MusicVideo, InteractionOutcomeType::Success,
                  InteractWithType::MainCharacter);
@@ -616,7 +619,7 @@ void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
         recordingBuzz = recording->BuzzValue();
     }
     const int64_t budget = engine::ParseInteger(_budgetString).value_or(0);
-    const bool success = System::CheckIfMusicVideoIsSuccess(recordingBuzz, budget);
+    const bool success = musician.CheckIfMusicVideoIsSuccess(recordingBuzz, budget);
     if (const auto& fame = Player()->CharacterFameData(); fame && fame->IsFamous()) {
         const int change = SharedRandom().Next(1, 7);
         if (success)
@@ -632,7 +635,7 @@ void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
         reaction = SharedRandom().Next(50, 101);
         title = SharedRandom().Pick(Texts::TitlesSuccess);
         text = SharedRandom().Pick(Texts::TextsSuccess);
-        System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
+        musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
         if (const Ref<MusicRecording> recording = RecordingTitled(_trackName))
             recording->MusicVideoBoostOfMusicRecording();
     } else {
@@ -861,7 +864,7 @@ void InteractionMusicianCollaboration::ShowSongCollaborationOfferPopup()
 {
     const std::string genreName = SharedRandom().Pick(MusicianTexts().MusicGenresTypes);
     const MusicGenreType genre = engine::ParseEnum<MusicGenreType>(genreName).value_or(MusicGenreType::Rock);
-    const auto& subGenres = System::GetSubGenreBasedOnMusicGenre(genre);
+    const auto& subGenres = MusicianSystem().GetSubGenreBasedOnMusicGenre(genre);
     const std::string subGenre = subGenres.empty() ? "" : SharedRandom().Pick(subGenres);
     // The invitation is drawn before the musician who sends it, and names them before it is put to the player.
     const std::string invitation = SharedRandom().Pick(

@@ -28,7 +28,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-using System = MusicianSystem;
 constexpr const char* ProducerIcon = "Icons/UniqueProfession/Actor/icon_actor_producer";
 
 Ref<MainCharacter> Player()
@@ -91,8 +90,9 @@ struct Standing {
 
 Standing StandingOf(MusicianCareerType role)
 {
+    MusicianSystem musician;
     const auto& career = Player()->UniqueProfessionMusicianData();
-    return {System::GetSkillValueBasedOnMusicianCareerType(role), System::FameOfPlayer(),
+    return {musician.GetSkillValueBasedOnMusicianCareerType(role), musician.FameOfPlayer(),
             career ? career->MusicBuzzOfMusician() : 0};
 }
 
@@ -135,19 +135,20 @@ void MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType route
                                                          const std::string& recordLabelName,
                                                          const std::string& musicianCareerTypeString)
 {
+    MusicianSystem musician;
     const MusicGenreType genre = engine::ParseEnum<MusicGenreType>(musicGenreTypeString).value_or(MusicGenreType::Rock);
     engine::Log("New music genre type: " + Name(genre));
     const MusicianCareerType role =
         engine::ParseEnum<MusicianCareerType>(musicianCareerTypeString).value_or(MusicianCareerType::Singer);
     engine::Log("musician career type: " + Name(role));
-    const std::string icon = System::GetIconBasedOnMusicGenre(genre);
+    const std::string icon = musician.GetIconBasedOnMusicGenre(genre);
     const int years = SharedRandom().Next(3, 10);
     const Standing standing = StandingOf(role);
     const int reputation = SharedRandom().Next(30, 101);
     const int64_t advance =
-        System::GetAdvancePaymentForSigningContractWithRecordLabel(standing.skill, standing.fame, standing.buzz);
+        musician.GetAdvancePaymentForSigningContractWithRecordLabel(standing.skill, standing.fame, standing.buzz);
     const int royalty =
-        System::GetRoyaltyRateWhenSignContractWithRecordLabel(standing.skill, standing.fame, standing.buzz);
+        musician.GetRoyaltyRateWhenSignContractWithRecordLabel(standing.skill, standing.fame, standing.buzz);
 
     const auto label = New<MusicianRecordLabel>(recordLabelName);
     label->SetContractYearsTerm(years);
@@ -169,7 +170,7 @@ void MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType route
         if (Player()->UniqueProfessionMusicianData() && Player()->CharacterOccupationData()->IsFullTimeJobActive())
             Quit(ReasonRemoveJobType::Quit);
         FinancesDataService::AddMoneyToCharacter(Player(), advance, true);
-        System::StartMusicianProfession(offer);
+        MusicianSystem().StartMusicianProfession(offer);
     };
     auto popup = LabelPopup(
         {.title = "Contract Offer",
@@ -186,6 +187,7 @@ void MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType route
 
 void MusicianRecordLabelScenario::ShowContractRenewOfferPopup()
 {
+    MusicianSystem musician;
     const Ref<MusicianProfession> career = Player()->UniqueProfessionMusicianData();
     if (!career || !career->RecordLabel())
         return engine::Log("No label to renew a contract with");
@@ -194,9 +196,9 @@ void MusicianRecordLabelScenario::ShowContractRenewOfferPopup()
     const int reputation = SharedRandom().Next(30, 101);
     const int years = SharedRandom().Next(3, 10);
     const int64_t advance =
-        System::GetAdvancePaymentForSigningContractWithRecordLabel(standing.skill, standing.fame, standing.buzz);
+        musician.GetAdvancePaymentForSigningContractWithRecordLabel(standing.skill, standing.fame, standing.buzz);
     const int royalty =
-        System::GetRoyaltyRateWhenSignContractWithRecordLabel(standing.skill, standing.fame, standing.buzz);
+        musician.GetRoyaltyRateWhenSignContractWithRecordLabel(standing.skill, standing.fame, standing.buzz);
     const std::string genre = Name(career->GenreType());
 
     const std::string sentence = "My record label " + label->Name() +
@@ -272,26 +274,27 @@ void MusicianRecordingResultScenario::ShowRecordingResultPopup(
     const std::string& coverIconPath, const std::string& subGenreString, const std::string& numberOfTracksString,
     int64_t marketingBudgetToPass, int64_t productionBudgetToPass)
 {
+    MusicianSystem musician;
     const Ref<MainCharacter> player = Player();
     player->CharacterActionsDoneData()->SaveCharacterActionDone(
         InteractionType::UniqueProfession_Musician_RecordingStudio, InteractWithType::MainCharacter,
         InteractionOutcomeType::Success, "", false);
-    MusicianProfession& career = System::Career();
-    const double skill = System::GetSkillValueBasedOnMusicianCareerType(career.CareerType());
+    MusicianProfession& career = musician.Career();
+    const double skill = musician.GetSkillValueBasedOnMusicianCareerType(career.CareerType());
     const double buzz = career.MusicBuzzOfMusician();
-    const double fame = System::FameOfPlayer();
+    const double fame = musician.FameOfPlayer();
 
     int64_t production = productionBudgetToPass, marketing = marketingBudgetToPass;
     double royalty = 0;
     if (const auto& label = career.RecordLabel()) {
-        production = System::GetProductionBudget(buzz, skill, recordingType);
-        marketing = System::GetMarketingBudget(buzz, skill, recordingType);
+        production = musician.GetProductionBudget(buzz, skill, recordingType);
+        marketing = musician.GetMarketingBudget(buzz, skill, recordingType);
         royalty = label->RoyaltyRate();
     }
     const auto sales =
-        System::GenerateMusicReleaseEconomy(career.GenreType(), career.CareerType(), career.RouteType(), recordingType,
-                                            skill, fame, buzz, production, marketing, static_cast<float>(royalty));
-    const int recordingBuzz = System::CalculateBuzz(sales.CopiesSold);
+        musician.GenerateMusicReleaseEconomy(career.GenreType(), career.CareerType(), career.RouteType(), recordingType,
+                                             skill, fame, buzz, production, marketing, static_cast<float>(royalty));
+    const int recordingBuzz = musician.CalculateBuzz(sales.CopiesSold);
 
     const auto parsedTracks = engine::ParseInteger(numberOfTracksString);
     const int tracks = parsedTracks ? engine::SaturatingCast<int>(static_cast<double>(*parsedTracks)) : 0;
@@ -306,7 +309,7 @@ void MusicianRecordingResultScenario::ShowRecordingResultPopup(
 
     if (sales.PlayerProceeds > 0)
         FinancesDataService::AddMoneyToCharacter(player, sales.PlayerProceeds, false);
-    System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(3, 7));
+    musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(3, 7));
     career.SetTotalEarnings(engine::SaturatingAdd(career.TotalEarnings(), sales.PlayerProceeds));
     career.SetHasMadeMusicThisYear(true);
     career.AddToReleasedMusicRecordings(recording);
@@ -316,19 +319,19 @@ void MusicianRecordingResultScenario::ShowRecordingResultPopup(
         recording->SetBandUID(career.Band()->UID());
     CharacterService::SaveMainCharacterDataToFile();
     career.SetMusicBuzzOfMusician(static_cast<int>(
-        0.3 * System::CalculateTotalAverageBuzz(career.ReleasedMusicRecordings()) + 0.7 * recordingBuzz));
+        0.3 * musician.CalculateTotalAverageBuzz(career.ReleasedMusicRecordings()) + 0.7 * recordingBuzz));
     career.IncrementReleasedMusicRecordingsNumThisRun();
 
     const std::string typeName = Name(recordingType);
     std::string title, text;
     if (recordingType == MusicRecordingType::Album) {
         title = "Album";
-        text = System::GenerateMusicRecordingTextResult("album " + albumName, sales.CopiesSold);
+        text = musician.GenerateMusicRecordingTextResult("album " + albumName, sales.CopiesSold);
     } else if (recordingType == MusicRecordingType::Single) {
         title = "Single";
-        text = System::GenerateMusicRecordingTextResult("single " + leadTrackName, sales.CopiesSold);
+        text = musician.GenerateMusicRecordingTextResult("single " + leadTrackName, sales.CopiesSold);
     }
-    const auto level = System::GetMusicRecordingCertificationLevelTypeByCopiesSoldNumber(sales.CopiesSold);
+    const auto level = musician.GetMusicRecordingCertificationLevelTypeByCopiesSoldNumber(sales.CopiesSold);
     if (level != MusicRecordingCertificationLevelType::None) {
         text += "\n\n Your " + Lower(typeName) + " got " + TovrennaUtilities::SplitCamelCase(engine::NameOf(level)) +
                 " certification.";
@@ -420,7 +423,7 @@ void MusicianAwardScenario::LoadAndEnqueuePopup_NominatedForAward(const Ref<Musi
                         .scenario = StageScenarios::InteractionActorAward},
                        {Answer("Proceed", [musicAward] {
                            engine::Log("EmptyFunc doing nothing");
-                           LoadAndShowPopup_AwardsResult(musicAward);
+                           MusicianAwardScenario().LoadAndShowPopup_AwardsResult(musicAward);
                        })});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }
@@ -437,11 +440,12 @@ void MusicianAwardScenario::LoadAndShowPopup_AwardsResult(const Ref<MusicAward>&
         engine::Log("EmptyFunc doing nothing");
         if (!isSuccess)
             return;
-        MusicianProfession& career = System::Career();
+        MusicianSystem musician;
+        MusicianProfession& career = musician.Career();
         career.AddToAwards(musicAward);
         career.IncrementReceivedMusicAwardsThisRun();
         AnalyticsWrapperService::LogAnalyticsEvent("musician_award_" + Lower(Name(musicAward->Type())));
-        System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(10, 15));
+        musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(10, 15));
         career.IncreaseMusicBuzzOfMusician(SharedRandom().Next(10, 20));
         if (const auto& fame = Player()->CharacterFameData(); fame && fame->IsFamous())
             fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(20, 31)));

@@ -65,7 +65,7 @@ std::string StageNameFor(const MainCharacter& player)
 
 MusicGenreType Genre()
 {
-    return MusicianSystem::Career().GenreType();
+    return MusicianSystem().Career().GenreType();
 }
 
 // The form proposes any released track, with or without a video; its chooser offers only those still without one,
@@ -73,7 +73,7 @@ MusicGenreType Genre()
 Table ReleasedTracks()
 {
     Table tracks;
-    for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
+    for (const auto& recording : MusicianSystem().Career().ReleasedMusicRecordings())
         if (recording)
             tracks.push_back(recording->LeadTrackTitle());
     return tracks;
@@ -87,7 +87,7 @@ private:
     void Awake() override
     {
         const Ref<MainCharacter> player = Player();
-        MusicianProfession& career = MusicianSystem::Career();
+        MusicianProfession& career = MusicianSystem().Career();
         const ProfessionMusicianDataTexts& texts = Texts();
         const std::string genreName(engine::NameOf(career.GenreType()));
         switch (kind) {
@@ -108,7 +108,7 @@ private:
         case Kind::MusicianCreateNewMusicBand:
             Present({"Create New Band", "Give life to a new music band collective.",
                      "Icons/Interactions/icon_interaction_musician_band", "Start"});
-            Type(1, "Band name:", AnyOf(MusicianSystem::GetBandNamesBasedOnMusicGenre(Genre())), true);
+            Type(1, "Band name:", AnyOf(MusicianSystem().GetBandNamesBasedOnMusicGenre(Genre())), true);
             Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
             Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
             break;
@@ -122,10 +122,10 @@ private:
             Present({"Recording Studio", "Create album.",
                      "Icons/Interactions/icon_interaction_musician_recording_studio", "Continue"});
             ShowDetail("Genre:", genreName);
-            const Table& subGenres = MusicianSystem::GetSubGenreBasedOnMusicGenre(Genre());
+            const Table& subGenres = MusicianSystem().GetSubGenreBasedOnMusicGenre(Genre());
             const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
-            Type(1, "Album name:", AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())), true);
-            Type(2, "Lead track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())), true);
+            Type(1, "Album name:", AnyOf(MusicianSystem().GetAlbumNamesBasedOnMusicGenre(Genre())), true);
+            Type(2, "Lead track name:", AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())), true);
             Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
             Pick(3, "Number of tracks:", Choosing::MusicianAlbumNumberOfTracks, texts.StudioAlbumNumberOfTracks,
                  std::to_string(SharedRandom().Next(7, 20)));
@@ -136,9 +136,9 @@ private:
             Present({"Recording Studio", "Create single.",
                      "Icons/Interactions/icon_interaction_musician_recording_studio", "Continue"});
             ShowDetail("Genre:", genreName);
-            const Table& subGenres = MusicianSystem::GetSubGenreBasedOnMusicGenre(Genre());
+            const Table& subGenres = MusicianSystem().GetSubGenreBasedOnMusicGenre(Genre());
             const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
-            Type(1, "Track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())), true);
+            Type(1, "Track name:", AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())), true);
             Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
             ShowCover();
             break;
@@ -263,13 +263,13 @@ private:
         const Widget input = Find("Input1");
         switch (kind) {
         case Kind::MusicianCreateMusicRecordingStudioAlbum:
-            input.SetText(AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())));
+            input.SetText(AnyOf(MusicianSystem().GetAlbumNamesBasedOnMusicGenre(Genre())));
             break;
         case Kind::MusicianCreateMusicRecordingSingle:
-            input.SetText(AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())));
+            input.SetText(AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())));
             break;
         case Kind::MusicianCreateNewMusicBand:
-            input.SetText(AnyOf(MusicianSystem::GetBandNamesBasedOnMusicGenre(Genre())));
+            input.SetText(AnyOf(MusicianSystem().GetBandNamesBasedOnMusicGenre(Genre())));
             break;
         case Kind::MusicianStartIndependentArtist: input.SetText(StageNameFor(*Player())); break;
         default: break;
@@ -279,7 +279,7 @@ private:
     void TwoTxtFieldRandomBtnClicked()
     {
         if (kind == Kind::MusicianCreateMusicRecordingStudioAlbum)
-            Find("Input2").SetText(AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())));
+            Find("Input2").SetText(AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())));
     }
 
     void ShowCover()
@@ -343,19 +343,19 @@ private:
         case Kind::MusicianChangeStageName:
             if (!Filled({Typed(1)}))
                 return;
-            MusicianSystem::ChangeStageName(Typed(1));
+            MusicianSystem().ChangeStageName(Typed(1));
             CloseForm();
             return;
         case Kind::MusicianChangeBandName:
             if (!Filled({Typed(1)}))
                 return;
-            MusicianSystem::ChangeBandName(Typed(1));
+            MusicianSystem().ChangeBandName(Typed(1));
             CloseForm();
             return;
         case Kind::MusicianChangeMusicGenre:
             if (!Filled({picked[3]}))
                 return;
-            MusicianSystem::ChangeMusicGenre(picked[3]);
+            MusicianSystem().ChangeMusicGenre(picked[3]);
             CloseForm();
             return;
         case Kind::MusicianCreateMusicRecordingStudioAlbum: return ConfirmAlbum();
@@ -403,7 +403,7 @@ private:
 
     void ConfirmVideo()
     {
-        const bool independent = MusicianSystem::Career().RouteType() == MusicianRouteType::Independent;
+        const bool independent = MusicianSystem().Career().RouteType() == MusicianRouteType::Independent;
         const std::string budgetText = independent ? Typed(2) : "500000";
         if (!Filled({picked[1], budgetText, picked[2], picked[3]}))
             return;
@@ -437,7 +437,7 @@ void MusicianInputsPopup::Open(Kind kind, int64_t productionPaid)
 // A name is taken when an earlier one holds it: "Love" is refused after "Lovely Days". A blank name is never taken.
 bool MusicianInputsPopup::IsAlbumNameTaken(const std::string& name)
 {
-    for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
+    for (const auto& recording : MusicianSystem().Career().ReleasedMusicRecordings())
         if (recording && !name.empty() && engine::Contains(recording->AlbumName(), name))
             return true;
     return false;
@@ -445,7 +445,7 @@ bool MusicianInputsPopup::IsAlbumNameTaken(const std::string& name)
 
 bool MusicianInputsPopup::IsLeadTrackNameTaken(const std::string& name)
 {
-    for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
+    for (const auto& recording : MusicianSystem().Career().ReleasedMusicRecordings())
         if (recording && !name.empty() && engine::Contains(recording->LeadTrackTitle(), name))
             return true;
     return false;

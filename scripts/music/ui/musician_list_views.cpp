@@ -106,7 +106,7 @@ void MusicianListView::ShowShare() const
 
 void MusicianMusicCatalogListView::InitData()
 {
-    _releasedMusicRecordings = MusicianSystem::Career().ReleasedMusicRecordings();
+    _releasedMusicRecordings = MusicianSystem().Career().ReleasedMusicRecordings();
     std::erase(_releasedMusicRecordings, nullptr);
 }
 
@@ -130,7 +130,7 @@ void MusicianMusicCatalogListView::SetupCells()
 
 void MusicianMusicAwardsListView::InitData()
 {
-    _receivedMusicAwards = MusicianSystem::Career().Awards();
+    _receivedMusicAwards = MusicianSystem().Career().Awards();
     std::erase_if(_receivedMusicAwards,
                   [](const Ref<MusicAward>& award) { return !award || !award->AwardForRecording(); });
 }
@@ -152,7 +152,7 @@ void MusicianMusicAwardsListView::SetupCells()
 
 void MusicianChartsListView::InitData()
 {
-    _musicCharts = MusicianSystem::Career().Charts();
+    _musicCharts = MusicianSystem().Career().Charts();
     std::erase(_musicCharts, nullptr);
 }
 

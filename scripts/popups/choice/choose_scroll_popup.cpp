@@ -99,8 +99,10 @@ std::vector<std::string> StringsOf(const ChooseScrollPopupModel& model)
     case ChoosingType::MusicianCareerType: return texts.MusicianCareerTypes;
     case ChoosingType::MusicianRecordLabel: return FirstOfShuffled(texts.RecordLabelNames, 5);
     case ChoosingType::MusicianMusicGenre: return texts.MusicGenresTypes;
-    case ChoosingType::MusicianMusicSubGenre:
-        return MusicianSystem::GetSubGenreBasedOnMusicGenre(MusicianSystem::Career().GenreType());
+    case ChoosingType::MusicianMusicSubGenre: {
+        MusicianSystem musician;
+        return musician.GetSubGenreBasedOnMusicGenre(musician.Career().GenreType());
+    }
     case ChoosingType::MusicianAlbumNumberOfTracks: return texts.StudioAlbumNumberOfTracks;
     case ChoosingType::MusicianRecordedTracks: return ChooseScrollPopupView::TracksWithoutVideo();
     case ChoosingType::MusicianMusicVideoType: return texts.MusicVideoTypes;
@@ -114,7 +116,7 @@ std::vector<std::string> StringsOf(const ChooseScrollPopupModel& model)
 
 std::vector<std::string> ChooseScrollPopupView::TracksWithoutVideo()
 {
-    const MusicianProfession& career = MusicianSystem::Career();
+    const MusicianProfession& career = MusicianSystem().Career();
     const auto& label = career.RecordLabel();
     std::vector<std::string> tracks;
     for (const auto& recording : career.ReleasedMusicRecordings())

@@ -106,14 +106,15 @@ TEST(CareerLists, EachCastingsTabShowsItsOwnListAlone)
 // A title is shown whole however long the player typed it: the row grows to hold it.
 TEST(CareerLists, TheCatalogAndTheAwardsShowATitleWhole)
 {
+    MusicianSystem musician;
     GivenLife(20);
     const std::string album(120, 'a');
     const std::string track = "The Longest Night";
     const auto recording = New<MusicRecording>(
         album, track, MusicRecordingType::Album, MusicGenreType::Pop, "Disco",
         "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_07", 9, 10, 10);
-    MusicianSystem::Career().AddToReleasedMusicRecordings(recording);
-    MusicianSystem::Career().AddToAwards(
+    musician.Career().AddToReleasedMusicRecordings(recording);
+    musician.Career().AddToAwards(
         New<MusicAward>(MusicAwardType::GoldenLyre, recording,
                         "Icons/UniqueProfession/Musician/Awards/icon_musician_award_golden_lyre"));
     const auto shows = [](const std::string& wanted) {

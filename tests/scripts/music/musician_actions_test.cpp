@@ -31,11 +31,9 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using System = MusicianSystem;
-
 class MusicianActions : public PopupTest {
 protected:
-    MusicianProfession& Career() { return System::Career(); }
+    MusicianProfession& Career() { return MusicianSystem().Career(); }
 
     int64_t Balance() const { return player->CharacterFinancesData()->BankBalance(); }
 
@@ -57,8 +55,8 @@ protected:
 
 TEST_F(MusicianActions, AcceptingALabelsOfferPaysTheAdvanceAndSignsTheMusician)
 {
-    MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, "Polka", "Lunar Note Records",
-                                                        "Kazooist");
+    MusicianRecordLabelScenario().ShowContractOfferPopup(MusicianRouteType::Solo, "Polka", "Lunar Note Records",
+                                                         "Kazooist");
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Record label Lunar Note Records has offered you an exclusive solo contract to create "
                             "Polka music."));
@@ -80,7 +78,7 @@ TEST_F(MusicianActions, AcceptingALabelsOfferPaysTheAdvanceAndSignsTheMusician)
 
 TEST_F(MusicianActions, DecliningAnOfferLeavesOnlyTheStoryAndTheMood)
 {
-    MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, "Pop", "Opal Note Records", "DJ");
+    MusicianRecordLabelScenario().ShowContractOfferPopup(MusicianRouteType::Solo, "Pop", "Opal Note Records", "DJ");
     test::StepSeconds(0.5f);
     const double happiness = player->CharacterStatsData()->Happiness();
     ASSERT_TRUE(test::TapText("Decline"));
@@ -100,7 +98,7 @@ TEST_F(MusicianActions, ARenewalStartsANewTermWithTheSameLabel)
     Career().SetRecordLabel(label);
     test::StepSeconds(0.5f);
     Queue().clear();
-    MusicianRecordLabelScenario::ShowContractRenewOfferPopup();
+    MusicianRecordLabelScenario().ShowContractRenewOfferPopup();
     const int64_t before = Balance();
     ASSERT_TRUE(Answer("Accept"));
     EXPECT_EQ(label->ContractYearsPassed(), 0);
@@ -112,11 +110,12 @@ TEST_F(MusicianActions, ARenewalStartsANewTermWithTheSameLabel)
 // The offer, the renewal, the end of the term and the reminder all play in the producers' office behind the popup.
 TEST_F(MusicianActions, TheLabelSpeaksFromTheProducersOffice)
 {
+    MusicianRecordLabelScenario label;
     const auto staged = [](const MainPopup& popup) {
         return popup.ActivityInteractionType() == ActivityInteractionSceneType::FameBG &&
                popup.ActionStudioScenarioNameSO() == StageScenarios::InteractionActorProducers;
     };
-    MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, "Pop", "Opal Note Records", "DJ");
+    label.ShowContractOfferPopup(MusicianRouteType::Solo, "Pop", "Opal Note Records", "DJ");
     const auto* offer = engine::World::Find<MainPopupView>();
     ASSERT_TRUE(offer);
     EXPECT_TRUE(staged(*offer->GetMainPopupData()));
@@ -127,14 +126,14 @@ TEST_F(MusicianActions, TheLabelSpeaksFromTheProducersOffice)
     // The renewal opens at once, as the offer does; the end of the term and the reminder wait for their turn.
     Queue().clear();
     ASSERT_FALSE(engine::World::Find<MainPopupView>());
-    MusicianRecordLabelScenario::ShowContractRenewOfferPopup();
+    label.ShowContractRenewOfferPopup();
     const auto* renewal = engine::World::Find<MainPopupView>();
     ASSERT_TRUE(renewal);
     EXPECT_EQ(renewal->GetMainPopupData()->MainTitle(), "Contract Offer");
     EXPECT_TRUE(staged(*renewal->GetMainPopupData()));
     EXPECT_TRUE(Queue().empty());
-    MusicianRecordLabelScenario::ShowContractTheEndPopup();
-    MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup();
+    label.ShowContractTheEndPopup();
+    label.ShowRecordLabelAsksToMakeMusicRecordingPopup();
     ASSERT_EQ(Queue().size(), 2u);
     for (const auto& popup : Queue())
         EXPECT_TRUE(staged(*popup.As<MainPopup>())) << popup.As<MainPopup>()->MainTitle();
@@ -155,7 +154,7 @@ TEST_F(MusicianActions, AWonAwardJoinsTheCareerAndLiftsSkillAndBuzz)
     int won = 0;
     for (int night = 0; night < 40 && won == 0; ++night) {
         Queue().clear();
-        MusicianAwardScenario::LoadAndShowPopup_AwardsResult(award);
+        MusicianAwardScenario().LoadAndShowPopup_AwardsResult(award);
         const auto& popup = static_cast<const MainPopup&>(*Queue().front());
         const bool isWin = popup.Answer(0).label == "Accept";
         EXPECT_EQ(isWin, engine::Contains(popup.MainText(), "Golden Lyre award"));
@@ -530,7 +529,7 @@ TEST_F(MusicianActions, AFamousMusiciansOfferNamesThemAndAGenre)
     engine::Random replay = SharedRandom();
     const std::string genre = replay.Pick(MusicianTexts().MusicGenresTypes);
     const auto& subGenres =
-        MusicianSystem::GetSubGenreBasedOnMusicGenre(engine::ParseEnum<MusicGenreType>(genre).value());
+        MusicianSystem().GetSubGenreBasedOnMusicGenre(engine::ParseEnum<MusicGenreType>(genre).value());
     if (!subGenres.empty())
         replay.Pick(subGenres);
     const std::string invitation =

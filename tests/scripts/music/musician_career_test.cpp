@@ -29,12 +29,11 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using System = MusicianSystem;
 using Level = MusicRecordingCertificationLevelType;
 
 class Musician : public PopupTest {
 protected:
-    MusicianProfession& Career() { return System::Career(); }
+    MusicianProfession& Career() { return MusicianSystem().Career(); }
 
     std::vector<std::string> StoryLines() const
     {
@@ -66,7 +65,7 @@ protected:
         offer->SetRouteType(MusicianRouteType::Solo);
         offer->SetGenreType(MusicGenreType::Rock);
         offer->SetRecordLabel(label);
-        System::StartMusicianProfession(offer);
+        MusicianSystem().StartMusicianProfession(offer);
         test::StepSeconds(0.5f);
         Queue().clear();
     }
@@ -91,32 +90,34 @@ protected:
 
 TEST_F(Musician, BuzzAndCertificationFollowTheCopiesSold)
 {
+    MusicianSystem musician;
     const std::pair<int64_t, int> buzz[] = {{0, 0},          {-5, 0},           {49'999, 19},
                                             {50'000, 20},    {200'000, 40},     {1'000'000, 70},
                                             {5'000'000, 90}, {15'000'000, 100}, {99'000'000, 100}};
     for (const auto& [copies, expected] : buzz)
-        EXPECT_EQ(System::CalculateBuzz(copies), expected) << copies;
+        EXPECT_EQ(musician.CalculateBuzz(copies), expected) << copies;
 
     const std::pair<int64_t, Level> levels[] = {{499'999, Level::None},       {500'000, Level::Gold},
                                                 {1'000'000, Level::Platinum}, {2'000'000, Level::DoublePlatinum},
                                                 {10'000'000, Level::Diamond}, {-1, Level::None}};
     for (const auto& [copies, level] : levels)
-        EXPECT_EQ(System::GetMusicRecordingCertificationLevelTypeByCopiesSoldNumber(copies), level) << copies;
+        EXPECT_EQ(musician.GetMusicRecordingCertificationLevelTypeByCopiesSoldNumber(copies), level) << copies;
 
-    EXPECT_EQ(System::GenerateMusicRecordingTextResult("single Hi", 49'999),
+    EXPECT_EQ(musician.GenerateMusicRecordingTextResult("single Hi", 49'999),
               "Your single Hi was released but barely made a splash.");
-    EXPECT_EQ(System::GenerateMusicRecordingTextResult("album Yo", 5'000'000),
+    EXPECT_EQ(musician.GenerateMusicRecordingTextResult("album Yo", 5'000'000),
               "Your album Yo broke records worldwide and became a legendary release!");
 }
 
 TEST_F(Musician, LabelTermsStayWithinTheirBounds)
 {
-    EXPECT_EQ(System::GetRoyaltyRateWhenSignContractWithRecordLabel(0, 0, 0), 10);
-    EXPECT_EQ(System::GetRoyaltyRateWhenSignContractWithRecordLabel(-50, -50, -50), 10);
-    EXPECT_EQ(System::GetRoyaltyRateWhenSignContractWithRecordLabel(100, 100, 100), 30);
+    MusicianSystem musician;
+    EXPECT_EQ(musician.GetRoyaltyRateWhenSignContractWithRecordLabel(0, 0, 0), 10);
+    EXPECT_EQ(musician.GetRoyaltyRateWhenSignContractWithRecordLabel(-50, -50, -50), 10);
+    EXPECT_EQ(musician.GetRoyaltyRateWhenSignContractWithRecordLabel(100, 100, 100), 30);
     for (int draw = 0; draw < 200; ++draw) {
-        const int64_t low = System::GetAdvancePaymentForSigningContractWithRecordLabel(0, 0, 0);
-        const int64_t high = System::GetAdvancePaymentForSigningContractWithRecordLabel(100, 100, 100);
+        const int64_t low = musician.GetAdvancePaymentForSigningContractWithRecordLabel(0, 0, 0);
+        const int64_t high = musician.GetAdvancePaymentForSigningContractWithRecordLabel(100, 100, 100);
         EXPECT_GE(low, 800);
         EXPECT_LE(low, 1'200);
         EXPECT_GE(high, 844'560);
@@ -126,57 +127,60 @@ TEST_F(Musician, LabelTermsStayWithinTheirBounds)
 
 TEST_F(Musician, LiveFeesAndToursKeepTheirLimits)
 {
+    MusicianSystem musician;
     for (int draw = 0; draw < 300; ++draw) {
-        const int64_t concert = System::GetConcertEarnings(0, 0);
-        const int64_t festival = System::GetFestivalEarnings(100, 100);
+        const int64_t concert = musician.GetConcertEarnings(0, 0);
+        const int64_t festival = musician.GetFestivalEarnings(100, 100);
         EXPECT_TRUE(concert >= 1'000 && concert <= 5'000) << concert;
         EXPECT_TRUE(festival >= 34'000 && festival <= 100'000) << festival;
-        const auto country = System::GenerateTour(100, 1e10, 300, 100, MusicianSystem::TourScope::Country);
+        const auto country = musician.GenerateTour(100, 1e10, 300, 100, MusicianSystem::TourScope::Country);
         EXPECT_EQ(country.TotalAttendance, 3'000'000);
-        const auto small = System::GenerateTour(0, 0, 2, 25, MusicianSystem::TourScope::Worldwide);
+        const auto small = musician.GenerateTour(0, 0, 2, 25, MusicianSystem::TourScope::Worldwide);
         EXPECT_GE(small.TotalAttendance, 5'000);
         EXPECT_LE(small.TotalAttendance, 12'000'000);
         EXPECT_LE(small.GrossRevenue, int64_t{5} * small.TotalAttendance);
     }
     // The budget is a cost in full: a tour that costs more than it takes pays nothing, yet reports its gross.
-    const auto loss = System::GenerateTour(0, 1e12, 5, 100, MusicianSystem::TourScope::Country);
+    const auto loss = musician.GenerateTour(0, 1e12, 5, 100, MusicianSystem::TourScope::Country);
     EXPECT_GT(loss.GrossRevenue, 0);
     EXPECT_EQ(loss.NetEarnings, 0);
     EXPECT_EQ(loss.PlayerProceeds, 0);
     // An independent artist paid that budget when he chose the tour: it is no cost a second time.
-    const auto own = System::GenerateTour(0, 1e12, 5, 100, MusicianSystem::TourScope::Country, true);
+    const auto own = musician.GenerateTour(0, 1e12, 5, 100, MusicianSystem::TourScope::Country, true);
     EXPECT_GT(own.PlayerProceeds, own.GrossRevenue / 2);
     EXPECT_EQ(own.PlayerProceeds, own.NetEarnings);
 }
 
 TEST_F(Musician, TheYearsSalesShareRevenueByTheRoyalty)
 {
-    EXPECT_EQ(System::UpdateYearlySales(0, MusicRecordingType::Album, 3, true, 0).NewCopiesSoldTotal, 0);
+    MusicianSystem musician;
+    EXPECT_EQ(musician.UpdateYearlySales(0, MusicRecordingType::Album, 3, true, 0).NewCopiesSoldTotal, 0);
     for (int draw = 0; draw < 50; ++draw) {
-        const auto all = System::UpdateYearlySales(1'000'000, MusicRecordingType::Single, 1, false, 0);
+        const auto all = musician.UpdateYearlySales(1'000'000, MusicRecordingType::Single, 1, false, 0);
         EXPECT_GT(all.CopiesAddedThisYear, 0);
         EXPECT_EQ(all.RevenueThisYear, all.CopiesAddedThisYear * 5);
         EXPECT_EQ(all.PlayerProceedsThisYear, all.RevenueThisYear);
-        const auto quarter = System::UpdateYearlySales(1'000'000, MusicRecordingType::Album, 12, false, 25);
+        const auto quarter = musician.UpdateYearlySales(1'000'000, MusicRecordingType::Album, 12, false, 25);
         EXPECT_NEAR(static_cast<double>(quarter.PlayerProceedsThisYear), quarter.RevenueThisYear / 4.0, 1);
     }
 }
 
 TEST_F(Musician, AWeakArtistWithoutLuckSellsAtMostTwoHundredThousand)
 {
+    MusicianSystem musician;
     int above = 0;
     for (int draw = 0; draw < 200; ++draw) {
-        const auto sales = System::GenerateMusicReleaseEconomy(MusicGenreType::Pop, MusicianCareerType::Singer,
-                                                               MusicianRouteType::Solo, MusicRecordingType::Album, 5, 0,
-                                                               0, 100'000'000, 100'000'000, 15);
+        const auto sales = musician.GenerateMusicReleaseEconomy(MusicGenreType::Pop, MusicianCareerType::Singer,
+                                                                MusicianRouteType::Solo, MusicRecordingType::Album, 5,
+                                                                0, 0, 100'000'000, 100'000'000, 15);
         above += sales.CopiesSold > 200'000;
         // A label's budgets above the gross leave a loss, and no royalty for the player.
         EXPECT_LT(sales.NetRevenue, 0);
         EXPECT_EQ(sales.PlayerProceeds, 0);
         // The independent artist paid those budgets himself when he bought them: the gross is his.
-        const auto own = System::GenerateMusicReleaseEconomy(MusicGenreType::Pop, MusicianCareerType::Singer,
-                                                             MusicianRouteType::Independent, MusicRecordingType::Album,
-                                                             5, 0, 0, 100'000'000, 100'000'000, 0);
+        const auto own = musician.GenerateMusicReleaseEconomy(MusicGenreType::Pop, MusicianCareerType::Singer,
+                                                              MusicianRouteType::Independent, MusicRecordingType::Album,
+                                                              5, 0, 0, 100'000'000, 100'000'000, 0);
         EXPECT_LT(own.NetRevenue, 0);
         EXPECT_EQ(own.PlayerProceeds, own.GrossRevenue);
     }
@@ -237,7 +241,7 @@ TEST_F(Musician, QuittingTheJobEndsTheCareerButTheRecordingsSellOn)
     OccupationDataService::RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
     EXPECT_FALSE(Career().IsActive());
     const int64_t before = player->CharacterFinancesData()->BankBalance();
-    System::UpdateMusicRecordings();
+    MusicianSystem().UpdateMusicRecordings();
     const auto& recording = *Career().ReleasedMusicRecordings().front();
     EXPECT_EQ(recording.Years(), 1);
     EXPECT_GT(recording.CopiesSoldNum(), 400'000);
@@ -265,9 +269,9 @@ TEST_F(Musician, ACertificationUpgradeIsQueuedAndTheScreenRedrawn)
     int redrawn = 0;
     const engine::Lifetime listening;
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(listening, [&] { ++redrawn; });
-    MusicianRecordingResultScenario::ShowCertificationLevelUpgradePopup(MusicRecordingType::Album, "Night Shift", "",
-                                                                        "cover", "Synth", 600'000, 900'000, 300'000,
-                                                                        Level::Gold, 40, MusicianRouteType::Solo);
+    MusicianRecordingResultScenario().ShowCertificationLevelUpgradePopup(MusicRecordingType::Album, "Night Shift", "",
+                                                                         "cover", "Synth", 600'000, 900'000, 300'000,
+                                                                         Level::Gold, 40, MusicianRouteType::Solo);
     EXPECT_EQ(QueuedTitles(), std::vector<std::string>{"Gold Album"});
     EXPECT_EQ(redrawn, 1);
 }
@@ -301,8 +305,8 @@ TEST_F(Musician, AnIndependentReleaseKeepsThePricePaidAsItsBudget)
     player->CharacterSkillsData()->SetVocal(0);
     const int64_t before = player->CharacterFinancesData()->BankBalance();
     // With a production budget the net is lower than the gross by both budgets.
-    MusicianRecordingResultScenario::ShowRecordingResultPopup(MusicRecordingType::Single, "", "Paid For", "cover",
-                                                              "Disco", "", 1'500, 3'000);
+    MusicianRecordingResultScenario().ShowRecordingResultPopup(MusicRecordingType::Single, "", "Paid For", "cover",
+                                                               "Disco", "", 1'500, 3'000);
     const auto& recording = *Career().ReleasedMusicRecordings().back();
     EXPECT_EQ(recording.NetRevenue(), recording.GrossRevenue() - 4'500);
     // The studio and the marketing were paid when bought; the release pays the whole gross, not the gross less them.
@@ -403,7 +407,7 @@ TEST_F(Musician, ANewBandIsSentToHaveItsFacesMade)
 {
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    System::CreateNewMusicBand();
+    MusicianSystem().CreateNewMusicBand();
     engine::SetLogSink(nullptr);
     const auto& members = Career().Band()->BandCharacters();
     ASSERT_GE(members.size(), 2u);
@@ -414,10 +418,11 @@ TEST_F(Musician, ANewBandIsSentToHaveItsFacesMade)
 
 TEST_F(Musician, ADjPractisesAndImprovesAtTheDecks)
 {
+    MusicianSystem musician;
     StartIndependent(MusicianCareerType::DJ);
-    EXPECT_EQ(System::GetSkillTitleBasedOnMusicianCareerType(MusicianCareerType::DJ), "DJing Skill");
-    EXPECT_EQ(System::GetSkillTitleBasedOnMusicianCareerType(MusicianCareerType::Bassist), "Guitar Skill");
-    System::IncreaseMusicSkillBasedOnCareer(7);
+    EXPECT_EQ(musician.GetSkillTitleBasedOnMusicianCareerType(MusicianCareerType::DJ), "DJing Skill");
+    EXPECT_EQ(musician.GetSkillTitleBasedOnMusicianCareerType(MusicianCareerType::Bassist), "Guitar Skill");
+    musician.IncreaseMusicSkillBasedOnCareer(7);
     EXPECT_EQ(player->CharacterSkillsData()->DJing(), 7);
     EXPECT_EQ(player->CharacterSkillsData()->Saxophone(), 0);
 }
@@ -432,7 +437,7 @@ TEST_F(Musician, OnlyAFreshReleaseOfNinetyFiveBuzzIsNominated)
     const auto weak = Release("Weak", 11'000'000, 94.9);
     int nominated = 0;
     for (int draw = 0; draw < 100; ++draw)
-        if (const auto award = System::CheckIfNeedToNominateAward(Career())) {
+        if (const auto award = MusicianSystem().CheckIfNeedToNominateAward(Career())) {
             EXPECT_EQ(award->AwardForRecording(), fresh);
             ++nominated;
         }
@@ -495,7 +500,7 @@ TEST_F(Musician, ACertificationReachedInTheYearOrByAVideoRedrawsTheScreenOnce)
     Release("Nearly Platinum", 999'999);
     Release("Far Off", 1'000);
     redrawn = 0;
-    System::UpdateMusicRecordings();
+    MusicianSystem().UpdateMusicRecordings();
     EXPECT_EQ(QueuedTitles(), std::vector<std::string>{"Platinum Single"});
     EXPECT_EQ(redrawn, 1);
 }
@@ -503,14 +508,15 @@ TEST_F(Musician, ACertificationReachedInTheYearOrByAVideoRedrawsTheScreenOnce)
 // Every answer of the career's popups writes its five stat values, happiness first.
 TEST_F(Musician, TheCareersPopupsWriteAllFiveStatValues)
 {
+    MusicianRecordLabelScenario label;
     SignWith("Lunar Note Records", 5);
-    MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup();
-    MusicianRecordLabelScenario::ShowContractTheEndPopup();
-    MusicianRecordingResultScenario::ShowCertificationLevelUpgradePopup(MusicRecordingType::Album, "Night Shift", "",
-                                                                        "cover", "Synth", 600'000, 900'000, 300'000,
-                                                                        Level::Gold, 40, MusicianRouteType::Solo);
+    label.ShowRecordLabelAsksToMakeMusicRecordingPopup();
+    label.ShowContractTheEndPopup();
+    MusicianRecordingResultScenario().ShowCertificationLevelUpgradePopup(MusicRecordingType::Album, "Night Shift", "",
+                                                                         "cover", "Synth", 600'000, 900'000, 300'000,
+                                                                         Level::Gold, 40, MusicianRouteType::Solo);
     const auto recording = Release("Hit", 2'000'000, 96);
-    MusicianAwardScenario::LoadAndEnqueuePopup_NominatedForAward(
+    MusicianAwardScenario().LoadAndEnqueuePopup_NominatedForAward(
         New<MusicAward>(MusicAwardType::GoldenLyre, recording, "award"));
     ASSERT_EQ(Queue().size(), 4u);
     for (const auto& waiting : Queue()) {

@@ -33,6 +33,7 @@ void ExpectClean(const Table& table, std::string_view name)
 
 TEST(MusicianTexts, TheVocabulariesHoldTheMembersInTheChoosersOrder)
 {
+    MusicianSystem musician;
     const ProfessionMusicianDataTexts& t = MusicianTexts();
     ASSERT_EQ(t.MusicianCareerTypes.size(), 8u);
     EXPECT_EQ(t.MusicianCareerTypes.front(), "Singer");
@@ -51,19 +52,19 @@ TEST(MusicianTexts, TheVocabulariesHoldTheMembersInTheChoosersOrder)
         {MusicGenreType::RNB, 14},         {MusicGenreType::Rock, 12},    {MusicGenreType::Folk, 9},
         {MusicGenreType::Worship, 9}};
     for (const auto& [genre, count] : subGenres) {
-        const Table& list = MusicianSystem::GetSubGenreBasedOnMusicGenre(genre);
+        const Table& list = musician.GetSubGenreBasedOnMusicGenre(genre);
         EXPECT_EQ(list.size(), count) << engine::NameOf(genre);
         ExpectClean(list, engine::NameOf(genre));
     }
-    EXPECT_EQ(&MusicianSystem::GetSubGenreBasedOnMusicGenre(MusicGenreType::Folk), &t.MusicFolkSubGenresTypes);
+    EXPECT_EQ(&musician.GetSubGenreBasedOnMusicGenre(MusicGenreType::Folk), &t.MusicFolkSubGenresTypes);
     EXPECT_EQ(t.MusicElectronicSubGenresTypes.front(), "House");
     EXPECT_EQ(t.MusicElectronicSubGenresTypes.back(), "Psytrance");
     EXPECT_EQ(t.MusicRapSubGenresTypes.at(13), "Trap");
-    EXPECT_TRUE(MusicianSystem::GetSubGenreBasedOnMusicGenre(static_cast<MusicGenreType>(10)).empty());
-    EXPECT_TRUE(MusicianSystem::GetSongNamesBasedOnMusicGenre(static_cast<MusicGenreType>(-1)).empty());
-    EXPECT_EQ(MusicianSystem::GetIconBasedOnMusicGenre(static_cast<MusicGenreType>(10)), "");
-    EXPECT_TRUE(MusicianSystem::GetIconBasedOnMusicGenre(MusicGenreType::Electronic)
-                    .ends_with("icon_musician_genre_electronic"));
+    EXPECT_TRUE(musician.GetSubGenreBasedOnMusicGenre(static_cast<MusicGenreType>(10)).empty());
+    EXPECT_TRUE(musician.GetSongNamesBasedOnMusicGenre(static_cast<MusicGenreType>(-1)).empty());
+    EXPECT_EQ(musician.GetIconBasedOnMusicGenre(static_cast<MusicGenreType>(10)), "");
+    EXPECT_TRUE(
+        musician.GetIconBasedOnMusicGenre(MusicGenreType::Electronic).ends_with("icon_musician_genre_electronic"));
 
     EXPECT_EQ(t.StudioAlbumNumberOfTracks.front(), "7");
     EXPECT_EQ(t.StudioAlbumNumberOfTracks.back(), "20");
@@ -146,6 +147,7 @@ TEST(MusicianTexts, TheLabelsAndScenesHaveTheirForms)
 
 TEST(MusicianTexts, EveryGenreHasItsOwnNames)
 {
+    MusicianSystem musician;
     const std::pair<MusicGenreType, std::array<size_t, 3>> sizes[] = {
         {MusicGenreType::Alternative, {50, 50, 50}}, {MusicGenreType::Country, {50, 50, 50}},
         {MusicGenreType::Electronic, {50, 50, 51}},  {MusicGenreType::Pop, {49, 50, 50}},
@@ -156,9 +158,9 @@ TEST(MusicianTexts, EveryGenreHasItsOwnNames)
     int songSequels = 0;
     for (const auto& [genre, counts] : sizes) {
         const std::string name(engine::NameOf(genre));
-        const Table& bands = MusicianSystem::GetBandNamesBasedOnMusicGenre(genre);
-        const Table& songs = MusicianSystem::GetSongNamesBasedOnMusicGenre(genre);
-        const Table& albums = MusicianSystem::GetAlbumNamesBasedOnMusicGenre(genre);
+        const Table& bands = musician.GetBandNamesBasedOnMusicGenre(genre);
+        const Table& songs = musician.GetSongNamesBasedOnMusicGenre(genre);
+        const Table& albums = musician.GetAlbumNamesBasedOnMusicGenre(genre);
         EXPECT_EQ(bands.size(), counts[0]) << name;
         EXPECT_EQ(songs.size(), counts[1]) << name;
         EXPECT_EQ(albums.size(), counts[2]) << name;
@@ -184,6 +186,7 @@ TEST(MusicianTexts, EveryGenreHasItsOwnNames)
 // How much a genre's titles repeat its band names (less a leading "The "), and its albums its bands and songs.
 TEST(MusicianTexts, EachGenreRepeatsItsOwnNamesByMeasure)
 {
+    MusicianSystem musician;
     const auto words = [](const std::string& text) { return std::ranges::count(text, ' ') + 1; };
     const std::pair<MusicGenreType, int> songsFromBands[] = {
         {MusicGenreType::Alternative, 12}, {MusicGenreType::Country, 4}, {MusicGenreType::Electronic, 48},
@@ -194,15 +197,15 @@ TEST(MusicianTexts, EachGenreRepeatsItsOwnNamesByMeasure)
     for (const auto& [genre, count] : songsFromBands) {
         const std::string name(engine::NameOf(genre));
         std::set<std::string> bands;
-        for (const std::string& band : MusicianSystem::GetBandNamesBasedOnMusicGenre(genre))
+        for (const std::string& band : musician.GetBandNamesBasedOnMusicGenre(genre))
             bands.insert(band.starts_with("The ") ? band.substr(4) : band);
-        const Table& songs = MusicianSystem::GetSongNamesBasedOnMusicGenre(genre);
+        const Table& songs = musician.GetSongNamesBasedOnMusicGenre(genre);
         EXPECT_EQ(std::ranges::count_if(songs, [&](const std::string& song) { return bands.contains(song); }), count)
             << name;
-        for (const std::string& band : MusicianSystem::GetBandNamesBasedOnMusicGenre(genre))
+        for (const std::string& band : musician.GetBandNamesBasedOnMusicGenre(genre))
             bands.insert(band);
         bands.insert(songs.begin(), songs.end());
-        const Table& albums = MusicianSystem::GetAlbumNamesBasedOnMusicGenre(genre);
+        const Table& albums = musician.GetAlbumNamesBasedOnMusicGenre(genre);
         const int reused = static_cast<int>(
             std::ranges::count_if(albums, [&](const std::string& album) { return bands.contains(album); }));
         fewest = std::min(fewest, reused);

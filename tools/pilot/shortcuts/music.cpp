@@ -24,12 +24,12 @@ using Kind = MainInputsPopupType;
 
 // given recordings COUNT COPIES: the musician has released that many singles, each sold so often, a year ago.
 const Shortcut Recordings("recordings", [](Words words) {
-    MusicianProfession& career = MusicianSystem::Career();
+    MusicianProfession& career = MusicianSystem().Career();
     for (int64_t index = 0; index < words.Number(0); ++index) {
         const auto recording = New<MusicRecording>(
             "", "Old Song " + std::to_string(index + 1), MusicRecordingType::Single, career.GenreType(), "Disco",
             "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_12", 0, words.Number(1),
-            MusicianSystem::CalculateBuzz(words.Number(1)));
+            MusicianSystem().CalculateBuzz(words.Number(1)));
         recording->SetRouteType(career.RouteType());
         if (career.RecordLabel())
             recording->SetRecordLabelUID(career.RecordLabel()->UID());
@@ -49,7 +49,7 @@ const Shortcut MusicSkill("music-skill", [](Words words) {
 
 // given music-buzz LEVEL: how much the music world talks of the musician.
 const Shortcut MusicBuzz("music-buzz", [](Words words) {
-    MusicianSystem::Career().SetMusicBuzzOfMusician(static_cast<double>(words.Number(0)));
+    MusicianSystem().Career().SetMusicBuzzOfMusician(static_cast<double>(words.Number(0)));
     SaveAndShow();
 });
 
@@ -68,14 +68,14 @@ const Shortcut BandName("band-name", [](Words) {
 });
 
 // given band: the musician plays in a band of generated members.
-const Shortcut Band("band", [](Words) { MusicianSystem::CreateNewMusicBand(); });
+const Shortcut Band("band", [](Words) { MusicianSystem().CreateNewMusicBand(); });
 
 // open music-charts: the list of chart entries, which no menu opens.
 const Shortcut Charts("music-charts", [](Words) { MusicianChartsListController().SetupControllerAndSpawnView(); });
 
 // given music-term-ends: the label's contract is in its last year, so that the next one ends it.
 const Shortcut TermEnds("music-term-ends", [](Words) {
-    const auto& label = MusicianSystem::Career().RecordLabel();
+    const auto& label = MusicianSystem().Career().RecordLabel();
     if (!label)
         throw std::runtime_error("the musician has no label");
     while (label->ContractYearsPassed() + 1 < label->ContractYearsTerm())
@@ -85,15 +85,15 @@ const Shortcut TermEnds("music-term-ends", [](Words) {
 
 // open music-renewal: the label's offer of a new term, which the end of a term draws for a musician of whom the
 // world talks, shown at once.
-const Shortcut Renewal("music-renewal", [](Words) { MusicianRecordLabelScenario::ShowContractRenewOfferPopup(); });
+const Shortcut Renewal("music-renewal", [](Words) { MusicianRecordLabelScenario().ShowContractRenewOfferPopup(); });
 
 // open music-award: the musician's first recording is nominated, as a year of high buzz would nominate it, and the
 // nomination is shown at once.
 const Shortcut Award("music-award", [](Words) {
-    MusicianProfession& career = MusicianSystem::Career();
+    MusicianProfession& career = MusicianSystem().Career();
     if (career.ReleasedMusicRecordings().empty())
         throw std::runtime_error("the musician has no recording to nominate");
-    MusicianAwardScenario::LoadAndEnqueuePopup_NominatedForAward(
+    MusicianAwardScenario().LoadAndEnqueuePopup_NominatedForAward(
         New<MusicAward>(MusicAwardType::GoldenLyre, career.ReleasedMusicRecordings().front(),
                         "Icons/UniqueProfession/Musician/Awards/icon_musician_award_golden_lyre"));
     PopupQuestionService::ShowPopupFromQueue();
