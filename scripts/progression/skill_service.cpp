@@ -35,19 +35,6 @@ const std::vector<std::string>& SkillDataStruct::BookshelfSkillsOptions()
     return options;
 }
 
-void SkillService::Awake()
-{
-    ConfirmDialogUI::OnPickListHidden.Subscribe(*this,
-                                                [this](ChosenScrollViewType kind, bool isUsed, const std::string& row) {
-                                                    if (kind != ChosenScrollViewType::Skill)
-                                                        return;
-                                                    if (isUsed && !row.empty())
-                                                        ProcessChosenSkill();
-                                                    else if (!isUsed)
-                                                        ProcessRemoveService();
-                                                });
-}
-
 void SkillService::ProcessChosenSkill()
 {
     engine::StartRoutine(*this, ProcessChoosingSkill());

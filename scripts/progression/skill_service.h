@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/progression/skill_type.h"
 
 #include <string>
@@ -18,19 +19,17 @@ const std::vector<std::string>& BookshelfSkillsOptions();
 
 // Lives for one reading, on an object named and tagged "SkillServiceObj": from the tap on the bookshelf to a second
 // after the result is queued, or to the books dialog closing without a choice.
-class SkillService : public engine::Component {
+class SkillService : public engine::Component, public SkillServicePickList {
 public:
     static constexpr const char* ObjectName = "SkillServiceObj";
 
     // The player has read a book on the row ticked in the books dialog, whose use is then cleared. Queues the result;
     // a name that is no skill with a value raises only intellect.
-    void ProcessChosenSkill();
+    void ProcessChosenSkill() override;
     // The dialog closed without a book: the reading's object goes.
-    void ProcessRemoveService();
+    void ProcessRemoveService() override;
 
 private:
-    // Hears the books dialog hide: the ticked book is read, and a declined list removes the reading.
-    void Awake() override;
     Routine ProcessChoosingSkill();
 };
 

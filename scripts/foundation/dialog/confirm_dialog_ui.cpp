@@ -4,6 +4,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/core/tween.h"
+#include "engine/scene/world.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/vibration_service.h"
@@ -260,19 +261,19 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
     Fade(1, 0, [this] { ShowNext(); });
 }
 
-// A list whose feature is named by Globals().CHOSEN_SCROLLVIEW_TYPE is handed over as the box hides: the row ticked
-// when the list was used, and an empty row when it was declined, so that the feature's service in the scene, when
-// there is one, takes the row or removes itself.
+// The books' list is handed over as the box hides: a ticked row goes to the reading's SkillService in the scene, and a
+// declined list removes the reading. Without a service in the scene nothing happens.
 void ConfirmDialogUI::HandOverPickList()
 {
-    const ChosenScrollViewType kind = Globals().CHOSEN_SCROLLVIEW_TYPE;
-    if (kind == ChosenScrollViewType::None)
+    if (Globals().CHOSEN_SCROLLVIEW_TYPE != ChosenScrollViewType::Skill)
         return;
-    std::string row;
-    if (isScrollViewBeingUsed && chosenRow && tempDialog.ScrollViewCellStrings &&
-        *chosenRow < static_cast<int>(tempDialog.ScrollViewCellStrings->size()))
-        row = tempDialog.ScrollViewCellStrings->at(*chosenRow);
-    OnPickListHidden.Raise(kind, isScrollViewBeingUsed, row);
+    const std::vector<SkillServicePickList*> services = engine::World::Root().GetAllInChildren<SkillServicePickList>();
+    if (services.empty())
+        return;
+    if (isScrollViewBeingUsed && !scrollViewText.empty())
+        services.front()->ProcessChosenSkill();
+    else if (!isScrollViewBeingUsed)
+        services.front()->ProcessRemoveService();
 }
 
 void ConfirmDialogUI::Fade(float from, float to, Action done)

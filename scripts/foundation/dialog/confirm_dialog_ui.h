@@ -61,6 +61,17 @@ struct Dialog {
     bool keptUntilDestroyed = false;
 };
 
+// The two operations of the reading's SkillService that the box calls as it hides a list of the books: the box finds
+// the service in the scene by them, since the foundation lies below every feature and names none of their classes.
+class SkillServicePickList {
+public:
+    virtual void ProcessChosenSkill() = 0;
+    virtual void ProcessRemoveService() = 0;
+
+protected:
+    ~SkillServicePickList() = default;
+};
+
 // The game's modal question box. Its buttons answer once it has faded in; each runs its action and hides it.
 class ConfirmDialogUI : public UIView {
 public:
@@ -85,9 +96,6 @@ public:
     bool isScrollViewBeingUsed = false;
     // The row ticked in the pick list on screen ("" until one is tapped).
     std::string scrollViewText;
-    // Raised as a box with a pick list hides while Globals().CHOSEN_SCROLLVIEW_TYPE names a feature: whether the list
-    // was used, and the row ticked ("" when none).
-    static inline engine::Event<ChosenScrollViewType, bool, std::string> OnPickListHidden;
 
     // Queues a whole dialog, or the one built with the setters below. One without a message is dropped.
     void Show(Dialog whole);
