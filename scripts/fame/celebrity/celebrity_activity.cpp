@@ -128,7 +128,7 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
     // The kind that works out the money and the change of popularity is the option's own name, spelt as the option
     // list shows it ("Stickers & Pins", "Food & Snack Brand", "Perfume/Cologne"), which is how FameSystem's rows are
     // keyed: a second spelling ("Stickers and Pins") would miss its row and take the default figures, so none is kept.
-    Deal deal{.kind = chosen->name};
+    Deal deal{.kind = chosen->name, .icon = activity.icon};
     const auto& kinds = activity.kinds();
     const size_t list = LastIfOutside(option.index, kinds.size());
     const std::string host = SharedRandom().Pick(*activity.hosts);
@@ -146,6 +146,7 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
     case CelebrityMoney::Book:
         deal.book = deal.fameSystem.GenerateBookPublishingOutcome(fameStat, deal.kind);
         deal.value = deal.book.expenses;
+        deal.outcomeWord = deal.book.bestseller ? "Bestseller" : "Standard";
         break;
     case CelebrityMoney::None: break;
     }
@@ -220,13 +221,13 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
         FinancesDataService::AddMoneyToCharacter(Player(), deal.book.revenue, true);
         lines = {{"Expenses:", MoneyText(deal.book.expenses)},
                  {"Income:", MoneyText(deal.book.revenue)},
-                 {"Outcome:", deal.book.bestseller ? "Bestseller" : "Standard"}};
+                 {"Outcome:", deal.outcomeWord}};
         break;
     case CelebrityMoney::None: break;
     }
 
     const auto change = (deal.fameSystem.*activity.change)(FameStat(), deal.kind);
-    const auto popup = SupportPopup::Create(PopupType::SimplePopup, activity.icon, deal.title, deal.resultText);
+    const auto popup = SupportPopup::Create(PopupType::SimplePopup, deal.icon, deal.title, deal.resultText);
     popup->SetTextLines(lines);
     popup->SetProgressBars(ChangePopularity(change.change, change.isPositive));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
@@ -238,7 +239,7 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     std::string story = deal.storyText;
     for (const PopupLine& line : lines)
         story += " " + line.title + " " + line.value + ".";
-    MainStoryDataService::AddTextToStoryline(story, activity.icon, true);
+    MainStoryDataService::AddTextToStoryline(story, deal.icon, true);
     RefreshScreen();
     AnalyticsWrapperService::LogAnalyticsEvent(activity.event);
 }

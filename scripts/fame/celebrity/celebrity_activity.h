@@ -114,12 +114,14 @@ public:
                            std::vector<PopupBar> bars, std::string_view eventBeforeStory = {});
 
 private:
-    // What the offer holds until it is answered: the kind, the result's title, its text in the popup's words and in
-    // the story's, the money it names, and the fame system that worked the money out, which also works out the move
-    // in popularity on "Accept". The icon is the activity's own. The money and story services that the accept step
-    // calls keep nothing of their own and are called where they are needed, so the offer holds no copy of them.
+    // What the offer holds until it is answered: the kind, the activity's icon, the result's title, its text in the
+    // popup's words and in the story's, the money it names, the fame system that worked the money out, which also
+    // works out the move in popularity on "Accept", and a book's outcome word, "Bestseller" or "Standard", set once
+    // its outcome is drawn. The money and story services that the accept step calls keep nothing of their own and are
+    // called where they are needed, so the offer holds no copy of them.
     struct Deal {
         std::string kind;
+        std::string icon;
         std::string title;
         std::string resultText;
         std::string storyText;
@@ -127,6 +129,7 @@ private:
         FameSystem fameSystem;
         FameSystem::MerchOutcome merch;
         FameSystem::BookOutcome book;
+        std::string outcomeWord;
     };
 
     void Accept(const Deal& deal) const;
