@@ -37,8 +37,9 @@ protected:
     static void QueueFinalResult(std::string title, std::string icon, std::string text, std::string story,
                                  std::vector<PopupLine> lines = {}, std::vector<PopupBar> bars = {});
 
-    // The option that the index stands for, or none. An index beyond the table stands for its last row, and an
-    // option for adults only is refused to a minor, who is told so: the action then ends, having changed nothing.
+    // The option that the index stands for, or none. An index beyond the table stands for its last row (a mend of an
+    // obvious fault, said at the site). The age rule: an option for adults only is refused to a minor, who is told so,
+    // and the action then ends, having changed nothing.
     const Option* OptionAt(InteractionType type, int index) const;
 
     std::string _idOfContent;

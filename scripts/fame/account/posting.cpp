@@ -95,10 +95,10 @@ public:
         if (!handed)
             return;
         const ChosenOption& option = *handed;
+        _indexOfContent = option.index;
         const Option* chosen = OptionAt(posting.type, option.index);
         if (!chosen)
             return;
-        _indexOfContent = option.index;
         if (!Pay(chosen->price))
             return;
         const bool isSelfie = posting.type == SocialMedia_Post && chosen->name == "Selfie";
