@@ -74,6 +74,7 @@ int BusinessDataService::GetCustomerProductNumWantByCompetition(
 VirtualSalesDay BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(BusinessData& business, bool yearly,
                                                                               bool boosting)
 {
+    BusinessDataService businessDataService;
     const int boost = boosting ? 2 : 1;
     VirtualSalesDay day;
     const auto& research = business.ProductsMarketResearchForThisBusinessType();
@@ -82,11 +83,11 @@ VirtualSalesDay BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(Bu
         const int interval = traffic >= 1 && traffic <= 100 ? DrawInterval(traffic) / boost : 10;
         day.customers = SalesDaySeconds / std::max(interval, 1);
         for (int customer = 0; customer < day.customers; ++customer) {
-            const auto wanted = BusinessDataService::GetCustomerProductTypeWantByDemand(research);
+            const auto wanted = businessDataService.GetCustomerProductTypeWantByDemand(research);
             if (!wanted)
                 break;
             const int reaction = BusinessProductService::GetCustomerReactionToProduct(business, *wanted);
-            const int count = BusinessDataService::GetCustomerProductNumWantByCompetition(research, *wanted);
+            const int count = businessDataService.GetCustomerProductNumWantByCompetition(research, *wanted);
             const bool buys = reaction == 0 || (reaction == 1 && SharedRandom().Next(0, 10) < 5);
             if (buys)
                 std::tie(day.sales, day.unitsSold) =

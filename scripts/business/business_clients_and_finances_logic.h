@@ -20,18 +20,18 @@ public:
     static constexpr int SalesDaySeconds = 300;
 
     // In yearly mode every product's day figures are scaled to a year before the stock is priced.
-    static VirtualSalesDay SimulateBusinessVirtualSales(BusinessData& business, bool yearly, bool boosting);
-    static std::pair<engine::Decimal, int>
-    ProcessTransactionVirtual(BusinessData& business, const BuildingOfficeData& office, BusinessProductType wanted,
-                              engine::Decimal totalSales, int totalUnits, int count);
+    VirtualSalesDay SimulateBusinessVirtualSales(BusinessData& business, bool yearly, bool boosting);
+    std::pair<engine::Decimal, int> ProcessTransactionVirtual(BusinessData& business, const BuildingOfficeData& office,
+                                                              BusinessProductType wanted, engine::Decimal totalSales,
+                                                              int totalUnits, int count);
 
     // A software product's clients at a level, and what they pay.
-    static int64_t GenerateClientsPerProductLevel(int64_t level, int64_t price);
-    static int64_t GenerateRevenuePerClientsAndProductPrice(int64_t clients, int64_t price) { return clients * price; }
+    int64_t GenerateClientsPerProductLevel(int64_t level, int64_t price);
+    int64_t GenerateRevenuePerClientsAndProductPrice(int64_t clients, int64_t price) { return clients * price; }
 
     // Left from an earlier way of simulating a product's level and year: neither is used, and neither does anything.
-    static void GenerateProductLevelClients(int64_t, bool) {}
-    static int64_t SimulateCalculateBusinessYearlyFinanceAlgorithm(const BusinessData&) { return 0; }
+    void GenerateProductLevelClients(int64_t, bool) {}
+    int64_t SimulateCalculateBusinessYearlyFinanceAlgorithm(const BusinessData&) { return 0; }
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -20,72 +20,72 @@ struct BusinessGlobalState {
 class BusinessDataService {
 public:
     // The draws of one customer: seconds until the next, the product wanted, and how many.
-    static float GetCustomerTimeIntervalByBuildingTrafficIndex(int trafficIndex);
+    float GetCustomerTimeIntervalByBuildingTrafficIndex(int trafficIndex);
     // Nothing without any market research: such a company has no customers.
-    static std::optional<BusinessProductType>
+    std::optional<BusinessProductType>
     GetCustomerProductTypeWantByDemand(const std::vector<Ref<BusinessProductMarketResearch>>& research);
-    static int GetCustomerProductNumWantByCompetition(const std::vector<Ref<BusinessProductMarketResearch>>& research,
-                                                      BusinessProductType wanted);
+    int GetCustomerProductNumWantByCompetition(const std::vector<Ref<BusinessProductMarketResearch>>& research,
+                                               BusinessProductType wanted);
 
     // The company whose office is open, or whose menu a screen works on. It is held by its identity, so a company
     // that was sold, or belongs to a life no longer played, reads as absent.
-    static Ref<BusinessData> GetCurrentAccessingBusinessData();
-    static void SetCurrentAccessingBusinessData(const Ref<BusinessData>& business);
+    Ref<BusinessData> GetCurrentAccessingBusinessData();
+    void SetCurrentAccessingBusinessData(const Ref<BusinessData>& business);
     // The premises entered in the town are held by their identity too, and found among the player's offices: premises
     // given up with a sold company, or a building of a life no longer played, read as absent rather than as an office
     // the player would go on working in (an obvious fault mended, as for the company).
-    static Ref<BuildingOfficeData> GetCurrentAccessingBusiness_BuildingOfficeData();
-    static void SetCurrentAccessingBusiness_BuildingOfficeData(const Ref<BuildingOfficeData>& office);
+    Ref<BuildingOfficeData> GetCurrentAccessingBusiness_BuildingOfficeData();
+    void SetCurrentAccessingBusiness_BuildingOfficeData(const Ref<BuildingOfficeData>& office);
 
     // The player's companies, in founding order; empty without any.
-    static std::vector<Ref<BusinessData>> PlayerBusinesses();
-    static Ref<BusinessData> FindPlayerBusiness(std::string_view businessUID);
+    std::vector<Ref<BusinessData>> PlayerBusinesses();
+    Ref<BusinessData> FindPlayerBusiness(std::string_view businessUID);
 
     // Both ends included.
-    static int GenerateBusinessDemandPercentage();
-    static int GenerateBusinessCompetitorsNumber();
+    int GenerateBusinessDemandPercentage();
+    int GenerateBusinessCompetitorsNumber();
     // The market is drawn by the type chooser; this does nothing.
-    static void GenerateBusinessData() {}
+    void GenerateBusinessData() {}
 
-    static Ref<BusinessItemData> ParseJsonToBusinessItemData(const JsonModel::BusinessItemJson& record);
+    Ref<BusinessItemData> ParseJsonToBusinessItemData(const JsonModel::BusinessItemJson& record);
 
     // Adds the item to the open company and its cost to the books; saves when asked, even without a company.
-    static void AddItemToOfficeItems(const Ref<BusinessItemData>& businessItem, bool isSaved);
+    void AddItemToOfficeItems(const Ref<BusinessItemData>& businessItem, bool isSaved);
 
-    static std::string SetIconPathForSoftwareComponent(BusinessSoftwareComponentType type);
+    std::string SetIconPathForSoftwareComponent(BusinessSoftwareComponentType type);
 
     // A company's first day in its office: its market is researched, a shop gets its first steps, and the player
     // creates the first product.
-    static void OpenOfficeForTheFirstTime(const Ref<BusinessData>& business);
+    void OpenOfficeForTheFirstTime(const Ref<BusinessData>& business);
 
     // Opens the annual report of the first company whose report of this year has not been shown; the next follows
     // half a second after it closes.
-    static void ShowBusinessAnnualPopups();
-    static Routine ShowAnotherBusinessAnnualPopups();
+    void ShowBusinessAnnualPopups();
+    Routine ShowAnotherBusinessAnnualPopups();
     // Has a company's owner keep an annual report made ahead, as each Live tap opens one beside the year's popup.
-    static void KeepAnnualReportReady();
+    void KeepAnnualReportReady();
 
     // The player's currency symbol, and "$1,500" in it; a decimal is rounded, halves away from zero.
-    static std::string Currency();
-    static std::string Money(int64_t amount);
-    static std::string Money(const engine::Decimal& amount);
+    std::string Currency();
+    std::string Money(int64_t amount);
+    std::string Money(const engine::Decimal& amount);
     // A price or a product's takings to the penny, as a price tag shows them: 0.9 reads "£0.90" beside "£0.91", and a
     // whole amount such as 14.0 reads "£14". Unit costs and batch prices are shown so, on the annual report and the
     // stock screen too, rather than in their stored digits or a float's short form ("£0.9", "£14.0"), which no price
     // reads like.
-    static std::string PriceMoney(const engine::Decimal& amount);
+    std::string PriceMoney(const engine::Decimal& amount);
     // The same without the currency sign, for a line that puts its own sign in front: "0.90", "14".
-    static std::string PriceAmount(const engine::Decimal& amount);
+    std::string PriceAmount(const engine::Decimal& amount);
 };
 
 // The equipment that suits each kind of business.
 class BusinessEquipmentService {
 public:
-    static std::vector<std::string> LoadEquipmentTypesPerBusinessType(BusinessType businessType);
+    std::vector<std::string> LoadEquipmentTypesPerBusinessType(BusinessType businessType);
 
     // The owned piece behind a scene object's name: its title, "_ID:" and its saved identity; and opening its sheet.
-    static Ref<BusinessItemData> FindByObjectName(std::string_view name);
-    static void ProcessEquipmentData(std::string_view name);
+    Ref<BusinessItemData> FindByObjectName(std::string_view name);
+    void ProcessEquipmentData(std::string_view name);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

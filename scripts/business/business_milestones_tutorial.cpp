@@ -89,7 +89,7 @@ void BusinessMilestonesTutorial::GenerateTutorialForBusiness(BusinessData& busin
 void BusinessMilestonesTutorial::LoadProductDataIntoQuest(const BusinessProductStruct& productStruct,
                                                           bool isFirstTimeCreatingProduct) const
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     for (const auto& quest : productStruct.QuestList)
@@ -100,7 +100,7 @@ void BusinessMilestonesTutorial::LoadProductDataIntoQuest(const BusinessProductS
 void BusinessMilestonesTutorial::CheckIfQuestIsDone(std::string_view checkUID, BusinessQuestType businessQuestType,
                                                     bool isSaved) const
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     const std::string wanted = std::string(PrefixOf(businessQuestType)) + std::string(checkUID);

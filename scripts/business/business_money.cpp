@@ -51,7 +51,7 @@ Decimal OfferFor(const BusinessData& business, int multiplier)
 // An offer is shown as a whole amount, a half going to the even neighbour: 10,000.5 reads 10,000.
 std::string Shown(const Decimal& price)
 {
-    return BusinessDataService::Money(price.Round());
+    return BusinessDataService().Money(price.Round());
 }
 
 std::string Words(BusinessType type)
@@ -67,7 +67,7 @@ std::string DrawBuyer()
 void SellTo(const std::string& businessUID, const std::string& buyer, const Decimal& price)
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    const auto business = BusinessDataService::FindPlayerBusiness(businessUID);
+    const auto business = BusinessDataService().FindPlayerBusiness(businessUID);
     const std::string name = business ? business->CompanyName() : "";
     const std::string category = business ? Words(business->BusinessCategory()) : "";
     OccupationDataService::Remove_CurrentBusiness(player, false, businessUID);
@@ -94,7 +94,7 @@ void InteractionBusinessService::ExecuteInteraction_TakeOutMoney(const Ref<Busin
         return;
     business->BusinessFinances()->DecreaseBankAccountBusiness(amount);
     FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), amount, false);
-    const std::string money = BusinessDataService::Money(amount);
+    const std::string money = BusinessDataService().Money(amount);
     BusinessSteps::Result(TransferIcon, "Money Taken Out",
                           "You have successfully transferred " + money + " from business to your personal account.");
     BusinessSteps::Story("I have successfully transferred " + money + " from business to your personal account.",
@@ -112,7 +112,7 @@ void InteractionBusinessService::ExecuteInteraction_MakeInvestment(const Ref<Bus
     business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
     business->BusinessFinances()->IncreaseInvestmentTotal(amount);
     FinancesDataService::RemoveMoneyFromCharacter(player, amount, false);
-    const std::string money = BusinessDataService::Money(amount);
+    const std::string money = BusinessDataService().Money(amount);
     BusinessSteps::Result(TransferIcon, "Money Transferred",
                           "You have successfully transferred " + money + " from personal to business account.");
     BusinessSteps::Story("I have successfully transferred " + money + " from your personal to business account.",
@@ -130,7 +130,8 @@ int64_t InteractionBusinessService::YearlyProfitForTax(const BusinessData& busin
 
 void InteractionBusinessService::ExecuteInteraction_PayTax()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessDataService businessDataService;
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     if (!business)
         return;
     if (business->IsTaxPaid())
@@ -143,7 +144,7 @@ void InteractionBusinessService::ExecuteInteraction_PayTax()
         {.Title = "Pay Tax",
          .Message = fmt::format("Do you want to pay tax for your business's current financial year? \n \nTax: 19% Of "
                                 "Yearly Profit ({}) \nTax To Be Paid: {}",
-                                BusinessDataService::Money(profit), BusinessDataService::Money(tax)),
+                                businessDataService.Money(profit), businessDataService.Money(tax)),
          .icon = TaxIcon,
          .PositiveButtonClickAction = [business, profit, tax] {
              // A year without a profit owes nothing and stays open: the tax may be paid once it makes one.
@@ -156,7 +157,7 @@ void InteractionBusinessService::ExecuteInteraction_PayTax()
                  PopupType::BusinessDefaultPopup, TaxIcon, "Tax Paid",
                  fmt::format("You have paid your current financial year's tax successfully. \n Tax "
                              "paid: 19% ({}) \n You can sleep well now.",
-                             BusinessDataService::Money(tax))));
+                             BusinessDataService().Money(tax))));
              BusinessSteps::Story(
                  "I have paid my business's current financial year's tax successfully. I can sleep well now.", TaxIcon);
              SupportingMainPopupController().SetupControllerAndSpawnView();
@@ -166,7 +167,7 @@ void InteractionBusinessService::ExecuteInteraction_PayTax()
 
 void InteractionBusinessService::ExecuteInteraction_SellCompany()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     std::array<std::string, 3> buyers;
@@ -226,7 +227,7 @@ void InteractionBusinessService::SellBusinessBecauseWentToPrison()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     std::string story;
-    for (const auto& business : BusinessDataService::PlayerBusinesses()) {
+    for (const auto& business : BusinessDataService().PlayerBusinesses()) {
         if (!business)
             continue;
         const int multiplier = SharedRandom().Next(1, 3);

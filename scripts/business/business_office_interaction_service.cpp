@@ -53,9 +53,10 @@ void CloseOfficeScreens()
 // the question had promised a visit.
 void MoveToPremises(const Ref<BuildingOfficeData>& office)
 {
+    BusinessDataService businessDataService;
     CityGeneralSceneManager* scene = CityGeneralSceneManager::Instance();
     if (!scene || CityGeneralSceneManager::ActiveScene() != CityActiveSceneMode::Business) {
-        OfficeVisits::Enter(BusinessDataService::GetCurrentAccessingBusinessData(), office);
+        OfficeVisits::Enter(businessDataService.GetCurrentAccessingBusinessData(), office);
         return;
     }
     if (BusinessOfficeManager* building = BusinessOfficeManager::Instance())
@@ -63,7 +64,7 @@ void MoveToPremises(const Ref<BuildingOfficeData>& office)
     CityGeneralSceneManager::DestroyBusinessObjects();
     if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
         stats->StopViralityIfNeeded();
-    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(office);
     CityBuildingsManager::currentlyAccessedCityBuildingData() = office;
     scene->EnableMode(CityActiveSceneMode::Business, false);
     if (CubePlacer* placer = CubePlacer::Instance())
@@ -106,11 +107,12 @@ void ClearOut(BusinessData& business, BuildingOfficeData& office)
 
 void BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting(const Ref<BuildingOfficeData>& officeData)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessDataService businessDataService;
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     if (!business || business->Offices().size() < 2)
         return BusinessSteps::Notice("Only one office",
                                      "You can't stop renting this premisses as it's the only location you have.");
-    const std::string rent = BusinessDataService::Money(officeData->RentPerMonthValue());
+    const std::string rent = businessDataService.Money(officeData->RentPerMonthValue());
     BusinessSteps::Ask({.Title = "Stop Renting Office",
                         .Message = fmt::format("Do you want to stop renting {} for {} p/m?", officeData->Title(), rent),
                         .icon = EndRentIcon,
@@ -136,14 +138,14 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean(const Ref<
 {
     const int cost = Draw(500, 2499);
     const int gain = Draw(10, 24);
-    const std::string price = BusinessDataService::Money(cost);
+    const std::string price = BusinessDataService().Money(cost);
     BusinessSteps::Ask(
         {.Title = "Clean Office",
          .Message = fmt::format("Do you want to clean {} for {}? \n (+ Condition)", officeData->Title(), price),
          .icon = CleanIcon,
          .PositiveButtonClickAction =
              [officeData, cost, gain, price] {
-                 const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                 const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
                  if (!FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
                      return Events::InteractionsService_OnClose.Raise();
                  Events::BusinessManager_OnSetupStatsPanelUI.Raise();
@@ -162,7 +164,7 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean(const Ref<
 
 void BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation(const Ref<BuildingOfficeData>& officeData)
 {
-    const auto inPlay = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto inPlay = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (inPlay && inPlay->UID() == officeData->UID())
         return BusinessSteps::Notice("Already Here", "You are already at this office location.");
     BusinessSteps::Ask({.Title = "Visit Location",

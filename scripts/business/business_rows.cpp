@@ -135,7 +135,7 @@ const InteractionRows tables[] = {
         Opens<BusinessOfficeLocationsController>(Business_OfficesAndLocations),
         Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),
         {Business_EditLogoDesign, [](const InteractionRequest&) {
-             const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+             const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
              // A mend of an obvious fault: with no business being run the name would be read through an empty
              // reference, which throws, and the tap would be lost; the logo designer opens with an empty name.
              DesignLogoPopupController(business ? business->CompanyName() : "", false).SetupControllerAndSpawnView();

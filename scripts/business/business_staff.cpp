@@ -116,7 +116,7 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
                   .PositiveButtonText = "Hire",
                   .NegativeButtonText = "Cancel",
                   .PositiveButtonClickAction = [person] {
-                      const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                      const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
                       const auto& job = person->BusinessEmployeeData();
                       if (!FinancesDataService::TakeMoneyFromBusiness(business, job->Salary(), false))
                           return;
@@ -147,7 +147,7 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
     dialog.LineDetailValueTxt_02 = std::string(engine::NameOf(personal.Gender()));
     dialog.LineDetailValueTxt_03 = std::to_string(personal.Age());
     dialog.LineDetailValueTxt_04 = fmt::format("{}%", job->Efficiency());
-    dialog.LineDetailValueTxt_05 = BusinessDataService::Money(job->Salary());
+    dialog.LineDetailValueTxt_05 = BusinessDataService().Money(job->Salary());
     dialog.SkillsText = "Skills: \n" + JobTitle(*person);
     // The candidate's own card, which goes with the answer.
     auto& card = ConfirmDialogUI::Create(SharedConstants::PopupNamePath::HireEmployeePopup);
@@ -176,7 +176,7 @@ void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& p
              const auto player = CharacterService::GET_MainCharacterData();
              CurrentOccupationData& occupation = *player->CharacterOccupationData();
              if (occupation.IsBusinessActive() && player->MainCharacterBusinessData()) {
-                 if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+                 if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData()) {
                      ReleaseFromDesk(*business, *person);
                      // Only someone on the staff was counted in its salaries, so only then do they come off.
                      if (std::ranges::find(business->HiredEmployees(), person) != business->HiredEmployees().end()) {
@@ -236,7 +236,8 @@ void InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(const Per
 
 void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessDataService businessDataService;
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     if (!business || business->HiredEmployees().empty())
         return BusinessSteps::Notice(
             "No Employees", "You don't have any employees yet. Hire someone then you can make a party for them.");
@@ -245,7 +246,7 @@ void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
         {.Title = "Make Party",
          .Message = "Do you want to make party for your employees, this will increase their efficiency and reduce "
                     "tiredness? \n \nParty Cost: " +
-                    BusinessDataService::Money(cost),
+                    businessDataService.Money(cost),
          .icon = PartyIcon,
          .PositiveButtonClickAction = [business, cost] {
              if (!FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
@@ -273,7 +274,7 @@ void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const
          .Message = "Do you want to remove this employee from their workstation?",
          .icon = DeskIcon,
          .PositiveButtonClickAction = [person] {
-             const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+             const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
              if (business && !business->OfficeItems().empty()) {
                  ReleaseFromDesk(*business, *person);
                  for (const auto& hired : business->HiredEmployees())
@@ -302,7 +303,7 @@ void InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(const
                  job->SetIsActive(false);
                  job->SetIsPlaced(false);
              }
-             if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+             if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData()) {
                  const EmployeesByWorkStation seats = business->WorkStationsInUse();
                  for (const auto& [number, seated] : seats) {
                      if (!seated || !seated->Character() ||

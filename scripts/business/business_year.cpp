@@ -110,6 +110,7 @@ void BecomeCelebrity()
 // True when the company has gone under and was closed.
 bool CloseTheYear(BusinessData& business)
 {
+    BusinessDataService businessDataService;
     business.SetIsYearlyReportShown(false);
     BusinessFinancesData& books = *business.BusinessFinances();
     // The founding took the first year's rent out of the deposit; from the second year on, the year's end pays it.
@@ -126,7 +127,7 @@ bool CloseTheYear(BusinessData& business)
         product->SetDayUnitsSold(0);
     }
     const VirtualSalesDay day =
-        BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(business, true, staff.viralBoost);
+        BusinessClientsAndFinancesLogic().SimulateBusinessVirtualSales(business, true, staff.viralBoost);
     const engine::Decimal revenue = day.sales * 365;
     // Counted in 64 bits: a whole-number year of a very busy day would wrap round in 32 (an obvious fault mended).
     const int64_t productsSold = static_cast<int64_t>(day.unitsSold) * 365;
@@ -140,7 +141,7 @@ bool CloseTheYear(BusinessData& business)
 
     const std::string& currency = CharacterService::GET_MainCharacterData()->Currency();
     int64_t profit = revenue.ToInt64() - (staff.salariesDue + premisesDue + stockCost);
-    std::string salaryText = BusinessDataService::Money(books.OwnerSalaryCost());
+    std::string salaryText = businessDataService.Money(books.OwnerSalaryCost());
     if (profit - books.OwnerSalaryCost() >= 0) {
         business.SetShouldOwnerGetSalaryPaid(true);
         profit -= books.OwnerSalaryCost();
@@ -160,7 +161,7 @@ bool CloseTheYear(BusinessData& business)
         MainStoryDataService::AddTextToStoryline(
             fmt::format("My business ({}) is bankrupt and company is closed. Reason: business bank balance falling "
                         "below {}-50,000 ({}).",
-                        business.CompanyName(), currency, BusinessDataService::Money(books.BankAccountBusiness())),
+                        business.CompanyName(), currency, businessDataService.Money(books.BankAccountBusiness())),
             "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_closeCompany", false);
         OccupationDataService::Remove_CurrentBusiness(CharacterService::GET_MainCharacterData(), false,
                                                       business.BusinessUID());
@@ -172,10 +173,10 @@ bool CloseTheYear(BusinessData& business)
         fmt::format("Company: {} (Yearly Update) \nProducts Sold: +{} ({}) \nRevenue: +{} \nEmployee Salary Costs: {} "
                     "\nMy Salary Costs: {} \nOffice Costs: {} \nTotal business bank account: {} \n{}",
                     business.CompanyName(), engine::FormatGrouped(productsSold),
-                    engine::FormatGrouped(business.CustomersTotalNumber()), BusinessDataService::Money(revenue.Round()),
-                    BusinessDataService::Money(staff.salaries), salaryText,
-                    BusinessDataService::Money(books.BusinessPremisesCost()),
-                    BusinessDataService::Money(books.BankAccountBusiness()),
+                    engine::FormatGrouped(business.CustomersTotalNumber()), businessDataService.Money(revenue.Round()),
+                    businessDataService.Money(staff.salaries), salaryText,
+                    businessDataService.Money(books.BusinessPremisesCost()),
+                    businessDataService.Money(books.BankAccountBusiness()),
                     business.IsTaxPaid() ? "Business Tax has been paid." : "Business Tax has NOT been paid."),
         "Icons/OccupationIcons/occupationIcon_business", false);
     business.SetIsTaxPaid(false);
@@ -191,7 +192,7 @@ void InteractionBusinessService::ProcessYearlyAlgorithms_Business()
 {
     // A copy, since a bankrupt company leaves the list. The others still have their year: stopping the whole step at a
     // bankruptcy would leave every later company a year behind (no sales, wear, salaries or report), which is a fault.
-    for (const auto& business : BusinessDataService::PlayerBusinesses())
+    for (const auto& business : BusinessDataService().PlayerBusinesses())
         if (business)
             CloseTheYear(*business);
 }

@@ -83,13 +83,13 @@ void InteractionBusinessService::ExecuteInteraction_StartBusiness(const std::str
                              std::string(thoughts.at(SharedRandom().Next(engine::Count(thoughts)))),
                          "Icons/OccupationIcons/occupationIcon_business");
 
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     AnalyticsWrapperService::LogAnalyticsEvent("business_start_" + engine::ToLower(engine::NameOf(category)));
 }
 
 void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustomers()
 {
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!building)
         return;
     constexpr const char* DoorIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_toggleOpenClose";
@@ -139,7 +139,7 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
          .icon = CancelIcon,
          .PositiveButtonClickAction =
              [product, what] {
-                 const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                 const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
                  Ref<BusinessProduct> own;
                  if (business)
                      for (const auto& one : business->BusinessProductsList())
@@ -180,7 +180,7 @@ void InteractionBusinessService::ExecuteInteraction_EditProductSettings(const st
                                                                         const std::string& productType,
                                                                         int64_t productPrice)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     business->SetIsBusinessActive(true);
@@ -202,7 +202,7 @@ void InteractionBusinessService::ExecuteInteraction_EditCompanySettings(const st
 
 void InteractionBusinessService::GenerateProductReviews()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     const engine::TextTable* tables[] = {

@@ -121,7 +121,7 @@ void MainScreenView::Awake()
     engine::RunWide<Handle<MainScreenView>>() = this;
     // Nearly every tap of Live opens the main popup, and the year of a company's owner its annual report too.
     engine::Canvas::KeepSpare(MainPopupModel::ViewPrefabPath);
-    BusinessDataService::KeepAnnualReportReady();
+    BusinessDataService().KeepAnnualReportReady();
     MainScreenController::ReadAheadForTheYear();
     _topHolderAreaRT = Find("TopBar");
     AddPanels();
@@ -332,7 +332,7 @@ void MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup()
     if (!Instance())
         return;
     Instance()->StartRoutine(MainBottomPanelUI::Instance()->CoroutineFreezeForQuickSomeButtons());
-    Instance()->StartRoutine(BusinessDataService::ShowAnotherBusinessAnnualPopups());
+    Instance()->StartRoutine(BusinessDataService().ShowAnotherBusinessAnnualPopups());
 }
 
 void MainScreenView::LoadAndShowSpecificQuestionPopupDebug(int number, QuestionsServiceType service,

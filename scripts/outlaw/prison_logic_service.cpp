@@ -78,7 +78,7 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
     // the uniform below are the player's alone, an obvious fault mended: another character jailed would otherwise sell
     // the player's companies and dress the player's avatar.
     if (character == CharacterService::GET_MainCharacterData() &&
-        character->CharacterOccupationData()->IsBusinessActive() && !BusinessDataService::PlayerBusinesses().empty())
+        character->CharacterOccupationData()->IsBusinessActive() && !BusinessDataService().PlayerBusinesses().empty())
         InteractionBusinessService::SellBusinessBecauseWentToPrison();
     BecomeConvict(*character->CharacterOccupationData());
     CharacterPreconditionService::AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,

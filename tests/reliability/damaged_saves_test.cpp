@@ -86,7 +86,7 @@ void ArrangeFurnishedCompany()
     const auto& office = business->Offices().front();
     float across = -2;
     for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Furniture)) {
-        const auto item = BusinessDataService::ParseJsonToBusinessItemData(record);
+        const auto item = BusinessDataService().ParseJsonToBusinessItemData(record);
         item->SetSavedItemUID(engine::NewGuid());
         item->SetIsItemPlaced(true);
         business->AddToOfficeItems(item);
@@ -225,7 +225,7 @@ void LiveARichLife(const fs::path& into)
         test::StepSeconds(1);
     }
     const auto& player = *CharacterService::GET_MainCharacterData();
-    ASSERT_EQ(engine::Count(BusinessDataService::PlayerBusinesses().front()->Offices()), 2);
+    ASSERT_EQ(engine::Count(BusinessDataService().PlayerBusinesses().front()->Offices()), 2);
     ASSERT_TRUE(player.UniqueProfessionWarlordData() && player.UniqueProfessionActorData());
     ASSERT_TRUE(player.UniqueProfessionSportspersonData() && player.UniqueProfessionMusicianData());
     ASSERT_FALSE(player.UniqueProfessionMusicianData()->ReleasedMusicRecordings().empty());

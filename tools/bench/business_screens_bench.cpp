@@ -20,16 +20,17 @@ namespace {
 
 Ref<BusinessData> BeginOwner()
 {
+    BusinessDataService businessDataService;
     BeginLife(60);
     SkipFirstRunScreens();
     StartGame();
     Settle(3);
     ClearScreens();
     Settle(1);
-    const auto companies = BusinessDataService::PlayerBusinesses();
+    const auto companies = businessDataService.PlayerBusinesses();
     if (companies.empty())
         throw std::runtime_error("the owner of 60 has no company");
-    BusinessDataService::SetCurrentAccessingBusinessData(companies.front());
+    businessDataService.SetCurrentAccessingBusinessData(companies.front());
     return companies.front();
 }
 
@@ -86,7 +87,7 @@ void OpenLogoDesigner(benchmark::State& state)
     OpenScreen<DesignLogoPopupView>(
         state,
         [] {
-            const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+            const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
             DesignLogoPopupController(business->CompanyName(), false).SetupControllerAndSpawnView();
         },
         [](const DesignLogoPopupView&) {

@@ -16,6 +16,7 @@ namespace {
 
 void YearStep(benchmark::State& state)
 {
+    BusinessDataService businessDataService;
     BeginLife(60);
     SkipFirstRunScreens();
     StartGame();
@@ -23,7 +24,7 @@ void YearStep(benchmark::State& state)
     ClearScreens();
     Settle(1);
     size_t offices = 0;
-    const auto companies = BusinessDataService::PlayerBusinesses();
+    const auto companies = businessDataService.PlayerBusinesses();
     for (const auto& business : companies)
         offices += business->Offices().size();
     state.counters["companies"] = static_cast<double>(companies.size());
@@ -34,7 +35,7 @@ void YearStep(benchmark::State& state)
         QueuesDispatcher::ClearMainPopupQueue();
         state.ResumeTiming();
     }
-    state.counters["open_after"] = static_cast<double>(BusinessDataService::PlayerBusinesses().size());
+    state.counters["open_after"] = static_cast<double>(businessDataService.PlayerBusinesses().size());
     engine::World::Shutdown();
 }
 

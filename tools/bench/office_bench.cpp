@@ -107,7 +107,7 @@ struct OfficeRun {
                                     BusinessItemCategoryType::Decorations})
             for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(category))
                 if (record.uid == uid) {
-                    const auto item = BusinessDataService::ParseJsonToBusinessItemData(record);
+                    const auto item = BusinessDataService().ParseJsonToBusinessItemData(record);
                     item->SetSavedItemUID(engine::NewGuid());
                     business->AddToOfficeItems(item);
                     return item;
@@ -156,7 +156,7 @@ struct OfficeRun {
     // staff: a cashier at each till and a barista at each machine.
     void Furnish()
     {
-        const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+        const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
         CharacterService::GET_MainCharacterData()->MainCharacterBusinessData()->SetHasShownTutorialPlacingItemMessage(
             true);
         const auto coffee = Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans);

@@ -77,7 +77,7 @@ Ref<MainCharacter> BeginWholeLife()
     ActInAShow();
     BecomeFamous(*life);
     QueuesDispatcher::ClearMainPopupQueue();
-    const auto companies = BusinessDataService::PlayerBusinesses();
+    const auto companies = BusinessDataService().PlayerBusinesses();
     if (companies.size() != 1 || companies.front()->Offices().size() != 2 ||
         SocialMediaManager::Record().SocialMediaPlatforms().size() != 5 || !life->UniqueProfessionWarlordData())
         throw std::runtime_error("the whole life is not whole");

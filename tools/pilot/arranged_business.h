@@ -29,9 +29,9 @@ inline Ref<BusinessData> ArrangeBusiness(const std::string& name, BusinessType k
         New<BusinessLogoDesign>(name, "Icons/BusinessIcons/BusinessIconsLogo/032-coffee-cup", engine::Color{1, 1, 1, 1},
                                 engine::Color{0, 0, 0, 1}, engine::Color{0, 0, 1, 1});
     // As the founding screen does: the premises chosen are the ones in play when the company starts.
-    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    BusinessDataService().SetCurrentAccessingBusiness_BuildingOfficeData(office);
     InteractionBusinessService::ExecuteInteraction_StartBusiness(name, type, account, 0, 100, office, logo);
-    return BusinessDataService::GetCurrentAccessingBusinessData();
+    return BusinessDataService().GetCurrentAccessingBusinessData();
 }
 
 // The company's first product of its kind, priced at the market's average, with a batch of stock and a unit in
@@ -63,7 +63,7 @@ inline Ref<BusinessProduct> ArrangeSellingProduct(BusinessData& business, int st
 inline Ref<BuildingOfficeData> ArrangeOffice(BusinessData& business, int rentPerMonth = 1'000)
 {
     const int building =
-        40 + engine::Count(business.Offices()) + 10 * engine::Count(BusinessDataService::PlayerBusinesses());
+        40 + engine::Count(business.Offices()) + 10 * engine::Count(BusinessDataService().PlayerBusinesses());
     auto office = New<BuildingOfficeData>(engine::NewGuid(), business.CompanyName() + " Branch", "Retail Shop Space",
                                           building, BusinessOfficeInteriorType::Interior_RetailShop_4,
                                           BusinessOfficeExteriorType::Exterior_Office_3, "Interior_RetailShop_4",

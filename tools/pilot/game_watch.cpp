@@ -355,7 +355,7 @@ std::optional<LifeInHand> CurrentLife()
         .isActor = life->UniqueProfessionActorData() && life->UniqueProfessionActorData()->IsActive(),
         .homeTeam = HomeTeamOf(*life),
         .hasCar = !owned.CarsDataList().empty(),
-        .hasBusiness = !BusinessDataService::PlayerBusinesses().empty(),
+        .hasBusiness = !BusinessDataService().PlayerBusinesses().empty(),
         .hasMilitaryCompany = false,
         .members = 0,
         .offersMet = {},

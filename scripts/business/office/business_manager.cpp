@@ -82,7 +82,7 @@ void BusinessOfficeManager::FindPlayer()
 Routine BusinessOfficeManager::CoroutineSpawnBusiness(bool doesNeedSpawnCamera)
 {
     co_await engine::Seconds(0.3f);
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     SpawnOfficeAndSpawnPlayer(building ? static_cast<int>(building->BusinessOfficeInteriorType()) : -1);
     if (!doesNeedSpawnCamera)
         co_return;
@@ -231,7 +231,8 @@ void BusinessManager::OnDisable()
 
 void BusinessManager::FirstEnable()
 {
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessDataService businessDataService;
+    businessData = businessDataService.GetCurrentAccessingBusinessData();
     _businessLogic = Owner().Get<BusinessLogic>();
     engine::Canvas& hud = engine::Canvas::Spawn("Prefabs/UI/UIBusinessPrefabs/OfficeHUD", &Owner());
     hud.SetSortOrder(0);
@@ -254,7 +255,7 @@ void BusinessManager::FirstEnable()
         if (auto* camera = lens->Get<engine::Camera>())
             camera->AlsoKeepLabelsClearOf(
                 {hud.Find("StatsPanel"), hud.Find("ViralPanel"), hud.Find("RequirementsPanel")});
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     if (businessData) {
         const int kind = static_cast<int>(businessData->BusinessCategory());
         const bool sellsProducts =
@@ -388,11 +389,12 @@ void BusinessManager::SetShopDoorOpenClosedText(bool isOpen)
 
 void BusinessManager::SetupStatsPanelUI()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessDataService businessDataService;
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     if (!business)
         return;
     if (businessBankAccountTxt)
-        businessBankAccountTxt.SetText(BusinessDataService::Money(business->BusinessFinances()->BankAccountBusiness()));
+        businessBankAccountTxt.SetText(businessDataService.Money(business->BusinessFinances()->BankAccountBusiness()));
     if (customersCountTxt)
         customersCountTxt.SetText(fmt::format("{} ({})", engine::FormatGrouped(business->CustomersDayNumber()),
                                               engine::FormatGrouped(business->CustomersTotalNumber())));
@@ -423,7 +425,7 @@ void BusinessManager::ShowBusinessEditBtnObj(bool isShown)
 // customers, and one left over from before a closing let them into a closed shop.
 void BusinessManager::ActivateCustomersSpawner()
 {
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!building || !building->IsFrontDoorOpenForCustomers())
         return;
     spawnerLookUp.Stop();
@@ -452,7 +454,7 @@ Routine BusinessManager::getCustomerSpawner()
 Routine BusinessManager::spawn(Handle<CustomerSpawner> spawner)
 {
     co_await engine::Seconds(0.5f);
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (spawner && building && building->IsFrontDoorOpenForCustomers())
         spawner->StartSpawningCustomers();
 }
@@ -486,9 +488,10 @@ void BusinessManager::LoadAndSpawnEmployees()
 // They come two seconds of play into the visit, once the interior and the saved pieces they stand at have come back.
 Routine BusinessManager::SpawnEmployees()
 {
+    BusinessDataService businessDataService;
     co_await engine::Seconds(2);
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    businessData = businessDataService.GetCurrentAccessingBusinessData();
+    const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance();
     CubePlacer* placer = CubePlacer::Instance();
     if (!businessData || !building || !employees)
@@ -619,7 +622,7 @@ void BusinessManager::FinishSeating(int workStationNumber)
         return;
     const Ref<TovrennaCharacter> employee = pending->second;
     handOversWhenSeated.erase(pending);
-    const auto business = businessData ? businessData : BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = businessData ? businessData : BusinessDataService().GetCurrentAccessingBusinessData();
     const Ref<EmployeeAtWorkStation>* seated =
         business ? business->WorkStationsInUse().Find(workStationNumber) : nullptr;
     if (!seated || !*seated || !employee)

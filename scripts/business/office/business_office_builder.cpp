@@ -226,12 +226,13 @@ BusinessOfficeBuilder* BusinessOfficeBuilder::Instance()
 // picture mended.
 void BusinessOfficeBuilder::ExecutePrebuildOffice(PlacedObjects& savedObjects, Object& businessObjectsHolder)
 {
+    BusinessDataService businessDataService;
     savedObjects.clear();
     BusinessActiveInteractions::ClearAvailableEmployeeObjs();
     BusinessActiveInteractions::ClearAvailableProductObjs();
     BusinessActiveInteractions::ClearAvailableSeatsObjs();
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
+    const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!business || !building)
         return;
     const auto layout = PrebuiltOfficesItemSpawnerHelper{}.GetAllItems(building->BusinessOfficeInteriorType(),

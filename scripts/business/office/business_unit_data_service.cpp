@@ -35,7 +35,7 @@ std::optional<Unit> UnitOf(BusinessItemType type)
 
 std::vector<Ref<BusinessUnit>> Units()
 {
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     return office ? office->BusinessUnits() : std::vector<Ref<BusinessUnit>>{};
 }
 
@@ -63,7 +63,7 @@ void BusinessUnitDataService::CreateNewBusinessUnit(BusinessItemType productEqui
                                                     const std::string& productEquipmentObjectName,
                                                     const std::string& checkoutEquipmentObjectName, bool isSaved)
 {
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!office || !CheckIfEquipmentCanCreateBusinessUnit(productEquipmentType))
         return;
     // A piece taken out of the office and put back keeps the one unit it had. With two, the customers' shuffle could
@@ -144,7 +144,7 @@ bool BusinessUnitDataService::CheckIfBusinessUnitExists(const std::string& uidCh
 
 void BusinessUnitDataService::DeleteBusinessUnit(const std::string& unitUID, bool isSaved)
 {
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     for (const auto& unit : Units())
         if (unit->UID() == unitUID) {
             office->RemoveFromBusinessUnits(unit);

@@ -88,7 +88,7 @@ std::string IdOf(const std::string& name)
 // its own: an obvious fault mended by matching no item.
 Ref<BusinessItemData> OwnedItemContaining(const std::string& id)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || id.empty())
         return nullptr;
     for (const auto& item : business->OfficeItems())
@@ -682,6 +682,7 @@ void CubePlacer::LoadAndSpawnHouseItems()
 // at all, where no finger can reach it to move or remove it. Its record stays as it is.
 Routine CubePlacer::LoadItems()
 {
+    BusinessDataService businessDataService;
     GridPlacerManager* manager = Manager();
     if (!manager)
         co_return;
@@ -692,8 +693,8 @@ Routine CubePlacer::LoadItems()
     // The interior itself comes a moment after the scene; its pieces come after it.
     co_await engine::Seconds(0.5f);
     manager = Manager();
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
+    const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!manager || !business || business->Offices().empty() || !building || !manager->businessObjectsHolder)
         co_return;
     // A save made before a piece was paired with its unit only once (see SaveItem) may hold two or more units on one
@@ -825,7 +826,7 @@ void CubePlacer::DecreaseSizeOfBoxCollider(Object& object)
 
 void CubePlacer::LoadProduct(const std::string& nameWithId)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     for (const auto& item : business->OfficeItems())
@@ -859,7 +860,7 @@ void CubePlacer::UpdateGridItemData(GridItem& item, Object& object)
     if (_currentItemToPlacePrevious && _currentItemToPlacePrevious.Get() != &object)
         _currentItemToPlacePrevious->SetTag("Item");
     _currentItemToPlacePrevious = object;
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!building)
         return;
     for (const auto& record : building->PlacedItemsInOffice())
@@ -907,12 +908,13 @@ void CubePlacer::ShowItemContentsAndSeats(Object& object, const Ref<BusinessItem
 
 void CubePlacer::SaveItem(GridItem& item)
 {
+    BusinessDataService businessDataService;
     if (!item.ItemObj)
         return;
     Object& object = *item.ItemObj;
     GridPlacerManager* manager = Manager();
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     const auto remember = [&] {
         if (manager && std::ranges::find(manager->SavedItemObjectsOnScene, Handle<Object>(object)) ==
                            manager->SavedItemObjectsOnScene.end())
@@ -1006,7 +1008,7 @@ void CubePlacer::SaveItem(GridItem& item)
 
 void CubePlacer::SaveItemPositionAndRotation(GridItem& item, bool isSaved)
 {
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!building || !item.ItemObj)
         return;
     for (const auto& record : building->PlacedItemsInOffice())
@@ -1595,7 +1597,7 @@ void CubePlacer::DeleteItem()
                     child->Destroy();
         isRemoved = true;
     }
-    if (const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData())
+    if (const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData())
         for (const auto& record : building->PlacedItemsInOffice())
             if (record->itemName() + "_ID:" + record->itemID() ==
                 GridItemInUse->ItemName + "_ID:" + GridItemInUse->ItemSavedUid) {

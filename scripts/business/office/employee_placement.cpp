@@ -44,7 +44,7 @@ void PlaceEmployeePopupView::Awake()
     Find("WorksAt").SetText(job ? TovrennaUtilities::SplitCamelCase(engine::NameOf(job->RequiredBusinessItemType()))
                                 : "");
     Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA =
-        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+        BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     RefreshUI(true);
 }
 
@@ -67,7 +67,7 @@ void PlaceEmployeePopupView::RefreshUI(bool isLocationToRefresh)
 
 void PlaceEmployeePopupView::ChooseOfficeLocationBtnClicked()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || business->Offices().size() <= 1)
         return SupportPopup::LoadAndShowSupportPopupInfo("One Location", "You have only one active location.");
     ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType::ChooseOffice, {}, business->Offices())
@@ -80,7 +80,7 @@ void PlaceEmployeePopupView::ChooseWorkstationBtnClicked()
     if (Find("Office").Text().empty() || !office)
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
                                                          "Choose a work location for your employee.");
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     const auto& job = employee->BusinessEmployeeData();
     std::vector<Ref<BusinessItemData>> candidates;
     if (business && job)
@@ -126,7 +126,7 @@ void ChooseEmployeeToBePlacedPopupView::Awake()
     Find("Close").OnTap([this] { Owner().Destroy(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Assign").OnTap([this] { MainBtnClicked(); });
-    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     InitData();
     SetupView();
     SetupEmployeeCells();
@@ -135,7 +135,7 @@ void ChooseEmployeeToBePlacedPopupView::Awake()
 // The hired employees whose job needs exactly this kind of piece, placed ones included.
 void ChooseEmployeeToBePlacedPopupView::InitData()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     // With no company open there is no list to speak of, and the no-employees line stays as the template has it.
     if (!business)
         return;
@@ -191,7 +191,7 @@ void ChooseEmployeeToBePlacedPopupView::MainBtnClicked()
     // The service's refusals are popups of their own, shown over the screen wherever it stands, so it needs no
     // transform to show them at.
     BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
-        _employeeInUse, item, BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData());
+        _employeeInUse, item, BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData());
     Owner().Destroy();
 }
 
@@ -203,7 +203,7 @@ using enum InteractionType;
 // being run, a tap on either seat action does nothing.
 Ref<TovrennaCharacter> SeatedAt(const BusinessItemData& item)
 {
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
         business && !item.UsedByEmployeeID().empty())
         for (const auto& person : business->HiredEmployees())
             if (person->IdentityString() == item.UsedByEmployeeID())
@@ -221,7 +221,7 @@ const InteractionRows
               {{Business_EmployeePlaceAndAssign,
                 [](const InteractionRequest& request) {
                     const auto item = request.subject.As<BusinessItemData>();
-                    if (!item || !BusinessDataService::GetCurrentAccessingBusinessData())
+                    if (!item || !BusinessDataService().GetCurrentAccessingBusinessData())
                         return;
                     if (SeatedAt(*item))
                         return Notice("There is already an employee",
@@ -230,7 +230,7 @@ const InteractionRows
                 }},
                {Business_NPC_RemoveFromDesk, [](const InteractionRequest& request) {
                     const auto item = request.subject.As<BusinessItemData>();
-                    if (!item || !BusinessDataService::GetCurrentAccessingBusinessData())
+                    if (!item || !BusinessDataService().GetCurrentAccessingBusinessData())
                         return;
                     if (const auto person = SeatedAt(*item))
                         return InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(person);

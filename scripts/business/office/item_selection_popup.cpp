@@ -52,7 +52,7 @@ Ref<BusinessItemData> OwnRecordOf(const BusinessData& business, const BusinessIt
 // The office of the company that holds the piece's placement; the one in play first.
 Ref<BuildingOfficeData> OfficeHolding(const BusinessData& business, const std::string& savedUid)
 {
-    const auto inPlay = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto inPlay = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     const auto holds = [&](const Ref<BuildingOfficeData>& office) {
         return office && std::ranges::any_of(office->PlacedItemsInOffice(),
                                              [&](const auto& record) { return record->itemID() == savedUid; });
@@ -71,12 +71,13 @@ Ref<BuildingOfficeData> OfficeHolding(const BusinessData& business, const std::s
 template <class Body>
 void InOffice(const Ref<BuildingOfficeData>& office, Body body)
 {
-    const auto inPlay = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    BusinessDataService businessDataService;
+    const auto inPlay = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     if (office && office != inPlay)
-        BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+        businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(office);
     body();
     if (office && office != inPlay)
-        BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(inPlay);
+        businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(inPlay);
 }
 
 Object* PlacedObjectOf(const BusinessItemData& item)
@@ -91,7 +92,7 @@ void BusinessItemInteractionService::RefreshItemDisplay(const BusinessItemData& 
     Object* object = PlacedObjectOf(item);
     if (!object)
         return;
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     const auto own = business ? OwnRecordOf(*business, item) : nullptr;
     if (own)
         CubePlacer::ShowItemContentsAndSeats(*object, own);
@@ -112,7 +113,7 @@ void BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem(const R
         return BusinessSteps::Notice("Item Has Loaded Product", "This equipment has loaded product ingredient. Please "
                                                                 "remove product first, then you can sell this item.");
     const int price = itemData->ValuePrice();
-    const std::string money = BusinessDataService::Money(price);
+    const std::string money = BusinessDataService().Money(price);
     BusinessSteps::Ask(
         {.Title = "Sell Item",
          .Message = "Do you want to sell " + itemData->Title() + " for " + money +
@@ -122,7 +123,7 @@ void BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem(const R
          .icon = MoneyIcon,
          .PositiveButtonClickAction =
              [itemData, price, money] {
-                 const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                 const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
                  if (const auto own = business ? OwnRecordOf(*business, *itemData) : nullptr) {
                      business->RemoveFromOfficeItems(own);
                      // A piece sold is gone from every office: its placement, its unit and any unit paying at it, an
@@ -164,7 +165,7 @@ void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusiness
     const Ref<TovrennaCharacter>& employeeCharacter, const Ref<BusinessItemData>& itemData,
     const Ref<BuildingOfficeData>& officeLocation)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || !employeeCharacter || !officeLocation)
         return;
     const auto own = OwnRecordOf(*business, *itemData);
@@ -232,14 +233,14 @@ void BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem(const
     auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
     const int cost = random.Next(500, 2500);
     const int gain = random.Next(10, 25);
-    const std::string money = BusinessDataService::Money(cost);
+    const std::string money = BusinessDataService().Money(cost);
     BusinessSteps::Ask(
         {.Title = "Repair Item",
          .Message = "Do you want to repair " + itemData->Title() + " for " + money + "? \n (+ Condition)",
          .icon = RepairIcon,
          .PositiveButtonClickAction =
              [itemData, cost, gain, money] {
-                 const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                 const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
                  if (!business || !FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
                      return Events::InteractionsService_OnClose.Raise();
                  Events::BusinessManager_OnSetupStatsPanelUI.Raise();
@@ -264,7 +265,7 @@ void BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientInt
     const Ref<BusinessProductIngredient> batch = productIngredientToLoad;
     if (!itemEquipmentData || !batch)
         return;
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     // The piece holds the product's own batch, and no more of it than it can take: the rest of the batch is given up.
     itemEquipmentData->SetCurrentLoadedProductIngredient(batch);
     batch->SetCurrentStockNum(std::min(itemEquipmentData->LoadMaxStockNum(), batch->CurrentStockNum()));
@@ -363,7 +364,7 @@ void BusinessItemSelectionPopupView::Awake()
 
 void BusinessItemSelectionPopupView::InitData()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     _businessItemDatas.clear();
@@ -478,7 +479,7 @@ void BusinessItemEquipmentDetailsActionsView::SetupView()
     Find("Name").SetText(item.Title());
     Find("Line1").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(item.ItemType())));
     Find("Line2").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(item.BusinessItemCategory())));
-    Find("Line3").SetText(BusinessDataService::Money(static_cast<int64_t>(item.ValuePrice())));
+    Find("Line3").SetText(BusinessDataService().Money(static_cast<int64_t>(item.ValuePrice())));
     Find("Line4").SetText(fmt::format("{}%", item.Condition()));
     Find("Line5").SetText(LoadedText(item));
 }
@@ -525,7 +526,7 @@ void BusinessLoadProductIntoItemPopupController::SetupControllerAndSpawnView() c
 void BusinessLoadProductIntoItemPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     Root().Set("title", "Load " + model.ItemData->Title());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
@@ -564,7 +565,7 @@ void BusinessLoadProductIntoItemPopupView::SetScrollView()
                                 TovrennaUtilities::SplitCamelCase(engine::NameOf(batch->BusinessProductCategory()))))
             .SetImage(batch->ProductIconImgPath())
             .Set("subtitle",
-                 fmt::format("{}{} a unit · {} in stock · {}% quality · {}", BusinessDataService::Currency(),
+                 fmt::format("{}{} a unit · {} in stock · {}% quality · {}", BusinessDataService().Currency(),
                              batch->UnitPrice(), batch->CurrentStockNum(), batch->Quality(), batch->SupplierName()))
             .Set("detail", owner)
             .Set("selected", !_scrollViewText.empty() && batch->UID() == _scrollViewText)
@@ -600,7 +601,7 @@ void BusinessLoadProductIntoItemPopupView::MainBtnClicked()
 
 Ref<BusinessItemData> BusinessEquipmentService::FindByObjectName(std::string_view name)
 {
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+    if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
         for (const auto& item : business->OfficeItems())
             if (name == item->Title() + "_ID:" + item->SavedItemUID())
                 return item;

@@ -485,7 +485,7 @@ void BusinessDisplaySign::ShowLogo()
 
 void BusinessDisplaySign::ShowLogo_Interior()
 {
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     auto design = New<BusinessLogoDesign>();
     if (building && building->BusinessLogoDesign()) {
         const auto& logo = *building->BusinessLogoDesign();
@@ -523,7 +523,7 @@ void BusinessDisplaySign::ShowLogo_Exterior()
 
 bool BusinessDisplaySign::CheckIfItIsPlayerBusiness() const
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     const CityBuilding* building = Owner().Parent() ? Owner().Parent()->Get<CityBuilding>() : nullptr;
     if (!business || !building)
         return false;
@@ -540,8 +540,9 @@ void BusinessDisplaySign::Paint()
 
 std::string BusinessDisplaySign::GetBusinessOfficeUID() const
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    BusinessDataService businessDataService;
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
+    const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     if (business && building)
         for (const auto& office : business->Offices())
             if (office->UID() == building->UID())

@@ -44,13 +44,13 @@ std::string PriceOnSign(float price)
 {
     std::array<char, 64> text{};
     char* end = std::to_chars(text.data(), text.data() + text.size(), price, std::chars_format::fixed).ptr;
-    return BusinessDataService::Currency() + std::string(text.data(), static_cast<size_t>(end - text.data()));
+    return BusinessDataService().Currency() + std::string(text.data(), static_cast<size_t>(end - text.data()));
 }
 
 // The product that holds this batch of stock, and the batch as the product lists it.
 std::pair<Ref<BusinessProduct>, Ref<BusinessProductIngredient>> HolderOf(const BusinessProductIngredient& batch)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return {};
     for (const auto& product : business->BusinessProductsList())
@@ -86,7 +86,7 @@ BusinessItem::BusinessItem(std::string uid, BusinessItemType itemType, ItemPlace
     : UID(std::move(uid)), businessItemType(itemType), itemPlaceYPosType(itemPlaceYPosType)
 {
     if (const auto* entry = CatalogueEntryOf(UID)) {
-        const auto item = BusinessDataService::ParseJsonToBusinessItemData(*entry);
+        const auto item = BusinessDataService().ParseJsonToBusinessItemData(*entry);
         title = item->Title();
         businessType = item->BusinessCategory();
         businessItemCategoryType = item->BusinessItemCategory();
@@ -187,7 +187,7 @@ void BusinessItemProductStock::Fill(engine::Widget widget) const
         for (const engine::Object* up = sign.Get(); up; up = up->Parent())
             if (engine::Contains(up->Name(), "_ID:")) {
                 VibrationService::VibrateHaptic();
-                return BusinessEquipmentService::ProcessEquipmentData(up->Name());
+                return BusinessEquipmentService().ProcessEquipmentData(up->Name());
             }
     });
 }
@@ -298,7 +298,7 @@ void BusinessItemProductStock::BookSale(int soldProductCount, const Ref<Business
     };
     if (!businessItemDataInUse)
         return;
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+    if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
         for (const auto& item : business->OfficeItems())
             if (item->SavedItemUID() == businessItemDataInUse->SavedItemUID()) {
                 clampToZero(item->CurrentLoadedProductIngredient());
@@ -310,12 +310,13 @@ void BusinessItemProductStock::BookSale(int soldProductCount, const Ref<Business
 void BusinessItemProductStock::ReduceStockAndIncreaseIncome(int soldProductCount,
                                                             const Ref<BusinessProductIngredient>& takenFrom)
 {
+    BusinessDataService businessDataService;
     if (!takenFrom)
         return;
     const auto [product, batch] = HolderOf(*takenFrom);
     if (!product)
         return;
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     const engine::Decimal units(soldProductCount);
     const engine::Decimal takings = BusinessProductService::Exact(product->Price()) * units;
     product->IncreaseTotalUnitsSold(soldProductCount);
@@ -323,7 +324,7 @@ void BusinessItemProductStock::ReduceStockAndIncreaseIncome(int soldProductCount
     product->IncreaseTotalSales(takings);
     product->IncreaseDaySales(takings);
     business->BusinessFinances()->DecreaseProductCost(BusinessProductService::Exact(batch->UnitPrice()) * units);
-    if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData())
+    if (const auto office = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData())
         office->IncreaseLocationSales(takings);
     BusinessProductService::AddRatingToProductByCustomerBasedOnProductQuality(*product);
     product->SetCurrentTotalIngredientsStockNum(

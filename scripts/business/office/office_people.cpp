@@ -924,7 +924,7 @@ void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& tex
             show(itemInHand_Bag, false), show(itemInHand_CoffeeCup, false);
         break;
     case CustomerHandItem::MoneyPlus: {
-        const std::string paid = fmt::format("+{}{}", BusinessDataService::Currency(), text);
+        const std::string paid = fmt::format("+{}{}", BusinessDataService().Currency(), text);
         if (item_MoneyPlus) {
             item_MoneyPlus->SetActive(true);
             if (auto* pop = item_MoneyPlus->Get<CustomerAddMoney>())
@@ -951,10 +951,11 @@ void ToggleItemsOnCustomer::HideAllItemsInHand()
 
 void BusinessCreateCustomerNeedsAI::GenerateProductWantForCustomer()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessDataService businessDataService;
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     if (!business)
         return;
-    if (const auto wanted = BusinessDataService::GetCustomerProductTypeWantByDemand(
+    if (const auto wanted = businessDataService.GetCustomerProductTypeWantByDemand(
             business->ProductsMarketResearchForThisBusinessType()))
         productTypeCustomerWants = *wanted;
 }
@@ -1064,15 +1065,16 @@ bool GoHome::PostPerform()
 
 void RetailShopCustomer::Start()
 {
+    BusinessDataService businessDataService;
     if (const auto* script = Owner().Get<GetTovrennaCharacterScript>())
         visitor = script->CharacterData;
     auto* needs = Owner().Get<BusinessCreateCustomerNeedsAI>();
     if (needs && Owner().Get<ToggleItemsOnCustomer>() && Owner().Get<MoverNPC>()) {
         needs->GenerateProductWantForCustomer();
         _productTypeCustomerWants = needs->productTypeCustomerWants;
-        const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+        const auto business = businessDataService.GetCurrentAccessingBusinessData();
         _purchaseProductCount =
-            business ? BusinessDataService::GetCustomerProductNumWantByCompetition(
+            business ? businessDataService.GetCustomerProductNumWantByCompetition(
                            business->ProductsMarketResearchForThisBusinessType(), _productTypeCustomerWants)
                      : 1;
         const int reaction =
@@ -1105,7 +1107,7 @@ void RetailShopCustomer::OnDestroy()
 
 void RetailShopCustomer::NormalInteraction()
 {
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     const bool needsPreparing =
         BusinessUnitDataService::CheckIfPreparingEmployeeNeededPerProduct(_productTypeCustomerWants);
     if (office && !office->BusinessUnits().empty()) {
@@ -1314,7 +1316,7 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
 // takings that the report showed, a plainly wrong result mended.
 void RetailShopCustomer::Sell(float completionDelay)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     const auto dayTakings = [&business] {
         engine::Decimal takings;
         if (business)
@@ -1376,10 +1378,11 @@ float& CustomerSpawner::_timeIntervalSpawning()
 // holder and the interval at its start, just after, rather than when it is first enabled.
 void CustomerSpawner::Start()
 {
+    BusinessDataService businessDataService;
     _businessObjectsHolder = Holder();
-    if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData())
+    if (const auto office = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData())
         _timeIntervalSpawning() =
-            BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(office->CustomerTrafficIndex());
+            businessDataService.GetCustomerTimeIntervalByBuildingTrafficIndex(office->CustomerTrafficIndex());
 }
 
 void CustomerSpawner::StartSpawningCustomers()

@@ -166,9 +166,10 @@ private:
 
 void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
 {
+    BusinessDataService businessDataService;
     // Without a company and premises in play there is no office to show: the player goes straight back.
-    if (!BusinessDataService::GetCurrentAccessingBusinessData() ||
-        !BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()) {
+    if (!businessDataService.GetCurrentAccessingBusinessData() ||
+        !businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData()) {
         engine::Log("No business in play: the office cannot be shown");
         if (HUDScript* hud = HUDScript::Instance())
             hud->StartReturnToMainScene(1);
@@ -219,7 +220,7 @@ const ItemInteraction::Branch Pieces(
      .tag = "Item",
      .nameHas = {"_ID:"},
      .when = [] { return CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Business; },
-     .run = [](ItemInteraction&, Object& piece) { BusinessEquipmentService::ProcessEquipmentData(piece.Name()); }});
+     .run = [](ItemInteraction&, Object& piece) { BusinessEquipmentService().ProcessEquipmentData(piece.Name()); }});
 
 } // namespace
 
@@ -243,7 +244,7 @@ void CityGeneralSceneManager::ActivateBusiness()
 
 void CityGeneralSceneManager::ClearDayData()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     business->SetCustomersDayNumber(0);

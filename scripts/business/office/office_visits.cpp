@@ -26,13 +26,14 @@ constexpr std::string_view Identity = "_IDENTITY:";
 
 void OfficeVisits::Enter(const Ref<BusinessData>& business, const Ref<BuildingOfficeData>& office, bool withBusinessTip)
 {
+    BusinessDataService businessDataService;
     if (!business || !office)
         return;
     // Offices rented before they were given an identity get one now, or they could never be found again.
     if (office->UID().empty())
         office->SetUID(engine::NewGuid());
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
-    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    businessDataService.SetCurrentAccessingBusinessData(business);
+    businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(office);
     Globals().IS_BUSINESS_ACTIVE = true;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
     CitySceneManager::isComingToBusiness = true;

@@ -52,7 +52,7 @@ int OfficeWorkStations::ParseWorkStationNumber(const std::string& name)
 // the tap on a taken desk does nothing more; the person seated at it is in plain sight.
 void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     const int number = ParseWorkStationNumber(name);
     if (!business || number < 0)
         return;
@@ -87,7 +87,7 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
                                     // that person is seated, even where one label holds another.
                                     .ScrollViewCellStrings = labels,
                                     .onChosen = [free, number](int index, const std::string&) {
-                                        const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                                        const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
                                         if (!business || index < 0 || index >= static_cast<int>(free.size()))
                                             return;
                                         const auto& person = free.at(index);
@@ -129,7 +129,7 @@ void OfficeScene::StopWorkAtWorkStation(int number)
         if (const auto parts = station->Children(); parts.size() > 2)
             if (auto* screen = parts[2]->Get<BusinessComputerManager>())
                 screen->DeactivateComputerScreen();
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     const Ref<EmployeeAtWorkStation>* seated = business ? business->WorkStationsInUse().Find(number) : nullptr;
     if (seated && *seated)
         if (engine::Object* body = (*seated)->CharacterObj().Get())

@@ -29,7 +29,7 @@ std::string ProductsText(const BusinessData& business)
     std::string text;
     for (const auto& product : business.BusinessProductsList())
         text += fmt::format("{}{} ({} ({}))", text.empty() ? "" : ", ", product->Name(),
-                            BusinessDataService::PriceMoney(product->DaySales()), product->DayUnitsSold());
+                            BusinessDataService().PriceMoney(product->DaySales()), product->DayUnitsSold());
     return text;
 }
 
@@ -61,23 +61,24 @@ void BusinessEndSalesDayReportPopupController::SetupControllerAndSpawnView() con
 BusinessEndSalesDayReportPopupView::OfficeDay
 BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessData& business, const BuildingOfficeData& office)
 {
+    BusinessDataService businessDataService;
     OfficeDay day;
     const auto& research = business.ProductsMarketResearchForThisBusinessType();
     const int traffic = office.CustomerTrafficIndex();
-    const float interval = BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(traffic);
+    const float interval = businessDataService.GetCustomerTimeIntervalByBuildingTrafficIndex(traffic);
     const int customers = static_cast<int>(BusinessClientsAndFinancesLogic::SalesDaySeconds / std::max(interval, 1.f));
     for (int customer = 0; customer < customers; ++customer) {
-        const auto wanted = BusinessDataService::GetCustomerProductTypeWantByDemand(research);
+        const auto wanted = businessDataService.GetCustomerProductTypeWantByDemand(research);
         if (!wanted)
             break;
         const int reaction = BusinessProductService::GetCustomerReactionToProduct(business, *wanted);
-        const int count = BusinessDataService::GetCustomerProductNumWantByCompetition(research, *wanted);
+        const int count = businessDataService.GetCustomerProductNumWantByCompetition(research, *wanted);
         const bool buys =
             reaction == 0 || (reaction == 1 && ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 10) < 5);
         if (!buys)
             continue;
         const int before = day.units;
-        std::tie(day.sales, day.units) = BusinessClientsAndFinancesLogic::ProcessTransactionVirtual(
+        std::tie(day.sales, day.units) = BusinessClientsAndFinancesLogic().ProcessTransactionVirtual(
             business, office, *wanted, day.sales, day.units, count);
         if (day.units == before)
             continue;
@@ -108,13 +109,14 @@ void BusinessEndSalesDayReportPopupView::Awake()
 
 void BusinessEndSalesDayReportPopupView::LoadData()
 {
-    const auto businesses = BusinessDataService::PlayerBusinesses();
+    BusinessDataService businessDataService;
+    const auto businesses = businessDataService.PlayerBusinesses();
     if (businesses.empty()) {
         TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
         return;
     }
-    const auto inPlay = BusinessDataService::GetCurrentAccessingBusinessData();
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto inPlay = businessDataService.GetCurrentAccessingBusinessData();
+    const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     for (const auto& business : businesses) {
         if (!business)
             continue;
@@ -147,7 +149,7 @@ void BusinessEndSalesDayReportPopupView::LoadData()
             books.IncreaseBankAccountBusiness(cell.extraSales.ToInt64() - extraStock.ToInt64());
         } else {
             const VirtualSalesDay day =
-                BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(*business, false, false);
+                BusinessClientsAndFinancesLogic().SimulateBusinessVirtualSales(*business, false, false);
             cell.products = ProductsText(*business);
             books.IncreaseBankAccountBusiness(day.sales.ToInt64() - day.stockExpense.ToInt64());
             cell.sales = day.sales;
@@ -163,15 +165,15 @@ void BusinessEndSalesDayReportPopupView::LoadData()
 
 void BusinessEndSalesDayReportPopupView::SetScrollView()
 {
-    const std::string currency = BusinessDataService::Currency();
+    const std::string currency = BusinessDataService().Currency();
     Find("Companies").SetRows(static_cast<int>(_cellViews.size()), [this, currency](Widget row, int index) {
         const CellView& cell = _cellViews.at(index);
         row.SetText(fmt::format("{} ({})", cell.businessName, cell.businessType))
             .SetImage(cell.iconImgPath)
             // Whole money, rounded as every money figure reads; the products line below keeps the pennies. The
             // brackets hold what the company's further offices sold, so a shop with one reads "(+$0)".
-            .Set("sales", fmt::format("Sales: {} (+{})", BusinessDataService::Money(cell.sales),
-                                      BusinessDataService::Money(cell.extraSales)))
+            .Set("sales", fmt::format("Sales: {} (+{})", BusinessDataService().Money(cell.sales),
+                                      BusinessDataService().Money(cell.extraSales)))
             .Set("units", fmt::format("Units Sold: {} (+{})", cell.unitsSold, cell.extraUnitsSold))
             .Set("balance", fmt::format("Bank: {}{}", currency, engine::FormatGrouped(cell.bankAccount)))
             .Set("products", cell.products)

@@ -42,7 +42,7 @@ const engine::AudioClip ViralSound("Audio/Business/viral", {{Tone::Wave::Sine, 0
 
 bool IsOpenOffice()
 {
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     return building && building->IsFrontDoorOpenForCustomers();
 }
 
@@ -95,7 +95,7 @@ void BusinessStatsPanel::Start()
     if (!IsBusinessMode() || !IsOpenOffice())
         return;
     _customerTrafficIndexCached =
-        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->CustomerTrafficIndex();
+        BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData()->CustomerTrafficIndex();
     StartRoutine(Boosts());
 }
 
@@ -104,7 +104,7 @@ void BusinessStatsPanel::GiveViralBoost()
     if (!IsOpenOffice())
         return;
     _customerTrafficIndexCached =
-        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->CustomerTrafficIndex();
+        BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData()->CustomerTrafficIndex();
     StartRoutine(Boosts());
 }
 
@@ -193,7 +193,7 @@ Routine BusinessStatsPanel::EndVirality(float delay)
 void BusinessStatsPanel::ResetCustomerTrafficIndex()
 {
     CustomerSpawner::ChangeTimeIntervalSpawning(
-        BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(_customerTrafficIndexCached));
+        BusinessDataService().GetCustomerTimeIntervalByBuildingTrafficIndex(_customerTrafficIndexCached));
 }
 
 // A virality that had no countdown, because it came late in the day, ends here and gives the usual pace back, an
@@ -251,7 +251,8 @@ Routine BusinessStatsPanel::IncomeLoop()
 
 void BusinessStatsPanel::ProcessBusinessTransaction()
 {
-    for (const auto& business : BusinessDataService::PlayerBusinesses()) {
+    BusinessDataService businessDataService;
+    for (const auto& business : businessDataService.PlayerBusinesses()) {
         if (!business)
             continue;
         const auto& products = business->BusinessProductsList();
@@ -263,7 +264,7 @@ void BusinessStatsPanel::ProcessBusinessTransaction()
         std::ranges::stable_sort(keyed, {}, &std::pair<int, Ref<BusinessProduct>>::first);
         BusinessProduct& product = *keyed.front().second;
         // The price as it stands, in its shortest form: 12.5 reads 12.5, 12 reads 12, and no grouping.
-        const std::string price = BusinessDataService::Currency() + fmt::format("{}", product.Price());
+        const std::string price = businessDataService.Currency() + fmt::format("{}", product.Price());
         moneyTxt.SetText("+" + price);
         const auto amount = static_cast<int64_t>(product.Price());
         business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
@@ -277,7 +278,7 @@ void BusinessStatsPanel::SetupQuestTutorial()
 {
     if (auto* checklist = Owner().Get<HUDQuestInfoPanel>())
         return checklist->SetupQuestTutorial();
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     std::vector<Ref<BusinessQuest>> open;
     if (business)
         for (const auto& quest : business->BusinessQuestTutorialList())

@@ -241,7 +241,7 @@ float BusinessProductService::GetProductRating(const BusinessProduct& product)
 
 void BusinessProductService::CheckIngredientsProductStockExist(const BusinessProduct& product, bool isSaved)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     for (const auto& own : business->BusinessProductsList()) {

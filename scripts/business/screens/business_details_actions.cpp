@@ -82,17 +82,18 @@ void BusinessDetailsActionsView::OnEnable()
 
 void BusinessDetailsActionsView::InitData()
 {
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessDataService businessDataService;
+    businessData = businessDataService.GetCurrentAccessingBusinessData();
     if (!businessData)
         return;
     for (const auto& product : businessData->BusinessProductsList())
-        _productCellViews.push_back({product->Name(), product->UID(), BusinessDataService::Money(product->TotalSales()),
+        _productCellViews.push_back({product->Name(), product->UID(), businessDataService.Money(product->TotalSales()),
                                      std::to_string(product->CurrentTotalIngredientsStockNum()),
                                      Words(product->ProductType()), product->IconImg()});
     interactionsStructureData = Menus().GetInteractions_Business();
     const auto door = std::ranges::find(interactionsStructureData, InteractionType::Business_ToggleDoorOpenClose,
                                         &InteractionsStructureData::InteractionType);
-    if (const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()) {
+    if (const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData()) {
         if (door != interactionsStructureData.end())
             door->SetTitle(building->IsFrontDoorOpenForCustomers() ? "Close Front Door" : "Open Front Door");
     } else {
@@ -104,13 +105,14 @@ void BusinessDetailsActionsView::InitData()
 
 void BusinessDetailsActionsView::SetupView()
 {
+    BusinessDataService businessDataService;
     const BusinessData& business = *businessData;
     Root().Set("title", business.CompanyName());
     Find("Line1").SetText(Words(business.BusinessCategory()));
     Find("Line2").SetText(std::to_string(business.BusinessDemandPercentage()) + "%");
     Find("Line3").SetText(engine::FormatGrouped(business.CustomersTotalNumber()));
-    Find("Line4").SetText(BusinessDataService::Money(business.BusinessFinances()->Revenue()));
-    Find("Line5").SetText(BusinessDataService::Money(business.BusinessFinances()->BankAccountBusiness()));
+    Find("Line4").SetText(businessDataService.Money(business.BusinessFinances()->Revenue()));
+    Find("Line5").SetText(businessDataService.Money(business.BusinessFinances()->BankAccountBusiness()));
     Find("TypeIcon").SetImage(business.IconImgPath());
 }
 
@@ -217,13 +219,14 @@ void BusinessProductDetailsActionsView::InitData()
 
 void BusinessProductDetailsActionsView::SetupView()
 {
+    BusinessDataService businessDataService;
     const BusinessProduct& product = *model.BusinessProductInUse;
     Find("Icon").SetImage(product.IconImg());
     Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
     // The price reads as every price tag of the game does, to the penny and grouped ("$4.50", "$4"): the float's
     // shortest form read "$4.5" beside "$4.51" on the neighbouring screens, a slip of the shown text put right.
-    Find("Line1").SetText(BusinessDataService::PriceMoney(BusinessProductService::Exact(product.Price())));
-    Find("Line2").SetText(BusinessDataService::Money(product.TotalSales()));
+    Find("Line1").SetText(businessDataService.PriceMoney(BusinessProductService::Exact(product.Price())));
+    Find("Line2").SetText(businessDataService.Money(product.TotalSales()));
     Find("Line3").SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
     Find("Line4").SetText(fmt::format("{}%", BusinessProductService::GetProductQuality(product)));
     Find("Line5").SetText(fmt::format("{}/10", BusinessProductService::GetProductRating(product)));

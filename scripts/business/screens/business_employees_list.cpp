@@ -82,7 +82,7 @@ void BusinessEmployeeCandidatesListView::Awake()
 void BusinessEmployeesListView::InitData()
 {
     actions = InteractionsStructureDataService().GetInteractions_BusinessEmployeesList();
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!businessData)
         return;
     people = hiring ? &businessData->CandidateEmployees() : &businessData->HiredEmployees();
@@ -136,6 +136,7 @@ void BusinessEmployeesListView::CloseAndDestroy()
 
 void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
 {
+    BusinessDataService businessDataService;
     // The list is the company's own: a row bound after a hire has moved someone is left as it is, the screen closing.
     if (index >= engine::Count(*people))
         return;
@@ -146,7 +147,7 @@ void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
         .Set("hiring", hiring);
     ShowPortrait(person, cell);
     if (const auto& job = person->BusinessEmployeeData()) {
-        cell.Set("salary", BusinessDataService::Money(job->Salary()))
+        cell.Set("salary", businessDataService.Money(job->Salary()))
             .Set("efficiency", fmt::format("{}%{}", job->Efficiency(), job->IsPlaced() ? " (working)" : ""))
             .Set("tiredness", job->Tiredness() / 100);
         if (const auto tint = TirednessColour(job->Tiredness()))
@@ -157,7 +158,7 @@ void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
             const bool shown = slot < engine::Count(skills) && engine::Count(skills) <= 5 &&
                                skills.at(slot) != BusinessSoftwareComponentType::None;
             cell.Find(fmt::format("Skill{}", slot))
-                .SetImage(shown ? BusinessDataService::SetIconPathForSoftwareComponent(skills.at(slot)) : "");
+                .SetImage(shown ? businessDataService.SetIconPathForSoftwareComponent(skills.at(slot)) : "");
         }
     }
     const std::string name = TovrennaUtilities::RemoveSpacesString(personal.FirstName());
@@ -191,7 +192,7 @@ void HireNewEmployeePopupView::Awake()
     mainBtn = Find("Search");
     closeBtn = Find("Close");
     mainBtnLoadingBarHolder = mainBtnLoadingBarImg = Find("SearchBar");
-    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (_businessData)
         _employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(_businessData->BusinessCategory());
     SetScrollView();
@@ -236,7 +237,7 @@ void HireNewEmployeePopupView::MainBtnClicked()
     // Without a company in play there is nobody to search for, and nothing changes: the company is the one taken when
     // the popup opened, unless it has been left since. An obvious fault mended: the search would otherwise read an
     // absent company, or make candidates for one that is no longer open.
-    if (!_businessData || BusinessDataService::GetCurrentAccessingBusinessData() != _businessData)
+    if (!_businessData || BusinessDataService().GetCurrentAccessingBusinessData() != _businessData)
         return;
     searching = true;
     // Both buttons stop answering. The engine layer: the kit's button carries no image of its own to clear, so the bar

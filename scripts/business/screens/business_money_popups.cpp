@@ -48,21 +48,22 @@ void BusinessMakeInvestmentPopupController::SetupControllerAndSpawnView() const
 
 void BusinessMoneyTransferPopupView::Awake()
 {
+    BusinessDataService businessDataService;
     BaseInitialize(0.1f);
     // A mend of an obvious fault: whichever company's menu opened the popup is the one the money goes to or comes from.
     // Were the popup to choose by the profession, a warlord who invests from a shop's own menu would pay into the
     // military company, and never into the shop that asked: a plainly wrong result, so the opener says which company
     // it is.
-    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = businessDataService.GetCurrentAccessingBusinessData();
     Find("PersonalAccount")
-        .SetText(BusinessDataService::Money(
+        .SetText(businessDataService.Money(
             CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()));
     if (intoWarlordCompany) {
         if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
-            Find("BusinessAccount").SetText(BusinessDataService::Money(company->Finances()->BankAccountBusiness()));
+            Find("BusinessAccount").SetText(businessDataService.Money(company->Finances()->BankAccountBusiness()));
     } else if (_businessData) {
         Find("BusinessAccount")
-            .SetText(BusinessDataService::Money(_businessData->BusinessFinances()->BankAccountBusiness()));
+            .SetText(businessDataService.Money(_businessData->BusinessFinances()->BankAccountBusiness()));
     }
     Find("Transfer").OnTap([this] { MainButtonTapped(); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
@@ -117,17 +118,18 @@ void BusinessChangeEmployeeSalaryPopupController::SetupControllerAndSpawnView() 
 
 void BusinessChangeEmployeeSalaryPopupView::Awake()
 {
+    BusinessDataService businessDataService;
     BaseInitialize(0.1f);
     // An employee's line keeps the template's own text, and so does the warlord's without a company.
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC) {
         _pmc = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
         if (_pmc)
-            Find("CurrentSalary").SetText(BusinessDataService::Money(_pmc->Finances()->PlayerYearlySalary()) + " p/y");
+            Find("CurrentSalary").SetText(businessDataService.Money(_pmc->Finances()->PlayerYearlySalary()) + " p/y");
     } else {
-        _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+        _businessData = businessDataService.GetCurrentAccessingBusinessData();
         if (_businessData && model.IsMainCharacterSalary)
             Find("CurrentSalary")
-                .SetText(BusinessDataService::Money(_businessData->BusinessFinances()->OwnerSalaryCost()) + " p/y");
+                .SetText(businessDataService.Money(_businessData->BusinessFinances()->OwnerSalaryCost()) + " p/y");
     }
     Find("EditSalary").OnTap([this] { EditSalaryBtnClicked(); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
@@ -146,7 +148,7 @@ namespace {
 // The player's company that employs the person, if any.
 Ref<BusinessData> EmployerOf(const Ref<TovrennaCharacter>& person)
 {
-    for (const auto& business : BusinessDataService::PlayerBusinesses())
+    for (const auto& business : BusinessDataService().PlayerBusinesses())
         if (std::ranges::find(business->HiredEmployees(), person) != business->HiredEmployees().end())
             return business;
     return nullptr;
@@ -178,7 +180,7 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
     if (!value || *value > INT_MAX || *value < INT_MIN)
         return Owner().Destroy();
     // The owner's and the warlord's own salary are taken as typed, nothing and below nothing included.
-    const std::string shown = BusinessDataService::Money(*value) + " p/y";
+    const std::string shown = BusinessDataService().Money(*value) + " p/y";
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business &&
         !model.IsMainCharacterSalary) {
         // What an employee's salary may be is the game's own choice: never below nothing, since the employee would

@@ -59,7 +59,7 @@ void BusinessOfficeLocationsView::Awake()
 void BusinessOfficeLocationsView::InitData()
 {
     _interactionsStructureData = InteractionsStructureDataService().GetInteractions_BusinessOffices();
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (businessData)
         _businessOfficeDatas = &businessData->Offices();
     Find("NoOffices").SetVisible(!_businessOfficeDatas || _businessOfficeDatas->empty());
@@ -91,7 +91,7 @@ void BusinessOfficeLocationsView::SetupCellsCurrentOffices()
         row.SetName(fmt::format("Office{}", index))
             .SetText(office->Title())
             .Set("subtitle", TovrennaUtilities::SplitCamelCase(office->Type()) + " · " +
-                                 BusinessDataService::Money(office->RentPerMonthValue()) + " p/m")
+                                 BusinessDataService().Money(office->RentPerMonthValue()) + " p/m")
             .Set("facts",
                  fmt::format("{} sq/m · Building {} · Capacity {} · Traffic {}", office->Area(),
                              office->BuildingNumber(), office->CustomerCapacity(), office->CustomerTrafficIndex()))
@@ -155,6 +155,7 @@ void BusinessOfficeDetailsActionsView::InitData()
 
 void BusinessOfficeDetailsActionsView::SetupView()
 {
+    BusinessDataService businessDataService;
     const BuildingOfficeData& office = *model.BuildingOfficeInUse;
     Find("Name").SetText(office.Title());
     SetupIconExterior();
@@ -166,11 +167,11 @@ void BusinessOfficeDetailsActionsView::SetupView()
     Find("Line5").SetText(std::to_string(office.CustomerCapacity()));
     Find("Line6").SetText(std::to_string(office.CustomerTrafficIndex()));
     Find("Line7").SetText(fmt::format("{}%", office.Condition()));
-    Find("Line8").SetText(BusinessDataService::Money(office.RentBusinessRates()));
-    Find("Line9").SetText(BusinessDataService::Money(office.RentElectricalAppliances()));
-    Find("Line10").SetText(BusinessDataService::Money(office.RentDepositValue()));
-    Find("Line11").SetText(BusinessDataService::Money(office.RentPerMonthValue()));
-    Find("Line12").SetText(BusinessDataService::Money(office.ValuePrice()));
+    Find("Line8").SetText(businessDataService.Money(office.RentBusinessRates()));
+    Find("Line9").SetText(businessDataService.Money(office.RentElectricalAppliances()));
+    Find("Line10").SetText(businessDataService.Money(office.RentDepositValue()));
+    Find("Line11").SetText(businessDataService.Money(office.RentPerMonthValue()));
+    Find("Line12").SetText(businessDataService.Money(office.ValuePrice()));
 }
 
 void BusinessOfficeDetailsActionsView::SetupIconExterior()

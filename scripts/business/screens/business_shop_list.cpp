@@ -96,11 +96,11 @@ void BusinessShopListView::SetupView()
 void BusinessShopListView::InitCells()
 {
     const auto catalogue = CatalogueOf(model.InteractType);
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (catalogue)
         _businessItemsJson = LoadJsonService::LoadJSON_BusinessItems(catalogue->first);
     _businessRelatedItemsUIDs =
-        business ? BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(business->BusinessCategory())
+        business ? BusinessEquipmentService().LoadEquipmentTypesPerBusinessType(business->BusinessCategory())
                  : std::vector<std::string>{""};
     for (const auto& record : _businessItemsJson) {
         // A row that cannot be priced is no offer: a draw from an empty or reversed range has no value, and the whole
@@ -150,7 +150,7 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
         .Set("description", view.value_01)
         .Set("loads", view.value_02)
         .Set("makes", view.value_03)
-        .Set("price", BusinessDataService::Money(view.value_06) + " ea")
+        .Set("price", BusinessDataService().Money(view.value_06) + " ea")
         .Set("quantity", std::to_string(_itemsQty.at(index)))
         .Set("forSale", IsForSale(view));
     if (!IsForSale(view))
@@ -205,7 +205,7 @@ void BusinessShopListView::BuyBtnClicked(int index)
     const int64_t total = static_cast<int64_t>(view.value_06) * _itemsQty.at(index);
     BusinessSteps::Ask({.Title = "Purchase",
                         .Message = fmt::format("Do you want to buy \n {} ({}) (Qty: {}) for {}?", view.title,
-                                               view.value_01, _itemsQty.at(index), BusinessDataService::Money(total)),
+                                               view.value_01, _itemsQty.at(index), BusinessDataService().Money(total)),
                         .icon = MoneyIcon,
                         .PositiveButtonClickAction = [self = Handle<BusinessShopListView>(this), index, total] {
                             if (self)
@@ -215,7 +215,8 @@ void BusinessShopListView::BuyBtnClicked(int index)
 
 void BusinessShopListView::Buy(int index, int64_t total)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessDataService businessDataService;
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     const CellView& view = _cellViews.at(index);
     const bool isTourCounter = engine::Contains(view.iconRight, "Table_01");
     if (!FinancesDataService::TakeMoneyFromBusiness(business, total, false)) {
@@ -240,11 +241,11 @@ void BusinessShopListView::Buy(int index, int64_t total)
     });
     if (record != _businessItemsJson.end()) {
         for (int piece = 0; piece < quantity; ++piece) {
-            const auto item = BusinessDataService::ParseJsonToBusinessItemData(*record);
+            const auto item = businessDataService.ParseJsonToBusinessItemData(*record);
             item->SetValuePrice(view.value_06);
             item->SetCondition(100);
             item->SetSavedItemUID(engine::NewGuid());
-            BusinessDataService::AddItemToOfficeItems(item, false);
+            businessDataService.AddItemToOfficeItems(item, false);
         }
         BusinessMilestonesTutorial().CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
         // Bought from the editor's own list, the piece waits in that list: the office's design button stays under
@@ -259,7 +260,7 @@ void BusinessShopListView::Buy(int index, int64_t total)
     const PopupType type =
         owned && !owned->HasShownTutorialPlacingItemMessage() ? PopupType::SimplePopup : PopupType::InfoPopup;
     const std::string bought =
-        fmt::format("{} (Qty. {}) for {}", view.title, quantity, BusinessDataService::Money(total));
+        fmt::format("{} (Qty. {}) for {}", view.title, quantity, businessDataService.Money(total));
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(type, MoneyIcon, "Shopping",
                              "You have purchased " + bought +
@@ -277,11 +278,12 @@ void BusinessOfficeEquipmentPopupView::Open()
 
 void BusinessOfficeEquipmentPopupView::Awake()
 {
+    BusinessDataService businessDataService;
     BaseInitialize(0.1f);
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = businessDataService.GetCurrentAccessingBusinessData();
     if (businessData)
         Find("ActiveWorkstations").SetText(fmt::format("{} Active", businessData->WorkStationsActivatedNumber()));
-    Find("Price").SetText(BusinessDataService::Money(WorkstationPrice));
+    Find("Price").SetText(businessDataService.Money(WorkstationPrice));
     Find("Buy").OnTap([this] { BuyAndAndNewWorkstationBtnClicked(); });
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();
@@ -336,7 +338,7 @@ void BusinessOfficeEquipmentView::Awake()
 
 void BusinessOfficeEquipmentView::InitData()
 {
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (businessData)
         _businessItemDatas = &businessData->OfficeItems();
     _interactionsStructureData = InteractionsStructureDataService().GetInteractions_BusinessOfficeEquipment();
@@ -345,7 +347,7 @@ void BusinessOfficeEquipmentView::InitData()
 void BusinessOfficeEquipmentView::SetupItemCells()
 {
     // Desks for staff belong to office premises, not to a shop floor.
-    const auto premises = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto premises = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     const bool isOffice =
         premises && engine::NameOf(premises->BusinessOfficeInteriorType()).starts_with("Interior_Office");
     Find("Workstations").SetVisible(isOffice).OnTap([] {
@@ -369,7 +371,7 @@ void BusinessOfficeEquipmentView::SetupItemCells()
                                            TovrennaUtilities::SplitCamelCase(engine::NameOf(loaded->IngredientType())),
                                            loaded->CurrentStockNum())
                              : std::string("None")) +
-                     " · Value: " + BusinessDataService::Money(item->ValuePrice()))
+                     " · Value: " + BusinessDataService().Money(item->ValuePrice()))
             .OnTap([this, item, index] { CellClicked(item, index); });
         SetupIcon(*item, row);
         SetupProgressBar(row, item->Condition());

@@ -54,6 +54,7 @@ int FigureOf(const engine::OrderedMap<BusinessType, int>& figures, const JsonMod
 
 void DrawMarket(MainCharacter& player, const std::vector<TypeData>& types)
 {
+    BusinessDataService businessDataService;
     auto& competitors = BusinessGlobalState::BusinessCompetitorsNum();
     auto& demand = BusinessGlobalState::BusinessDemandPercentage();
     for (const auto& type : types) {
@@ -63,8 +64,8 @@ void DrawMarket(MainCharacter& player, const std::vector<TypeData>& types)
             engine::Log("A business type that names nothing: " + type->businessType);
             continue;
         }
-        competitors[*kind] = BusinessDataService::GenerateBusinessCompetitorsNumber();
-        demand[*kind] = BusinessDataService::GenerateBusinessDemandPercentage();
+        competitors[*kind] = businessDataService.GenerateBusinessCompetitorsNumber();
+        demand[*kind] = businessDataService.GenerateBusinessDemandPercentage();
     }
     // A saved property holds its map by value, so the life keeps an equal copy of the run-wide figures rather than the
     // same maps; nothing else writes those, so the two never drift apart.
@@ -130,7 +131,7 @@ void ChooseBusinessTypePopupView::SetScrollViewBusinessTypes()
             .Set("description", type.description)
             .Set("competitors", std::to_string(FigureOf(player->CachedStateBusinessCompetitorsNum(), type)))
             .Set("demand", std::to_string(FigureOf(player->CachedStateBusinessDemandPercentage(), type)) + "%")
-            .Set("minimum", "> " + BusinessDataService::Money(type.minMoneyRequired))
+            .Set("minimum", "> " + BusinessDataService().Money(type.minMoneyRequired))
             .SetSelected(type.typeName == scrollViewText)
             .OnTap([this, index] { CellClickedWithString(index, _chosenBusinessTypeDatas); });
     });

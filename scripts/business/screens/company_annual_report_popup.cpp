@@ -50,7 +50,8 @@ void BusinessDataService::KeepAnnualReportReady()
 Routine BusinessDataService::ShowAnotherBusinessAnnualPopups()
 {
     co_await engine::Seconds(0.5f);
-    ShowBusinessAnnualPopups();
+    // The service that started the wait was made for the call and is gone by now; a new one shows the report.
+    BusinessDataService().ShowBusinessAnnualPopups();
 }
 
 int64_t BusinessCompanyAnnualReportPopupView::ProfitOf(const BusinessData& business)
@@ -103,6 +104,7 @@ void BusinessCompanyAnnualReportPopupView::LoadProductsData()
 
 void BusinessCompanyAnnualReportPopupView::SetScrollView()
 {
+    BusinessDataService businessDataService;
     const auto& products = *_products;
     productLines.clear();
     for (const auto& product : products)
@@ -110,12 +112,12 @@ void BusinessCompanyAnnualReportPopupView::SetScrollView()
             .name = fmt::format("{} ({})", product->Name(),
                                 TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType()))),
             .icon = product->IconImg(),
-            .sales = fmt::format("Sales: {} (Units Sold: {})", BusinessDataService::Money(product->DaySales()),
+            .sales = fmt::format("Sales: {} (Units Sold: {})", businessDataService.Money(product->DaySales()),
                                  engine::FormatGrouped(product->DayUnitsSold())),
             // The unit cost reads as a price to the penny ("$2.50 ea", "$14 ea"): its plain stored form printed
             // whatever scale the decimal kept ("$14.0 ea" beside "$2.5 ea"), a slip of the shown text put right.
-            .cost = fmt::format("Product Cost: {} ({} ea)", BusinessDataService::Money(product->DayStockExpense()),
-                                BusinessDataService::PriceMoney(product->DayStockPurchaseUnitCost())),
+            .cost = fmt::format("Product Cost: {} ({} ea)", businessDataService.Money(product->DayStockExpense()),
+                                businessDataService.PriceMoney(product->DayStockPurchaseUnitCost())),
             .quality = BusinessProductService::GetProductQuality(*product),
         });
     if (!productLines.empty())
@@ -173,6 +175,7 @@ void BusinessCompanyAnnualReportPopupView::SetNormalText()
 
 void BusinessCompanyAnnualReportPopupView::SetupView()
 {
+    BusinessDataService businessDataService;
     BusinessData& business = *model.ReportBusinessData;
     const BusinessFinancesData& books = *business.BusinessFinances();
     const auto show = [this](const char* name, std::string text, std::optional<engine::Color> colour = {}) {
@@ -191,9 +194,9 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
                           books.ProductCost().ToInt64();
     const int64_t profit = ProfitOf(business);
     show("Line1", std::to_string(books.FiscalYear()));
-    show("Line2", BusinessDataService::Money(books.BankAccountBusiness()));
-    show("Line3", BusinessDataService::Money(books.Revenue()));
-    show("Line4", BusinessDataService::Money(costs));
+    show("Line2", businessDataService.Money(books.BankAccountBusiness()));
+    show("Line3", businessDataService.Money(books.Revenue()));
+    show("Line4", businessDataService.Money(costs));
     // The game's own red and green rather than pure red (1, 0, 0) and pure green (0, 1, 0), an obvious fault mended:
     // on the kit's white card pure red reads at about 4:1 and pure green at about 1.4:1, below the 4.5:1 the look asks
     // for, so a loss, a profit or the margin would all but vanish. The advice keeps the theme's text colour rather than
@@ -214,7 +217,7 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
         if (profit != 0)
             profitColour = AppColorGreen;
     }
-    show("Line7", BusinessDataService::Money(profit), profitColour);
+    show("Line7", businessDataService.Money(profit), profitColour);
     for (const auto& office : business.Offices())
         office->SetLocationSales(0);
     CharacterService::SaveMainCharacterDataToFile();

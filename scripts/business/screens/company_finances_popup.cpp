@@ -68,12 +68,12 @@ void BusinessCompanyFinancesPopupView::CloseBtnClicked()
 
 void BusinessCompanyFinancesPopupView::SetupView()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     const BusinessFinancesData& books = *business->BusinessFinances();
     const Figures figures = Compute(*business);
-    const auto money = [](auto amount) { return BusinessDataService::Money(amount); };
+    const auto money = [](auto amount) { return BusinessDataService().Money(amount); };
     Root().Set("title", business->CompanyName());
     Find("Type").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(business->BusinessCategory())));
     Find("Line1").SetText(std::to_string(books.FiscalYear()));

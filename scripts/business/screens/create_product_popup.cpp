@@ -55,7 +55,7 @@ std::string CreateProductPopupView::ParseTextRequirements(const BusinessProductS
 void CreateProductPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     LoadProductsData();
     SetScrollView();
     if (businessData && businessData->HasSeenProductMarketResearch())
@@ -91,7 +91,7 @@ void CreateProductPopupView::LoadProductsData()
 
 void CreateProductPopupView::SetupDoMarketResearchTxt()
 {
-    Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(_marketResearchPrice) + ")");
+    Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService().Money(_marketResearchPrice) + ")");
 }
 
 void CreateProductPopupView::RefreshUIMarketResearchText()

@@ -80,7 +80,7 @@ void DesignLogoPopupView::Awake()
     if (model.IsFirstTime) {
         if (const auto& design = Globals().TEMP_BUSINESS_LOGO_DESIGN)
             ShowDesign(*design);
-    } else if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+    } else if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData()) {
         if (const auto& design = business->CompanyLogoDesign())
             ShowDesign(*design);
     }
@@ -197,7 +197,7 @@ void DesignLogoPopupView::MainBtnClicked()
     // From a company's own menu the new design is its logo, on the company and on every sign of its premises.
     if (model.IsFirstTime)
         return;
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+    if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData()) {
         business->SetCompanyLogoDesign(design);
         for (const auto& office : business->Offices())
             office->SetBusinessLogoDesign(design);

@@ -114,7 +114,7 @@ bool Suits(const Place& place, const BusinessData* business)
 
 bool IsTaken(const Place& place)
 {
-    for (const auto& business : BusinessDataService::PlayerBusinesses())
+    for (const auto& business : BusinessDataService().PlayerBusinesses())
         for (const auto& office : business->Offices())
             if (office->BuildingNumber() == Building(place))
                 return true;
@@ -176,14 +176,14 @@ void OfficeShopListView::Awake()
     Find("Share").OnTap([this] { ShowShare(); });
     SetupOfficesShopCells();
     if (!model.IsGettingOfficeFirstTimeForThisBusiness)
-        _characterBusinessData = BusinessDataService::GetCurrentAccessingBusinessData();
+        _characterBusinessData = BusinessDataService().GetCurrentAccessingBusinessData();
 }
 
 void OfficeShopListView::InitCells()
 {
     const auto business = model.IsGettingOfficeFirstTimeForThisBusiness
                               ? Ref<BusinessData>()
-                              : BusinessDataService::GetCurrentAccessingBusinessData();
+                              : BusinessDataService().GetCurrentAccessingBusinessData();
     _officesAndShops = InitCells_OfficesAndShops(business.Get());
 }
 
@@ -211,7 +211,7 @@ void OfficeShopListView::ShowShare()
 void OfficeShopListView::SetupCell(Widget cell, int index) const
 {
     const Place& place = _officesAndShops.at(index);
-    const auto money = [](int amount) { return BusinessDataService::Money(amount); };
+    const auto money = [](int amount) { return BusinessDataService().Money(amount); };
     const std::pair<const char*, std::string> facts[] = {
         {"Type:", place.Type},
         {"Age:", fmt::format("{} years", place.Age)},
@@ -242,19 +242,20 @@ void OfficeShopListView::SetupCell(Widget cell, int index) const
 
 void OfficeShopListView::BuyBtnClicked(int index)
 {
+    BusinessDataService businessDataService;
     SoundService::PlaySound(Sounds::Button);
     const Place& place = _officesAndShops.at(index);
     const int64_t yearly = 12 * static_cast<int64_t>(place.RentPerMonthValue);
     const Ref<BusinessData>& business = _characterBusinessData;
     const std::string money =
         model.IsGettingOfficeFirstTimeForThisBusiness
-            ? "<b>Deposited Company Money</b>: " + BusinessDataService::Money(model.DepositedMoney)
+            ? "<b>Deposited Company Money</b>: " + businessDataService.Money(model.DepositedMoney)
             : "<b>Company Money</b>: " +
-                  BusinessDataService::Money(business ? business->BusinessFinances()->BankAccountBusiness() : 0);
+                  businessDataService.Money(business ? business->BusinessFinances()->BankAccountBusiness() : 0);
     BusinessSteps::Ask({.Title = "Property Inquiry",
                         .Message = fmt::format("Do you want to rent {}? \n\n<b>Rent</b>: {} per year \n(No maintenance "
                                                "costs)\n {}",
-                                               place.Title, BusinessDataService::Money(yearly), money),
+                                               place.Title, businessDataService.Money(yearly), money),
                         .icon = OfficeIcon,
                         .PositiveButtonText = "Rent",
                         .NegativeButtonText = "Cancel",
@@ -286,7 +287,7 @@ void OfficeShopListView::Rent(int index)
     Events::CloseAllOpenViews.Raise();
     Events::InteractionsService_OnClose.Raise();
     if (!founding) {
-        const std::string rent = BusinessDataService::Money(place.RentPerMonthValue);
+        const std::string rent = BusinessDataService().Money(place.RentPerMonthValue);
         // Queued and written down before the popup comes up.
         QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
             PopupType::SimplePopup, OfficeIcon, "Property Renting",

@@ -79,7 +79,7 @@ void BusinessProductDevelopmentPopupView::Awake()
     if (manager && manager->IsSeatingAt(model.WorkStationNumberAccessed))
         return manager->HandOverWhenSeated(model.WorkStationNumberAccessed, model.EmployeeCharacter);
     const auto business = manager && manager->businessData ? manager->businessData
-                                                           : BusinessDataService::GetCurrentAccessingBusinessData();
+                                                           : BusinessDataService().GetCurrentAccessingBusinessData();
     const Ref<EmployeeAtWorkStation>* seated =
         business ? business->WorkStationsInUse().Find(model.WorkStationNumberAccessed) : nullptr;
     if (!seated || !*seated)

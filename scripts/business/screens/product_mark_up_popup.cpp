@@ -30,7 +30,7 @@ namespace {
 // three as "$3.3333333".
 std::string Pennies(float value)
 {
-    return BusinessDataService::PriceMoney(BusinessProductService::Exact(value));
+    return BusinessDataService().PriceMoney(BusinessProductService::Exact(value));
 }
 
 // A typed price, blanks round it allowed; anything that is no finite number reads as 0.
@@ -81,7 +81,7 @@ int BusinessProductMarkUpPopupView::MarkUpPercent(float price, float averageCost
 void BusinessProductMarkUpPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     SetupView();
     Find("Price").OnChanged([this] { CalculateMarkUp(true); });
     Find("Confirm").OnTap([this] { MainBtnClicked(); });
@@ -92,7 +92,7 @@ void BusinessProductMarkUpPopupView::Awake()
 void BusinessProductMarkUpPopupView::SetupView()
 {
     const BusinessProduct& product = *model.AccessingBusinessProduct;
-    Find("PriceTitle").SetText("Set Product Price (" + BusinessDataService::Currency() + "):");
+    Find("PriceTitle").SetText("Set Product Price (" + BusinessDataService().Currency() + "):");
     Find("Line1").SetText(product.Name());
     Find("Line2").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(product.ProductType())));
     int units = 0;

@@ -52,7 +52,7 @@ void BusinessProductMarketResearchPopupController::SetupControllerAndSpawnView()
 void BusinessProductMarketResearchPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (model.AccessingBusinessProductMarketResearch)
         _productsMarketResearchForThisBusinessType.push_back(model.AccessingBusinessProductMarketResearch);
     else if (_businessData) {
@@ -78,7 +78,7 @@ void BusinessProductMarketResearchPopupView::SetScrollView()
         const BusinessProductMarketResearch& entry = *_productsMarketResearchForThisBusinessType.at(index);
         row.SetText(entry.Title())
             .Set("subtitle",
-                 BusinessDataService::Currency() + engine::FormatGrouped(static_cast<double>(entry.AveragePrice()), 2))
+                 BusinessDataService().Currency() + engine::FormatGrouped(static_cast<double>(entry.AveragePrice()), 2))
             .SetImage(entry.IconImgPath());
         SetupProgressBar(row, row, static_cast<float>(entry.Demand()), static_cast<float>(entry.Competition()), row);
     });

@@ -79,7 +79,7 @@ void BusinessProductRequirementsPopupView::Awake()
 
 void BusinessProductRequirementsPopupView::SetupView()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     const ProductInfo& product = *business->ProductData();
@@ -122,18 +122,18 @@ void BusinessProductLevelUpPopupView::Awake()
 
 void BusinessProductLevelUpPopupView::SetupView()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    BusinessClientsAndFinancesLogic sales;
+    BusinessDataService businessDataService;
+    const auto business = businessDataService.GetCurrentAccessingBusinessData();
     if (!business)
         return;
     const ProductInfo& product = *business->ProductData();
-    const int64_t clients =
-        BusinessClientsAndFinancesLogic::GenerateClientsPerProductLevel(product.ProductLevel(), product.ProductPrice());
-    const int64_t revenue =
-        BusinessClientsAndFinancesLogic::GenerateRevenuePerClientsAndProductPrice(clients, product.ProductPrice());
+    const int64_t clients = sales.GenerateClientsPerProductLevel(product.ProductLevel(), product.ProductPrice());
+    const int64_t revenue = sales.GenerateRevenuePerClientsAndProductPrice(clients, product.ProductPrice());
     Find("ProductLevel").SetText(fmt::format("New Product Level: {}", product.ProductLevel()));
     Find("Clients").SetText(fmt::format("Clients: +{} ({})", engine::FormatGrouped(clients),
                                         engine::FormatGrouped(business->CustomersTotalNumber())));
-    Find("Revenue").SetText("Revenue: +" + engine::FormatMoney(BusinessDataService::Currency(), revenue));
+    Find("Revenue").SetText("Revenue: +" + engine::FormatMoney(businessDataService.Currency(), revenue));
     business->BusinessFinances()->IncreaseBankAccountBusiness(revenue);
     business->BusinessFinances()->SetRevenue(engine::Decimal(revenue));
     business->IncreaseCustomersTotalNumber(clients);
@@ -172,7 +172,7 @@ void BusinessProductIngredientsStockPopupController::SetupControllerAndSpawnView
 void BusinessProductIngredientsStockPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     InitData();
     SetScrollView();
     Find("Discard").OnTap([this] { MainBtnClicked(); });
@@ -194,7 +194,7 @@ void BusinessProductIngredientsStockPopupView::SetScrollView()
             .SetText(batch.NameIngredient())
             .Set("subtitle", batch.SupplierName())
             .SetImage(batch.ProductIconImgPath())
-            .Set("unitPrice", BusinessDataService::PriceMoney(BusinessProductService::Exact(batch.UnitPrice())))
+            .Set("unitPrice", BusinessDataService().PriceMoney(BusinessProductService::Exact(batch.UnitPrice())))
             .Set("units", std::to_string(batch.CurrentStockNum()))
             .Set("quality", fmt::format("{}%", batch.Quality()))
             .SetSelected(!scrollViewText.empty() && batch.UID() == scrollViewText)
@@ -241,7 +241,7 @@ void BusinessProductIngredientsStockPopupView::Discard()
         product.DecreaseCurrentTotalIngredientsStockNum(batch->CurrentStockNum());
         if (!product.Quality().empty())
             product.RemoveFromQuality(batch->Quality());
-        if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
             for (const auto& item : business->OfficeItems()) {
                 const auto& loaded = item->CurrentLoadedProductIngredient();
                 if (!loaded || loaded->UID() != batch->UID())
@@ -298,7 +298,7 @@ void BusinessProductReviewsView::Awake()
 
 void BusinessProductReviewsView::InitData()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     const auto& reviews = business->ProductData()->ProductReviews();
@@ -341,7 +341,7 @@ void BusinessProductSettingsPopupController::SetupControllerAndSpawnView() const
 void BusinessProductSettingsPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     const BusinessProduct& product = *model.AccessingBusinessProduct;
     Find("ProductName").SetText(product.Name());
     Find("ProductPrice").SetText(BusinessProductService::Exact(product.Price()).ToString());

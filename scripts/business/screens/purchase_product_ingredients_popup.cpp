@@ -25,7 +25,7 @@ using Events = TovrennaEventsDispatcher;
 
 std::string UnitPrice(float price)
 {
-    return BusinessDataService::PriceMoney(BusinessProductService::Exact(price));
+    return BusinessDataService().PriceMoney(BusinessProductService::Exact(price));
 }
 
 // The batch's price as the supplier bills it: unit price times units, in exact decimals. An obvious fault mended: in
@@ -56,7 +56,7 @@ void BusinessPurchaseProductIngredientsPopupController::SetupControllerAndSpawnV
 void BusinessPurchaseProductIngredientsPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     LoadProductsData();
     SetScrollView();
     Find("Buy").OnTap([this] { MainBtnClicked(); });
@@ -125,7 +125,7 @@ void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
          .Message = fmt::format(
              "Ingredient: {}\nSupplier: {}\nQuality: {}\nUnit Price: {}\nOrder Quantity: {}\nTotal: {}{}",
              offer->NameIngredient(), offer->SupplierName(), offer->Quality(), UnitPrice(offer->UnitPrice()),
-             offer->OrderStockNum(), BusinessDataService::Currency(), TotalText(Total(*offer))),
+             offer->OrderStockNum(), BusinessDataService().Currency(), TotalText(Total(*offer))),
          .icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productIngredients",
          .PositiveButtonText = "Confirm",
          .NegativeButtonText = "Cancel",

@@ -118,7 +118,7 @@ void BusinessSharesAndInvestorsView::InitData()
 {
     // A mend of an obvious fault: with no company in play there is no list to read, and the view shows none, with its
     // no-investors text, where it would otherwise fail on the missing company.
-    if ((_business = BusinessDataService::GetCurrentAccessingBusinessData()))
+    if ((_business = BusinessDataService().GetCurrentAccessingBusinessData()))
         _investorDatas = &_business->PartnersInvestors();
     _interactionsStructureData = InteractionsStructureDataService().GetInteractions_SharesAndInvestors();
     noActiveInvestorsTxtObj.SetVisible(_investorDatas->empty());
@@ -134,7 +134,7 @@ void BusinessSharesAndInvestorsView::SetupInvestorCells()
         cell.SetName(fmt::format("Investor{}", index))
             .SetText(partner.Name())
             .Set("share", fmt::format("{}%", partner.SharePercent()))
-            .Set("investment", BusinessDataService::Money(partner.InvestmentValue()))
+            .Set("investment", BusinessDataService().Money(partner.InvestmentValue()))
             .Set("dividends", fmt::format("{}%", partner.DividendsValue()))
             .Set("about", partner.AboutTxt())
             .Set("satisfaction", partner.SatisfactionValue() / 100.0);
@@ -231,11 +231,11 @@ void BusinessPurchaseBusinessView::SetupCells()
         cell.SetName(fmt::format("Offer{}", index))
             .SetText(offer.title)
             .Set("subtitle", TovrennaUtilities::SplitCamelCase(engine::NameOf(offer.businessType)))
-            .Set("askingPrice", BusinessDataService::Money(offer.askingPrice))
+            .Set("askingPrice", BusinessDataService().Money(offer.askingPrice))
             .Set("locations", std::to_string(offer.locationsNum))
             .Set("employees", std::to_string(offer.employeesNum))
-            .Set("yearlyRevenue", BusinessDataService::Money(offer.yearlyRevenue))
-            .Set("pnl", "+" + BusinessDataService::Money(offer.pnl))
+            .Set("yearlyRevenue", BusinessDataService().Money(offer.yearlyRevenue))
+            .Set("pnl", "+" + BusinessDataService().Money(offer.pnl))
             .SetImage(offer.iconPath);
         cell.Find("Purchase").SetText("Purchase").OnTap([this, index] { PurchaseBtnClicked(cellViews.at(index)); });
     });
@@ -248,17 +248,18 @@ void BusinessPurchaseBusinessView::SetupIcon(const CellView& offer, Widget image
 
 void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
 {
+    BusinessDataService businessDataService;
     VibrationService::VibrateHaptic();
     // The engine layer: a template holds layout and look only and carries no audio source, so the click of the list's
     // own source is the sound service's button clip.
     SoundService::PlaySound(Sounds::Button);
     const std::string kind = TovrennaUtilities::SplitCamelCase(engine::NameOf(offer.businessType));
-    std::string message = "Do you want to purchase this business for " + BusinessDataService::Money(offer.askingPrice) +
+    std::string message = "Do you want to purchase this business for " + businessDataService.Money(offer.askingPrice) +
                           "? \n\n<b>Name:</b> " + offer.title + "\n<b>Business Type:</b> " + kind + "\n" +
                           fmt::format("<b>Locations:</b> {}\n", offer.locationsNum) +
                           fmt::format("<b>Employees:</b> {}\n", offer.employeesNum) + "<b>Yearly Revenue:</b> " +
-                          BusinessDataService::Money(offer.yearlyRevenue) + "\n<b>Profit & Loss:</b> " +
-                          BusinessDataService::Money(offer.pnl) + "\n";
+                          businessDataService.Money(offer.yearlyRevenue) + "\n<b>Profit & Loss:</b> " +
+                          businessDataService.Money(offer.pnl) + "\n";
     // Either answer only closes the question: no money moves.
     BusinessSteps::Ask({.Title = "Purchase Business",
                         .Message = std::move(message),
@@ -304,7 +305,7 @@ void BusinessPartnersInvestorsListView::SetupCells()
             .SetText(partner->Name())
             .Set("subtitle", partner->AboutTxt())
             .Set("share", fmt::format("{}%", partner->SharePercent()))
-            .Set("investment", BusinessDataService::Money(partner->InvestmentValue()))
+            .Set("investment", BusinessDataService().Money(partner->InvestmentValue()))
             .Set("dividends", fmt::format("{}%", partner->DividendsValue()))
             .Set("current", !finding)
             // Finding partners, the row's own button is shut while its Deal button answers; among the current
@@ -325,7 +326,7 @@ void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor
     SoundService::PlaySound(Sounds::Button);
     std::string message = "Do you want to make a deal with this partner/investor? \n\n<b>Name:</b> " + partner->Name() +
                           "\n" + fmt::format("<b>Share:</b> {}%\n", partner->SharePercent()) + "<b>Investment:</b> " +
-                          BusinessDataService::Money(partner->InvestmentValue()) + "\n" +
+                          BusinessDataService().Money(partner->InvestmentValue()) + "\n" +
                           fmt::format("<b>Dividents:</b> {}%\n", partner->DividendsValue()) + "<b>About:</b> " +
                           partner->AboutTxt() + "\n";
     BusinessSteps::Ask({.Title = "Partner/Investor",

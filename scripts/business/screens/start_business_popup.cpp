@@ -60,7 +60,7 @@ bool& StartBusinessPopupView::isCompanySettings()
 
 void StartBusinessPopupView::ShowCompanySettings()
 {
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+    if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData()) {
         businessNameField.SetText(business->CompanyName());
         for (const char* row :
              {"BusinessTypeHeader", "BusinessType", "LocationHeader", "RentOffice", "OfficeRentAmount", "DepositHeader",
@@ -131,7 +131,7 @@ void StartBusinessPopupView::SetupOfficeField(int deductedOfficeMoney)
     depositMoneyOverflowBtn.SetVisible(true);
     rentOfficeObj.SetText(office->Title()).Set("subtitle", office->Type());
     officeRentAmount.SetText(
-        fmt::format("Rent: {} ({} p/y)", office->Title(), BusinessDataService::Money(deductedOfficeMoney)));
+        fmt::format("Rent: {} ({} p/y)", office->Title(), BusinessDataService().Money(deductedOfficeMoney)));
 }
 
 void StartBusinessPopupView::SetupSharesField()
@@ -195,6 +195,7 @@ void StartBusinessPopupView::DepositMoneyBtnClicked()
 
 void StartBusinessPopupView::StartBusinessBtnClicked()
 {
+    BusinessDataService businessDataService;
     VibrationService::VibrateHaptic();
     if (isCompanySettingsShown)
         return;
@@ -216,7 +217,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
         return Refuse("Not Enough Money For Deposit",
                       "You don't have that amount to deposit in your business. \n \n You can always take a loan in the "
                       "bank. \nYour bank balance: " +
-                          BusinessDataService::Money(balance));
+                          businessDataService.Money(balance));
     if (engine::Trim(depositMoneyField.TypedText()).empty())
         return Refuse("Deposit Money", "Please deposit money into your new business bank account.");
     if (engine::Trim(chooseSalaryField.TypedText()).empty())
@@ -238,7 +239,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     // The office scene enters the premises in play, which the founding names here: the business service makes the new
     // company the one in play but leaves its premises to the caller, and without them the first visit found no office,
     // an obvious fault mended.
-    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(office);
     InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY,
                                                                  deposit - _deductedOfficeValue, salary, 100, office,
                                                                  Globals().TEMP_BUSINESS_LOGO_DESIGN);
@@ -258,7 +259,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
         ActiveSceneMode() = SceneMode::Main;
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         Owner().Destroy();
-        BusinessDataService::OpenOfficeForTheFirstTime(BusinessDataService::GetCurrentAccessingBusinessData());
+        businessDataService.OpenOfficeForTheFirstTime(businessDataService.GetCurrentAccessingBusinessData());
     }
 }
 

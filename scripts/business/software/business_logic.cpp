@@ -16,7 +16,7 @@ namespace TOVRENNA_FILES::Scripts {
 void BusinessLogic::GenerateProductComponentsTree(bool isSaved)
 {
     using enum BusinessSoftwareComponentType;
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || business->ProductData()->BusinessProductComponentsTree())
         return;
     auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
@@ -40,7 +40,7 @@ void BusinessLogic::GenerateProductComponentsTree(bool isSaved)
 
 void BusinessLogic::TrackProductComponents(const SoftwareComponent& softwareComponent)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     ProductInfo& product = *business->ProductData();
@@ -91,7 +91,7 @@ void BusinessSoftwareComponentGenerator::GenerateProductLevelSoftwareComponentsR
                                                                                             bool isSaved) const
 {
     using Kind = BusinessSoftwareComponentType;
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     const auto tree = business ? business->ProductData()->BusinessProductComponentsTree() : nullptr;
     if (!tree)
         return;
@@ -103,7 +103,7 @@ void BusinessSoftwareComponentGenerator::GenerateProductLevelSoftwareComponentsR
     const auto requirement = [&](Kind kind, std::array<int, 2> range) {
         auto entry = New<BusinessProductLevelRequirement>();
         entry->SoftwareComponent()->SetType(kind);
-        entry->SoftwareComponent()->SetIconPath(BusinessDataService::SetIconPathForSoftwareComponent(kind));
+        entry->SoftwareComponent()->SetIconPath(BusinessDataService().SetIconPathForSoftwareComponent(kind));
         entry->SetSoftwareComponentCountNum(random.Next(range[0], range[1] + 1));
         return entry;
     };

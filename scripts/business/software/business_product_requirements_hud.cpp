@@ -26,7 +26,7 @@ void BusinessProductRequirementsHUD::LoadAndShowIconsProduct()
 
 Routine BusinessProductRequirementsHUD::Fill()
 {
-    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!_businessData)
         co_return;
     panel.SetVisible(true);

@@ -45,7 +45,7 @@ engine::Object* BusinessSoftwareComponentProcessing::StationScreenHolder(int num
 static EmployeeAtWorkStation* SeatedAt(const BusinessManager* manager, int number)
 {
     const auto business = manager && manager->businessData ? manager->businessData
-                                                           : BusinessDataService::GetCurrentAccessingBusinessData();
+                                                           : BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return nullptr;
     const Ref<EmployeeAtWorkStation>* seated = business->WorkStationsInUse().Find(number);
@@ -97,7 +97,7 @@ void BusinessSoftwareComponentProcessing::ProcessSoftwareComponent(const Ref<Tov
         return;
     const auto business = _businessManager && _businessManager->businessData
                               ? _businessManager->businessData
-                              : BusinessDataService::GetCurrentAccessingBusinessData();
+                              : BusinessDataService().GetCurrentAccessingBusinessData();
     const Ref<EmployeeAtWorkStation>* seated = business ? business->WorkStationsInUse().Find(workStationNum) : nullptr;
     StartEmployeeWorking(seated ? *seated : nullptr, workStationNum, component, SecondsFor(*employee));
 }

@@ -145,7 +145,7 @@ void FinancesDataService::RemoveMoneyFromCharacter(const Person& person, int64_t
 
 void FinancesDataService::AddMoneyToCurrentBusiness(int64_t amount, bool isSaved)
 {
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+    if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
         business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
     SaveIf(isSaved);
 }

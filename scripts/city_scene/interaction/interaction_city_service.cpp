@@ -154,8 +154,8 @@ void InteractionCityService::InteractWith_EnterBuilding(engine::Object&, engine:
         // service: they are set to those of this building, where the office would otherwise be built for whichever
         // business was in play last, an obvious fault. Our town keeps its scene modes in two managers (the city's
         // modes and the general scene's), and both are switched, without a camera of their own.
-        BusinessDataService::SetCurrentAccessingBusinessData(owner);
-        BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(premises);
+        BusinessDataService().SetCurrentAccessingBusinessData(owner);
+        BusinessDataService().SetCurrentAccessingBusiness_BuildingOfficeData(premises);
         Globals().IS_BUSINESS_ACTIVE = true;
         if (CitySceneManager* manager = CitySceneManager::Instance())
             manager->EnableMode(SceneMode::Business, false);

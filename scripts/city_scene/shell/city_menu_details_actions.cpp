@@ -24,7 +24,7 @@ bool RunsBusinesses()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     return player && player->CharacterOccupationData() && player->CharacterOccupationData()->IsBusinessActive() &&
-           !BusinessDataService::PlayerBusinesses().empty();
+           !BusinessDataService().PlayerBusinesses().empty();
 }
 
 } // namespace
@@ -73,18 +73,19 @@ void CityMenuDetailsActionsView::OnEnable()
 
 void CityMenuDetailsActionsView::InitData()
 {
+    BusinessDataService businessDataService;
     _interactionsStructureData = InteractionsStructureDataService().GetInteractions_CityMenu();
     if (!RunsBusinesses())
         return;
-    for (const auto& business : BusinessDataService::PlayerBusinesses()) {
+    for (const auto& business : businessDataService.PlayerBusinesses()) {
         const auto& finances = *business->BusinessFinances();
         // The figures under the labels they stand by, as the occupation tab shows them: the type and the demand. An
         // obvious fault mended: the product's level and the count of customers, shown there, read as "Company Type: 0"
         // and "Customer Demand: 1,204", a plainly wrong result beside the labels the screen keeps as they are.
         CellView& cell = _cellViews.emplace_back(
             business->IconImgPath(), business->CompanyName(), SpacedName(business->BusinessCategory()),
-            PercentText(business->BusinessDemandPercentage()), BusinessDataService::Money(finances.Revenue()),
-            BusinessDataService::Money(finances.BankAccountBusiness()));
+            PercentText(business->BusinessDemandPercentage()), businessDataService.Money(finances.Revenue()),
+            businessDataService.Money(finances.BankAccountBusiness()));
         cell.uid = business->BusinessUID();
     }
 }
@@ -95,7 +96,7 @@ void CityMenuDetailsActionsView::SetupBusinessCells()
     // companies the player no longer runs, the list stays as its template shows it. The kit's list draws its template
     // only as the rows it is given, so that is an empty list, not a row of unfilled labels whose tap would find no
     // company.
-    Find("NoBusinesses").SetVisible(BusinessDataService::PlayerBusinesses().empty());
+    Find("NoBusinesses").SetVisible(BusinessDataService().PlayerBusinesses().empty());
     Find("Businesses").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
         const CellView& business = _cellViews.at(index);
         cell.SetName("Business" + std::to_string(index))
@@ -122,14 +123,15 @@ void CityMenuDetailsActionsView::SetupActionCells()
 
 void CityMenuDetailsActionsView::CellClicked(int index)
 {
+    BusinessDataService businessDataService;
     VibrationService::VibrateHaptic();
     if (!RunsBusinesses() || index < 0 || index >= engine::Count(_cellViews))
         return;
     // A company sold or closed since the menu opened is no longer found, and the tap does nothing.
-    const auto business = BusinessDataService::FindPlayerBusiness(_cellViews[index].uid);
+    const auto business = businessDataService.FindPlayerBusiness(_cellViews[index].uid);
     if (!business)
         return;
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    businessDataService.SetCurrentAccessingBusinessData(business);
     DynamicDetailsActionsController(DetailsViewType::Business, "Business").SetupControllerAndSpawnView();
 }
 

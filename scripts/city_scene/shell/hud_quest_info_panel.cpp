@@ -18,14 +18,14 @@ void HUDQuestInfoPanel::Update()
 {
     if (std::exchange(hasStarted, true))
         return;
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (_cellViews.empty())
         mainHolder.SetVisible(false);
 }
 
 void HUDQuestInfoPanel::SetupQuestTutorial()
 {
-    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!businessData || businessData->BusinessQuestTutorialList().empty()) {
         // The rows kept are the tasks of a list that is now empty. An obvious fault mended: kept, they would come back
         // with the panel when the furniture editor gives the office its HUD again, naming tasks that are gone.
@@ -157,7 +157,7 @@ void HUDQuestInfoPanel::HeaderCellClicked()
                                   VibrationService::VibrateHaptic();
                                   if (!self)
                                       return;
-                                  if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+                                  if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
                                       business->ClearBusinessQuestTutorialList();
                                   self->_cellViews.clear();
                                   self->mainHolder.SetVisible(false);

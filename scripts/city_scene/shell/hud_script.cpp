@@ -220,7 +220,7 @@ void HUDScript::PlaySceneTransition()
     bool uncovers = !engine::Contains(_currentSceneName, "Business");
     if (!uncovers)
         if (CharacterService::GET_MainCharacterData()->MainCharacterBusinessData())
-            if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+            if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
                 uncovers = business->WorkStationsInUse().empty();
     if (uncovers)
         MainSceneTransitionManager::PlaySceneTransition();
@@ -577,7 +577,7 @@ void HUDScript::ShowItemSelectionPopup()
     // The tutorial's hint comes over the list, while the office is still bare of the player's own pieces. They are
     // counted in the office's record, not as the children of the grid's holder: our office builds its desks into that
     // holder with the room, so the holder is never empty and the hint would never come, an obvious fault mended.
-    if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
         office && office->PlacedItemsInOffice().empty())
         OnTutorialBusinessDesignButtonPressed.Raise();
 }

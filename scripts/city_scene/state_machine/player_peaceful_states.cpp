@@ -175,7 +175,7 @@ private:
         case ObjectInteractionType::ItemBusinessEquipment:
             engine::Log("Interacting with business equipment");
             CharacterStateMachine.SwitchTo(Idle);
-            return BusinessEquipmentService::ProcessEquipmentData(object->Name());
+            return BusinessEquipmentService().ProcessEquipmentData(object->Name());
         }
     }
 

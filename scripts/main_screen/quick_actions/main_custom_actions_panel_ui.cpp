@@ -72,7 +72,7 @@ bool IsInLife(const Ref<TovrennaCharacter>& person)
            (Lists(Life()->RelationshipsList(), person) || Lists(occupation->ClassmateOrCoworkerCharacters(), person) ||
             Lists(occupation->FacultyOrManagementCharacters(), person) ||
             std::ranges::any_of(occupation->PartTimeJobs(), worksThere) ||
-            std::ranges::any_of(BusinessDataService::PlayerBusinesses(), employs));
+            std::ranges::any_of(BusinessDataService().PlayerBusinesses(), employs));
 }
 
 bool IsInLife(const Ref<PetCharacter>& pet)

@@ -167,7 +167,7 @@ void PopupQuestionService::ShowMainQuestionScenarioPopup()
         return;
     }
 
-    BusinessDataService::ShowBusinessAnnualPopups();
+    BusinessDataService().ShowBusinessAnnualPopups();
 
     // A warlord gets a question on top of the year's events, and it waits behind them.
     const bool isWarlord = player->CharacterOccupationData()->OccupationTitle() == "Warlord";

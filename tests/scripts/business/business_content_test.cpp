@@ -56,7 +56,7 @@ TEST(BusinessContent, EveryPieceThatTheRulesNameIsForSaleOnce)
         }
     }
     for (const auto type : engine::EnumValues<BusinessType>())
-        for (const std::string& uid : BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(type))
+        for (const std::string& uid : BusinessEquipmentService().LoadEquipmentTypesPerBusinessType(type))
             if (!uid.empty()) {
                 EXPECT_TRUE(Find(catalogue, uid)) << engine::NameOf(type) << " names " << uid;
             }

@@ -142,7 +142,7 @@ TEST(BusinessFinances, TheEquipmentListColoursEachConditionByItsBand)
 {
     GivenLife(40);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 10'000);
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     for (const float condition : {80.f, 79.9f, 39.9f, -5.f}) {
         const auto item = New<BusinessItemData>();
         item->SetTitle("Table");

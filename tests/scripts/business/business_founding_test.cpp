@@ -50,7 +50,7 @@ Ref<BusinessData> Found(const std::string& name, std::string type = "CoffeeShop"
 {
     InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Kind(std::move(type)), deposit, 30'000, 100,
                                                                  OfficeAt(1'500), New<BusinessLogoDesign>());
-    return BusinessDataService::GetCurrentAccessingBusinessData();
+    return BusinessDataService().GetCurrentAccessingBusinessData();
 }
 
 // The founding popup of a coffee shop, with a blank logo designed; the name, the money and the office are the test's.

@@ -111,7 +111,7 @@ TEST(BusinessOfficeScreens, TheBusinessMenuShowsItsKindAndItsCloseClearsTheWayBa
     GivenLife(35);
     const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
     business->SetIconImgPath("Icons/BusinessIcons/BusinessTypes/businessType_coffeeShop");
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("Earlier"));
     ASSERT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
 
@@ -180,12 +180,13 @@ TEST(BusinessOfficeScreens, ChoosingAWorkstationMarksABusinessInPlay)
 // workstation button and at the place button alike.
 TEST(BusinessOfficeScreens, AnOfficeWithoutATitleReadsAsNoneChosen)
 {
+    BusinessDataService businessDataService;
     for (const char* button : {"ChooseWorkstation", "Place"}) {
         GivenLife(35);
         const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
         const auto milo = ArrangeEmployee(*business, "Milo", 20'000);
-        ASSERT_TRUE(BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData());
-        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetTitle("");
+        ASSERT_TRUE(businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData());
+        businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData()->SetTitle("");
 
         PlaceEmployeePopupController(milo).SetupControllerAndSpawnView();
         test::StepSeconds(1);
@@ -200,6 +201,7 @@ TEST(BusinessOfficeScreens, AnOfficeWithoutATitleReadsAsNoneChosen)
 // loading cover, where the way in through a single office does.
 TEST(BusinessOfficeScreens, TheOfficeChooserEntersTheTickedOfficeWithoutABusinessTip)
 {
+    BusinessDataService businessDataService;
     GivenLife(35);
     const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
     ArrangeOffice(*business);
@@ -217,8 +219,8 @@ TEST(BusinessOfficeScreens, TheOfficeChooserEntersTheTickedOfficeWithoutABusines
     ASSERT_TRUE(test::Tap("Choose"));
     test::StepFrames(5);
     EXPECT_FALSE(test::Shows("Business Tip:"));
-    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData(), second);
-    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusinessData(), other);
+    EXPECT_EQ(businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData(), second);
+    EXPECT_EQ(businessDataService.GetCurrentAccessingBusinessData(), other);
     test::StepSeconds(3);
 }
 

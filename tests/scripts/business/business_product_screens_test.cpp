@@ -256,7 +256,7 @@ TEST(BusinessProductScreens, AnIngredientBatchCostsTheTotalItShows)
 
     // Opened with no business in play, a confirmed purchase is refused in words, and the screen stays.
     business->AddToBusinessProductsList(product);
-    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    BusinessDataService().SetCurrentAccessingBusinessData(nullptr);
     BusinessPurchaseProductIngredientsPopupController(product, false).SetupControllerAndSpawnView();
     test::StepFrames(20);
     ASSERT_TRUE(test::Tap("Offer0"));
@@ -367,7 +367,7 @@ TEST(BusinessProductScreens, EachProductScreenShowsThePictureItSharesInItsOwnHol
     };
     for (const auto& [name, business, open] : screens) {
         SCOPED_TRACE(name);
-        BusinessDataService::SetCurrentAccessingBusinessData(business);
+        BusinessDataService().SetCurrentAccessingBusinessData(business);
         open();
         test::StepSeconds(1);
         engine::Widget picture;
@@ -466,17 +466,18 @@ TEST(BusinessProductScreens, TheMarkUpRefusesBlanksAndTellsALaunchInFull)
 // The company's settings are the product's settings under another name; without a company in play both change nothing.
 TEST(BusinessProductScreens, ProductSettingsNameTypeAndPriceTheSoftwareAndMarkTheCompanyActive)
 {
+    BusinessDataService businessDataService;
     GivenLife(30);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
     business->SetIsBusinessActive(false);
-    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    businessDataService.SetCurrentAccessingBusinessData(nullptr);
     InteractionBusinessService::ExecuteInteraction_EditProductSettings("Ledgerly", "Finance", 12);
     test::StepFrames(20);
     EXPECT_FALSE(test::Shows("Product Changed"));
     EXPECT_EQ(business->ProductData()->ProductName(), "");
     EXPECT_FALSE(business->IsBusinessActive());
 
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    businessDataService.SetCurrentAccessingBusinessData(business);
     using Edit = void (*)(const std::string&, const std::string&, int64_t);
     for (const Edit edit : {Edit(&InteractionBusinessService::ExecuteInteraction_EditProductSettings),
                             Edit(&InteractionBusinessService::ExecuteInteraction_EditCompanySettings)}) {
@@ -826,7 +827,7 @@ TEST(BusinessProductScreens, ResearchWithNoBusinessInPlayIsRefusedInWords)
 {
     GivenLife(30);
     ArrangeBusiness("Plain Loaf");
-    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    BusinessDataService().SetCurrentAccessingBusinessData(nullptr);
     CreateProductPopupController(false).SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("MarketResearch"));
@@ -866,7 +867,7 @@ TEST(BusinessProductScreens, AProductsResearchShowsItsPriceAfterTheCurrency)
     test::StepFrames(20);
     auto& research = Shown<BusinessProductMarketResearchPopupView>();
     EXPECT_EQ(research.Find("Research").RowCount(), 1);
-    const std::string price = BusinessDataService::Currency() + "1,234.50";
+    const std::string price = BusinessDataService().Currency() + "1,234.50";
     EXPECT_TRUE(test::Shows(price));
     EXPECT_FALSE(test::Shows("Average price"));
 }

@@ -132,7 +132,7 @@ TEST(BusinessRules, ACashierIsMatchedOnTheCheckoutAndACookOnTheEquipment)
 {
     GivenLife(30);
     const auto business = ArrangeBusiness("Grill Line", BusinessType::FastFoodRestaurant);
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     ASSERT_TRUE(office);
     using Service = BusinessUnitDataService;
     Service::CreateNewBusinessUnit(BusinessItemType::CashRegister, "till", "", "Till", "", false);
@@ -299,7 +299,7 @@ TEST(BusinessRules, ACustomersMoneyPopShowsOnceAndThenSwitchesOff)
     auto& pop = moneyPlus.Add<CustomerAddMoney>();
     hands.item_MoneyPlus = moneyPlus;
     moneyPlus.SetActive(false);
-    const std::string currency = BusinessDataService::Currency();
+    const std::string currency = BusinessDataService().Currency();
     hands.ShowItem(ToggleItemsOnCustomer::ItemInHandType::MoneyPlus, "25 (2)");
     EXPECT_TRUE(moneyPlus.IsActive());
     EXPECT_EQ(pop.text, "+" + currency + "25 (2)");
@@ -379,7 +379,7 @@ TEST(BusinessRules, AnEmptyLogosTextsAreAbsentUntilWritten)
     ASSERT_NE(logo, std::string::npos);
     EXPECT_EQ(file.find(R"("TitleText":null,"IconImgPath":null)", logo), file.find(R"("TitleText")", logo));
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
-    const auto& loaded = *BusinessDataService::PlayerBusinesses().front()->CompanyLogoDesign();
+    const auto& loaded = *BusinessDataService().PlayerBusinesses().front()->CompanyLogoDesign();
     EXPECT_FALSE(loaded.HasTitleText() || loaded.HasIconImgPath());
 
     const engine::Color red{1, 0, 0, 1}, white{1, 1, 1, 1}, blue{0, 0, 1, 1};
@@ -431,7 +431,7 @@ TEST(BusinessRules, ABuildingsSignShowsItsOfficesLogoAndKnowsThePlayersOwn)
     sign.ShowLogo();
     EXPECT_EQ(inside.currentBusinessLogoDesign->TitleText(), "Byte Size Bistro");
     EXPECT_EQ(sign.currentBusinessLogoDesign, outsideLogo);
-    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    BusinessDataService().SetCurrentAccessingBusinessData(nullptr);
     EXPECT_FALSE(sign.CheckIfItIsPlayerBusiness());
     EXPECT_EQ(sign.GetBusinessOfficeUID(), "nil");
 }
@@ -442,7 +442,7 @@ TEST(BusinessRules, APieceOfEquipmentHasOneUnitAndSavedDuplicatesAreFolded)
 {
     GivenLife(30);
     ArrangeBusiness("Bean There", BusinessType::CoffeeShop);
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     ASSERT_TRUE(office);
     using Service = BusinessUnitDataService;
     office->SetBusinessUnits({});

@@ -38,7 +38,7 @@ TEST(BusinessSave, AfterARestartEveryListStillHoldsTheSameRecords)
     test::Restart();
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
 
-    const auto businesses = BusinessDataService::PlayerBusinesses();
+    const auto businesses = BusinessDataService().PlayerBusinesses();
     ASSERT_EQ(businesses.size(), 1u);
     const BusinessData& business = *businesses.front();
     ASSERT_EQ(business.Offices().size(), 2u);
@@ -79,7 +79,7 @@ TEST(BusinessSave, ACancelledProductStaysGoneAfterARestart)
     test::Restart();
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
 
-    const auto businesses = BusinessDataService::PlayerBusinesses();
+    const auto businesses = BusinessDataService().PlayerBusinesses();
     ASSERT_EQ(businesses.size(), 1u);
     EXPECT_TRUE(businesses.front()->BusinessProductsList().empty());
 }

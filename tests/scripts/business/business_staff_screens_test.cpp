@@ -85,7 +85,7 @@ TEST(BusinessStaffScreens, ASearchWithoutACompanyInPlayStartsNothing)
     HireNewEmployeePopupController().SetupControllerAndSpawnView();
     test::StepSeconds(1);
     ASSERT_TRUE(test::Tap("Barista"));
-    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    BusinessDataService().SetCurrentAccessingBusinessData(nullptr);
     ASSERT_TRUE(test::Tap("Search"));
     EXPECT_FALSE(test::Shows("Searching..."));
     test::StepSeconds(4);
@@ -368,7 +368,7 @@ TEST(BusinessStaffScreens, TheTirednessBarTakesTheColourOfItsBand)
 {
     GivenLife(35);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     const std::pair<const char*, double> staff[] = {{"Ada", 80}, {"Bo", 79.9}, {"Cy", 39.9}, {"Di", 120}};
     for (const auto& [name, tiredness] : staff)
         ArrangeEmployee(*business, name, 20'000)->BusinessEmployeeData()->SetTiredness(tiredness);
@@ -403,7 +403,7 @@ void OpenTheStaffOfAdaAlone()
 {
     GivenLife(35);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     ArrangeEmployee(*business, "Ada", 20'000);
     BusinessEmployeesListController(BusinessEmployeesListModel::EmployeesListViewType::EmployeesList)
         .SetupControllerAndSpawnView();
@@ -414,7 +414,7 @@ void OpenTheStaffOfAdaAlone()
 TEST(BusinessStaffScreens, ACardShowsThePayAsAPlainAmount)
 {
     OpenTheStaffOfAdaAlone();
-    EXPECT_TRUE(test::Shows(BusinessDataService::Money(20'000)));
+    EXPECT_TRUE(test::Shows(BusinessDataService().Money(20'000)));
     EXPECT_FALSE(test::Shows("p/y"));
 }
 
@@ -434,7 +434,7 @@ TEST(BusinessStaffScreens, TheEmployeesListTellsItsEmptinessOnlyOfStaff)
 {
     GivenLife(35);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     using Type = BusinessEmployeesListModel::EmployeesListViewType;
     for (const Type type : {Type::EmployeesList, Type::HireEmployeesList}) {
         BusinessEmployeesListController(type).SetupControllerAndSpawnView();
@@ -526,7 +526,7 @@ TEST(BusinessStaffScreens, AnEmployeesSalaryChangesTheirPayAndTheStaffCostsOnly)
 
     test::Restart();
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
-    const auto& saved = *BusinessDataService::PlayerBusinesses().front();
+    const auto& saved = *BusinessDataService().PlayerBusinesses().front();
     EXPECT_EQ(saved.BusinessFinances()->StaffSalariesCost(), 55'000);
     EXPECT_EQ(saved.HiredEmployees().front()->BusinessEmployeeData()->Salary(), 25'000);
 }

@@ -100,7 +100,7 @@ TEST(BusinessYear, WithoutMarketResearchNobodyComesAndNothingBreaks)
     const auto business = ArrangeBusiness("Empty Aisles");
     ArrangeSellingProduct(*business);
     business->ProductsMarketResearchForThisBusinessType().clear();
-    const VirtualSalesDay day = BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(*business, true, false);
+    const VirtualSalesDay day = BusinessClientsAndFinancesLogic().SimulateBusinessVirtualSales(*business, true, false);
     EXPECT_EQ(day.sales, engine::Decimal(0));
     EXPECT_EQ(day.unitsSold, 0);
 }
@@ -208,7 +208,7 @@ TEST(BusinessYear, EachCompanysReportFollowsTheOneBefore)
     EXPECT_LT(BusinessCompanyAnnualReportPopupView::ProfitOf(*loss), 0);
     EXPECT_GT(BusinessCompanyAnnualReportPopupView::ProfitOf(*gain), 0);
 
-    BusinessDataService::ShowBusinessAnnualPopups();
+    BusinessDataService().ShowBusinessAnnualPopups();
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("Red Ink"));
     // The fifth line is the report's own, the same for every company.
@@ -234,7 +234,7 @@ TEST(BusinessYear, TheFirstReportNamesTheYearAheadAsTheNextOne)
     ArrangeSellingProduct(*business);
     ASSERT_EQ(Books(business).FiscalYear(), 1);
     Service::ProcessYearlyAlgorithms_Business();
-    BusinessDataService::ShowBusinessAnnualPopups();
+    BusinessDataService().ShowBusinessAnnualPopups();
     test::StepFrames(20);
     const auto reports = engine::World::FindAll<BusinessCompanyAnnualReportPopupView>();
     ASSERT_EQ(reports.size(), 1u);
@@ -256,7 +256,7 @@ TEST(BusinessYear, AReportOpenedUnderAnotherPopupShowsTheYearsSalesInItsRows)
         const std::string sold = engine::FormatGrouped(product->DayUnitsSold());
         ASSERT_NE(sold, "0");
 
-        BusinessDataService::ShowBusinessAnnualPopups();
+        BusinessDataService().ShowBusinessAnnualPopups();
         engine::Canvas& cover = engine::Canvas::Spawn(BusinessCompanyAnnualReportPopupModel::ViewPrefabPath);
         test::StepFrames(framesUnderCover);
         EXPECT_EQ(product->DayUnitsSold(), 0);
@@ -276,7 +276,7 @@ TEST(BusinessYear, AReportOnTopIsFilledInTheFrameAfterItOpensBeforeItCanBeSeen)
     const auto product = ArrangeSellingProduct(*business);
     Service::ProcessYearlyAlgorithms_Business();
     const std::string sold = fmt::format("(Units Sold: {})", engine::FormatGrouped(product->DayUnitsSold()));
-    BusinessDataService::ShowBusinessAnnualPopups();
+    BusinessDataService().ShowBusinessAnnualPopups();
     const auto report = engine::World::FindAll<BusinessCompanyAnnualReportPopupView>();
     ASSERT_EQ(report.size(), 1u);
 
@@ -435,7 +435,7 @@ TEST(BusinessMoney, ASaleGivesTheChosenBuyersOfferAndEndsTheBusinessLife)
     player->CharacterFinancesData()->SetBankBalance(0);
     const auto business = ArrangeBusiness("Going Concern", BusinessType::CoffeeShop, 5'000);
     Books(business).SetRevenue(1'000);
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
 
     Service::ExecuteInteraction_SellCompany();
     Answer("Yes");

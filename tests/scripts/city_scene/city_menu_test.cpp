@@ -40,6 +40,7 @@ TEST(CityMenu, WithoutACompanyOneGreyLineSaysSoAndMainMenuIsTheOneAction)
 // Each figure stands by its label: the company's type and demand, its revenue and its bank.
 TEST(CityMenu, EachCompanyShowsItsFourFiguresInListOrderAndOpensItsOwnMenu)
 {
+    BusinessDataService businessDataService;
     GivenLife(40);
     const auto first = ArrangeBusiness("Bean There");
     const auto second = ArrangeBusiness("Daily Grind");
@@ -48,7 +49,7 @@ TEST(CityMenu, EachCompanyShowsItsFourFiguresInListOrderAndOpensItsOwnMenu)
     second->SetBusinessDemandPercentage(64);
     second->ProductData()->SetProductLevel(3);
     second->BusinessFinances()->SetRevenue(engine::Decimal(98'765));
-    BusinessDataService::SetCurrentAccessingBusinessData(first);
+    businessDataService.SetCurrentAccessingBusinessData(first);
 
     auto& menu = OpenCityMenu();
     EXPECT_FALSE(menu.Find("NoBusinesses").IsVisible());
@@ -62,17 +63,18 @@ TEST(CityMenu, EachCompanyShowsItsFourFiguresInListOrderAndOpensItsOwnMenu)
     EXPECT_EQ(cells[1].value_01, "Coffee Shop");
     EXPECT_EQ(cells[1].value_02, "64%");
     EXPECT_TRUE(test::Shows("Company Type:"));
-    EXPECT_EQ(cells[1].value_03, BusinessDataService::Money(int64_t{98'765}));
-    EXPECT_EQ(cells[2].value_04, BusinessDataService::Money(third->BusinessFinances()->BankAccountBusiness()));
+    EXPECT_EQ(cells[1].value_03, businessDataService.Money(int64_t{98'765}));
+    EXPECT_EQ(cells[2].value_04, businessDataService.Money(third->BusinessFinances()->BankAccountBusiness()));
 
     EXPECT_TRUE(test::Tap("Business1"));
     test::StepFrames(20);
-    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusinessData(), second);
+    EXPECT_EQ(businessDataService.GetCurrentAccessingBusinessData(), second);
     EXPECT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
 }
 
 TEST(CityMenu, CompaniesThePlayerNoLongerRunsOrThatAreGoneAnswerNoTap)
 {
+    BusinessDataService businessDataService;
     GivenLife(40);
     const auto kept = ArrangeBusiness("Bean There");
     const auto sold = ArrangeBusiness("Daily Grind");
@@ -81,11 +83,11 @@ TEST(CityMenu, CompaniesThePlayerNoLongerRunsOrThatAreGoneAnswerNoTap)
 
     // Sold while the menu was open: the tap finds nothing and opens nothing.
     CharacterService::GET_MainCharacterData()->MainCharacterBusinessData()->RemoveFromCurrentBusinesses(sold);
-    BusinessDataService::SetCurrentAccessingBusinessData(kept);
+    businessDataService.SetCurrentAccessingBusinessData(kept);
     menu.CellClicked(1);
     test::StepFrames(20);
     EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
-    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusinessData(), kept);
+    EXPECT_EQ(businessDataService.GetCurrentAccessingBusinessData(), kept);
     menu.Owner().Destroy();
     test::StepFrames(1);
 

@@ -1023,6 +1023,7 @@ TEST_F(CityShell, TheMapViewShowsThePointersAndOutlinesOfTheBusinessBuildingsOnl
 
 TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersOffice)
 {
+    BusinessDataService businessDataService;
     const auto player = CharacterService::GET_MainCharacterData();
     Enter();
     DismissHint();
@@ -1074,8 +1075,8 @@ TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersO
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepSeconds(1);
     EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Business);
-    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusinessData(), company);
-    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData(), office);
+    EXPECT_EQ(businessDataService.GetCurrentAccessingBusinessData(), company);
+    EXPECT_EQ(businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData(), office);
     const auto* building = World::Find<BusinessOfficeManager>();
     ASSERT_NE(building, nullptr);
     EXPECT_TRUE(building->officeObjects);

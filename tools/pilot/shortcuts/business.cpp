@@ -19,7 +19,7 @@ using pilot::Words;
 // given business-account-is-deposit-less-rent DEPOSIT: fails unless the company in play holds the deposit less a
 // year's rent of its one office.
 const Shortcut AccountCheck("business-account-is-deposit-less-rent", [](Words words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || business->Offices().size() != 1)
         throw std::runtime_error("no company with one office is in play");
     const int64_t expected = words.Number(0) - 12 * business->Offices().front()->RentPerMonthValue();
@@ -40,7 +40,7 @@ const Shortcut Business("business", [](Words words) {
 
 // given business-sells: the company in play sells its first product from stock, at the market's price.
 const Shortcut Sells("business-sells", [](Words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         throw std::runtime_error("no company is in play");
     ArrangeSellingProduct(*business);
@@ -49,7 +49,7 @@ const Shortcut Sells("business-sells", [](Words) {
 
 // given business-branch: a second rented office for the company in play, whose products sell there too.
 const Shortcut Branch("business-branch", [](Words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         throw std::runtime_error("no company is in play");
     ArrangeOffice(*business);
@@ -58,7 +58,7 @@ const Shortcut Branch("business-branch", [](Words) {
 
 // given business-staff NAME SALARY [YEARS]: an employee of the company in play, newly hired or of that many years.
 const Shortcut Staff("business-staff", [](Words words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         throw std::runtime_error("no company is in play");
     const auto person = ArrangeEmployee(*business, words.Text(0), words.Number(1));
@@ -70,7 +70,7 @@ const Shortcut Staff("business-staff", [](Words words) {
 // given business-account-less-staff ACCOUNT: fails unless the company in play holds what it held less a year's pay of
 // its staff.
 const Shortcut AccountLessStaff("business-account-less-staff", [](Words words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || business->HiredEmployees().empty())
         throw std::runtime_error("no company with staff is in play");
     const auto& books = *business->BusinessFinances();
@@ -82,7 +82,7 @@ const Shortcut AccountLessStaff("business-account-less-staff", [](Words words) {
 
 // given business-account-is AMOUNT: fails unless the company in play holds exactly that.
 const Shortcut AccountIs("business-account-is", [](Words words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         throw std::runtime_error("no company is in play");
     const int64_t held = business->BusinessFinances()->BankAccountBusiness();
@@ -92,7 +92,7 @@ const Shortcut AccountIs("business-account-is", [](Words words) {
 
 // given business-owns COUNT TITLE: fails unless the company in play owns that many pieces of that title.
 const Shortcut Owns("business-owns", [](Words words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         throw std::runtime_error("no company is in play");
     const auto owned = std::ranges::count(business->OfficeItems(), words.Text(1), &BusinessItemData::Title);
@@ -103,7 +103,7 @@ const Shortcut Owns("business-owns", [](Words words) {
 // open business-product: the menu of the first product of the company in play, as its row in the business menu
 // opens it.
 const Shortcut Product("business-product", [](Words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || business->BusinessProductsList().empty())
         throw std::runtime_error("the company in play makes nothing");
     BusinessProductDetailsActionsController(business->BusinessProductsList().front()).SetupControllerAndSpawnView();
@@ -114,7 +114,7 @@ const Shortcut ForSale("business-for-sale", [](Words) { UIViewService::Instantia
 
 // open first-employee: the details of the company's first employee, as their card in the staff list opens them.
 const Shortcut FirstEmployee("first-employee", [](Words) {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || business->HiredEmployees().empty())
         throw std::runtime_error("the company in play has no staff");
     DynamicDetailsActionsController(DetailsViewType::NPC, business->HiredEmployees().front())
@@ -124,15 +124,15 @@ const Shortcut FirstEmployee("first-employee", [](Words) {
 // open business-menu [NAME]: the menu of the company in play, or of the named one, as the office would open it.
 const Shortcut Menu("business-menu", [](Words words) {
     if (words.Count() > 0) {
-        for (const auto& business : BusinessDataService::PlayerBusinesses())
+        for (const auto& business : BusinessDataService().PlayerBusinesses())
             if (business->CompanyName() == words.Text(0))
-                BusinessDataService::SetCurrentAccessingBusinessData(business);
+                BusinessDataService().SetCurrentAccessingBusinessData(business);
     }
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         throw std::runtime_error("no company is in play");
     if (!business->Offices().empty())
-        BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(business->Offices().front());
+        BusinessDataService().SetCurrentAccessingBusiness_BuildingOfficeData(business->Offices().front());
     CharacterService::SaveMainCharacterDataToFile();
     BusinessDetailsActionsController().SetupControllerAndSpawnView();
 });

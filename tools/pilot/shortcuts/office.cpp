@@ -31,7 +31,7 @@ using pilot::Words;
 
 Ref<BusinessData> InPlay()
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || business->Offices().empty())
         throw std::runtime_error("no company with an office is in play");
     return business;
@@ -43,7 +43,7 @@ Ref<BusinessItemData> Buy(BusinessData& business, std::string_view uid)
                                 BusinessItemCategoryType::Decorations, BusinessItemCategoryType::Workstation})
         for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(category))
             if (record.uid == uid) {
-                const auto item = BusinessDataService::ParseJsonToBusinessItemData(record);
+                const auto item = BusinessDataService().ParseJsonToBusinessItemData(record);
                 item->SetValuePrice(1'000);
                 item->SetCondition(100);
                 item->SetSavedItemUID(engine::NewGuid());
@@ -107,7 +107,7 @@ const Shortcut Prebuilt("office-prebuilt", [](Words) {
 // given office-interior NAME: the building in play has that interior, as the places on offer list it.
 const Shortcut Interior("office-interior", [](Words words) {
     const auto interior = engine::ParseEnum<BusinessOfficeInteriorType>(words.Text(0));
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!interior || !building)
         throw std::runtime_error("no such interior, or no building in play");
     building->SetBusinessOfficeInteriorType(*interior);
@@ -176,7 +176,7 @@ const Shortcut Furnished("office-furnished", [](Words) {
         fridge, cake->ProductIngredientsStock().front());
     const auto barista = ArrangeEmployee(*business, "Ines", 30'000, BusinessEmployeeType::Barista);
     const auto cashier = ArrangeEmployee(*business, "Teodor", 28'000, BusinessEmployeeType::Cashier);
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(barista, machine, office);
     BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(cashier, till, office);
     office->SetIsFrontDoorOpenForCustomers(true);
@@ -220,7 +220,7 @@ std::string PieceName(std::string_view uid, size_t nth = 0)
 
 // open office-piece UID [N]: the sheet of that piece, or of the Nth of them, as a tap on it in the office opens it.
 const Shortcut PieceSheet("office-piece", [](Words words) {
-    BusinessEquipmentService::ProcessEquipmentData(
+    BusinessEquipmentService().ProcessEquipmentData(
         PieceName(words.Text(0), words.Count() > 1 ? static_cast<size_t>(words.Number(1)) : 0));
 });
 
@@ -259,7 +259,7 @@ const Shortcut PieceActions("office-piece-actions", [](Words words) {
 
 // given office-placed COUNT TITLE: fails unless that many pieces of that title stand placed in the office on show.
 const Shortcut Placed("office-placed", [](Words words) {
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!office)
         throw std::runtime_error("no office is in play");
     const auto placed = std::ranges::count(office->PlacedItemsInOffice(), words.Text(1), &SavedItemModel::itemName);

@@ -64,7 +64,7 @@ const Shortcut SceneCheck("scene-check", [](Words) {
     std::vector<std::string> faults;
     if (const auto& company = life->UniqueProfessionWarlordData())
         CheckUnitsAway(*company, faults);
-    for (const auto& business : BusinessDataService::PlayerBusinesses())
+    for (const auto& business : BusinessDataService().PlayerBusinesses())
         if (business)
             CheckSalesDay(*business, faults);
     if (!faults.empty())

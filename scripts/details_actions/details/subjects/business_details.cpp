@@ -17,7 +17,7 @@ void DynamicDetailsActionsView::InitData_Business()
 // cells' taps go nowhere, an obvious fault mended: they would run a business that is not open.
 void WriteBusiness(DetailsSheet& sheet)
 {
-    const Ref<BusinessData> business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const Ref<BusinessData> business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
     const ProductInfo& product = *business->ProductData();

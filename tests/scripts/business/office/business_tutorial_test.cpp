@@ -179,6 +179,7 @@ protected:
 
 TEST_F(FirstProductSheet, AShopLeftUnderTheSheetAsksAgainOnTheNextVisit)
 {
+    BusinessDataService businessDataService;
     business->SetIsBusinessActive(false);
     Globals().IS_BUSINESS_ACTIVE = true;
     Enter();
@@ -190,12 +191,12 @@ TEST_F(FirstProductSheet, AShopLeftUnderTheSheetAsksAgainOnTheNextVisit)
     test::Restart();
     StartGame();
     test::StepSeconds(4.2f);
-    ASSERT_EQ(BusinessDataService::PlayerBusinesses().size(), 1u);
-    const auto company = BusinessDataService::PlayerBusinesses().front();
+    ASSERT_EQ(businessDataService.PlayerBusinesses().size(), 1u);
+    const auto company = businessDataService.PlayerBusinesses().front();
     ASSERT_TRUE(company->IsBusinessActive()) << "the first visit opened the company for good";
     ASSERT_TRUE(company->BusinessProductsList().empty());
-    BusinessDataService::SetCurrentAccessingBusinessData(company);
-    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(company->Offices().front());
+    businessDataService.SetCurrentAccessingBusinessData(company);
+    businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(company->Offices().front());
     Enter();
     ReadTheWalkingHint();
     EXPECT_FALSE(engine::World::Find<CreateProductPopupView>()) << "the sheet keeps the first visit's wait";

@@ -64,7 +64,7 @@ TEST_F(EquipmentScreens, TheShopsCellsHoldTheCatalogueAtPricesDrawnInItsRanges)
     const auto* shop = engine::World::Find<BusinessShopListView>();
     ASSERT_TRUE(shop);
     const auto catalogue = LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Appliance);
-    const auto usable = BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(BusinessType::CoffeeShop);
+    const auto usable = BusinessEquipmentService().LoadEquipmentTypesPerBusinessType(BusinessType::CoffeeShop);
     ASSERT_EQ(shop->Cells().size(), catalogue.size());
     bool pastUsable = false;
     for (const auto& cell : shop->Cells()) {
@@ -166,7 +166,7 @@ TEST_F(EquipmentScreens, ThePiecesAndProductsActionsAreGreyForTheVeryYoung)
 TEST_F(EquipmentScreens, TheListOfPiecesToPlaceNeedsACompanyInPlay)
 {
     Buy("Sofa_01");
-    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    BusinessDataService().SetCurrentAccessingBusinessData(nullptr);
     BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
     test::StepFrames(10);
     auto* popup = engine::World::Find<BusinessItemSelectionPopupView>();
@@ -215,7 +215,7 @@ TEST_F(EquipmentScreens, TheEmployeeChooserShowsThePictureItShared)
 TEST_F(EquipmentScreens, OutsideABusinessTheSeatActionsDoNothing)
 {
     const auto machine = Buy("CoffeeMachine_01");
-    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    BusinessDataService().SetCurrentAccessingBusinessData(nullptr);
     for (const auto type :
          {InteractionType::Business_NPC_RemoveFromDesk, InteractionType::Business_EmployeePlaceAndAssign}) {
         InteractionsService::ExecuteInteractionActivity_BusinessItem(type, machine);
@@ -356,9 +356,10 @@ TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
 
 TEST_F(EquipmentScreens, APlacedPieceIsFoundByItsObjectName)
 {
+    BusinessEquipmentService equipment;
     const auto machine = Buy("CoffeeMachine_01");
-    EXPECT_EQ(BusinessEquipmentService::FindByObjectName(machine->Title() + "_ID:" + machine->SavedItemUID()), machine);
-    EXPECT_EQ(BusinessEquipmentService::FindByObjectName(machine->Title() + "_ID:"), nullptr);
+    EXPECT_EQ(equipment.FindByObjectName(machine->Title() + "_ID:" + machine->SavedItemUID()), machine);
+    EXPECT_EQ(equipment.FindByObjectName(machine->Title() + "_ID:"), nullptr);
 }
 
 // The equipment popup offers loading alone, and hands the named piece to the editor's load popup.

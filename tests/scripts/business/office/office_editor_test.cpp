@@ -82,7 +82,7 @@ TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
     EXPECT_EQ(register_->FindDescendant("Cube"), nullptr) << "a piece put down keeps no plate";
     EXPECT_EQ(board->FindDescendant("Cube"), nullptr);
     EXPECT_NEAR(register_->Position().y, 0.95f, 1e-4f) << "a till stands on the counter's top";
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     EXPECT_EQ(office->PlacedItemsInOffice().size(), 3u);
     const Vec3 where = register_->Position();
     const Vec3 footprint = register_->Get<engine::Collider>()->Shape().size;
@@ -112,7 +112,7 @@ TEST_F(OfficeEditor, APieceSavedOverItsOwnRecordCountsAsPlacedAgain)
     Object* board = Place(sign, {1.7f, 0, 1.5f});
     CloseDialogs();
     test::StepFrames(2);
-    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     ASSERT_EQ(office->PlacedItemsInOffice().size(), 1u);
     office->PlacedItemsInOffice()[0]->SetItemName(board->Name());
     sign->SetIsItemPlaced(false);
@@ -158,7 +158,7 @@ TEST(OfficeCataloguePieces, CarryWhatTheirEntrySays)
     using enum BusinessItemCategoryType;
     for (const auto category : {Appliance, Furniture, Decorations, Workstation})
         for (const auto& entry : LoadJsonService::LoadJSON_BusinessItems(category)) {
-            const auto item = BusinessDataService::ParseJsonToBusinessItemData(entry);
+            const auto item = BusinessDataService().ParseJsonToBusinessItemData(entry);
             Object* object = engine::Prefab::Spawn(OfficeCatalogue::PathOf(item->PrefabName()));
             ASSERT_NE(object, nullptr) << entry.uid;
             const auto* piece = object->Get<BusinessItem>();
@@ -755,7 +755,7 @@ TEST_F(OfficeEditor, APieceInHandMovesOnlyWhileItsHandleIsHeld)
     EXPECT_GT(glm::distance(moved, stands), 0.5f) << "the handle held, the piece stayed";
     ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
     EXPECT_FALSE(manager.IsUserTouchHoldingDown);
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     const auto record = std::ranges::find_if(building->PlacedItemsInOffice(), [&](const auto& placed) {
         return placed->itemID() == counter->SavedItemUID();
     });

@@ -43,7 +43,7 @@ protected:
                                     BusinessItemCategoryType::Decorations})
             for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(category))
                 if (record.uid == uid) {
-                    const auto item = BusinessDataService::ParseJsonToBusinessItemData(record);
+                    const auto item = BusinessDataService().ParseJsonToBusinessItemData(record);
                     item->SetValuePrice(1'200);
                     item->SetCondition(100);
                     item->SetSavedItemUID(engine::NewGuid());

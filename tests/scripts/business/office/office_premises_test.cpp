@@ -29,7 +29,7 @@ TEST_F(OfficePremises, VisitingOtherPremisesBuildsTheirInteriorWhereTheOldOneSto
     ASSERT_TRUE(test::Shows("Do you want to visit this location now?"));
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepSeconds(1.5f);
-    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData(), branch);
+    EXPECT_EQ(BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData(), branch);
     EXPECT_EQ(CityBuildingsManager::currentlyAccessedCityBuildingData(), branch);
     EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Business);
     ASSERT_TRUE(BusinessOfficeManager::Instance()->officeObjects);
@@ -45,7 +45,7 @@ TEST_F(OfficePremises, VisitingOtherPremisesBuildsTheirInteriorWhereTheOldOneSto
 TEST_F(OfficePremises, SellingTheCompanyInItsOfficeGoesBackToTheMainScreen)
 {
     Enter();
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     for (const bool sells : {false, true}) {
         InteractionBusinessService::ExecuteInteraction_SellCompany();
         test::StepSeconds(0.5f);
@@ -131,7 +131,7 @@ TEST_F(OfficePremises, TheCameraJumpsToTheNewInteriorOnlyWhenTheEntryAsksForIt)
     engine::FollowCamera* rig = engine::World::Find<engine::FollowCamera>();
     ASSERT_TRUE(rig);
     const int interior = static_cast<int>(
-        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->BusinessOfficeInteriorType());
+        BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData()->BusinessOfficeInteriorType());
     for (const bool asked : {false, true}) {
         office.DestroyObjects();
         test::StepFrames(1);

@@ -92,7 +92,7 @@ class PrebuiltOffice : public OfficeScene_ {};
 // counter-top appliance stands on a counter of its own, and the points where staff and customers stand are free.
 TEST_F(PrebuiltOffice, EveryLayoutFitsItsRoomWithRoomToWalkAndServe)
 {
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     Object& host = Object::Create("Host");
     auto& builder = host.Add<BusinessOfficeBuilder>();
     const BusinessType kinds[] = {BusinessType::CoffeeShop, BusinessType::Restaurant, BusinessType::Bakery,
@@ -153,14 +153,15 @@ TEST_F(PrebuiltOffice, EveryLayoutFitsItsRoomWithRoomToWalkAndServe)
 // second set.
 TEST_F(PrebuiltOffice, FurnishesTheShopOnShowAndRecordsEveryPiece)
 {
+    BusinessDataService businessDataService;
     Enter();
     auto* editor = GridPlacerManager::Instance();
     auto* builder = BusinessOfficeBuilder::Instance();
     ASSERT_TRUE(editor && builder && editor->businessObjectsHolder);
-    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     const auto layout = PrebuiltOfficesItemSpawnerHelper{}.GetAllItems(
         building->BusinessOfficeInteriorType(),
-        BusinessDataService::GetCurrentAccessingBusinessData()->BusinessCategory());
+        businessDataService.GetCurrentAccessingBusinessData()->BusinessCategory());
     builder->ExecutePrebuildOffice(editor->SavedItemObjectsOnScene, *editor->businessObjectsHolder);
     const auto& placed = building->PlacedItemsInOffice();
     ASSERT_EQ(layout.size(), 4u);
@@ -179,7 +180,7 @@ TEST_F(PrebuiltOffice, FurnishesTheShopOnShowAndRecordsEveryPiece)
     EXPECT_EQ(building->PlacedItemsInOffice().size(), 8u);
     EXPECT_EQ(editor->SavedItemObjectsOnScene.size(), 4u);
 
-    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    businessDataService.SetCurrentAccessingBusinessData(nullptr);
     editor->SavedItemObjectsOnScene.emplace_back(*editor->businessObjectsHolder);
     builder->ExecutePrebuildOffice(editor->SavedItemObjectsOnScene, *editor->businessObjectsHolder);
     EXPECT_TRUE(editor->SavedItemObjectsOnScene.empty())
@@ -191,6 +192,7 @@ TEST_F(PrebuiltOffice, FurnishesTheShopOnShowAndRecordsEveryPiece)
 // as before, and each counter-top piece is back on a counter of its own.
 TEST_F(PrebuiltOffice, ComesBackWholeOnALaterVisit)
 {
+    BusinessDataService businessDataService;
     Enter();
     auto* editor = GridPlacerManager::Instance();
     BusinessOfficeBuilder::Instance()->ExecutePrebuildOffice(editor->SavedItemObjectsOnScene,
@@ -211,9 +213,9 @@ TEST_F(PrebuiltOffice, ComesBackWholeOnALaterVisit)
     test::Restart();
     StartGame();
     test::StepSeconds(4.2f);
-    const auto company = BusinessDataService::PlayerBusinesses().front();
-    BusinessDataService::SetCurrentAccessingBusinessData(company);
-    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(company->Offices().front());
+    const auto company = businessDataService.PlayerBusinesses().front();
+    businessDataService.SetCurrentAccessingBusinessData(company);
+    businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(company->Offices().front());
     Enter();
     test::StepSeconds(1);
 

@@ -247,7 +247,7 @@ TEST_F(QuestChecklist, AProductsTasksSkipWhatTheOfficeAlreadyHas)
 {
     engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
     Enter();
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     business->ClearBusinessQuestTutorialList();
     engine::Object& holder = *BusinessEmployeeManager::Instance()->businessObjectsHolder;
     engine::Object::Create("Grinder", &holder)
@@ -277,7 +277,7 @@ TEST_F(QuestChecklist, AReportTicksOffTheFirstStepItMatchesAndItsRow)
     engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
     BusinessMilestonesTutorial().GenerateTutorialForBusiness(*business);
     Enter();
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
     test::StepSeconds(1.5f);
     ASSERT_EQ(Panel().Cells().size(), 5u);
     const Ref<BusinessQuest> doors = business->BusinessQuestTutorialList().back();

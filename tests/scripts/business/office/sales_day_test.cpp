@@ -54,10 +54,10 @@ protected:
             machine, coffee->ProductIngredientsStock().front());
         barista = ArrangeEmployee(*business, "Ines", 30'000, BusinessEmployeeType::Barista);
         BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
-            barista, machine, BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData());
+            barista, machine, BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData());
         test::StepFrames(5);
         CustomerSpawner::ChangeTimeIntervalSpawning(4);
-        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(true);
+        BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(true);
         OfficeScene::DoorChanged(true);
     }
 
@@ -88,6 +88,7 @@ protected:
 // the report shows the takings in whole money.
 TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
 {
+    BusinessDataService businessDataService;
     OpenCoffeeBar();
     coffee->SetPrice(3.5f);
     OfficeScene::ShowPriceOnTags(*coffee);
@@ -112,8 +113,8 @@ TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), atClose);
     ASSERT_EQ(report->Cells().size(), 1u);
     EXPECT_EQ(report->Cells().front().sales.ToInt64(), paid);
-    EXPECT_TRUE(test::Shows(fmt::format("Sales: {} (+{})", BusinessDataService::Money(report->Cells().front().sales),
-                                        BusinessDataService::Money(0))));
+    EXPECT_TRUE(test::Shows(fmt::format("Sales: {} (+{})", businessDataService.Money(report->Cells().front().sales),
+                                        businessDataService.Money(0))));
     EXPECT_EQ(coffee->DayUnitsSold(), 0) << "the report closes the day's books";
     test::StepSeconds(2.5f);
     EXPECT_EQ(engine::Clock::TimeScale(), 0) << "time stands still under the report";
@@ -285,7 +286,7 @@ TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
     test::StepSeconds(12.1f);
     EXPECT_LE(spawner->Spawned() - before, 3) << "one customer every four seconds, not two";
     OfficeScene::DoorChanged(false);
-    BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(false);
+    BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(false);
     const int atClose = spawner->Spawned();
     test::StepFrames(3);
     EXPECT_EQ(CustomersInside(), 0);
@@ -302,7 +303,7 @@ TEST_F(SalesDay, OpeningTheDoorIsOpenAsUsualEvenOnTheFirstDay)
     for (const bool hadCustomers : {false, true}) {
         SCOPED_TRACE(hadCustomers);
         business->SetCustomersTotalNumber(hadCustomers ? 12 : 0);
-        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(false);
+        BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(false);
         InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
         test::StepSeconds(0.5f);
         ASSERT_TRUE(test::TapText("Confirm"));
@@ -481,7 +482,7 @@ TEST_F(SalesDay, TheIncomeWhileAwayShowsThePriceAsItStands)
         const int64_t before = business->BusinessFinances()->BankAccountBusiness();
         const int64_t soldBefore = coffee->TotalUnitsSold();
         stats.ProcessBusinessTransaction();
-        EXPECT_EQ(pop.Text(), "+" + BusinessDataService::Currency() + sale.shown) << sale.price;
+        EXPECT_EQ(pop.Text(), "+" + BusinessDataService().Currency() + sale.shown) << sale.price;
         EXPECT_EQ(stats.MoneyText(), pop.Text()) << "the panel's text is the label's";
         EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), before + sale.paid) << sale.price;
         EXPECT_EQ(coffee->TotalUnitsSold(), soldBefore + 1);

@@ -126,7 +126,7 @@ protected:
     void SetUp() override
     {
         SoftwareWork::SetUp();
-        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetBusinessOfficeInteriorType(
+        BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData()->SetBusinessOfficeInteriorType(
             BusinessOfficeInteriorType::Interior_Office_1);
         business->IncrementWorkStationsActivatedNumber();
         coder = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerScientist);
