@@ -155,7 +155,7 @@ void MainScreenController::ProcessIfUniqueProfessionSportsperson()
     const Life life = CharacterService::GET_MainCharacterData();
     const auto sportsperson = life->UniqueProfessionSportspersonData();
     if (WorksAs(life, ProfessionType::Sportsperson) && sportsperson && sportsperson->IsActive()) {
-        SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession();
+        SportspersonSystem().ProcessYearlyAlgorithms_SportspersonProfession();
     }
 }
 
@@ -200,7 +200,7 @@ void MainScreenController::ProcessIfAttendingSportClubs()
         for (const SportClub& club : clubs)
             (*life.*club.setSignedUp)(false);
     } else if (life->UniqueProfessionSportspersonData()) {
-        SportspersonSystem::ImproveSportSkills(first->sport);
+        SportspersonSystem().ImproveSportSkills(first->sport);
     }
 }
 

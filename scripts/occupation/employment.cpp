@@ -84,7 +84,7 @@ void EndUniqueProfessions()
         MusicianSystem().CompleteMusicianProfession();
     if (const auto& sportsperson = Player()->UniqueProfessionSportspersonData();
         sportsperson && sportsperson->IsActive())
-        SportspersonSystem::CompleteSportspersonProfession();
+        SportspersonSystem().CompleteSportspersonProfession();
 }
 
 void Tell(const std::string& line, const char* icon)

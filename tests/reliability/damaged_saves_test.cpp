@@ -118,12 +118,13 @@ void ArrangeMilitaryCompany()
 // film role, whose records a life keeps after each ends.
 void ArrangeSportsAndMusic()
 {
+    SportspersonSystem sportsperson;
     MusicianSystem musician;
     using League = SportspersonSportLeagueType;
-    const SportTeams teams = SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType::Hockey,
-                                                                           League::ProAmericanHockeyLeague, false);
-    SportspersonSystem::StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey,
-                                                    teams[3]->IconPath(), "Winger", 3, 9'000'000, teams[3]);
+    const SportTeams teams =
+        sportsperson.RunSeasonRankingGenerator(SportspersonSportType::Hockey, League::ProAmericanHockeyLeague, false);
+    sportsperson.StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey,
+                                             teams[3]->IconPath(), "Winger", 3, 9'000'000, teams[3]);
     const auto sports = CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData();
     for (int season = 0; season < 2; ++season) {
         sports->IncrementSeasonNum();

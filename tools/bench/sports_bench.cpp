@@ -27,11 +27,12 @@ using League = SportspersonSportLeagueType;
 
 void SignHockeyPlayer(int seasonsPlayed)
 {
+    SportspersonSystem sports;
     StartOnMainScreen();
-    const SportTeams teams = SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType::Hockey,
-                                                                           League::ProAmericanHockeyLeague, false);
-    SportspersonSystem::StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey,
-                                                    teams[5]->IconPath(), "Winger", 10, 50'000'000, teams[5]);
+    const SportTeams teams =
+        sports.RunSeasonRankingGenerator(SportspersonSportType::Hockey, League::ProAmericanHockeyLeague, false);
+    sports.StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey,
+                                       teams[5]->IconPath(), "Winger", 10, 50'000'000, teams[5]);
     if (seasonsPlayed > 0) {
         // Long with the team: the seasons behind, and a contract that still runs after this year's.
         const auto career = CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData();
@@ -52,10 +53,11 @@ namespace {
 
 void YearStep(benchmark::State& state)
 {
+    SportspersonSystem sports;
     SignHockeyPlayer(0);
     for (auto _ : state) {
-        SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession();
-        SportspersonSystem::Career().ProcessYearlyAlgorithmsAfterSimulationGame();
+        sports.ProcessYearlyAlgorithms_SportspersonProfession();
+        sports.Career().ProcessYearlyAlgorithmsAfterSimulationGame();
         engine::World::Step(1.f / 60);
         state.PauseTiming();
         QueuesDispatcher::ClearMainPopupQueue();
@@ -63,8 +65,7 @@ void YearStep(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["teams"] = static_cast<double>(
-        SportspersonSystem::GetAllTeamsFromSameLeague(SportspersonSportType::Hockey, League::ProAmericanHockeyLeague)
-            .size());
+        sports.GetAllTeamsFromSameLeague(SportspersonSportType::Hockey, League::ProAmericanHockeyLeague).size());
     engine::World::Shutdown();
 }
 

@@ -197,13 +197,14 @@ const std::vector<LifeInHand::Team>& AllTeams()
 {
     static const std::vector<LifeInHand::Team> teams = [] {
         std::vector<LifeInHand::Team> all;
+        SportspersonSystem sports;
         using Sport = SportspersonSportType;
         for (const Sport sport : {Sport::Soccer, Sport::Football, Sport::Basketball, Sport::Baseball, Sport::Hockey})
             for (const auto league : engine::EnumValues<SportspersonSportLeagueType>()) {
-                if (!SportspersonSystem::IsLeagueOf(sport, league))
+                if (!sports.IsLeagueOf(sport, league))
                     continue;
                 const std::string_view row = sport == Sport::Football ? "AmericanFootball" : engine::NameOf(sport);
-                for (const auto& team : SportspersonSystem::LeagueTeams(league))
+                for (const auto& team : sports.LeagueTeams(league))
                     all.push_back(
                         {std::string(row), Spelled(engine::NameOf(league)), team.TeamName, team.City, team.Country});
             }

@@ -87,9 +87,10 @@ std::vector<std::string> FirstOfShuffled(std::vector<std::string> texts, size_t 
 // names no sport.
 std::vector<std::string> PositionsOf(std::string_view sportName)
 {
+    SportspersonSystem sports;
     const auto sport = engine::ParseEnum<SportspersonSportType>(sportName).value_or(SportspersonSportType::Soccer);
-    std::vector<std::string> positions = SportspersonSystem::Positions(sport);
-    return positions.empty() ? SportspersonSystem::Positions(SportspersonSportType::Soccer) : positions;
+    std::vector<std::string> positions = sports.Positions(sport);
+    return positions.empty() ? sports.Positions(SportspersonSportType::Soccer) : positions;
 }
 
 std::vector<std::string> StringsOf(const ChooseScrollPopupModel& model)

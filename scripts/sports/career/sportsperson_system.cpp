@@ -307,7 +307,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
     // view and popup opened before it, so news shown first would lie hidden under the job's screen: it is shown just
     // after the screen, 0.3 s on, which is how our view stacking stands in for popups drawn above every screen.
     const auto announce = [=] {
-        ShowOccupationView();
+        SportspersonSystem().ShowOccupationView();
         SupportPopup::LoadAndShowSupportPopupInfo(
             "Sportsperson", "You've " + terms, iconPath,
             {{"Sport:", std::string(engine::NameOf(sport))},

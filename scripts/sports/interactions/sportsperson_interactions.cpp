@@ -35,7 +35,6 @@ namespace {
 using enum InteractionType;
 using enum CharacterStatsDataType;
 using Body = BodyGestureType;
-using System = SportspersonSystem;
 constexpr const char* DrillIcon = "Icons/Interactions/icon_interaction_sportsperson_drill_improve";
 
 std::vector<Ref<CharacterIllness>> Injuries()
@@ -83,7 +82,7 @@ void DrawDrillInjury()
 {
     if (SharedRandom().Next(0, 100) < 71)
         return;
-    SportspersonProfession& career = System::Career();
+    SportspersonProfession& career = SportspersonSystem().Career();
     career.DecreaseMastery(SharedRandom().Next(1, 3));
     career.SetWasInjured(true);
     const CharacterIllnessType injury = DrillInjuries[SharedRandom().Next(0, std::size(DrillInjuries))];
@@ -121,12 +120,13 @@ void InteractionSportspersonDrillAndImprove::ExecuteInteractionWith(const Ref<To
     if (!Injuries().empty())
         return Refuse("Injured", "You are currently injured. You can't perform this action.");
     MainChoicePopupController popup(Ref(this), UniqueProfession_Sportsperson_DrillAndImprove);
-    popup.SetSportspersonSportType(System::Career().SportType());
+    popup.SetSportspersonSportType(SportspersonSystem().Career().SportType());
     popup.SetupControllerAndSpawnView();
 }
 
 void InteractionSportspersonDrillAndImprove::ContinueInteraction(const std::string& id)
 {
+    SportspersonSystem sports;
     const auto handed = OptionOf(id);
     if (!handed)
         return;
@@ -135,17 +135,17 @@ void InteractionSportspersonDrillAndImprove::ContinueInteraction(const std::stri
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Sportsperson_DrillAndImprove,
                                                                      InteractionOutcomeType::Success, "", 7))
         return;
-    _contentDicInUse = &DrillOptionsOf(System::Career().SportType());
+    _contentDicInUse = &DrillOptionsOf(sports.Career().SportType());
     PlayCutscene({.type = UniqueProfession_Sportsperson_DrillAndImprove,
                   .title = "Drill & Improve",
                   .icon = DrillIcon,
-                  .scenario = BackdropOf(System::Career().SportType()),
+                  .scenario = BackdropOf(sports.Career().SportType()),
                   .playerGesture = {Body::WorkoutBiceps, false}});
 }
 
 void InteractionSportspersonDrillAndImprove::CompleteAndResultInteraction()
 {
-    SportspersonProfession& career = System::Career();
+    SportspersonProfession& career = SportspersonSystem().Career();
     const SportspersonSportType sport = career.SportType();
     const OptionTable& table = _contentDicInUse ? *_contentDicInUse : DrillOptionsOf(sport);
     const std::string skillName =
@@ -207,12 +207,12 @@ void InteractionSportspersonGameSimulation::ExecuteInteractionWith(const Ref<Tov
         return Refuse("Injured", "You are currently injured. You can't play games.");
     if (DoneTooOften(UniqueProfession_Sportsperson_GameSimulation))
         return;
-    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(false);
+    SportspersonGameSimulationScenario().LoadAndEnqueueShowStartPopup(false);
     MainPopupController().SetupControllerAndSpawnView();
 }
 
 InteractionSportspersonSkills::InteractionSportspersonSkills(std::optional<SportspersonSportType> sport)
-    : _sportspersonSportType(sport ? *sport : System::Career().SportType())
+    : _sportspersonSportType(sport ? *sport : SportspersonSystem().Career().SportType())
 {}
 
 void InteractionSportspersonSkills::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -229,7 +229,7 @@ InteractionSportspersonChampionship::InteractionSportspersonChampionship()
 
 void InteractionSportspersonChampionship::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    const SportspersonProfession& career = System::Career();
+    const SportspersonProfession& career = SportspersonSystem().Career();
     SportspersonLeaguesDetailsListController(TovrennaUtilities::SplitCamelCase(engine::NameOf(career.LeagueType())),
                                              career.SportType(), career.LeagueType())
         .SetupControllerAndSpawnView();
@@ -268,7 +268,7 @@ InteractionSportspersonRetire::InteractionSportspersonRetire()
 
 void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    const std::string sport(engine::NameOf(System::Career().SportType()));
+    const std::string sport(engine::NameOf(SportspersonSystem().Career().SportType()));
     const auto retire = [] {
         ChangeStats(
             Player(),

@@ -83,8 +83,8 @@ Routine UniqueProfessionSportspersonProcessorManager::SimulateMatch(Sportsperson
 
 void UniqueProfessionSportspersonProcessorManager::ShowFinalSportsGameSimulationResultPopup(int score1, int score2)
 {
-    SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopup(score1, score2, SportTeam1_,
-                                                                                 SportTeam2_, _isFinalGame);
+    SportspersonGameSimulationScenario().ShowFinalSportsGameSimulationResultPopup(score1, score2, SportTeam1_,
+                                                                                  SportTeam2_, _isFinalGame);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -114,21 +114,22 @@ void SportspersonProfession::ProcessYearlyCareerProgress()
     IncrementSeasonNum();
     IncrementYearsActive();
     IncrementContractYearsPassed();
-    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(true);
+    SportspersonGameSimulationScenario().LoadAndEnqueueShowStartPopup(true);
 }
 
 void SportspersonProfession::ProcessYearlyAlgorithmsAfterSimulationGame()
 {
+    SportspersonSystem sports;
     if (!IsActive_)
         return;
-    const SportTeams teams = SportspersonSystem::RunSeasonRankingGenerator(SportType_, LeagueType_, true);
-    const int standing = SportspersonSystem::GetStandingRankOfMyTeam(teams);
-    SportspersonSystem::UpdateMyTeamDataAfterSeason(teams);
-    if (const Ref<SportTeam> team = SportspersonSystem::GetMyTeam())
-        SportspersonSeasonResultScenario::ShowSeasonTeamResult(standing, team);
+    const SportTeams teams = sports.RunSeasonRankingGenerator(SportType_, LeagueType_, true);
+    const int standing = sports.GetStandingRankOfMyTeam(teams);
+    sports.UpdateMyTeamDataAfterSeason(teams);
+    if (const Ref<SportTeam> team = sports.GetMyTeam())
+        SportspersonSeasonResultScenario().ShowSeasonTeamResult(standing, team);
     if (ContractYearsPassed_ >= ContractYears_) {
         engine::Log("sportsperson CheckIfNeedToCompleteOrRenewContract");
-        SportspersonSystem::RenewOrFinishContractAndShowPopup(standing);
+        sports.RenewOrFinishContractAndShowPopup(standing);
     }
     CheckIfNeedToMakeFamous(GetMastery());
 }

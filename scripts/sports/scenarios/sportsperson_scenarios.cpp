@@ -31,7 +31,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-using System = SportspersonSystem;
 constexpr const char* GameIcon = "Icons/Interactions/icon_interaction_sportsperson_game_simulation";
 constexpr const char* ProducersSet = "AS_SO_InteractionActorProducers";
 
@@ -86,12 +85,13 @@ void OpenQueuedMainPopup()
 
 void SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(bool isFinalGame)
 {
-    const Ref<SportTeam> team1 = System::GetMyTeam();
+    SportspersonSystem sports;
+    const Ref<SportTeam> team1 = sports.GetMyTeam();
     if (!team1) {
         engine::Log("No game: the career has no team");
         return;
     }
-    const Ref<SportTeam> team2 = System::GetOpponentTeamFromSameLeague();
+    const Ref<SportTeam> team2 = sports.GetOpponentTeamFromSameLeague();
     if (!team2) {
         engine::Log("No game: the career has no opponent");
         return;
@@ -108,7 +108,7 @@ void SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(bool isFin
                         .text = "This is a " + Lower(Name(sport)) + " game between two teams.\n\n" + team1->TeamName() +
                                 " vs " + team2->TeamName(),
                         .icon = GameIcon,
-                        .scenario = System::GameSetScenario(sport)},
+                        .scenario = sports.GameSetScenario(sport)},
                        {Answer("Start Game",
                                [sport] {
                                    Player()->CharacterActionsDoneData()->SaveCharacterActionDone(
@@ -139,6 +139,7 @@ void SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopu
                                                                                   const Ref<SportTeam>& team2,
                                                                                   bool isFinalGame)
 {
+    SportspersonSystem sports;
     const auto& record = Player()->UniqueProfessionSportspersonData();
     if (!record || !team1 || !team2)
         return;
@@ -149,13 +150,13 @@ void SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopu
     if (score1 == score2) {
         career.IncreaseMastery(SharedRandom().Next(1, 3));
         satisfaction = SharedRandom().Next(15, 40);
-        System::ImproveSportSkills(sport);
+        sports.ImproveSportSkills(sport);
         result = "It's a tie!";
         suffix = "_t";
     } else if (score1 > score2) {
         career.IncreaseMastery(SharedRandom().Next(1, 5));
         satisfaction = SharedRandom().Next(80, 101);
-        System::ImproveSportSkills(sport);
+        sports.ImproveSportSkills(sport);
         result = "The winner is " + team1->TeamName();
         suffix = "_w";
     } else {
@@ -192,15 +193,16 @@ void SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopu
 
 void SportspersonSeasonResultScenario::ShowSeasonTeamResult(int standing, const Ref<SportTeam>& team)
 {
-    SportspersonProfession& career = System::Career();
-    System::PayForContractYear();
+    SportspersonSystem sports;
+    SportspersonProfession& career = sports.Career();
+    sports.PayForContractYear();
     const int overall = career.GetOverallSkill();
     const int mastery = career.GetMastery();
-    const std::string role = System::GetMyRoleString();
+    const std::string role = sports.GetMyRoleString();
     if (standing == 1)
         career.IncreaseChampionshipsNum();
-    const std::string personal = System::CalculatePersonalSeasonResult(overall, mastery, career.WasInjured());
-    const std::string record = System::GetTeamSeasonResults(team, career.SportType());
+    const std::string personal = sports.CalculatePersonalSeasonResult(overall, mastery, career.WasInjured());
+    const std::string record = sports.GetTeamSeasonResults(team, career.SportType());
     const int season = career.SeasonNum();
     const std::string sport = Lower(Name(career.SportType()));
 
@@ -214,7 +216,7 @@ void SportspersonSeasonResultScenario::ShowSeasonTeamResult(int standing, const 
     }
     career.SetWasInjured(false);
     const int teams =
-        static_cast<int>(System::GetAllTeamsFromSameLeague(career.SportType(), career.LeagueType()).size());
+        static_cast<int>(sports.GetAllTeamsFromSameLeague(career.SportType(), career.LeagueType()).size());
     auto popup = Popup({.type = PopupType::DefaultPopup,
                         .scene = ActivityInteractionSceneType::FameBG,
                         .theme = Name(career.SportType()),
@@ -243,6 +245,7 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
                                                                SportspersonSportType sport,
                                                                SportspersonSportLeagueType league)
 {
+    SportspersonSystem sports;
     if (!team) {
         engine::Log("Team is null");
         return;
@@ -253,29 +256,29 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
         return;
     }
     AnalyticsWrapperService::LogAnalyticsEvent("sport_try_" + Lower(Name(sport)) + "_" + Lower(team->TeamName()));
-    const int overall = System::Career().GetOverallSkill(sport);
-    const std::string record = System::GetTeamSeasonResults(team, sport);
+    const int overall = sports.Career().GetOverallSkill(sport);
+    const std::string record = sports.GetTeamSeasonResults(team, sport);
 
-    const auto tryOut = [team, sport, league, overall] {
+    const auto tryOut = [sports, team, sport, league, overall]() mutable {
         auto* view = engine::World::Find<MainPopupView>();
         const std::string role = view ? view->GetButtonInputText() : std::string();
         engine::Log("NextAction1");
         engine::Log("textFromButton: " + role);
-        const SportspersonSportType ownSport = System::Career().SportType();
+        const SportspersonSportType ownSport = sports.Career().SportType();
         CutscenePopup::LoadAndShowCutscenePopup(
             {.title = "Try Out",
              .icon = GameIcon,
-             .scenario = System::GameSetScenario(ownSport),
+             .scenario = sports.GameSetScenario(ownSport),
              .interaction = InteractionType::UniqueProfession_Sportsperson_GameSimulation,
              .character = Ref<TovrennaCharacter>(Player())},
             {},
-            [team, sport, league, overall, role] {
+            [sports, team, sport, league, overall, role]() mutable {
                 // Only the five sports of a career have contracts: a tryout in any other (volleyball, tennis,
                 // golf) ends without an offer, since signing one would start a career of nothing for no years that
                 // no season or pay step can run. The decision's draws are made all the same.
                 const bool isOffered =
-                    System::CheckIfNeedToMakeContractOfferAfterTryout(overall, static_cast<int>(PowerOf(team))) &&
-                    System::IsLeagueOf(sport, league);
+                    sports.CheckIfNeedToMakeContractOfferAfterTryout(overall, static_cast<int>(PowerOf(team))) &&
+                    sports.IsLeagueOf(sport, league);
                 const std::string tried = "tried out for the " + team->TeamName() + " " + Lower(Name(sport)) +
                                           " team as a " + Words(role) + ".";
                 Ref<SupportPopup> outcome;
@@ -313,11 +316,11 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
                         {"Standing:", fmt::format("{} of {}", team->Rank(), teamsCount)}},
                        {{.title = "Team Power", .value = PowerOf(team)}});
     // The role is asked for once the popup stands.
-    popup->SetExecutableActionHappened([sport] {
+    popup->SetExecutableActionHappened([sports, sport]() mutable {
         auto* view = engine::World::Find<MainPopupView>();
         if (!view)
             return;
-        const std::vector<std::string> positions = System::Positions(sport);
+        const std::vector<std::string> positions = sports.Positions(sport);
         const std::string first = positions.empty() ? std::string() : SharedRandom().Pick(positions);
         view->After(0, [view, first, sport] {
             view->SetupButtonInput("Choose your role", first, [sport] {
@@ -335,12 +338,13 @@ void SportspersonTeamOwnerScenario::ShowContractOfferPopup(const Ref<SportTeam>&
                                                            SportspersonSportType sport,
                                                            SportspersonSportLeagueType league, int overallSkill)
 {
+    SportspersonSystem sports;
     if (!team) {
         engine::Log("Team is null");
         return;
     }
     // A sport in which no career can be started has no contract to offer (see the tryout's outcome above).
-    if (!System::IsLeagueOf(sport, league)) {
+    if (!sports.IsLeagueOf(sport, league)) {
         engine::Log("No contract in " + Name(sport));
         return;
     }
@@ -349,10 +353,10 @@ void SportspersonTeamOwnerScenario::ShowContractOfferPopup(const Ref<SportTeam>&
     scenario._leagueType = league;
     scenario._sportType = sport;
     // A role that is none of the sport's player types is offered nothing for no years.
-    const std::optional<int> position = System::ParseRole(sport, role);
+    const std::optional<int> position = sports.ParseRole(sport, role);
     const std::string roleWords = Words(role);
-    const auto [value, years] = position ? System::GenerateContract(sport, *position, overallSkill, FameValue())
-                                         : std::pair<int64_t, int>{0, 0};
+    const auto [value, years] =
+        position ? sports.GenerateContract(sport, *position, overallSkill, FameValue()) : std::pair<int64_t, int>{0, 0};
     const auto sign = [scenario, role, value, years] { scenario.ShowTemporaryPopupTestScene(role, years, value); };
     auto popup = Popup({.type = PopupType::DefaultPopup,
                         .scene = ActivityInteractionSceneType::FameBG,
@@ -379,13 +383,13 @@ void SportspersonTeamOwnerScenario::ShowTemporaryPopupTestScene(const std::strin
 {
     engine::Log("NextAction1");
     engine::Log("CompleteAndResultInteraction");
-    System::StartSportspersonProfession(_leagueType, _sportType, _teamToUse->IconPath(), role, contractYears,
-                                        contractValue, _teamToUse);
+    SportspersonSystem().StartSportspersonProfession(_leagueType, _sportType, _teamToUse->IconPath(), role,
+                                                     contractYears, contractValue, _teamToUse);
 }
 
 void SportspersonTeamOwnerScenario::ShowTransferNewTeamContractOffer()
 {
-    if (const Ref<SportTeam> team = System::GetOpponentTeamFromSameLeague())
+    if (const Ref<SportTeam> team = SportspersonSystem().GetOpponentTeamFromSameLeague())
         engine::Log("New team name to transfer to: " + team->TeamName());
 }
 
@@ -416,7 +420,8 @@ void SportspersonSystem::RenewOrFinishContractAndShowPopup(int myTeamStanding)
 
 void SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(int overallSkill)
 {
-    SportspersonProfession& career = System::Career();
+    SportspersonSystem sports;
+    SportspersonProfession& career = sports.Career();
     const SportspersonSportType sport = career.SportType();
     Ref<SportTeam> team;
     int role = -1;
@@ -427,14 +432,14 @@ void SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(int overallSkill
     if (!team)
         return;
     const std::string word = Lower(Name(sport));
-    const auto [value, years] = System::GenerateContract(sport, role, overallSkill, FameValue());
+    const auto [value, years] = sports.GenerateContract(sport, role, overallSkill, FameValue());
     const std::string offer =
         fmt::format("My {} team {} has offered to renew my contract to play professional {} for "
                     "them. New offer: {} year {}.",
                     word, team->TeamName(), word, years, engine::FormatMoney(Player()->Currency(), value));
     const auto sign = [value, years, word] {
         engine::Log("NextAction1");
-        SportspersonProfession& career = System::Career();
+        SportspersonProfession& career = SportspersonSystem().Career();
         career.SetContractYearsPassed(0);
         career.SetContractYears(years);
         career.SetContractValue(value);
@@ -476,7 +481,7 @@ void SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(int overallSkill
 
 void SportspersonTeamOwnerScenario::ShowContractTheEndPopup()
 {
-    SportspersonProfession& career = System::Career();
+    SportspersonProfession& career = SportspersonSystem().Career();
     const SportspersonSportType sport = career.SportType();
     const std::string word = Lower(Name(sport));
     std::string teamName, role;

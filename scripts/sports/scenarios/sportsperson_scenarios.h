@@ -13,15 +13,15 @@ class SportTeam;
 class SportspersonGameSimulationScenario {
 public:
     // Nothing is queued without a team of the player's, or without an opponent left in the league.
-    static void LoadAndEnqueueShowStartPopup(bool isFinalGame);
-    static void ShowFinalSportsGameSimulationResultPopup(int score1, int score2, const Ref<SportTeam>& team1,
-                                                         const Ref<SportTeam>& team2, bool isFinalGame);
+    void LoadAndEnqueueShowStartPopup(bool isFinalGame);
+    void ShowFinalSportsGameSimulationResultPopup(int score1, int score2, const Ref<SportTeam>& team1,
+                                                  const Ref<SportTeam>& team2, bool isFinalGame);
 };
 
 // The season's end: the contract year's pay, a championship, and the season's popup with its paragraph.
 class SportspersonSeasonResultScenario {
 public:
-    static void ShowSeasonTeamResult(int standing, const Ref<SportTeam>& team);
+    void ShowSeasonTeamResult(int standing, const Ref<SportTeam>& team);
 };
 
 // The team owners: the tryout and the contract it may earn, the renewal of a contract that has run its years, and

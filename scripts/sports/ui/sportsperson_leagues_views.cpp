@@ -78,7 +78,7 @@ void SportspersonLeaguesListView::Awake()
     BaseInitialize();
     _mainScreenView = MainScreenView::Instance();
     _gameManager = GameManager::Instance();
-    SportspersonSystem::Career();
+    SportspersonSystem().Career();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
     if (!_viewController)
@@ -109,10 +109,11 @@ std::string SportspersonLeaguesDetailsListView::StandingText(int rank)
 
 void SportspersonLeaguesDetailsListView::Awake()
 {
+    SportspersonSystem sports;
     BaseInitialize();
     _mainScreenView = MainScreenView::Instance();
     _gameManager = GameManager::Instance();
-    SportspersonProfession& career = SportspersonSystem::Career();
+    SportspersonProfession& career = sports.Career();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
     if (!_viewController)
@@ -122,14 +123,13 @@ void SportspersonLeaguesDetailsListView::Awake()
 
     // This year's table, once made, stays the table until the next birthday, even one that holds no team.
     const int age = CharacterService::GET_MainCharacterData()->Age();
-    if (SportspersonSystem::IsLeagueOf(model.SportType, model.LeagueType) &&
-        LeagueAgeStamp(career, model.LeagueType) == age)
+    if (sports.IsLeagueOf(model.SportType, model.LeagueType) && LeagueAgeStamp(career, model.LeagueType) == age)
         VisitSportRecord(career, model.SportType, false, [&](auto& record) {
             if (auto* list = LeagueList(record, model.LeagueType))
                 _teams = *list;
         });
     else
-        _teams = SportspersonSystem::RunSeasonRankingGenerator(model.SportType, model.LeagueType, false);
+        _teams = sports.RunSeasonRankingGenerator(model.SportType, model.LeagueType, false);
 
     Find("Teams").SetRows(engine::Count(_teams), [this](Widget row, int index) {
         const Ref<SportTeam>& team = _teams.at(index);
@@ -154,7 +154,7 @@ void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)
         return;
     PlayMenuButtonFeedback();
     engine::Log("Clicked: " + team->TeamName());
-    if (SportspersonSystem::IsLeagueOf(team->SportType(), team->LeagueType()) && player->IsFemale()) {
+    if (SportspersonSystem().IsLeagueOf(team->SportType(), team->LeagueType()) && player->IsFemale()) {
         SupportPopup::LoadAndShowSupportPopupInfo("Notice", "This is a men’s sports team.");
         return;
     }

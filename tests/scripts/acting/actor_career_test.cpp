@@ -589,6 +589,7 @@ TEST_F(ActorCareer, EachListOfTheActorsMenusIsItsOwnInteractionAndOpensItsScreen
 // story, as a new job ends the old; the end of the later career then takes nothing of the earlier one with it.
 TEST_F(ActorCareer, ACareerBegunWhileAnotherIsHeldEndsThatOneInTheStoryAndItsOwnEndTakesNothingElse)
 {
+    SportspersonSystem sports;
     std::vector<std::string> story;
     engine::Lifetime listening;
     MainStoryDataService::OnLineAdded.Subscribe(
@@ -610,12 +611,12 @@ TEST_F(ActorCareer, ACareerBegunWhileAnotherIsHeldEndsThatOneInTheStoryAndItsOwn
     EXPECT_EQ(history.back()->OccupationTitle(), "Warlord");
 
     // A team's contract in the middle of the show ends the role first, which keeps it among the finished ones.
-    const SportTeams league = SportspersonSystem::RunSeasonRankingGenerator(
+    const SportTeams league = sports.RunSeasonRankingGenerator(
         SportspersonSportType::Hockey, SportspersonSportLeagueType::ProAmericanHockeyLeague, false);
     story.clear();
-    SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType::ProAmericanHockeyLeague,
-                                                    SportspersonSportType::Hockey, league.front()->IconPath(), "Goalie",
-                                                    2, 1'000'000, league.front());
+    sports.StartSportspersonProfession(SportspersonSportLeagueType::ProAmericanHockeyLeague,
+                                       SportspersonSportType::Hockey, league.front()->IconPath(), "Goalie", 2,
+                                       1'000'000, league.front());
     test::StepSeconds(0.5f);
     ASSERT_FALSE(story.empty());
     EXPECT_EQ(story.front().rfind("I have resigned from my job as Actor", 0), 0u) << story.front();

@@ -522,16 +522,16 @@ TEST(SchoolDetails, AMiddleSchoolCountsItsYearsDownToo)
 
 TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
 {
-    using System = SportspersonSystem;
+    SportspersonSystem sports;
     using League = SportspersonSportLeagueType;
     const auto life = GivenLife(30);
     life->CharacterPersonalData()->SetFirstName("Ann");
     life->CharacterPersonalData()->SetLastName("Lee");
     const SportTeams league =
-        System::RunSeasonRankingGenerator(SportspersonSportType::Hockey, League::ProAmericanHockeyLeague, false);
+        sports.RunSeasonRankingGenerator(SportspersonSportType::Hockey, League::ProAmericanHockeyLeague, false);
     const Ref<SportTeam> team = league.at(2);
-    System::StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey,
-                                        team->IconPath(), "Defenseman", 4, 2'500'000, team);
+    sports.StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey, team->IconPath(),
+                                       "Defenseman", 4, 2'500'000, team);
     test::StepSeconds(0.5f);
     auto& career = *life->UniqueProfessionSportspersonData();
     career.SetContractYearsPassed(1);
@@ -553,7 +553,7 @@ TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
                             std::pair{"Role:", "Defenseman"}, std::pair{"Team:", team->TeamName()},
                             std::pair{"League:", "Pro American Hockey League"},
                             std::pair{"Contract:", "$2,500,000 (4 years)"}, std::pair{"Years Remaining:", "3"},
-                            std::pair{"Last Season Results:", System::GetTeamSeasonResults(team, career.SportType())},
+                            std::pair{"Last Season Results:", sports.GetTeamSeasonResults(team, career.SportType())},
                             std::pair{"Team Standing:", "3 of " + std::to_string(league.size())},
                             std::pair{"Championships:", "0"}, std::pair{"Injury:", "Yes"}));
     std::vector<std::string> rings;

@@ -38,7 +38,6 @@ namespace {
 
 using enum SportspersonSportType;
 using League = SportspersonSportLeagueType;
-using System = SportspersonSystem;
 
 JsonModel::SportspersonTeam Content(std::string name, int power, float volatility = 0.3f)
 {
@@ -57,13 +56,14 @@ protected:
     // A table of the league made this year, as the league screen makes it.
     SportTeams Table(SportspersonSportType sport, League league)
     {
-        return System::RunSeasonRankingGenerator(sport, league, false);
+        return SportspersonSystem().RunSeasonRankingGenerator(sport, league, false);
     }
 
     void Sign(SportspersonSportType sport, League league, const Ref<SportTeam>& team, std::string role, int years,
               int64_t value)
     {
-        System::StartSportspersonProfession(league, sport, team->IconPath(), std::move(role), years, value, team);
+        SportspersonSystem().StartSportspersonProfession(league, sport, team->IconPath(), std::move(role), years, value,
+                                                         team);
         test::StepSeconds(0.5f);
     }
 };
@@ -79,7 +79,7 @@ TEST_F(Career, EveryLeagueHasItsInventedTeamsInCitiesThatTheNationsOffer)
         {League::ProAmericanFootballLeague, 32}, {League::ProAmericanBasketballAssociation, 30},
         {League::ProAmericanBaseballLeague, 30}, {League::ProAmericanHockeyLeague, 32}};
     for (const auto& [league, count] : leagues) {
-        const auto teams = System::LeagueTeams(league);
+        const auto teams = SportspersonSystem().LeagueTeams(league);
         EXPECT_EQ(teams.size(), count) << engine::NameOf(league);
         std::set<std::string> names;
         int elite = 0;
@@ -243,19 +243,20 @@ TEST_F(Career, ASportsLastRoleIsAbsentUntilACareerSignsOne)
 
 TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
 {
+    SportspersonSystem sports;
     const SportTeams first = Table(Soccer, League::ProEnglishSoccerLeague);
     ASSERT_EQ(first.size(), 20u);
     EXPECT_EQ(first.front()->Rank(), 1);
-    EXPECT_EQ(System::GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).size(), 20u);
-    EXPECT_TRUE(System::GetAllTeamsFromSameLeague(Soccer, League::ProAmericanHockeyLeague).empty());
+    EXPECT_EQ(sports.GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).size(), 20u);
+    EXPECT_TRUE(sports.GetAllTeamsFromSameLeague(Soccer, League::ProAmericanHockeyLeague).empty());
     player->CharacterPersonalData()->SetAge(26);
-    EXPECT_TRUE(System::GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).empty());
+    EXPECT_TRUE(sports.GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).empty());
 }
 
 TEST_F(Career, AskingForALeaguesTeamsGivesALifeWithoutARecordNone)
 {
     player->SetUniqueProfessionSportspersonData(nullptr);
-    EXPECT_TRUE(System::GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).empty());
+    EXPECT_TRUE(SportspersonSystem().GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).empty());
     EXPECT_FALSE(player->UniqueProfessionSportspersonData());
 }
 
@@ -289,6 +290,7 @@ TEST_F(Career, ASportWithoutCareersOffersNoContract)
 
 TEST_F(Career, SigningMakesTheCareerAJobWithItsSalaryAndStoryLine)
 {
+    SportspersonSystem sports;
     const SportTeams teams = Table(Basketball, League::ProAmericanBasketballAssociation);
     Sign(Basketball, League::ProAmericanBasketballAssociation, teams[3], "Point Guard", 3, 10'000'001);
     const SportspersonProfession& career = *player->UniqueProfessionSportspersonData();
@@ -299,7 +301,7 @@ TEST_F(Career, SigningMakesTheCareerAJobWithItsSalaryAndStoryLine)
     EXPECT_EQ(record.LastRoleTypeString(), "PointGuard");
     EXPECT_GE(record.Mastery(), 10);
     EXPECT_LE(record.Mastery(), 14);
-    EXPECT_EQ(System::GetMyTeam(), teams[3]);
+    EXPECT_EQ(sports.GetMyTeam(), teams[3]);
     EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Basketball Player for " + teams[3]->TeamName());
     EXPECT_EQ(player->CharacterOccupationData()->IncomeFromOccupation(), engine::Decimal(3'333'333));
     test::Shot("sports_signed");
@@ -307,7 +309,7 @@ TEST_F(Career, SigningMakesTheCareerAJobWithItsSalaryAndStoryLine)
                             " as a point guard basketball player."));
 
     // Ending keeps what the sport has learned.
-    System::CompleteSportspersonProfession();
+    sports.CompleteSportspersonProfession();
     EXPECT_FALSE(career.IsActive());
     EXPECT_EQ(career.SportType(), Soccer);
     EXPECT_EQ(career.SportBasketball()->RoleType(), SportspersonBasketballPlayerType::PointGuard);
@@ -338,23 +340,24 @@ TEST_F(Career, ARecoveryShowsTheHealthItGaveBack)
 
 TEST_F(Career, TheOwnTeamIsFoundByItsWholeNameNotByAPartOfIt)
 {
+    SportspersonSystem sports;
     auto row = [](std::string name) {
         return New<SportSeasonRow>(name, 70, 0.2f, "Boston", "United States of America", "i", "#000", "#fff");
     };
     const SportTeams teams =
-        System::SetupRankingOfTeams({row("Mill Town Rovers"), row("Rovers")}, Soccer, League::ProEnglishSoccerLeague);
-    VisitSportRecord(System::Career(), Soccer, true, [&](auto& record) { record.SetMyTeam(teams[1]); });
-    EXPECT_EQ(System::GetStandingRankOfMyTeam(teams), 2);
+        sports.SetupRankingOfTeams({row("Mill Town Rovers"), row("Rovers")}, Soccer, League::ProEnglishSoccerLeague);
+    VisitSportRecord(sports.Career(), Soccer, true, [&](auto& record) { record.SetMyTeam(teams[1]); });
+    EXPECT_EQ(sports.GetStandingRankOfMyTeam(teams), 2);
     for (int draw = 0; draw < 20; ++draw)
-        EXPECT_EQ(System::GetOpponentTeamFromSameLeague(), teams[0]);
+        EXPECT_EQ(sports.GetOpponentTeamFromSameLeague(), teams[0]);
 
     // With no other team left there is no opponent, and no game.
-    System::SetupRankingOfTeams({row("Rovers")}, Soccer, League::ProEnglishSoccerLeague);
-    auto& soccer = *System::Career().SportSoccer();
+    sports.SetupRankingOfTeams({row("Rovers")}, Soccer, League::ProEnglishSoccerLeague);
+    auto& soccer = *sports.Career().SportSoccer();
     soccer.SetMyTeam(soccer.AllTeamsProEnglishSoccerLeague()->front());
-    EXPECT_FALSE(System::GetOpponentTeamFromSameLeague());
+    EXPECT_FALSE(sports.GetOpponentTeamFromSameLeague());
     const size_t queued = QueuesDispatcher::GetMainPopupQueue().size();
-    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(true);
+    SportspersonGameSimulationScenario().LoadAndEnqueueShowStartPopup(true);
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), queued);
 }
 
@@ -367,7 +370,7 @@ TEST_F(Career, AGameStartedOverAnotherPopupPlaysInItsOwn)
     QueuesDispatcher::GetMainPopupQueue().clear();
     MainPopup::Create({.title = "Two Commas", .text = "Your bank balance needs a second comma."}, {{"Nice"}})->Show();
     test::StepSeconds(0.5f);
-    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(false);
+    SportspersonGameSimulationScenario().LoadAndEnqueueShowStartPopup(false);
     ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::TapText("Start Game"));
@@ -381,6 +384,7 @@ TEST_F(Career, AGameStartedOverAnotherPopupPlaysInItsOwn)
 
 TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
 {
+    SportspersonSystem sports;
     const SportTeams teams = Table(Football, League::ProAmericanFootballLeague);
     Sign(Football, League::ProAmericanFootballLeague, teams[2], "Kicker", 2, 4'000'000);
     auto& career = *player->UniqueProfessionSportspersonData();
@@ -389,8 +393,8 @@ TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
                                                      "Boston", "United States of America", "i", 1,
                                                      teams[0]->CurrentSeason()));
     QueuesDispatcher::GetMainPopupQueue().clear();
-    System::ProcessYearlyAlgorithms_SportspersonProfession();
-    EXPECT_FALSE(System::GetMyTeam());
+    sports.ProcessYearlyAlgorithms_SportspersonProfession();
+    EXPECT_FALSE(sports.GetMyTeam());
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
     EXPECT_EQ(career.ContractYears(), 1);
 
@@ -410,7 +414,7 @@ TEST_F(Career, AGameWithoutTheirOwnTeamDrawsNothing)
     player->UniqueProfessionSportspersonData()->SportHockey()->SetMyTeam(Ref<SportTeam>());
     QueuesDispatcher::GetMainPopupQueue().clear();
     SharedRandom() = engine::Random(11);
-    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(false);
+    SportspersonGameSimulationScenario().LoadAndEnqueueShowStartPopup(false);
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
     const int next = SharedRandom().Next(0, 1'000'000);
     SharedRandom() = engine::Random(11);
@@ -420,15 +424,17 @@ TEST_F(Career, AGameWithoutTheirOwnTeamDrawsNothing)
 // The last role signed for is kept per sport without its spaces; a sport never played, or no career, has none.
 TEST_F(Career, TheLastRoleIsKeptPerSportWithoutItsSpaces)
 {
-    EXPECT_EQ(System::GetLastTeamRole(Basketball), "");
+    SportspersonSystem sports;
+    EXPECT_EQ(sports.GetLastTeamRole(Basketball), "");
     const SportTeams teams = Table(Basketball, League::ProAmericanBasketballAssociation);
     Sign(Basketball, League::ProAmericanBasketballAssociation, teams[1], "Point Guard", 2, 2'000'000);
-    EXPECT_EQ(System::GetLastTeamRole(Basketball), "PointGuard");
-    EXPECT_EQ(System::GetLastTeamRole(Hockey), "");
+    EXPECT_EQ(sports.GetLastTeamRole(Basketball), "PointGuard");
+    EXPECT_EQ(sports.GetLastTeamRole(Hockey), "");
 }
 
 TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamIsNoTeam)
 {
+    SportspersonSystem sports;
     const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
     Sign(Soccer, League::ProEnglishSoccerLeague, teams[2], "Striker", 2, 4'000'000);
     auto& career = *player->UniqueProfessionSportspersonData();
@@ -440,16 +446,16 @@ TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamI
     league->at(5)->SetCurrentSeason({});
     player->UniqueProfessionSportspersonData()->ProcessYearlyAlgorithmsAfterSimulationGame();
     EXPECT_EQ(league->size(), count - 1);
-    ASSERT_TRUE(System::GetMyTeam());
-    EXPECT_GT(System::GetStandingRankOfMyTeam(league->Items()), 0);
+    ASSERT_TRUE(sports.GetMyTeam());
+    EXPECT_GT(sports.GetStandingRankOfMyTeam(league->Items()), 0);
 
     // The career's own team without its season is no team: no game, and the season's end changes nothing.
-    System::GetMyTeam()->SetCurrentSeason({});
+    sports.GetMyTeam()->SetCurrentSeason({});
     const auto paid = career.TotalEarnings();
     EXPECT_GT(paid, earned);
     QueuesDispatcher::GetMainPopupQueue().clear();
-    System::ProcessYearlyAlgorithms_SportspersonProfession();
-    EXPECT_FALSE(System::GetMyTeam());
+    sports.ProcessYearlyAlgorithms_SportspersonProfession();
+    EXPECT_FALSE(sports.GetMyTeam());
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
     EXPECT_GE(career.ContractYears(), 1);
     player->UniqueProfessionSportspersonData()->ProcessYearlyAlgorithmsAfterSimulationGame();
@@ -465,14 +471,15 @@ TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamI
 
 TEST_F(Career, MasteryOfElevenMakesANewStarOnce)
 {
+    SportspersonSystem sports;
     player->SetCharacterFameData(New<CharacterFame>());
     QueuesDispatcher::GetMainPopupQueue().clear();
     int told = 0;
     engine::SetLogSink([&](std::string_view line) { told += line == "became famous popup"; });
-    System::Career().CheckIfNeedToMakeFamous(10);
+    sports.Career().CheckIfNeedToMakeFamous(10);
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
-    System::Career().CheckIfNeedToMakeFamous(11);
-    System::Career().CheckIfNeedToMakeFamous(40);
+    sports.Career().CheckIfNeedToMakeFamous(11);
+    sports.Career().CheckIfNeedToMakeFamous(40);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(told, 1);
     ASSERT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), 1u);
@@ -481,6 +488,7 @@ TEST_F(Career, MasteryOfElevenMakesANewStarOnce)
 
 TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
 {
+    SportspersonSystem sports;
     struct Case {
         SportspersonSportType sport;
         int role, skill, years;
@@ -489,28 +497,28 @@ TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
                           {Soccer, 1, 50, 4},     {Soccer, 4, 0, 2},    {Football, 1, 0, 1},
                           {Hockey, 4, 0, 1},      {Hockey, 7, 0, 1},    {Soccer, 4, 100, 7}};
     for (const Case& c : cases) {
-        const auto [value, years] = System::GenerateContract(c.sport, c.role, c.skill, 0);
+        const auto [value, years] = sports.GenerateContract(c.sport, c.role, c.skill, 0);
         EXPECT_EQ(years, c.years) << engine::NameOf(c.sport) << " " << c.role << " " << c.skill;
         if (c.skill == 0) {
             EXPECT_EQ(value, 0);
         }
     }
     // Each sport's own generator is the one its contracts come from.
-    using Generator = std::pair<int64_t, int> (*)(int, int, int);
+    using Generator = std::pair<int64_t, int> (SportspersonSystem::*)(int, int, int);
     const std::pair<Generator, Case> named[] = {
-        {&System::GenerateContractValueForSoccerPlayerBasedOnSkillAndRole, {Soccer, 4, 50, 5}},
-        {&System::GenerateContractValueForFootballPlayerBasedOnSkillAndRole, {Football, 0, 50, 5}},
-        {&System::GenerateContractValueForBasketballPlayerBasedOnSkillAndRole, {Basketball, 4, 50, 4}},
-        {&System::GenerateContractValueForBaseballPlayerBasedOnSkillAndRole, {Baseball, 0, 50, 4}},
-        {&System::GenerateContractValueForHockeyPlayerBasedOnSkillAndRole, {Hockey, 0, 50, 5}}};
+        {&SportspersonSystem::GenerateContractValueForSoccerPlayerBasedOnSkillAndRole, {Soccer, 4, 50, 5}},
+        {&SportspersonSystem::GenerateContractValueForFootballPlayerBasedOnSkillAndRole, {Football, 0, 50, 5}},
+        {&SportspersonSystem::GenerateContractValueForBasketballPlayerBasedOnSkillAndRole, {Basketball, 4, 50, 4}},
+        {&SportspersonSystem::GenerateContractValueForBaseballPlayerBasedOnSkillAndRole, {Baseball, 0, 50, 4}},
+        {&SportspersonSystem::GenerateContractValueForHockeyPlayerBasedOnSkillAndRole, {Hockey, 0, 50, 5}}};
     for (const auto& [generate, c] : named)
-        EXPECT_EQ(generate(c.role, c.skill, 0).second, c.years) << engine::NameOf(c.sport);
-    const auto [value, years] = System::GenerateContract(Soccer, 4, 100, 100);
+        EXPECT_EQ((sports.*generate)(c.role, c.skill, 0).second, c.years) << engine::NameOf(c.sport);
+    const auto [value, years] = sports.GenerateContract(Soccer, 4, 100, 100);
     const double expected = 1.75 * std::pow(100.0, 2.12) * 1.55 * 10000;
     EXPECT_GE(static_cast<double>(value), 0.85 * expected);
     EXPECT_LE(static_cast<double>(value), 1.15 * expected);
-    EXPECT_EQ(System::ParseRole(Football, "Running Back"), 1);
-    EXPECT_FALSE(System::ParseRole(Football, "Goalkeeper"));
+    EXPECT_EQ(sports.ParseRole(Football, "Running Back"), 1);
+    EXPECT_FALSE(sports.ParseRole(Football, "Goalkeeper"));
     // Each sport's positions are its position names in words, in their order; tennis and golf have none.
     const auto words = []<class E>(E) {
         std::vector<std::string> names;
@@ -518,17 +526,17 @@ TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
             names.push_back(TovrennaUtilities::SplitCamelCase(engine::NameOf(value)));
         return names;
     };
-    EXPECT_EQ(System::Positions(Soccer), words(SportspersonSoccerPlayerType{}));
-    EXPECT_EQ(System::Positions(Football), words(SportspersonFootballPlayerType{}));
-    EXPECT_EQ(System::Positions(Basketball), words(SportspersonBasketballPlayerType{}));
-    EXPECT_EQ(System::Positions(Baseball), words(SportspersonBaseballPlayerType{}));
-    EXPECT_EQ(System::Positions(Hockey), words(SportspersonHockeyPlayerType{}));
-    EXPECT_EQ(System::Positions(Volleyball), words(SportspersonVolleyballPlayerType{}));
-    EXPECT_EQ(System::Positions(Basketball).at(4), "Center");
-    EXPECT_TRUE(System::Positions(Tennis).empty());
-    EXPECT_TRUE(System::Positions(Golf).empty());
+    EXPECT_EQ(sports.Positions(Soccer), words(SportspersonSoccerPlayerType{}));
+    EXPECT_EQ(sports.Positions(Football), words(SportspersonFootballPlayerType{}));
+    EXPECT_EQ(sports.Positions(Basketball), words(SportspersonBasketballPlayerType{}));
+    EXPECT_EQ(sports.Positions(Baseball), words(SportspersonBaseballPlayerType{}));
+    EXPECT_EQ(sports.Positions(Hockey), words(SportspersonHockeyPlayerType{}));
+    EXPECT_EQ(sports.Positions(Volleyball), words(SportspersonVolleyballPlayerType{}));
+    EXPECT_EQ(sports.Positions(Basketball).at(4), "Center");
+    EXPECT_TRUE(sports.Positions(Tennis).empty());
+    EXPECT_TRUE(sports.Positions(Golf).empty());
     for (int tryout = 0; tryout < 50; ++tryout)
-        EXPECT_FALSE(System::CheckIfNeedToMakeContractOfferAfterTryout(9, 10));
+        EXPECT_FALSE(sports.CheckIfNeedToMakeContractOfferAfterTryout(9, 10));
 }
 
 TEST_F(Career, ATeamOfTheTopFiveRenewsWithoutAChanceAndAPlayerOfFortyIsLetGo)
@@ -549,7 +557,7 @@ TEST_F(Career, ATeamOfTheTopFiveRenewsWithoutAChanceAndAPlayerOfFortyIsLetGo)
         player->CharacterPersonalData()->SetAge(c.age);
         for (int season = 0; season < 12; ++season) {
             queue.clear();
-            System::RenewOrFinishContractAndShowPopup(c.standing);
+            SportspersonSystem().RenewOrFinishContractAndShowPopup(c.standing);
             ASSERT_EQ(queue.size(), 1u) << c.age << " " << c.standing;
             EXPECT_EQ(queue.front()->MainTitle(), c.title) << c.age << " " << c.standing;
         }
@@ -654,7 +662,7 @@ TEST_F(Career, TheLongestNamesOfALeagueTableKeepTheirWordsWholeOnANarrowPhone)
         {Hockey, League::ProAmericanHockeyLeague, "Pro American Hockey League", "Boston Harbormasters",
          "Don Valley Lumberjacks"},
     };
-    SportspersonProfession& career = SportspersonSystem::Career();
+    SportspersonProfession& career = SportspersonSystem().Career();
     for (const auto& [sport, league, title, first, second] : leagues) {
         SportTeams table = Table(sport, league);
         // The two names lead the table, as this year's champions and challengers.
@@ -691,7 +699,7 @@ TEST_F(Career, TheLongestNamesOfALeagueTableKeepTheirWordsWholeOnANarrowPhone)
 TEST_F(Career, ALeagueTableOfThisAgeIsShownAsStoredEvenEmpty)
 {
     GivenLife(25);
-    SportspersonProfession& career = SportspersonSystem::Career();
+    SportspersonProfession& career = SportspersonSystem().Career();
     SetLeagueAgeStamp(career, League::ProEnglishSoccerLeague, 25);
     VisitSportRecord(career, Soccer, true,
                      [](auto& record) { StoreLeagueList(record, League::ProEnglishSoccerLeague, {}); });
@@ -710,7 +718,7 @@ TEST_F(Career, ALeagueTableOfThisAgeIsShownAsStoredEvenEmpty)
 TEST_F(Career, ATeamsPowerRingTakesTheColourOfItsBand)
 {
     GivenLife(25);
-    SportspersonProfession& career = SportspersonSystem::Career();
+    SportspersonProfession& career = SportspersonSystem().Career();
     SetLeagueAgeStamp(career, League::ProEnglishSoccerLeague, 25);
     const auto hex = [](engine::Color colour) {
         const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
@@ -790,22 +798,24 @@ TEST_F(Career, ALiveScoreSharesScoresBetweenPowerlessTeamsAndLeavesOnlySoccerAnd
 
 TEST_F(Career, TheSeasonsParagraphFitsTheSkillAndTheSport)
 {
+    SportspersonSystem sports;
     const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
     Sign(Soccer, League::ProEnglishSoccerLeague, teams[0], "Goalkeeper", 2, 2'000'000);
-    const std::string great = System::CalculatePersonalSeasonResult(95, 50, false);
+    const std::string great = sports.CalculatePersonalSeasonResult(95, 50, false);
     EXPECT_EQ(great.rfind("Poise under pressure and phenomenal reflexes", 0), 0u) << great;
     EXPECT_NE(great.find("A season to remember."), std::string::npos);
-    EXPECT_NE(System::CalculatePersonalSeasonResult(10, 0, true).find("tough"), std::string::npos);
+    EXPECT_NE(sports.CalculatePersonalSeasonResult(10, 0, true).find("tough"), std::string::npos);
     player->UniqueProfessionSportspersonData()->SetSportType(Tennis);
-    EXPECT_EQ(System::CalculatePersonalSeasonResult(50, 50, false).rfind("You completed another ", 0), 0u);
+    EXPECT_EQ(sports.CalculatePersonalSeasonResult(50, 50, false).rfind("You completed another ", 0), 0u);
 }
 
 TEST_F(Career, AFinalGameSettlesTheSeasonWithItsResultAndTheChampions)
 {
+    SportspersonSystem sports;
     const SportTeams teams = Table(Hockey, League::ProAmericanHockeyLeague);
     Sign(Hockey, League::ProAmericanHockeyLeague, teams[0], "Goalie", 1, 900'000);
     QueuesDispatcher::GetMainPopupQueue().clear();
-    System::ProcessYearlyAlgorithms_SportspersonProfession();
+    sports.ProcessYearlyAlgorithms_SportspersonProfession();
     ASSERT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), 1u);
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().front()->MainTitle(), "Hockey Game");
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().front().As<MainPopup>()->Answer(0).stats,
@@ -819,9 +829,9 @@ TEST_F(Career, AFinalGameSettlesTheSeasonWithItsResultAndTheChampions)
     EXPECT_EQ(queue.front().As<MainPopup>()->Answer(0).stats, (std::vector<int>{0, 0, 0, 0, 0}));
     const auto& career = *player->UniqueProfessionSportspersonData();
     EXPECT_EQ(career.TotalEarnings(), 900'000);
-    const bool champions = System::GetMyTeam()->Rank() == 1;
+    const bool champions = sports.GetMyTeam()->Rank() == 1;
     EXPECT_EQ(queue.front()->MainTitle() == "Season 1 - CHAMPIONS!!!", champions);
-    EXPECT_EQ(System::GetCareerChampionshipsNum(), champions ? 1 : 0);
+    EXPECT_EQ(sports.GetCareerChampionshipsNum(), champions ? 1 : 0);
     // The one-year contract is settled this season: renewed or concluded.
     const std::string next = queue[1]->MainTitle();
     EXPECT_TRUE(next == "New Contract Renewal" || next == "Contract Concluded") << next;

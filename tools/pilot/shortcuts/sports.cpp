@@ -45,7 +45,7 @@ const Shortcut City("city", [](Words words) {
 const Shortcut SportSkills("sport-skills", [](Words words) {
     const auto sport = TovrennaUtilities::ParseEnum<SportspersonSportType>(words.Text(0));
     const int level = static_cast<int>(words.Number(1));
-    VisitSportRecord(SportspersonSystem::Career(), sport, true, [&](auto& record) {
+    VisitSportRecord(SportspersonSystem().Career(), sport, true, [&](auto& record) {
         for (const auto& [skill, was] : record.GetSkillsDic())
             record.IncreaseSkill(skill, level - was);
     });

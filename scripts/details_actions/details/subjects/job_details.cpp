@@ -52,7 +52,7 @@ const char* BackdropOf(SportspersonSportType sport)
 // screen's title.
 void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
 {
-    using System = SportspersonSystem;
+    SportspersonSystem sports;
     sheet.mainTitle = "Sportsperson";
     sheet.title.clear();
     sheet.icon.clear();
@@ -67,23 +67,23 @@ void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
     const MainCharacter& life = *CurrentLife();
     const std::string sport(engine::NameOf(career.SportType()));
     const int years = career.ContractYears();
-    const SportTeams league = System::GetAllTeamsFromSameLeague(career.SportType(), career.LeagueType());
+    const SportTeams league = sports.GetAllTeamsFromSameLeague(career.SportType(), career.LeagueType());
     sheet.title = fmt::format("{} Player for {}", sport, team->TeamName());
     sheet.icon = career.IconPath();
     sheet.subIcon = career.SubIconPath();
     // A one-year contract reads "(1 year)", not "(1 years)": a slip in a shown text put right.
     sheet.lines = {{"Name:", life.FirstName() + " " + life.LastName()},
                    {"Sport:", sport},
-                   {"Role:", System::GetMyRoleString()},
+                   {"Role:", sports.GetMyRoleString()},
                    {"Team:", team->TeamName()},
                    {"League:", TovrennaUtilities::SplitCamelCase(engine::NameOf(team->LeagueType()))},
                    {"Contract:", fmt::format("{} ({} {})", engine::FormatMoney(life.Currency(), career.ContractValue()),
                                              years, years == 1 ? "year" : "years")},
                    {"Years Remaining:", std::to_string(years - career.ContractYearsPassed())},
-                   {"Last Season Results:", System::GetTeamSeasonResults(team, career.SportType())},
+                   {"Last Season Results:", sports.GetTeamSeasonResults(team, career.SportType())},
                    {"Team Standing:", fmt::format("{} of {}", team->Rank(), league.size())},
-                   {"Championships:", std::to_string(System::GetCareerChampionshipsNum())},
-                   {"Injury:", System::IsInjured() ? "Yes" : "No"}};
+                   {"Championships:", std::to_string(sports.GetCareerChampionshipsNum())},
+                   {"Injury:", sports.IsInjured() ? "Yes" : "No"}};
     sheet.rings = {{"Overall Skill", static_cast<double>(career.GetOverallSkill(career.SportType()))},
                    {"Mastery", static_cast<double>(career.GetMastery())},
                    {"Team Power", team->CurrentSeason() ? static_cast<double>(team->CurrentSeason()->Power()) : 0.0}};
