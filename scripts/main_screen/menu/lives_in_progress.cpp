@@ -13,6 +13,7 @@
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/death/death_view.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
@@ -31,8 +32,8 @@ bool IsCurrent(const MainCharacter& life)
     return life.IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString();
 }
 
-// The death screen is a view of the main scene, so a switch from it reloads the main scene as DeathView's own reload
-// does (LoadMainSceneWithDelay).
+// The death screen is a view of the main scene rather than a scene of its own, so it is found by its view: a switch
+// from it goes through DeathView's own reload (LoadMainSceneWithDelay).
 void LoadLife(const Ref<MainCharacter>& life)
 {
     QueuesDispatcher::ClearMainPopupQueue();
@@ -40,7 +41,9 @@ void LoadLife(const Ref<MainCharacter>& life)
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     if (HUDScript* hud = HUDScript::Instance(); hud && SceneHelperService::IfSceneIsCity())
         return hud->ShowMainScene();
-    if (SceneHelperService::IfSceneIsMain())
+    if (engine::World::Find<DeathView>())
+        DeathView::LoadMainSceneWithDelay();
+    else if (SceneHelperService::IfSceneIsMain())
         MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
     else
         engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
@@ -66,6 +69,9 @@ Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
     const auto entry = std::ranges::find(listed, current->IdentityString(), &MainCharacter::IdentityString);
     if (entry != listed.end() && CharacterService::IsSameLife(**entry, *current))
         *entry = current;
+    // A life that has died or has no name yet is left out whatever its generation, a mend of an obvious fault: the
+    // death screen has taken a life that died off the list, and taken back in here it would be saved among the lives
+    // in progress, count against the five and, once another was played, be loaded dead; a nameless record is no life.
     else if (current->IsAlive() && !engine::IsBlank(current->FirstName())) {
         // Under another life's identity, as a file copied from another folder would be, the life in play takes back
         // that of its own entry, listed before it went on, and stands in that entry's place; with no such entry, it
@@ -107,8 +113,7 @@ bool LivesInProgressController::HasRoomForAnotherLife(Action afterRefusal)
 
 void LivesInProgressView::Awake()
 {
-    lives = LivesInProgressController::FetchWithCurrentLife();
-    SaveAndSetupCells();
+    mainScreenView = MainScreenView::Instance();
     // The picture is shared and shown nowhere: the capture's callback here does nothing (ScreenshotCaptured).
     Find("Share").OnTap([] {
         VibrationService::VibrateHaptic();
@@ -117,17 +122,30 @@ void LivesInProgressView::Awake()
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
+void LivesInProgressView::Start()
+{
+    InitData();
+    SetupCells();
+}
+
 // The close sound is the main screen's, and plays only where there is one: not from the town's menu.
 void LivesInProgressView::CloseBtnClicked()
 {
-    PlayCloseButtonFeedback();
+    VibrationService::VibrateHaptic();
+    if (mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }
 
-void LivesInProgressView::SaveAndSetupCells()
+void LivesInProgressView::InitData()
 {
+    lives = LivesInProgressController::FetchWithCurrentLife();
     CharacterService::SaveAllMainCharactersInProgress(lives);
+}
+
+void LivesInProgressView::SetupCells()
+{
     Find("Lives").SetRows(static_cast<int>(lives->MainCharacters().size()), [this](Widget cell, int index) {
         cell.Find("Delete")
             .SetName(fmt::format("Delete{}", index + 1))
@@ -174,7 +192,7 @@ void LivesInProgressView::DeleteBtnClicked(const Ref<MainCharacter>& life)
                 Find("Lives").SetRows(0, [](Widget, int) {});
                 StartRoutine([](LivesInProgressView* view) -> engine::Routine {
                     co_await engine::RealSeconds(0.2f);
-                    view->SaveAndSetupCells();
+                    view->SetupCells();
                 }(this));
             });
 }

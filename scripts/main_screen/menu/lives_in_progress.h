@@ -6,6 +6,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 class AllMainCharacters;
 class MainCharacter;
+class MainScreenView;
 
 class LivesInProgressController {
 public:
@@ -25,7 +26,9 @@ public:
 class LivesInProgressView : public UIView {
 private:
     void Awake() override;
-    void SaveAndSetupCells();
+    void Start() override;
+    void InitData();
+    void SetupCells();
     void BindCell(Widget cell, const Ref<MainCharacter>& life);
     void CellClicked(const Ref<MainCharacter>& life);
     void DeleteBtnClicked(const Ref<MainCharacter>& life);
@@ -34,6 +37,8 @@ private:
 
     // The loaded lives in progress (_allMainCharactersData), whose list is the one shown (_generalCharacters).
     Ref<AllMainCharacters> lives;
+    // The main screen found when the screen wakes; none outside the main scene.
+    Handle<MainScreenView> mainScreenView;
 };
 
 void ShowLivesInProgress();

@@ -189,6 +189,9 @@ void CreateNewLifeView::StartLife()
     // line below.
     if (std::exchange(isCreating, true))
         return;
+    // The hand-over's flag is cleared here, before the life is made, on every way in, a mend of an obvious fault: the
+    // starting-character popup starts a life with it raised, and left so, the next visit of this scene, from a death
+    // screen's custom life say, would make a life at once from the names of the last instead of showing the form.
     Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = false;
     TextWriter::RemoveWriter_Static(MessageText);
     MessageText.SetText("Creating new life...");
@@ -206,7 +209,16 @@ void CreateNewLifeView::StartLife()
 Routine CreateNewLifeView::CloseViewAndLoadMainSceneView()
 {
     co_await engine::Seconds(2);
-    MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1);
+    StartRoutine(LoadScene(SharedConstants::SceneNames::ViewMainScene));
+}
+
+// The engine layer: our engine has no animation states, and the cover ("LevelLoader") is the one every scene change
+// draws, on a canvas of its own over every screen rather than under the view's parent, fading in by a tween in the
+// place of "SceneTransition_Start"; the scene is loaded 1 s after it starts.
+Routine CreateNewLifeView::LoadScene(std::string sceneName)
+{
+    MainSceneTransitionManager::LoadScene(std::move(sceneName), 1);
+    co_return;
 }
 
 // The view is part of the scene: its canvas is the scene's first object, beneath every screen opened over it.

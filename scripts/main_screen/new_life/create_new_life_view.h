@@ -51,6 +51,7 @@ private:
     void ShowStartLifeBtn();
     Routine StartGameSound();
     Routine CloseViewAndLoadMainSceneView();
+    Routine LoadScene(std::string sceneName);
     void StartNewLifeBtnClicked();
     static void StartNewCustomLifeBtnClicked();
 
