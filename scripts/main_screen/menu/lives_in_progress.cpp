@@ -51,11 +51,10 @@ void LoadLife(const Ref<MainCharacter>& life)
 
 } // namespace
 
-// The template's path is the controller's, with no model beside it (LivesInProgressModel; docs/architecture.md,
-// Screens).
 void LivesInProgressController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<LivesInProgressView>(ViewPrefabPath, true);
+    LivesInProgressView::viewController() = *this;
+    UIViewService::SpawnUIView<LivesInProgressView>(model.ViewPrefabPath, true);
 }
 
 // A life is missing from the list after its death was undone, and when it was taken over from a parent. It is taken in
@@ -114,13 +113,17 @@ bool LivesInProgressController::HasRoomForAnotherLife(Action afterRefusal)
 void LivesInProgressView::Awake()
 {
     mainScreenView = MainScreenView::Instance();
-    // The picture is shared and shown nowhere: the capture's callback here does nothing (ScreenshotCaptured).
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture(ScreenshotManager::Receiver{});
-    });
+    Find("Share").OnTap([this] { ShowShare(); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
+
+void LivesInProgressView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePicture(ScreenshotCaptured);
+}
+
+void LivesInProgressView::ScreenshotCaptured(const std::string&) {}
 
 void LivesInProgressView::Start()
 {
