@@ -70,7 +70,7 @@ void SellTo(const std::string& businessUID, const std::string& buyer, const Deci
     const auto business = BusinessDataService().FindPlayerBusiness(businessUID);
     const std::string name = business ? business->CompanyName() : "";
     const std::string category = business ? Words(business->BusinessCategory()) : "";
-    OccupationDataService::Remove_CurrentBusiness(player, false, businessUID);
+    OccupationDataService().Remove_CurrentBusiness(player, false, businessUID);
     FinancesDataService::AddMoneyToCharacter(player, price.ToInt64(), false);
     BusinessSteps::Story(
         fmt::format("I have sold my business {} ({}) to {} for {}.", name, category, buyer, Shown(price)), SellIcon);
@@ -236,7 +236,7 @@ void InteractionBusinessService::SellBusinessBecauseWentToPrison()
             story += "\n";
         story += fmt::format("My business {} ({}) has been sold for {}.", business->CompanyName(),
                              Words(business->BusinessCategory()), Shown(price));
-        OccupationDataService::Remove_CurrentBusiness(player, false, business->BusinessUID());
+        OccupationDataService().Remove_CurrentBusiness(player, false, business->BusinessUID());
         FinancesDataService::AddMoneyToCharacter(player, price.ToInt64(), false);
     }
     if (!story.empty())

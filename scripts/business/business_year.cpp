@@ -163,8 +163,8 @@ bool CloseTheYear(BusinessData& business)
                         "below {}-50,000 ({}).",
                         business.CompanyName(), currency, businessDataService.Money(books.BankAccountBusiness())),
             "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_closeCompany", false);
-        OccupationDataService::Remove_CurrentBusiness(CharacterService::GET_MainCharacterData(), false,
-                                                      business.BusinessUID());
+        OccupationDataService().Remove_CurrentBusiness(CharacterService::GET_MainCharacterData(), false,
+                                                       business.BusinessUID());
         return true;
     }
 

@@ -76,7 +76,8 @@ void InteractionBusinessService::ExecuteInteraction_StartBusiness(const std::str
     if (!player->MainCharacterBusinessData())
         player->SetMainCharacterBusinessData(New<CharacterBusinessData>());
     player->MainCharacterBusinessData()->AddToCurrentBusinesses(business);
-    OccupationDataService::MakeCharacterOccupation_BusinessOwner(player, player->MainCharacterBusinessData(), business);
+    OccupationDataService().MakeCharacterOccupation_BusinessOwner(player, player->MainCharacterBusinessData(),
+                                                                  business);
 
     const auto& thoughts = BusinessInteractionTexts::PlayerStartsBusinessTexts;
     BusinessSteps::Story("I have started a new business (" + businessType->typeName + "), named " + companyName + ": " +

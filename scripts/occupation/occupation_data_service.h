@@ -24,77 +24,74 @@ public:
     enum class EmployeeTypeCEOorVP { CEO = 0, VP = 1 };
 
     // Each replaces whatever the person did before, but a pensioner is never made jobless.
-    static void AssignOccupationPerAge(const Person& character, CountryCodeType countryCodeType);
-    static void MakeCharacterOccupation_Child(const Person& character, bool isSaved);
-    static void MakeCharacterOccupation_Jobless(const Person& character, bool isSaved);
-    static void MakeCharacterOccupation_Pensioner(const Person& character, bool isSaved);
-    static void MakeCharacterOccupation_JustRich(const Person& character, bool isSaved);
-    static void MakeCharacterOccupation_CelebrityActor(const Person& character, bool isSaved);
-    static void MakeCharacterOccupation_CelebrityMusician(const Person& character, bool isSaved);
-    static void MakeCharacterOccupation_CelebritySportsperson(const Person& character, bool isSaved);
-    static void MakeCharacterOccupation_BusinessOwner(const Person& character,
-                                                      const Ref<CharacterBusinessData>& characterBusinessData,
-                                                      const Ref<BusinessData>& newBusiness);
+    void AssignOccupationPerAge(const Person& character, CountryCodeType countryCodeType);
+    void MakeCharacterOccupation_Child(const Person& character, bool isSaved);
+    void MakeCharacterOccupation_Jobless(const Person& character, bool isSaved);
+    void MakeCharacterOccupation_Pensioner(const Person& character, bool isSaved);
+    void MakeCharacterOccupation_JustRich(const Person& character, bool isSaved);
+    void MakeCharacterOccupation_CelebrityActor(const Person& character, bool isSaved);
+    void MakeCharacterOccupation_CelebrityMusician(const Person& character, bool isSaved);
+    void MakeCharacterOccupation_CelebritySportsperson(const Person& character, bool isSaved);
+    void MakeCharacterOccupation_BusinessOwner(const Person& character,
+                                               const Ref<CharacterBusinessData>& characterBusinessData,
+                                               const Ref<BusinessData>& newBusiness);
 
     // Work for people other than the player, without colleagues. Either kind is kept as their one job.
-    static void MakeCharacterOccupation_GetRandomFullTimeWork(const Person& character, CountryCodeType countryCodeType,
-                                                              bool isSaved);
-    static void MakeCharacterOccupation_GetRandomPartTimeWork(const Person& character, CountryCodeType countryCodeType,
-                                                              bool isSaved);
+    void MakeCharacterOccupation_GetRandomFullTimeWork(const Person& character, CountryCodeType countryCodeType,
+                                                       bool isSaved);
+    void MakeCharacterOccupation_GetRandomPartTimeWork(const Person& character, CountryCodeType countryCodeType,
+                                                       bool isSaved);
 
     // One of the firms that everybody works for, among which the career's own company has an equal chance.
-    static std::string DrawEmployer(const std::string& ownCompany);
+    std::string DrawEmployer(const std::string& ownCompany);
 
     // Taking a job brings colleagues and saves nothing; taking a profession brings none and saves.
-    static void AddJobToOccupationData(const Person& character, const Ref<JobPosition>& jobPosition, WorkType workType);
-    static void AddUniqueProfessionToOccupationData(const Person& character,
-                                                    const Ref<UniqueProfession>& uniqueProfession,
-                                                    ProfessionType professionType);
+    void AddJobToOccupationData(const Person& character, const Ref<JobPosition>& jobPosition, WorkType workType);
+    void AddUniqueProfessionToOccupationData(const Person& character, const Ref<UniqueProfession>& uniqueProfession,
+                                             ProfessionType professionType);
 
     // The player's first active part-time job, if any.
-    static Ref<PartTimeJobData> GETCurrentPartTimeJob();
+    Ref<PartTimeJobData> GETCurrentPartTimeJob();
 
     // Lets a part-time job stand for the whole occupation on screen.
-    static void ShowPartTimeJobAsOccupation(CurrentOccupationData& occupation, const PartTimeJobData& job);
+    void ShowPartTimeJobAsOccupation(CurrentOccupationData& occupation, const PartTimeJobData& job);
 
     // A career about to begin first ends full-time work of another kind, with its own career and its line in the
     // story, as a new job does: the player holds one full-time occupation, and what the earlier one held is never
     // left behind for the end of the later one to sweep away without a word.
-    static void LeaveOtherFullTimeWork(const Person& character, ProfessionType comingCareer);
+    void LeaveOtherFullTimeWork(const Person& character, ProfessionType comingCareer);
 
     // For the player these write the story line, which saves; RemoveCurrentJob also ends any unique profession.
-    static void RemoveCurrentJob(const Person& character, WorkType workType, ReasonRemoveJobType reason);
-    static void RemoveJob_PartTime(const Person& character, std::string partTimeJobTitle, ReasonRemoveJobType reason);
-    static void RemoveJob_AllPartTimeJobs(const Person& character, ReasonRemoveJobType reason);
-    static void Remove_CurrentBusiness(const Ref<MainCharacter>& character, bool isSaved,
-                                       std::string_view businessToRemoveID);
+    void RemoveCurrentJob(const Person& character, WorkType workType, ReasonRemoveJobType reason);
+    void RemoveJob_PartTime(const Person& character, std::string partTimeJobTitle, ReasonRemoveJobType reason);
+    void RemoveJob_AllPartTimeJobs(const Person& character, ReasonRemoveJobType reason);
+    void Remove_CurrentBusiness(const Ref<MainCharacter>& character, bool isSaved, std::string_view businessToRemoveID);
 
     // A promotion is prepared in Globals().TRANSIT_JOB_PROMOTION_DATA, which is left empty when there is none to be
     // had, and applied from there. Above a career's top rung come Vice President and CEO, built on the position given;
     // the occupation is the one promoted, or none when the caller has none to name, which the step itself does not need
     // to read.
-    static void PrepareJobForPromotion(const Person& character);
-    static void PromoteToCEOorVP(const CurrentOccupationData* occupation, Ref<JobPosition> position,
-                                 EmployeeTypeCEOorVP kind);
-    static void PromoteJobCharacter(const Person& character);
-    static bool IsExecutiveTitle(std::string_view title);
+    void PrepareJobForPromotion(const Person& character);
+    void PromoteToCEOorVP(const CurrentOccupationData* occupation, Ref<JobPosition> position, EmployeeTypeCEOorVP kind);
+    void PromoteJobCharacter(const Person& character);
+    bool IsExecutiveTitle(std::string_view title);
 
     // What a year does to anyone's studies and jobs.
-    static void IncreaseYearAtCurrentOccupation(const Person& character);
-    static void RandomizeCharacterOccupationProgressStatsLittleChange(const Person& character);
+    void IncreaseYearAtCurrentOccupation(const Person& character);
+    void RandomizeCharacterOccupationProgressStatsLittleChange(const Person& character);
 
     // The yearly questions about the player. None changes anything.
-    static bool CheckOccupationTimeToBecomePensioner();
-    static bool CheckOccupationTimeToBeForcedToBecomePensioner();
-    static bool CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity();
-    static bool CheckOccupationTimeToGetPromotedAtWork();
-    static bool CheckOccupationTimeToBeFiredAtWork();
+    bool CheckOccupationTimeToBecomePensioner();
+    bool CheckOccupationTimeToBeForcedToBecomePensioner();
+    bool CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity();
+    bool CheckOccupationTimeToGetPromotedAtWork();
+    bool CheckOccupationTimeToBeFiredAtWork();
 
     // Queues the news that a colleague has told on the player.
-    static void ReportToManager();
+    void ReportToManager();
 
 private:
-    static Person LivingBossOf(const CurrentOccupationData& occupation);
+    Person LivingBossOf(const CurrentOccupationData& occupation);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

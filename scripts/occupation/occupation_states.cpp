@@ -71,7 +71,7 @@ void LiveOnFame(const Ref<TovrennaCharacter>& character, const char* title, cons
 
 std::string DrawRegisteredEmployer(const TovrennaJob& job, CountryCodeType country)
 {
-    const std::string name = OccupationDataService::DrawEmployer(job.CompanyName());
+    const std::string name = OccupationDataService().DrawEmployer(job.CompanyName());
     if (name == "Unknown")
         return name;
     // A name that carries a legal form of its own ("Simonis Inc") takes the country's in its place: a slip in the shown

@@ -114,7 +114,7 @@ void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>
     record.SetIsInPrison(false);
     record.SetWasInPrison(true);
 
-    OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(character, false);
     // The prison's clothes stay behind: the one released walks out in everyday clothes. An obvious fault mended: the
     // look is saved with the life here, so a free character left in the uniform would wear it on every screen of the
     // rest of the life.

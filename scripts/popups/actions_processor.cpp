@@ -42,7 +42,7 @@ void PayMoney(const MainPopup& popup)
 void LoseJob(const MainPopup& popup)
 {
     if (const std::optional<WorkType> job = ActionsProcessor::JobToLose(popup))
-        OccupationDataService::RemoveCurrentJob(Player(), *job, ReasonRemoveJobType::Fired);
+        OccupationDataService().RemoveCurrentJob(Player(), *job, ReasonRemoveJobType::Fired);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -51,6 +51,7 @@ void LoseJob(const MainPopup& popup)
 // without a part-time job would otherwise keep Cond_beInCollege, and with it the questions of a college already left.
 void DropOutOfCollege(const MainPopup&)
 {
+    OccupationDataService occupations;
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     occupation.SetIsEducationActive(false);
     occupation.SetIsDroppedOutCollege(true);
@@ -58,9 +59,9 @@ void DropOutOfCollege(const MainPopup&)
                                                                 false);
 
     if (occupation.PartTimeJobs().empty())
-        OccupationDataService::MakeCharacterOccupation_Jobless(Player(), false);
+        occupations.MakeCharacterOccupation_Jobless(Player(), false);
     else
-        OccupationDataService::ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
+        occupations.ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
     CharacterService::SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
 }

@@ -28,14 +28,15 @@ using Person = Ref<TovrennaCharacter>;
 // Colleagues, classmates and the like have no years together to count; the family do, third among the year's steps.
 void PassYear(const Person& person, bool countsYearsTogether = false)
 {
+    OccupationDataService occupations;
     CharacterService::AgeUpCharacter(person);
     CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
     if (countsYearsTogether)
         RelationshipService::IncreaseLoveYearTogether(person);
     CharacterStatsDataService::RandomizeCharacterStatsLittleChange(person);
     CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
-    OccupationDataService::IncreaseYearAtCurrentOccupation(person);
-    OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(person);
+    occupations.IncreaseYearAtCurrentOccupation(person);
+    occupations.RandomizeCharacterOccupationProgressStatsLittleChange(person);
     FinancesDataService::ProcessYearlyFinances(person);
     RelationshipService::MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
 }
@@ -156,7 +157,7 @@ bool ProgressAtSchool(const Person& person, Log& log)
 {
     // Such a child is taken as one kept from school, and goes on as the jobless do.
     if (IsLeftInChildhood(person)) {
-        OccupationDataService::MakeCharacterOccupation_Jobless(person, false);
+        OccupationDataService().MakeCharacterOccupation_Jobless(person, false);
         return false;
     }
     const auto start = [&](void (*enrol)(const Person&), std::string_view school) {

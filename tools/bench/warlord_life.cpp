@@ -42,7 +42,7 @@ Ref<PrivateMilitaryCompany> BeginWarlordLife()
                                                "pmc_logo_Chevron_04_Silver_tovrenna",
                                                1'000'000'000, 100'000);
     life->SetUniqueProfessionWarlordData(company);
-    OccupationDataService::AddUniqueProfessionToOccupationData(
+    OccupationDataService().AddUniqueProfessionToOccupationData(
         life, New<UniqueProfessionWarlord>("Warlord", 100'000, WarlordSystem::OccupationIcon, "", company->Name()),
         ProfessionType::Warlord);
     // The warlord has led the company all those years.

@@ -126,7 +126,7 @@ inline Ref<PrivateMilitaryCompany> ArrangeCompany(std::initializer_list<Facility
     for (const FacilityType type : facilities)
         ArrangeFacility(*company, type);
     player->SetUniqueProfessionWarlordData(company);
-    OccupationDataService::AddUniqueProfessionToOccupationData(
+    OccupationDataService().AddUniqueProfessionToOccupationData(
         player,
         New<UniqueProfessionWarlord>("Warlord", 100'000, "Icons/OccupationIcons/occupationIcon_army_soldier", "",
                                      company->Name()),

@@ -21,12 +21,12 @@ inline void ArrangeJob(std::string_view title)
 {
     const auto player = OccupationSteps::Player();
     if (const auto post = PostAtAcme(title)) {
-        OccupationDataService::AddJobToOccupationData(player, post, WorkType::FullTimeJob);
+        OccupationDataService().AddJobToOccupationData(player, post, WorkType::FullTimeJob);
         return;
     }
     const auto post = PostAtAcme(title, PartTimeJobsData::PartTimeJobs());
     post->SetPartTimeHours(20);
-    OccupationDataService::AddJobToOccupationData(player, post, WorkType::PartTimeJob);
+    OccupationDataService().AddJobToOccupationData(player, post, WorkType::PartTimeJob);
 }
 
 inline void ArrangeDegree(std::string name)

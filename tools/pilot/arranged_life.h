@@ -36,9 +36,9 @@ inline void PassYears(const Ref<TovrennaCharacter>& person, int years)
 {
     person->CharacterPersonalData()->SetAge(person->Age() + years);
     if (person == CharacterService::GET_MainCharacterData() && person->Age() > 18)
-        OccupationDataService::MakeCharacterOccupation_Jobless(person, false);
+        OccupationDataService().MakeCharacterOccupation_Jobless(person, false);
     else
-        OccupationDataService::AssignOccupationPerAge(person, CountryCodeType::US);
+        OccupationDataService().AssignOccupationPerAge(person, CountryCodeType::US);
 }
 
 // Relatives and pets who would be older than anyone gets have died.

@@ -189,13 +189,14 @@ int64_t ActorSystem::YearlyPayOf(const ActingProject& project)
 
 void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProject>& project)
 {
+    OccupationDataService occupations;
     if (!project)
         return;
     const Ref<MainCharacter> player = Player();
     // Full-time work of another kind is left first, with its own line in the story: made jobless without it, the
     // earlier career's record stayed active beside the new one, an obvious fault mended (the helper tells the rest).
-    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Actor);
-    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    occupations.LeaveOtherFullTimeWork(player, ProfessionType::Actor);
+    occupations.MakeCharacterOccupation_Jobless(player, false);
     for (const auto& member : RelationshipService::CreateActorProductionTeamCharactersByType(
              RelationshipType::ActorProductionTeam, project->ProductionPlatformPlatformType(), 5, 8))
         project->AddToProductionTeamCharacters(member);
@@ -209,7 +210,7 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
 
     const std::string title = std::string(player->IsFemale() ? "Actress" : "Actor") + ": " + project->RoleName() +
                               " in '" + project->ProjectTitle() + "'";
-    OccupationDataService::AddUniqueProfessionToOccupationData(
+    occupations.AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionActor>(title, totalIncome, project->IconPath(), "", project->RoleName()),
         ProfessionType::Actor);
     CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveActorProfession,

@@ -792,7 +792,7 @@ void InteractionActorResign::ExecuteInteractionWith(const Ref<TovrennaCharacter>
                                    {Professionalism, 0, -1},
                                    {Ambition, 0, -1},
                                    {Responsibility, 0, -1}});
-            OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+            OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
             GameManager::ClearUIViewsToShowFromReturnBtn();
             RefreshScreen();
             CloseOpenViews();

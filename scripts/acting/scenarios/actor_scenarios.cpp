@@ -175,8 +175,8 @@ void ActorCastingRoleScenario::ShowContractOfferPopup() const
                                 EmptyFunc();
                                 if (const auto& career = Player()->UniqueProfessionActorData();
                                     career && career->CurrentActingProject())
-                                    OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob,
-                                                                            ReasonRemoveJobType::Quit);
+                                    OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob,
+                                                                             ReasonRemoveJobType::Quit);
                                 ActorSystem().StartActorProfession(totalIncome, role);
                             },
                             offered + ". I accepted it.", 20),
@@ -365,7 +365,7 @@ void ActorProductionResultScenario::ShowProductionTheEndPopup()
         // contract the moment it was made, an obvious fault mended.
         if (CurrentProject() != project)
             return;
-        OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
+        OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     });
     QueuesDispatcher::EnqueueMainPopupQueue(popup);

@@ -233,7 +233,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     if (!office || !_isOfficeShopChosenAlready || deposit <= 0)
         return Refuse("Choose Location", "You need to choose your new business office or shop location.");
 
-    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(player, false);
     player->CharacterFinancesData()->DecreaseBankBalance(deposit);
     CityBuildingsManager::currentlyAccessedCityBuildingData() = office;
     // The office scene enters the premises in play, which the founding names here: the business service makes the new

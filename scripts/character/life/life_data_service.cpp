@@ -160,7 +160,7 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
     user->SetCharacterStatsData(StatsOfNewborn(*father, *mother));
     user->SetGenerations(1);
     user->SetIsLiveInProgress(true);
-    OccupationDataService::MakeCharacterOccupation_Child(user, false);
+    OccupationDataService().MakeCharacterOccupation_Child(user, false);
     user->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(0));
     if (doesStartRich)
         FinancesDataService::AddMoneyToCharacter(user, RichStartGift, false);
@@ -213,7 +213,7 @@ Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, G
     const CountryCodeType code = isLocal ? home->CountryCode() : countryCodeType;
     person->SetCharacterPersonalData(GenerateRandomPersonalData(code, age, genderType));
     AddGenderCondition(person);
-    OccupationDataService::AssignOccupationPerAge(person, code);
+    OccupationDataService().AssignOccupationPerAge(person, code);
 
     person->SetCharacterCountryData(NationalityDataService::GetCountryData(code, isLocal ? home->City() : city));
     if (isLocal)

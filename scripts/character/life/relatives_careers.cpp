@@ -205,17 +205,17 @@ void LifeEventService::MakeCharacter_Move_FromHighSchoolToCollege(const Person& 
 
 void LifeEventService::MakeCharacter_GetFullTimeWork(const Person& person)
 {
-    OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(person, PlayersCountry(), false);
+    OccupationDataService().MakeCharacterOccupation_GetRandomFullTimeWork(person, PlayersCountry(), false);
 }
 
 void LifeEventService::MakeCharacter_GetPartTimeWork(const Person& person)
 {
-    OccupationDataService::MakeCharacterOccupation_GetRandomPartTimeWork(person, PlayersCountry(), false);
+    OccupationDataService().MakeCharacterOccupation_GetRandomPartTimeWork(person, PlayersCountry(), false);
 }
 
 void LifeEventService::MakeCharacter_Jobless(const Person& person)
 {
-    OccupationDataService::MakeCharacterOccupation_Jobless(person, false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(person, false);
 }
 
 void LifeEventService::ProcessOccupationWhenJobless(const Person& person, Log& log)
@@ -255,7 +255,7 @@ void LifeEventService::MakeCharacterPensioner(const Person& person, Log& log)
         Tell(log, person, "retired " + Post(person));
     else if (CheckIfCharacter_IsJobless(person))
         Tell(log, person, "has retired");
-    OccupationDataService::MakeCharacterOccupation_Pensioner(person, false);
+    OccupationDataService().MakeCharacterOccupation_Pensioner(person, false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

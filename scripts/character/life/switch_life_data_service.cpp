@@ -147,7 +147,7 @@ std::string HandDownBusinesses(MainCharacter& life, const Person& parent, const 
         report += fmt::format("\nCompany Name: {} 100% Shares Ownership ", business->CompanyName());
         if (AgeRules::IsAdult(heir)) {
             report += Describe(*business);
-            OccupationDataService::MakeCharacterOccupation_BusinessOwner(heir, businesses, business);
+            OccupationDataService().MakeCharacterOccupation_BusinessOwner(heir, businesses, business);
         } else {
             report += SellFor(heir, *business);
             life.SetMainCharacterBusinessData(nullptr);

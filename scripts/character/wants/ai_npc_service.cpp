@@ -128,7 +128,7 @@ void AINPCService::WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& characte
                                 engine::FormatMoney("$", occupation.IncomeFromOccupation().ToNearestInt64())));
         return;
     }
-    OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(
+    OccupationDataService().MakeCharacterOccupation_GetRandomFullTimeWork(
         character, CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode(), true);
     engine::Log(fmt::format("{}'s Result: I got new job as: {}, but my goal still not achieved.", name,
                             occupation.OccupationTitle()));

@@ -70,13 +70,13 @@ bool RefusedAsOwner(const std::string& purpose)
 
 void LoseFullTimeJob()
 {
-    OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
+    OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
 }
 
 void LosePartTimeJobs()
 {
     if (Occupation().IsPartTimeJobActive())
-        OccupationDataService::RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
+        OccupationDataService().RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
 }
 
 // Leaving for work or a business drops the player out of whatever stage of school is active, a pupil included.

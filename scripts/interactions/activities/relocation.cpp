@@ -46,11 +46,12 @@ bool AgreesToCome(const TovrennaCharacter& relative)
 // college whatever the stage wrote "I dropped out of college." and marked a college never attended.
 void LeaveOccupation(const Person& player)
 {
+    OccupationDataService occupations;
     const CurrentOccupationData& occupation = *player->CharacterOccupationData();
     if (occupation.IsFullTimeJobActive())
-        OccupationDataService::RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+        occupations.RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
     else if (occupation.IsPartTimeJobActive())
-        OccupationDataService::RemoveJob_AllPartTimeJobs(player, ReasonRemoveJobType::Fired);
+        occupations.RemoveJob_AllPartTimeJobs(player, ReasonRemoveJobType::Fired);
     else if (occupation.IsEducationActive())
         EducationDataService::MakeCharacterDropOut(player, occupation.EducationType());
 }

@@ -305,9 +305,9 @@ private:
             Player(),
             {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, -1}, {Ambition, 0, -1}, {Responsibility, 0, -1}});
         if (workType == WorkType::FullTimeJob)
-            OccupationDataService::RemoveCurrentJob(Player(), workType, ReasonRemoveJobType::Quit);
+            OccupationDataService().RemoveCurrentJob(Player(), workType, ReasonRemoveJobType::Quit);
         else if (workType == WorkType::PartTimeJob)
-            OccupationDataService::RemoveJob_PartTime(Player(), title, ReasonRemoveJobType::Quit);
+            OccupationDataService().RemoveJob_PartTime(Player(), title, ReasonRemoveJobType::Quit);
         GameManager::ClearUIViewsToShowFromReturnBtn();
     }
 

@@ -165,7 +165,7 @@ class InteractionInsult : public BaseInteractionWithCharacter {
         PopupAnswer ok{.label = "Ok", .stats = {-15, 0, 0, 0}};
         if (isPartTime)
             ok.run = [title] {
-                OccupationDataService::RemoveJob_PartTime(Player(), title, ReasonRemoveJobType::Fired);
+                OccupationDataService().RemoveJob_PartTime(Player(), title, ReasonRemoveJobType::Fired);
             };
         const auto popup = LifeEventKit::Announce(
             {.type = PopupType::JobFired,

@@ -139,7 +139,7 @@ bool InteractionHaveSex::PreConditionCheck(const Person& lover)
         return CharacterPreconditionService::CheckIfHasPrecondition(lover, condition);
     };
     if (holds(Condition::Cond_PlayersColleague) && Steps::Draw(0, 5) == 5) {
-        OccupationDataService::ReportToManager();
+        OccupationDataService().ReportToManager();
         return false;
     }
     if (holds(Condition::Cond_DoesntWantToHaveSex) || (holds(Condition::Cond_hadSex) && Steps::Draw(0, 9) == 5))

@@ -234,11 +234,12 @@ double MusicianSystem::FameOfPlayer()
 
 void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& passed)
 {
+    OccupationDataService occupations;
     const Ref<MainCharacter> player = Player();
     // Full-time work of another kind is left first, with its own line in the story: made jobless without it, the
     // earlier career's record stayed active beside the new one, an obvious fault mended (the helper tells the rest).
-    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Musician);
-    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    occupations.LeaveOtherFullTimeWork(player, ProfessionType::Musician);
+    occupations.MakeCharacterOccupation_Jobless(player, false);
     MusicianProfession& career = Career();
 
     career.ResetMusicianData();
@@ -305,7 +306,7 @@ void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& pass
     }
     AnalyticsWrapperService::LogAnalyticsEvent("musician_" + Lower(role) + "_" + Lower(genre));
 
-    OccupationDataService::AddUniqueProfessionToOccupationData(
+    occupations.AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionMusician>(title, 0, career.IconPath(), "", workplace), ProfessionType::Musician);
     CharacterPreconditionService::AddPreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveMusicianProfession, false);

@@ -192,7 +192,7 @@ void InteractionMusicianIndependentArtist::ProcessResult(const std::string& stag
     // left. With no full-time job at all, leaving one told of resigning from whatever title the occupation showed (a
     // pupil's school, a company of one's own) and set it to Jobless: an obvious fault mended.
     if (Player()->UniqueProfessionMusicianData() && Player()->CharacterOccupationData()->IsFullTimeJobActive())
-        OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+        OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
     const MusicGenreType genre = engine::ParseEnum<MusicGenreType>(musicGenreTypeString).value_or(MusicGenreType::Rock);
     const MusicianCareerType role =
         engine::ParseEnum<MusicianCareerType>(musicianCareerTypeString).value_or(MusicianCareerType::Singer);
@@ -786,8 +786,8 @@ void InteractionMusicianResign::ExecuteInteractionWith(const Ref<TovrennaCharact
                                                                          {Professionalism, 0, -1},
                                                                          {Ambition, 0, -1},
                                                                          {Responsibility, 0, -1}});
-                                            OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob,
-                                                                                    ReasonRemoveJobType::Quit);
+                                            OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob,
+                                                                                     ReasonRemoveJobType::Quit);
                                             ClearReturnHistory();
                                             RefreshScreen();
                                             CloseOpenViews();

@@ -72,7 +72,7 @@ Ref<MainPopup> LabelPopup(PopupContent content, std::vector<PopupAnswer> answers
 
 void Quit(ReasonRemoveJobType reason)
 {
-    OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, reason);
+    OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, reason);
 }
 
 void SaveAndRefresh()

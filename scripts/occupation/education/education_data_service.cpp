@@ -94,7 +94,7 @@ void EducationDataService::MakeYourChildCharacterStartEducation(SchoolType schoo
 
 void EducationDataService::MakeCharacterDropOut(const Ref<TovrennaCharacter>& character, EducationType stage)
 {
-    OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(character, false);
 
     const bool isCollege = stage == EducationType::College;
     if (isCollege) {

@@ -74,11 +74,12 @@ void StartSchool(EducationType stage, Scene scene)
 
 void FallBackOnPartTimeWork()
 {
+    OccupationDataService occupations;
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     if (occupation.PartTimeJobs().empty())
-        OccupationDataService::MakeCharacterOccupation_Jobless(Player(), true);
+        occupations.MakeCharacterOccupation_Jobless(Player(), true);
     else
-        OccupationDataService::ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
+        occupations.ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
 }
 
 void GraduateFromCollege(const std::string& degree)
@@ -97,7 +98,7 @@ void KeepChildFromSchool(const Ref<TovrennaCharacter>& child)
 {
     if (!ParseCharacterRelationshipTypeService::IsCharacter_MyChild(child->RelationType()))
         return;
-    OccupationDataService::MakeCharacterOccupation_Jobless(child, false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(child, false);
     // "enrolled ... in", spelt and said as the rest of the story is.
     MainStoryDataService::AddTextToStoryline("I have not enrolled my child in any school.", OccupationIcons::Education,
                                              true);
@@ -113,11 +114,12 @@ void LeaveHighSchool()
 
 void SkipStartCollege()
 {
+    OccupationDataService occupations;
     ChangeConditions(Player(), {}, {Cond_beInSchool});
-    OccupationDataService::MakeCharacterOccupation_Jobless(Player(), true);
+    occupations.MakeCharacterOccupation_Jobless(Player(), true);
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     if (!occupation.PartTimeJobs().empty())
-        OccupationDataService::ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().front());
+        occupations.ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().front());
     RedrawOccupation();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }

@@ -181,7 +181,7 @@ void JobApplication::HandOver() const
 
 void JobApplication::Post() const
 {
-    position->SetCompanyName(OccupationDataService::DrawEmployer(position->CompanyName()));
+    position->SetCompanyName(OccupationDataService().DrawEmployer(position->CompanyName()));
     HandOver();
 }
 

@@ -36,7 +36,7 @@ void ShowVerdict(const std::string& icon, const char* title, const std::string& 
 
 void Retire()
 {
-    OccupationDataService::MakeCharacterOccupation_Pensioner(Player(), true);
+    OccupationDataService().MakeCharacterOccupation_Pensioner(Player(), true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -111,17 +111,18 @@ void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonM
 
 void JobPopupDataService::ExecuteNextAction_NewJob() const
 {
+    OccupationDataService occupations;
     const auto player = Player();
     const Ref<JobPosition> position = Globals().TRANSIT_JOB_DATA;
     const std::string& title = position->Title();
 
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     if (player->CharacterOccupationData()->IsFullTimeJobActive())
-        OccupationDataService::RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
+        occupations.RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
     ShowVerdict(position->IconImg(), "Congrats", "You are a great fit! \n You got the job as " + title + ".",
                 SharedRandom().Next(5, 15));
 
-    OccupationDataService::AddJobToOccupationData(player, position, Globals().TRANSIT_JOB_WORKTYPE);
+    occupations.AddJobToOccupationData(player, position, Globals().TRANSIT_JOB_WORKTYPE);
     if (engine::Contains(title, "Police") || engine::Contains(title, "Officer")) {
         CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::Police);
     }
@@ -142,15 +143,16 @@ void JobPopupDataService::ExecuteNextAction_RejectJob() const
 
 void JobPopupDataService::EnqueuePopupData_JobPromotion(bool boostToTopOfTheChain)
 {
-    OccupationDataService::PrepareJobForPromotion(Player());
+    OccupationDataService occupations;
+    occupations.PrepareJobForPromotion(Player());
     if (!Globals().TRANSIT_JOB_PROMOTION_DATA)
         return;
     if (boostToTopOfTheChain)
-        OccupationDataService::PromoteToCEOorVP(nullptr, Globals().TRANSIT_JOB_PROMOTION_DATA,
-                                                OccupationDataService::EmployeeTypeCEOorVP::CEO);
+        occupations.PromoteToCEOorVP(nullptr, Globals().TRANSIT_JOB_PROMOTION_DATA,
+                                     OccupationDataService::EmployeeTypeCEOorVP::CEO);
 
     const JobPosition& position = *Globals().TRANSIT_JOB_PROMOTION_DATA;
-    const std::string place = OccupationDataService::IsExecutiveTitle(position.Title())
+    const std::string place = occupations.IsExecutiveTitle(position.Title())
                                   ? ""
                                   : " at " + Player()->CharacterOccupationData()->OccupationPlaceName();
     const auto popup = QueueUrgent({.type = PopupType::JobPromotion,
@@ -162,7 +164,7 @@ void JobPopupDataService::EnqueuePopupData_JobPromotion(bool boostToTopOfTheChai
                                     .icon = OccupationIcons::Promotion},
                                    {{.label = "Ok", .stats = Cheer(15)}});
     popup->SetExecutableActionHappened([] {
-        OccupationDataService::PromoteJobCharacter(Player());
+        OccupationDataService().PromoteJobCharacter(Player());
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     });
 }

@@ -63,15 +63,16 @@ std::string NoticeOfWhatEnds()
 
 void LeaveWorkOrStudies()
 {
+    OccupationDataService occupations;
     const auto occupation = Player()->CharacterOccupationData();
     if (occupation->IsFullTimeJobActive()) {
-        OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
+        occupations.RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
         return;
     }
     if (occupation->IsEducationActive())
         EducationDataService::MakeCharacterDropOut(Player(), EducationType::College);
     if (occupation->IsPartTimeJobActive())
-        OccupationDataService::RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
+        occupations.RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
 }
 
 void AcceptBusinessOffer(RelationshipMoneyAllowance::ParentsFinancialCapability offer)

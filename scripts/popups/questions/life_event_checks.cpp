@@ -139,7 +139,7 @@ void PopupQuestionService::CheckIfItsTimeTo_BecomePensioner()
 {
     if (HasCalling())
         return;
-    if (!OccupationDataService::CheckOccupationTimeToBecomePensioner())
+    if (!OccupationDataService().CheckOccupationTimeToBecomePensioner())
         return;
     if (IsWorkingOrStudying())
         JobPopupDataService::EnqueuePopupData_AskToBecomePensioner();
@@ -151,13 +151,13 @@ void PopupQuestionService::CheckIfItsTimeTo_BeForcedToBecomePensioner()
 {
     if (HasCalling())
         return;
-    if (OccupationDataService::CheckOccupationTimeToBeForcedToBecomePensioner())
+    if (OccupationDataService().CheckOccupationTimeToBeForcedToBecomePensioner())
         JobPopupDataService::EnqueuePopupData_BecomePensioner();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
 {
-    if (!OccupationDataService::CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity())
+    if (!OccupationDataService().CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity())
         return;
 
     const Ref<MainCharacter> player = Player();
@@ -166,20 +166,20 @@ void PopupQuestionService::CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
     const auto& musician = player->UniqueProfessionMusicianData();
     const auto& sportsperson = player->UniqueProfessionSportspersonData();
     if (isFamous && actor && !actor->CompletedActingProjects().empty())
-        OccupationDataService::MakeCharacterOccupation_CelebrityActor(player, true);
+        OccupationDataService().MakeCharacterOccupation_CelebrityActor(player, true);
     else if (isFamous && musician && !musician->ReleasedMusicRecordings().empty())
-        OccupationDataService::MakeCharacterOccupation_CelebrityMusician(player, true);
+        OccupationDataService().MakeCharacterOccupation_CelebrityMusician(player, true);
     else if (isFamous && sportsperson && sportsperson->GetMastery() > 10)
-        OccupationDataService::MakeCharacterOccupation_CelebritySportsperson(player, true);
+        OccupationDataService().MakeCharacterOccupation_CelebritySportsperson(player, true);
     else if (player->CharacterFinancesData()->NetWorth() <= Fortune)
-        OccupationDataService::MakeCharacterOccupation_Jobless(player, true);
+        OccupationDataService().MakeCharacterOccupation_Jobless(player, true);
     else
-        OccupationDataService::MakeCharacterOccupation_JustRich(player, true);
+        OccupationDataService().MakeCharacterOccupation_JustRich(player, true);
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BePromotedAtWork()
 {
-    if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork()) {
+    if (OccupationDataService().CheckOccupationTimeToGetPromotedAtWork()) {
         engine::Log("Promotion at work popup");
         JobPopupDataService::EnqueuePopupData_JobPromotion(false);
     }
@@ -188,7 +188,8 @@ void PopupQuestionService::CheckIfItsTimeTo_BePromotedAtWork()
 // The checks below draw whatever is waiting, so that a year's draws never hang on the queue.
 void PopupQuestionService::CheckIfItsTimeTo_BeFiredAtWork()
 {
-    if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork() && !IsQueued("Promotion") && !IsQueued("Pensioner"))
+    if (OccupationDataService().CheckOccupationTimeToBeFiredAtWork() && !IsQueued("Promotion") &&
+        !IsQueued("Pensioner"))
         JobPopupDataService::EnqueuePopupData_JobFired();
 }
 

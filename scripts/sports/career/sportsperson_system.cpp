@@ -246,6 +246,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
                                                      std::string iconPath, std::string teamRole, int contractYears,
                                                      int64_t contractValue, const Ref<SportTeam>& myNewSportTeam)
 {
+    OccupationDataService occupations;
     engine::Log("Start new sportsperson career");
     // Every offer names a team and runs a year or more. One that does not, as a damaged save could hand over, is not
     // signed: a career with no team would fail at its first reading, and the yearly wage divides by the years. A crash
@@ -258,8 +259,8 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
     SportspersonProfession& career = Career();
     // A career is full-time work: a job held till now is ended first, or the player would draw two wages. Two wages for
     // one working year are a plain fault, which we mend here.
-    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Sportsperson);
-    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    occupations.LeaveOtherFullTimeWork(player, ProfessionType::Sportsperson);
+    occupations.MakeCharacterOccupation_Jobless(player, false);
     const std::string title = std::string(engine::NameOf(sport)) + " Player";
     std::string role = teamRole;
     std::erase(role, ' ');
@@ -297,7 +298,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
     AnalyticsWrapperService::LogAnalyticsEvent("sport_st_" + Lower(engine::NameOf(sport)) + "_" + Lower(teamName));
     AnalyticsWrapperService::LogAnalyticsEvent("sport_st_" + Lower(engine::NameOf(sport)) + "_" + Lower(role));
 
-    OccupationDataService::AddUniqueProfessionToOccupationData(
+    occupations.AddUniqueProfessionToOccupationData(
         player,
         New<UniqueProfessionSportsperson>(jobTitle, contractValue / contractYears, iconPath, sportIcon, teamName),
         ProfessionType::Sportsperson);

@@ -273,7 +273,7 @@ void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCha
         ChangeStats(
             Player(),
             {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, -1}, {Ambition, 0, -1}, {Responsibility, 0, -1}});
-        OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+        OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
         GameManager::ClearUIViewsToShowFromReturnBtn();
         RefreshScreen();
         CloseOpenViews();

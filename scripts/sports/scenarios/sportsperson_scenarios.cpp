@@ -453,7 +453,7 @@ void SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(int overallSkill
     const auto decline = [] {
         engine::Log("NextAction2");
         if (Player()->UniqueProfessionSportspersonData())
-            OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+            OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
         CharacterService::SaveMainCharacterDataToFile();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     };
@@ -508,7 +508,7 @@ void SportspersonTeamOwnerScenario::ShowContractTheEndPopup()
                        {{.title = "Mastery", .value = static_cast<double>(career.GetMastery())}});
     popup->SetExecutableActionHappened([] {
         engine::Log("HappenedAction");
-        OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
+        OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
         CharacterService::SaveMainCharacterDataToFile();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     });

@@ -67,7 +67,7 @@ void After(float seconds, Action action)
 void BecomeWarlord(int64_t salary, const std::string& companyName)
 {
     const auto player = Player();
-    OccupationDataService::AddUniqueProfessionToOccupationData(
+    OccupationDataService().AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionWarlord>("Warlord", salary, WarlordSystem::OccupationIcon, "", companyName),
         ProfessionType::Warlord);
     CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_havePMC, false);
@@ -131,12 +131,13 @@ void WarlordSystem::DropOrphansOfLoadedCompany(PrivateMilitaryCompany& company)
 void WarlordSystem::StartNewPrivateMilitaryCompany(std::string name, std::string motto, std::string logo,
                                                    int64_t deposit, int64_t salary)
 {
+    OccupationDataService occupations;
     const auto player = Player();
     // Before the player is made jobless, full-time work of another kind is left as a job is left, with the end of its
     // own career and its line in the story, rather than wiped without a word and its career's records left behind
     // (the ground is written at LeaveOtherFullTimeWork), an obvious fault mended. Buying does the same.
-    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Warlord);
-    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    occupations.LeaveOtherFullTimeWork(player, ProfessionType::Warlord);
+    occupations.MakeCharacterOccupation_Jobless(player, false);
     auto company = New<PrivateMilitaryCompany>(name, motto, std::move(logo), deposit, salary);
     player->SetUniqueProfessionWarlordData(company);
     GenerateTheYearOf(company);
@@ -187,9 +188,10 @@ std::vector<Ref<PrivateMilitaryCompany>> WarlordSystem::GeneratePrivateMilitaryC
 
 void WarlordSystem::ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCompany>& company, int64_t price)
 {
+    OccupationDataService occupations;
     const auto player = Player();
-    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Warlord);
-    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    occupations.LeaveOtherFullTimeWork(player, ProfessionType::Warlord);
+    occupations.MakeCharacterOccupation_Jobless(player, false);
     player->SetUniqueProfessionWarlordData(company);
     GenerateTheYearOf(company);
     for (const auto& member : company->Personnel())

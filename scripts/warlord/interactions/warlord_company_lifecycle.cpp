@@ -76,8 +76,8 @@ std::string Pick(const engine::TextTable& table)
 // The warlord's job ends and takes the company with it; the story tells of the resignation.
 void EndCompany()
 {
-    OccupationDataService::RemoveCurrentJob(InteractionSteps::Player(), WorkType::FullTimeJob,
-                                            ReasonRemoveJobType::Quit);
+    OccupationDataService().RemoveCurrentJob(InteractionSteps::Player(), WorkType::FullTimeJob,
+                                             ReasonRemoveJobType::Quit);
 }
 
 class InteractionWarlordManageCompanySell : public BaseInteractionWithCharacter {

@@ -626,7 +626,7 @@ TEST_F(ActorCareer, ACareerBegunWhileAnotherIsHeldEndsThatOneInTheStoryAndItsOwn
 
     // The contract's own end touches nothing but itself.
     const auto awards = player->UniqueProfessionActorData()->CompletedActingProjects().size();
-    OccupationDataService::RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
+    OccupationDataService().RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
     EXPECT_FALSE(player->UniqueProfessionSportspersonData()->IsActive());
     EXPECT_EQ(player->UniqueProfessionActorData()->CompletedActingProjects().size(), awards);
 }
@@ -755,7 +755,7 @@ TEST_F(ActorCareer, TheDetailsNameARoleOnAShowAndReadNoneWithoutAgentOrLabel)
     musician->SetCareerType(MusicianCareerType::Bassist);
     musician->SetRouteType(MusicianRouteType::Solo);
     player->SetUniqueProfessionMusicianData(musician);
-    OccupationDataService::AddUniqueProfessionToOccupationData(
+    OccupationDataService().AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionMusician>("Musician", 1000, "", "", ""), ProfessionType::Musician);
     const auto music = FullTimeJobSheet();
     EXPECT_EQ(music->title, "Bassist: " + player->FirstName() + " " + player->LastName());

@@ -93,7 +93,7 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
     case Menu::Aircraft: request.aircraft = ArrangeAircraft("B4"); break;
     case Menu::House: request.house = AddHouse(type); break;
     case Menu::Work:
-        OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
+        OccupationDataService().MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
         // The actor's own actions are played on a role under contract.
         if (engine::NameOf(type).starts_with("UniqueProfession_Actor_")) {
             ActorSystem actor;

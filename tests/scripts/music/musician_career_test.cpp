@@ -209,7 +209,7 @@ TEST_F(Musician, ARecordKeepsItsDiscographyAndBuzzThroughAReset)
 
 TEST_F(Musician, AJoblessLookAtTheCatalogueWritesNoResignation)
 {
-    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(player, false);
     New<InteractionMusicianMusicCatalog>()->ExecuteInteractionWith(player);
     test::StepFrames(2);
     ASSERT_TRUE(player->UniqueProfessionMusicianData());
@@ -238,7 +238,7 @@ TEST_F(Musician, QuittingTheJobEndsTheCareerButTheRecordingsSellOn)
 {
     StartIndependent();
     Release("Evergreen", 400'000, 60);
-    OccupationDataService::RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+    OccupationDataService().RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
     EXPECT_FALSE(Career().IsActive());
     const int64_t before = player->CharacterFinancesData()->BankBalance();
     MusicianSystem().UpdateMusicRecordings();

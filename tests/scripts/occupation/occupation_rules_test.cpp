@@ -28,23 +28,23 @@ using enum ReasonRemoveJobType;
 
 class Work : public testing::Test {
 protected:
-    Work() { Service::MakeCharacterOccupation_Jobless(player, false); }
+    Work() { Service().MakeCharacterOccupation_Jobless(player, false); }
 
     std::string LastLine() const { return player->CharacterStorylineLogsData().back()->Logs().back()->Text(); }
 
     // False when there is no post to rise to.
     bool Promote()
     {
-        Service::PrepareJobForPromotion(player);
-        Service::PromoteJobCharacter(player);
+        Service().PrepareJobForPromotion(player);
+        Service().PromoteJobCharacter(player);
         return static_cast<bool>(Globals().TRANSIT_JOB_PROMOTION_DATA);
     }
 
-    static int TimesInAThousand(bool (*check)())
+    static int TimesInAThousand(bool (OccupationDataService::*check)())
     {
         int times = 0;
         for (int year = 0; year < 1000; ++year)
-            times += check();
+            times += (OccupationDataService().*check)();
         return times;
     }
 
@@ -134,10 +134,10 @@ TEST_F(Work, NoMinorIsGivenOrOfferedAnAdultJob)
             for (const auto& vacancy :
                  (type == WorkType::FullTimeJob ? JobListView::GetFullTimeJobs() : JobListView::GetPartTimeJobs()))
                 titles.insert(vacancy->Title());
-        for (const auto give : {Service::MakeCharacterOccupation_GetRandomFullTimeWork,
-                                Service::MakeCharacterOccupation_GetRandomPartTimeWork}) {
+        for (const auto give : {&Service::MakeCharacterOccupation_GetRandomFullTimeWork,
+                                &Service::MakeCharacterOccupation_GetRandomPartTimeWork}) {
             const auto pupil = PersonAged(17);
-            give(pupil, CountryCodeType::GB, false);
+            (Service().*give)(pupil, CountryCodeType::GB, false);
             titles.insert(pupil->CharacterOccupationData()->OccupationTitle());
             EXPECT_TRUE(pupil->CharacterOccupationData()->OccupationPlaceName().ends_with(" Ltd."));
         }
@@ -164,7 +164,7 @@ TEST_F(Work, NoFirmAMinorCanSeeIsARudeJoke)
                  (type == WorkType::FullTimeJob ? JobListView::GetFullTimeJobs() : JobListView::GetPartTimeJobs()))
                 firms.insert(vacancy->CompanyName());
         const auto parent = PersonAged(40);
-        Service::MakeCharacterOccupation_GetRandomFullTimeWork(parent, CountryCodeType::US, false);
+        Service().MakeCharacterOccupation_GetRandomFullTimeWork(parent, CountryCodeType::US, false);
         firms.insert(parent->CharacterOccupationData()->OccupationPlaceName());
     }
     EXPECT_TRUE(firms.contains("Fore Fathoms")) << "the golf ball divers' firm is in the table";
@@ -193,7 +193,7 @@ TEST_F(Work, ARenamedPostOfAnOldSaveStillFindsItsCareer)
         occupation.SetOccupationTitle(renamed.former);
         EXPECT_TRUE(Promote());
         EXPECT_EQ(occupation.OccupationTitle(), renamed.next);
-        Service::MakeCharacterOccupation_Jobless(player, false);
+        Service().MakeCharacterOccupation_Jobless(player, false);
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
         const auto person = PersonAged(age);
         std::vector<std::string> log;
         engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
-        Service::AssignOccupationPerAge(person, CountryCodeType::US);
+        Service().AssignOccupationPerAge(person, CountryCodeType::US);
         engine::SetLogSink([](std::string_view) {});
         const std::string told =
             fmt::format("Assigning Full time work to character: {} {}, age: {}",
@@ -256,7 +256,7 @@ TEST_F(Work, AnEmployerHasOneLegalForm)
     std::set<std::string> places;
     for (int draw = 0; draw < 400; ++draw) {
         const auto person = PersonAged(40);
-        Service::MakeCharacterOccupation_GetRandomFullTimeWork(person, CountryCodeType::US, false);
+        Service().MakeCharacterOccupation_GetRandomFullTimeWork(person, CountryCodeType::US, false);
         places.insert(person->CharacterOccupationData()->OccupationPlaceName());
     }
     EXPECT_TRUE(places.contains("Simonis Inc.")) << "the drawn names changed";
@@ -313,7 +313,7 @@ TEST_F(Work, ALostSalaryIsNotPaidOnBesidePartTimeWork)
 {
     ArrangeJob("Barista");
     ArrangeJob("Dishwasher");
-    Service::RemoveCurrentJob(player, WorkType::FullTimeJob, Fired);
+    Service().RemoveCurrentJob(player, WorkType::FullTimeJob, Fired);
 
     EXPECT_TRUE(occupation.IncomeFromOccupation() == 0);
     EXPECT_TRUE(occupation.IsPartTimeJobActive());
@@ -329,7 +329,7 @@ TEST_F(Work, AJobOnTheSideLeavesTheFullTimeSalaryAndTitleAlone)
     ArrangeJob("Barista");
     ArrangeJob("DJ");
     EXPECT_TRUE(occupation.IncomeFromOccupation() == salary);
-    Service::RemoveJob_PartTime(player, "DJ", Quit);
+    Service().RemoveJob_PartTime(player, "DJ", Quit);
     EXPECT_EQ(occupation.OccupationTitle(), "Baker");
     EXPECT_TRUE(occupation.IsPartTimeJobActive());
     EXPECT_TRUE(occupation.IsFullTimeJobActive());
@@ -337,8 +337,8 @@ TEST_F(Work, AJobOnTheSideLeavesTheFullTimeSalaryAndTitleAlone)
 
 TEST_F(Work, AFirmsAbbreviationClosesTheSentence)
 {
-    Service::AddJobToOccupationData(player, PostAtAcme("Baker")->OfferedBy("Crumbs Ltd.", ""), WorkType::FullTimeJob);
-    Service::RemoveCurrentJob(player, WorkType::FullTimeJob, Fired);
+    Service().AddJobToOccupationData(player, PostAtAcme("Baker")->OfferedBy("Crumbs Ltd.", ""), WorkType::FullTimeJob);
+    Service().RemoveCurrentJob(player, WorkType::FullTimeJob, Fired);
     EXPECT_EQ(LastLine(), "I was fired from my job as Baker at Crumbs Ltd.");
 }
 
@@ -346,18 +346,18 @@ TEST_F(Work, PartTimeJobsEndOneByOneAndAllWithRetirement)
 {
     for (const char* title : {"Barista", "DJ", "Mover", "Dishwasher"})
         ArrangeJob(title);
-    Service::RemoveJob_PartTime(player, "DJ", Quit);
+    Service().RemoveJob_PartTime(player, "DJ", Quit);
     EXPECT_EQ(occupation.OccupationTitle(), "Dishwasher");
     EXPECT_EQ(LastLine(), "I have resigned from my job as DJ at Acme.");
 
-    Service::RemoveCurrentJob(player, WorkType::PartTimeJob, Fired);
+    Service().RemoveCurrentJob(player, WorkType::PartTimeJob, Fired);
     EXPECT_TRUE(occupation.IsPartTimeJobActive());
-    EXPECT_EQ(Service::GETCurrentPartTimeJob()->OccupationPartTimeTitle(), "Mover");
+    EXPECT_EQ(Service().GETCurrentPartTimeJob()->OccupationPartTimeTitle(), "Mover");
 
-    Service::MakeCharacterOccupation_Pensioner(player, false);
+    Service().MakeCharacterOccupation_Pensioner(player, false);
     EXPECT_TRUE(occupation.PartTimeJobs().empty());
     EXPECT_EQ(LastLine(), "I'm now a pensioner.");
-    Service::MakeCharacterOccupation_Jobless(player, false);
+    Service().MakeCharacterOccupation_Jobless(player, false);
     EXPECT_EQ(occupation.OccupationTitle(), "Pensioner");
 }
 
@@ -406,9 +406,9 @@ TEST_F(Work, ASecondRungOfTheSameTitleIsNoPromotion)
 TEST_F(Work, APromotionThatWaitsBehindRetirementLapses)
 {
     ArrangeJob("Baker");
-    Service::PrepareJobForPromotion(player);
-    Service::MakeCharacterOccupation_Pensioner(player, false);
-    Service::PromoteJobCharacter(player);
+    Service().PrepareJobForPromotion(player);
+    Service().MakeCharacterOccupation_Pensioner(player, false);
+    Service().PromoteJobCharacter(player);
     EXPECT_EQ(occupation.OccupationTitle(), "Pensioner");
     EXPECT_TRUE(occupation.IncomeFromOccupation() == 0);
 }
@@ -420,17 +420,17 @@ TEST_F(Work, OnlyTheBossCountsInTheFirstYears)
     occupation.SetFacultyOrManagementCharacters({boss});
     occupation.SetPerformanceTotalValue(0);
     boss->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
-    EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToGetPromotedAtWork), 200, 50);
-    EXPECT_EQ(TimesInAThousand(Service::CheckOccupationTimeToBeFiredAtWork), 0);
+    EXPECT_NEAR(TimesInAThousand(&Service::CheckOccupationTimeToGetPromotedAtWork), 200, 50);
+    EXPECT_EQ(TimesInAThousand(&Service::CheckOccupationTimeToBeFiredAtWork), 0);
 
     boss->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(0);
     player->CharacterStatsData()->SetProfessionalism(100);
-    EXPECT_EQ(TimesInAThousand(Service::CheckOccupationTimeToGetPromotedAtWork), 0);
+    EXPECT_EQ(TimesInAThousand(&Service::CheckOccupationTimeToGetPromotedAtWork), 0);
 
     for (int year = 0; year < 3; ++year)
-        Service::IncreaseYearAtCurrentOccupation(player);
-    EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToGetPromotedAtWork), 200, 50);
-    EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToBeFiredAtWork), 198, 50);
+        Service().IncreaseYearAtCurrentOccupation(player);
+    EXPECT_NEAR(TimesInAThousand(&Service::CheckOccupationTimeToGetPromotedAtWork), 200, 50);
+    EXPECT_NEAR(TimesInAThousand(&Service::CheckOccupationTimeToBeFiredAtWork), 198, 50);
 }
 
 // The year moves a part-time job's values through the job's own raise and drop, each of which watches one bound.
@@ -443,7 +443,7 @@ TEST_F(Work, APartTimeDriftBoundsOnlyTheSideItMoves)
     std::set<double> seen;
     for (int year = 0; year < 40; ++year) {
         job->SetPerformanceValue(150);
-        Service::RandomizeCharacterOccupationProgressStatsLittleChange(player);
+        Service().RandomizeCharacterOccupationProgressStatsLittleChange(player);
         seen.insert(job->PerformanceValue());
     }
     EXPECT_TRUE(seen.contains(100));
@@ -515,14 +515,14 @@ TEST_F(Work, TheTitleFollowsTheBusinessesOwned)
         const auto business = New<BusinessData>();
         business->SetCompanyName(name);
         owned->AddToCurrentBusinesses(business);
-        Service::MakeCharacterOccupation_BusinessOwner(player, owned, business);
+        Service().MakeCharacterOccupation_BusinessOwner(player, owned, business);
     }
     EXPECT_EQ(occupation.OccupationTitle(), "Multiple Business Owner");
 
     owned->CurrentBusinesses().back()->SetBusinessUID("b");
-    Service::Remove_CurrentBusiness(player, false, "b");
+    Service().Remove_CurrentBusiness(player, false, "b");
     EXPECT_EQ(occupation.OccupationTitle(), "Owner @ Alpha");
-    Service::Remove_CurrentBusiness(player, false, "");
+    Service().Remove_CurrentBusiness(player, false, "");
     EXPECT_EQ(occupation.OccupationTitle(), "Jobless");
     EXPECT_FALSE(player->MainCharacterBusinessData());
 }
@@ -561,7 +561,7 @@ TEST_F(Work, ADegreeLeadsTheVacanciesAndOpensTheirFirstRung)
     EXPECT_EQ(refusal("Lawyer Jnr"), "");
     EXPECT_EQ(refusal("Snr Lawyer"), "You cannot apply.\nReason: Lawyer Jnr experience is required.");
     ArrangeJob("Lawyer Jnr");
-    Service::RemoveCurrentJob(player, WorkType::FullTimeJob, Quit);
+    Service().RemoveCurrentJob(player, WorkType::FullTimeJob, Quit);
     EXPECT_EQ(refusal("Snr Lawyer"), "");
 
     const auto vacancies = JobListView::GetFullTimeJobs();

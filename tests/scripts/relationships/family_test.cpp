@@ -71,7 +71,7 @@ struct Household {
     Household()
     {
         life->CharacterPersonalData()->SetAge(60);
-        OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
+        OccupationDataService().MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
         CharacterLoveDataService::Character_StartDating(life, wife, false);
         wife->CharacterRelationshipsData()->SetRelationType(Wife);
         for (const Person& child : {son, daughter}) {
@@ -129,7 +129,7 @@ TEST(Family, ThePlayersChildHasACareerLikeAnyoneElse)
 {
     PlayerAged(70);
     const Person child = Relative(30, Daughter);
-    OccupationDataService::MakeCharacterOccupation_Jobless(child, false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(child, false);
     std::vector<std::string> log;
     RelationshipService::CheckIfNeedToProgressOccupation(child, log);
     EXPECT_THAT(log, testing::ElementsAre(HasSubstr("My daughter, " + child->FirstName() + ", got ")));
@@ -141,7 +141,7 @@ TEST(Family, AChildOfThePlayerLeftWithoutAnAnswerAboutSchoolIsNotAChildForLife)
     const auto life = PlayerAged(40);
     const Person daughter = Relative(4, Daughter);
     const Person son = Relative(45, Son, GenderType::Male);
-    OccupationDataService::MakeCharacterOccupation_Child(son, false);
+    OccupationDataService().MakeCharacterOccupation_Child(son, false);
     ASSERT_EQ(daughter->CharacterOccupationData()->OccupationTitle(), "Child");
 
     RelationshipService::ProcessCharactersRelationshipsYearChange(life);

@@ -29,7 +29,7 @@ const Shortcut Job("job", [](Words words) {
 });
 
 const Shortcut Jobless("jobless", [](Words) {
-    OccupationDataService::MakeCharacterOccupation_Jobless(Player(), false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(Player(), false);
     SaveAndShowJob();
 });
 

@@ -104,7 +104,7 @@ TEST(NpcGoals, AGoalIsReachedOnlyAboveItAndTheRestSeekWorkOrMoney)
     const auto player = PlayerAged(40);
     const auto ann = RelationAged(30, RelationshipType::Sister);
     ann->CharacterPersonalData()->SetFirstName("Ann");
-    OccupationDataService::MakeCharacterOccupation_Jobless(ann, false);
+    OccupationDataService().MakeCharacterOccupation_Jobless(ann, false);
     ann->SetCharacterFearsAndWantsData(New<FearsAndWantsData>());
     const auto want = New<WantsData>();
     want->SetType(WantsAndFearsData::Wants::WantType::Money);

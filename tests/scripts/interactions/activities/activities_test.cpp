@@ -586,7 +586,7 @@ TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
     Wait();
     Press("Positive");
     ASSERT_EQ(life->CharacterOccupationData()->PartTimeJobs().size(), 1u);
-    EXPECT_EQ(OccupationDataService::GETCurrentPartTimeJob()->OccupationPartTimeTitle(), titleOf(0));
+    EXPECT_EQ(OccupationDataService().GETCurrentPartTimeJob()->OccupationPartTimeTitle(), titleOf(0));
 }
 
 // Leaving school closes the screens but keeps the Return button's way back, which only quitting a job clears.
