@@ -74,6 +74,7 @@ int BusinessDataService::GetCustomerProductNumWantByCompetition(
 VirtualSalesDay BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(BusinessData& business, bool yearly,
                                                                               bool boosting)
 {
+    BusinessProductService products;
     BusinessDataService businessDataService;
     const int boost = boosting ? 2 : 1;
     VirtualSalesDay day;
@@ -86,7 +87,7 @@ VirtualSalesDay BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(Bu
             const auto wanted = businessDataService.GetCustomerProductTypeWantByDemand(research);
             if (!wanted)
                 break;
-            const int reaction = BusinessProductService::GetCustomerReactionToProduct(business, *wanted);
+            const int reaction = products.GetCustomerReactionToProduct(business, *wanted);
             const int count = businessDataService.GetCustomerProductNumWantByCompetition(research, *wanted);
             const bool buys = reaction == 0 || (reaction == 1 && SharedRandom().Next(0, 10) < 5);
             if (buys)
@@ -101,7 +102,7 @@ VirtualSalesDay BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(Bu
         }
         engine::Decimal unitCost = 1;
         if (!product->ProductIngredientsStock().empty())
-            unitCost = BusinessProductService::Exact(product->ProductIngredientsStock().front()->UnitPrice());
+            unitCost = products.Exact(product->ProductIngredientsStock().front()->UnitPrice());
         else if (product->StockPurchaseUnitCostHistory() > 0)
             unitCost = product->StockPurchaseUnitCostHistory();
         product->SetDayStockExpense(engine::Decimal(product->DayUnitsSold()) * unitCost);
@@ -122,7 +123,7 @@ BusinessClientsAndFinancesLogic::ProcessTransactionVirtual(BusinessData& busines
         for (const auto& product : business.BusinessProductsList()) {
             if (product->ProductType() != wanted)
                 continue;
-            const engine::Decimal amount = engine::Decimal(count) * BusinessProductService::Exact(product->Price());
+            const engine::Decimal amount = engine::Decimal(count) * BusinessProductService().Exact(product->Price());
             product->IncreaseTotalSales(amount);
             product->IncreaseDaySales(amount);
             product->IncreaseTotalUnitsSold(count);

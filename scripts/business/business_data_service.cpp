@@ -179,7 +179,7 @@ void BusinessDataService::OpenOfficeForTheFirstTime(const Ref<BusinessData>& bus
     if (!sellsInAShop)
         return;
     if (business->ProductsMarketResearchForThisBusinessType().empty())
-        BusinessProductService::GenerateProductMarketResearchData(*business, false);
+        BusinessProductService().GenerateProductMarketResearchData(*business, false);
     if (Globals().IS_BUSINESS_ACTIVE)
         BusinessMilestonesTutorial().GenerateTutorialForBusiness(*business);
     CharacterService::SaveMainCharacterDataToFile();

@@ -11,15 +11,15 @@ namespace TOVRENNA_FILES::Scripts {
 // the game is made at the top of the screens, over everything, and goes with its answer.
 class BusinessOfficeInteractionService {
 public:
-    static void ExecuteInteraction_OfficeStopRenting(const Ref<BuildingOfficeData>& officeData);
-    static void ExecuteInteraction_OfficeClean(const Ref<BuildingOfficeData>& officeData);
-    static void ExecuteInteraction_OfficeVisitLocation(const Ref<BuildingOfficeData>& officeData);
+    void ExecuteInteraction_OfficeStopRenting(const Ref<BuildingOfficeData>& officeData);
+    void ExecuteInteraction_OfficeClean(const Ref<BuildingOfficeData>& officeData);
+    void ExecuteInteraction_OfficeVisitLocation(const Ref<BuildingOfficeData>& officeData);
 
     // Area, customer capacity and traffic index; zeros for a kind that is none.
-    static std::tuple<int, int, int> GetBuildingDataPerOfficeType(BusinessOfficeInteriorType officeInteriorType);
-    static int CalculateAndGetPropertyMarketValue(BusinessOfficeExteriorType officeExterior, int trafficIndex,
-                                                  int customerCapacity, int areSize);
-    static int CalculateAndGetPropertyRentPerMonth(int propertyMarketValue) { return propertyMarketValue / 1200; }
+    std::tuple<int, int, int> GetBuildingDataPerOfficeType(BusinessOfficeInteriorType officeInteriorType);
+    int CalculateAndGetPropertyMarketValue(BusinessOfficeExteriorType officeExterior, int trafficIndex,
+                                           int customerCapacity, int areSize);
+    int CalculateAndGetPropertyRentPerMonth(int propertyMarketValue) { return propertyMarketValue / 1200; }
 };
 
 } // namespace TOVRENNA_FILES::Scripts

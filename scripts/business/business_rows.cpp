@@ -54,6 +54,16 @@ InteractionRow On(InteractionType type, void (*action)(const Ref<Subject>&))
             }};
 }
 
+// The same for an action of a service, which is made for the tap.
+template <class Subject, class Service>
+InteractionRow On(InteractionType type, void (Service::*action)(const Ref<Subject>&))
+{
+    return {type, [action](const InteractionRequest& request) {
+                if (const auto subject = request.subject.As<Subject>())
+                    (Service().*action)(subject);
+            }};
+}
+
 void OpenMarkUp(const Ref<BusinessProduct>& product)
 {
     BusinessProductMarkUpPopupController(product, false).SetupControllerAndSpawnView();
@@ -72,7 +82,7 @@ void OpenSettings(const Ref<BusinessProduct>& product)
 // The batches that are used up go first, so the list shows only what is left.
 void OpenStock(const Ref<BusinessProduct>& product)
 {
-    BusinessProductService::CheckIngredientsProductStockExist(*product, true);
+    BusinessProductService().CheckIngredientsProductStockExist(*product, true);
     BusinessProductIngredientsStockPopupController(product).SetupControllerAndSpawnView();
 }
 
@@ -207,9 +217,9 @@ const InteractionRows tables[] = {
         On<BusinessProduct>(Business_ProductIngredientsStock, OpenStock),
     }},
     {Menu::BusinessOfficeAction, {
-        On<BuildingOfficeData>(Business_OfficeClean, BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean),
-        On<BuildingOfficeData>(Business_OfficeStopRenting, BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting),
-        On<BuildingOfficeData>(Business_OfficeVisitLocation, BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation),
+        On<BuildingOfficeData>(Business_OfficeClean, &BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean),
+        On<BuildingOfficeData>(Business_OfficeStopRenting, &BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting),
+        On<BuildingOfficeData>(Business_OfficeVisitLocation, &BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation),
     }},
 };
 // clang-format on

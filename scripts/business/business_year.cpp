@@ -60,7 +60,7 @@ StaffYear AgeAndRestTheStaff(BusinessData& business)
     const int efficiency = efficiencySum / engine::Count(staff);
     int qualitySum = 0;
     for (const auto& product : business.BusinessProductsList())
-        qualitySum += BusinessProductService::GetProductQuality(*product);
+        qualitySum += BusinessProductService().GetProductQuality(*product);
     const auto& products = business.BusinessProductsList();
     const int quality = products.empty() ? 0 : qualitySum / engine::Count(products);
     engine::Log(fmt::format("== totalEmployeesEfficiency: {}", efficiencySum));

@@ -59,7 +59,7 @@ struct OfficeRun {
         engine::World::RegisterScene(Empty, [] {});
         business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 5'000'000);
         business->SetIsBusinessActive(true);
-        BusinessProductService::GenerateProductMarketResearchData(*business, false);
+        BusinessProductService().GenerateProductMarketResearchData(*business, false);
     }
     ~OfficeRun()
     {
@@ -163,10 +163,10 @@ struct OfficeRun {
         const auto cake = Product(BusinessProductType::Cake, BusinessProductResourceIngredientType::CakeIngredients);
         const auto staff = [&](const Ref<BusinessItemData>& item, BusinessEmployeeType type, const char* name) {
             const auto person = ArrangeEmployee(*business, name, 30'000, type);
-            BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(person, item, office);
+            BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(person, item, office);
         };
         const auto load = [](const Ref<BusinessItemData>& item, const Ref<BusinessProduct>& product) {
-            BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+            BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
                 item, product->ProductIngredientsStock().front());
         };
         const auto counter = [&](std::string_view appliance, Vec3 at, float yaw) {

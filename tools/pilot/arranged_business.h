@@ -39,7 +39,7 @@ inline Ref<BusinessData> ArrangeBusiness(const std::string& name, BusinessType k
 inline Ref<BusinessProduct> ArrangeSellingProduct(BusinessData& business, int stock = 500, float priceFactor = 1)
 {
     if (business.ProductsMarketResearchForThisBusinessType().empty())
-        BusinessProductService::GenerateProductMarketResearchData(business, false);
+        BusinessProductService().GenerateProductMarketResearchData(business, false);
     const auto& research = business.ProductsMarketResearchForThisBusinessType().front();
     research->SetDemand(90);
     const auto product =

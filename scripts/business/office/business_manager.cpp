@@ -265,7 +265,7 @@ void BusinessManager::FirstEnable()
             businessData->SetIsBusinessActive(true);
             if (sellsProducts) {
                 if (businessData->ProductsMarketResearchForThisBusinessType().empty())
-                    BusinessProductService::GenerateProductMarketResearchData(*businessData, true);
+                    BusinessProductService().GenerateProductMarketResearchData(*businessData, true);
                 if (Globals().IS_BUSINESS_ACTIVE)
                     BusinessMilestonesTutorial().GenerateTutorialForBusiness(*businessData);
                 StartRoutine(ShowCreateProductPopup(false));

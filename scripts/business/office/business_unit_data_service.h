@@ -8,32 +8,31 @@ namespace TOVRENNA_FILES::Scripts {
 // customers pay and the people who work them.
 class BusinessUnitDataService {
 public:
-    static bool CheckIfEquipmentCanCreateBusinessUnit(BusinessItemType itemType);
-    static BusinessUnitType UnitTypeOf(BusinessItemType itemType);
-    static void CreateNewBusinessUnit(BusinessItemType productEquipmentType, const std::string& productEquipmentID,
-                                      const std::string& checkoutEquipmentID,
-                                      const std::string& productEquipmentObjectName,
-                                      const std::string& checkoutEquipmentObjectName, bool isSaved);
+    bool CheckIfEquipmentCanCreateBusinessUnit(BusinessItemType itemType);
+    BusinessUnitType UnitTypeOf(BusinessItemType itemType);
+    void CreateNewBusinessUnit(BusinessItemType productEquipmentType, const std::string& productEquipmentID,
+                               const std::string& checkoutEquipmentID, const std::string& productEquipmentObjectName,
+                               const std::string& checkoutEquipmentObjectName, bool isSaved);
 
     // The object a customer walks to first; empty for a unit of no kind.
-    static std::string GetCustomerDestinationObjName(const BusinessUnit& unit);
-    static bool CheckIfPreparingEmployeeNeededPerProduct(BusinessProductType productType);
+    std::string GetCustomerDestinationObjName(const BusinessUnit& unit);
+    bool CheckIfPreparingEmployeeNeededPerProduct(BusinessProductType productType);
 
     // A cashier is recorded on the checkout, anyone else on the product's equipment, of the first unit that uses it.
-    static void AssignToBusinessUnit_Employee(const std::string& employeeID, const std::string& equipmentID,
-                                              BusinessEmployeeType employeeType, bool isSaved);
-    static void AssignToBusinessUnit_ProductIngredientAndProduct(const std::string& productIngredientID,
-                                                                 BusinessProductType productType,
-                                                                 const std::string& itemEquipmentID, bool isSaved);
+    void AssignToBusinessUnit_Employee(const std::string& employeeID, const std::string& equipmentID,
+                                       BusinessEmployeeType employeeType, bool isSaved);
+    void AssignToBusinessUnit_ProductIngredientAndProduct(const std::string& productIngredientID,
+                                                          BusinessProductType productType,
+                                                          const std::string& itemEquipmentID, bool isSaved);
     // Folds the units that name one piece of product equipment into the first of them; true when any were folded.
-    static bool MergeUnitsOfOneEquipment(BuildingOfficeData& office);
-    static bool CheckIfBusinessUnitExists(const std::string& uidCheck);
-    static void DeleteBusinessUnit(const std::string& unitUID, bool isSaved);
-    static void SetUnitActive(BusinessUnit& unit) { unit.SetIsUnitActive(true); }
+    bool MergeUnitsOfOneEquipment(BuildingOfficeData& office);
+    bool CheckIfBusinessUnitExists(const std::string& uidCheck);
+    void DeleteBusinessUnit(const std::string& unitUID, bool isSaved);
+    void SetUnitActive(BusinessUnit& unit) { unit.SetIsUnitActive(true); }
     // No unit is ever reckoned complete this way, and the list is walked without a word.
-    static bool CheckIfBusinessUnitCompleteAndActive(const BusinessUnit&) { return false; }
+    bool CheckIfBusinessUnitCompleteAndActive(const BusinessUnit&) { return false; }
     // Reads the current office's units; the listing writes nothing.
-    static void PrintBusinessUnits();
+    void PrintBusinessUnits();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

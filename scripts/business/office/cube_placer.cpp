@@ -700,7 +700,7 @@ Routine CubePlacer::LoadItems()
     // A save made before a piece was paired with its unit only once (see SaveItem) may hold two or more units on one
     // machine, each taking a share of its customers and employees; they are folded into one as the office is laid
     // out, the same obvious fault mended for the lives already saved.
-    if (BusinessUnitDataService::MergeUnitsOfOneEquipment(*building))
+    if (BusinessUnitDataService().MergeUnitsOfOneEquipment(*building))
         CharacterService::SaveMainCharacterDataToFile();
     Grid* grid = manager->GridOfOffice();
     for (const auto& record : std::vector(building->PlacedItemsInOffice())) {
@@ -980,7 +980,7 @@ void CubePlacer::SaveItem(GridItem& item)
         ShowItemContentsAndSeats(object, owned);
     }
     remember();
-    if (BusinessUnitDataService::CheckIfEquipmentCanCreateBusinessUnit(type)) {
+    if (BusinessUnitDataService().CheckIfEquipmentCanCreateBusinessUnit(type)) {
         std::string checkoutId, checkoutName;
         if (manager && manager->businessObjectsHolder)
             for (Object* child : manager->businessObjectsHolder->Children())
@@ -991,8 +991,8 @@ void CubePlacer::SaveItem(GridItem& item)
                     checkoutName = child->Name();
                     break;
                 }
-        BusinessUnitDataService::CreateNewBusinessUnit(type, item.ItemSavedUid, checkoutId, object.Name(), checkoutName,
-                                                       false);
+        BusinessUnitDataService().CreateNewBusinessUnit(type, item.ItemSavedUid, checkoutId, object.Name(),
+                                                        checkoutName, false);
     } else if (type == BusinessItemType::CashRegister && building) {
         // The register fills the units waiting for a checkout with its own identity, the one in its name, as a
         // register found above does: the catalogue's is the same for every register, and selling it looks the units

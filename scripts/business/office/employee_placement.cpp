@@ -111,7 +111,7 @@ void PlaceEmployeePopupView::MainBtnClicked()
     const auto office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
     const auto item = Globals().CHOSEN_BUSINESS_ITEM_DATA;
     if (office && item)
-        BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(employee, item, office);
+        BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(employee, item, office);
     Owner().Destroy();
 }
 
@@ -190,7 +190,7 @@ void ChooseEmployeeToBePlacedPopupView::MainBtnClicked()
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee", "Choose an employee to assign.");
     // The service's refusals are popups of their own, shown over the screen wherever it stands, so it needs no
     // transform to show them at.
-    BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
+    BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(
         _employeeInUse, item, BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData());
     Owner().Destroy();
 }

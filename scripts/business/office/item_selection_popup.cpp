@@ -204,7 +204,7 @@ void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusiness
         officeLocation->AddToPlacedEmployeesInOffice(employeeCharacter);
     const BusinessEmployeeType type = record ? record->EmployeeType() : BusinessEmployeeType::None;
     InOffice(officeLocation,
-             [&] { BusinessUnitDataService::AssignToBusinessUnit_Employee(id, own->SavedItemUID(), type, false); });
+             [&] { BusinessUnitDataService().AssignToBusinessUnit_Employee(id, own->SavedItemUID(), type, false); });
     if (CubePlacer* placer = CubePlacer::Instance())
         if (Object* object = placer->FindItemFromSavedObjects(own))
             if (BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance())
@@ -283,7 +283,7 @@ void BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientInt
                                                     BusinessQuestType::ActLoadIngredient, false);
     const auto office = business ? OfficeHolding(*business, itemEquipmentData->SavedItemUID()) : nullptr;
     InOffice(office, [&] {
-        BusinessUnitDataService::AssignToBusinessUnit_ProductIngredientAndProduct(
+        BusinessUnitDataService().AssignToBusinessUnit_ProductIngredientAndProduct(
             batch->UID(), batch->BusinessProductCategory(), itemEquipmentData->SavedItemUID(), false);
     });
     BusinessSteps::Result(LoadIcon, "Loaded It",
@@ -544,7 +544,7 @@ void BusinessLoadProductIntoItemPopupView::InitData()
         return;
     for (const auto type : item.PermittedLoadIngredientTypes())
         for (const auto& product : _businessData->BusinessProductsList()) {
-            BusinessProductService::CheckIngredientsProductStockExist(*product, true);
+            BusinessProductService().CheckIngredientsProductStockExist(*product, true);
             for (const auto& batch : product->ProductIngredientsStock())
                 if (batch->IngredientType() == type)
                     _productIngredientsToLoad.push_back(batch);
@@ -593,8 +593,8 @@ void BusinessLoadProductIntoItemPopupView::MainBtnClicked()
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product", "Choose your product type.");
     for (const auto& candidate : _productIngredientsToLoad)
         if (candidate->UID() == _scrollViewText) {
-            BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(model.ItemData,
-                                                                                                      candidate);
+            BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(model.ItemData,
+                                                                                                       candidate);
             return Owner().Destroy();
         }
 }
@@ -626,12 +626,22 @@ InteractionRow OnItem(InteractionType type, void (*action)(const Ref<BusinessIte
             }};
 }
 
+// An action of the item service, which is made for the tap.
+InteractionRow OnItem(InteractionType type,
+                      void (BusinessItemInteractionService::*action)(const Ref<BusinessItemData>&))
+{
+    return {type, [action](const InteractionRequest& request) {
+                if (const auto item = request.subject.As<BusinessItemData>())
+                    (BusinessItemInteractionService().*action)(item);
+            }};
+}
+
 const InteractionRows
     rows(InteractionMenu::BusinessItem,
-         {OnItem(Business_ItemEquipmentSell, BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem),
-          OnItem(Business_ItemEquipmentRepair, BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem),
+         {OnItem(Business_ItemEquipmentSell, &BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem),
+          OnItem(Business_ItemEquipmentRepair, &BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem),
           OnItem(Business_ItemEquipmentRemoveProductIngredient,
-                 BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientFromEquipmentItem),
+                 &BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientFromEquipmentItem),
           OnItem(Business_ItemEquipmentLoadProductIngredient, OfficeItemActions::OpenLoadProduct)});
 
 } // namespace

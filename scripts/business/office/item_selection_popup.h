@@ -169,18 +169,17 @@ private:
 // question of the game is made at the top of the screens, over everything, and goes with its answer.
 class BusinessItemInteractionService {
 public:
-    static void ExecuteInteraction_SellBusinessItem(const Ref<BusinessItemData>& itemData);
-    static void ExecuteInteraction_AssignEmployeeToBusinessItem(const Ref<TovrennaCharacter>& employeeCharacter,
-                                                                const Ref<BusinessItemData>& itemData,
-                                                                const Ref<BuildingOfficeData>& officeLocation);
-    static void ExecuteInteraction_RepairBusinessItem(const Ref<BusinessItemData>& itemData);
-    static void ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+    void ExecuteInteraction_SellBusinessItem(const Ref<BusinessItemData>& itemData);
+    void ExecuteInteraction_AssignEmployeeToBusinessItem(const Ref<TovrennaCharacter>& employeeCharacter,
+                                                         const Ref<BusinessItemData>& itemData,
+                                                         const Ref<BuildingOfficeData>& officeLocation);
+    void ExecuteInteraction_RepairBusinessItem(const Ref<BusinessItemData>& itemData);
+    void ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
         const Ref<BusinessItemData>& itemEquipmentData, const Ref<BusinessProductIngredient>& productIngredientToLoad);
-    static void
-    ExecuteInteraction_RemoveProductIngredientFromEquipmentItem(const Ref<BusinessItemData>& itemEquipmentData);
+    void ExecuteInteraction_RemoveProductIngredientFromEquipmentItem(const Ref<BusinessItemData>& itemEquipmentData);
 
     // The sign over a piece shows what it holds now, or that it is empty.
-    static void RefreshItemDisplay(const BusinessItemData& item);
+    void RefreshItemDisplay(const BusinessItemData& item);
 };
 
 namespace OfficeItemActions {

@@ -310,6 +310,7 @@ void BusinessItemProductStock::BookSale(int soldProductCount, const Ref<Business
 void BusinessItemProductStock::ReduceStockAndIncreaseIncome(int soldProductCount,
                                                             const Ref<BusinessProductIngredient>& takenFrom)
 {
+    BusinessProductService products;
     BusinessDataService businessDataService;
     if (!takenFrom)
         return;
@@ -318,15 +319,15 @@ void BusinessItemProductStock::ReduceStockAndIncreaseIncome(int soldProductCount
         return;
     const auto business = businessDataService.GetCurrentAccessingBusinessData();
     const engine::Decimal units(soldProductCount);
-    const engine::Decimal takings = BusinessProductService::Exact(product->Price()) * units;
+    const engine::Decimal takings = products.Exact(product->Price()) * units;
     product->IncreaseTotalUnitsSold(soldProductCount);
     product->IncreaseDayUnitsSold(soldProductCount);
     product->IncreaseTotalSales(takings);
     product->IncreaseDaySales(takings);
-    business->BusinessFinances()->DecreaseProductCost(BusinessProductService::Exact(batch->UnitPrice()) * units);
+    business->BusinessFinances()->DecreaseProductCost(products.Exact(batch->UnitPrice()) * units);
     if (const auto office = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData())
         office->IncreaseLocationSales(takings);
-    BusinessProductService::AddRatingToProductByCustomerBasedOnProductQuality(*product);
+    products.AddRatingToProductByCustomerBasedOnProductQuality(*product);
     product->SetCurrentTotalIngredientsStockNum(
         std::max(0, product->CurrentTotalIngredientsStockNum() - soldProductCount));
     takenFrom->SetCurrentStockNum(std::max(0, takenFrom->CurrentStockNum() - soldProductCount));

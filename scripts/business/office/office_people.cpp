@@ -993,7 +993,7 @@ void BusinessCreateCustomerNeedsAI::CreateShopper(BusinessProductType productTyp
         action.effects.emplace(effect, 0);
         return action;
     };
-    if (BusinessUnitDataService::CheckIfPreparingEmployeeNeededPerProduct(productType)) {
+    if (BusinessUnitDataService().CheckIfPreparingEmployeeNeededPerProduct(productType)) {
         add("Go To Cash Register To Pay At Till", AIActionType::GoToCashRegisterToPayAtTill, destination, "", 3, 4,
             nullptr, "hasPaid");
         add("Sit And Drink At The Table", AIActionType::SitAndDrinkAtTheTable, nullptr, "ChairToSit", 3, 4, "hasPaid",
@@ -1078,7 +1078,7 @@ void RetailShopCustomer::Start()
                            business->ProductsMarketResearchForThisBusinessType(), _productTypeCustomerWants)
                      : 1;
         const int reaction =
-            business ? BusinessProductService::GetCustomerReactionToProduct(*business, _productTypeCustomerWants) : 0;
+            business ? BusinessProductService().GetCustomerReactionToProduct(*business, _productTypeCustomerWants) : 0;
         if (reaction == 0)
             NormalInteraction();
         else if (reaction == 1)
@@ -1107,9 +1107,9 @@ void RetailShopCustomer::OnDestroy()
 
 void RetailShopCustomer::NormalInteraction()
 {
+    BusinessUnitDataService units;
     const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
-    const bool needsPreparing =
-        BusinessUnitDataService::CheckIfPreparingEmployeeNeededPerProduct(_productTypeCustomerWants);
+    const bool needsPreparing = units.CheckIfPreparingEmployeeNeededPerProduct(_productTypeCustomerWants);
     if (office && !office->BusinessUnits().empty()) {
         std::vector<std::pair<int, Ref<BusinessUnit>>> keyed;
         for (const auto& unit : office->BusinessUnits())
@@ -1161,7 +1161,7 @@ void RetailShopCustomer::NormalInteraction()
                 }
             }
             if (isSearched) {
-                Object* equipment = HolderChildNamed(BusinessUnitDataService::GetCustomerDestinationObjName(*chosen));
+                Object* equipment = HolderChildNamed(units.GetCustomerDestinationObjName(*chosen));
                 Object* position = equipment ? ChildNamed(*equipment, "PositionForCustomer") : nullptr;
                 if (auto* needs = Owner().Get<BusinessCreateCustomerNeedsAI>())
                     needs->ActivateCustomer(position, _purchaseProductCount);
@@ -1335,7 +1335,7 @@ void RetailShopCustomer::Sell(float completionDelay)
     if (auto* items = Owner().Get<ToggleItemsOnCustomer>()) {
         // The takings as the number they are, with no zeros after it: 7.5 for three units at 2.50.
         items->ShowItem(CustomerHandItem::MoneyPlus,
-                        fmt::format("{} ({})", engine::FormatNumber(BusinessProductService::Exact(amount).ToDouble()),
+                        fmt::format("{} ({})", engine::FormatNumber(BusinessProductService().Exact(amount).ToDouble()),
                                     _purchaseProductCount));
         if (items->productWantCustomer)
             items->productWantCustomer->HideProductWant();

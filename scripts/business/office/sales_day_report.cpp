@@ -61,6 +61,7 @@ void BusinessEndSalesDayReportPopupController::SetupControllerAndSpawnView() con
 BusinessEndSalesDayReportPopupView::OfficeDay
 BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessData& business, const BuildingOfficeData& office)
 {
+    BusinessProductService products;
     BusinessDataService businessDataService;
     OfficeDay day;
     const auto& research = business.ProductsMarketResearchForThisBusinessType();
@@ -71,7 +72,7 @@ BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessData& business, co
         const auto wanted = businessDataService.GetCustomerProductTypeWantByDemand(research);
         if (!wanted)
             break;
-        const int reaction = BusinessProductService::GetCustomerReactionToProduct(business, *wanted);
+        const int reaction = products.GetCustomerReactionToProduct(business, *wanted);
         const int count = businessDataService.GetCustomerProductNumWantByCompetition(research, *wanted);
         const bool buys =
             reaction == 0 || (reaction == 1 && ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 10) < 5);
@@ -87,7 +88,7 @@ BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessData& business, co
                 const engine::Decimal unitCost =
                     product->ProductIngredientsStock().empty()
                         ? engine::Decimal(1)
-                        : BusinessProductService::Exact(product->ProductIngredientsStock().front()->UnitPrice());
+                        : products.Exact(product->ProductIngredientsStock().front()->UnitPrice());
                 day.stockCost += engine::Decimal(day.units - before) * unitCost;
                 break;
             }

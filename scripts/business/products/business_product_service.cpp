@@ -166,7 +166,7 @@ std::vector<BusinessProductStruct> BusinessProductService::GetProductsDataStruct
     const int value = static_cast<int>(kind);
     if (value < 1 || value > 22)
         return {};
-    return BusinessProductsStructureDataService::GetProductStructs(kind);
+    return BusinessProductsStructureDataService().GetProductStructs(kind);
 }
 
 void BusinessProductService::GenerateProductMarketResearchData(BusinessData& business, bool isSaved)

@@ -7,28 +7,27 @@ namespace TOVRENNA_FILES::Scripts {
 // The numbers of a company's products: their market, their suppliers, their quality, rating and price.
 class BusinessProductService {
 public:
-    static std::vector<BusinessProductStruct> GetProductsDataStructs(BusinessType kind);
+    std::vector<BusinessProductStruct> GetProductsDataStructs(BusinessType kind);
 
     // One research record for each product the company's kind can make, added to those it has.
-    static void GenerateProductMarketResearchData(BusinessData& business, bool isSaved);
-    static float GenerateProductPriceAverage(BusinessProductType kind);
+    void GenerateProductMarketResearchData(BusinessData& business, bool isSaved);
+    float GenerateProductPriceAverage(BusinessProductType kind);
 
     // Five offers of stock, each of a supplier, a size, a unit price and a quality.
-    static std::vector<Ref<BusinessProductIngredient>>
-    GenerateProductIngredientsAndSuppliers(const BusinessProduct& product);
+    std::vector<Ref<BusinessProductIngredient>> GenerateProductIngredientsAndSuppliers(const BusinessProduct& product);
 
-    static void AddRatingToProductByCustomerBasedOnProductQuality(BusinessProduct& product);
-    static int GetProductQuality(const BusinessProduct& product);
-    static float GetProductRating(const BusinessProduct& product);
+    void AddRatingToProductByCustomerBasedOnProductQuality(BusinessProduct& product);
+    int GetProductQuality(const BusinessProduct& product);
+    float GetProductRating(const BusinessProduct& product);
 
     // Drops the batches of the open company's product that have run out.
-    static void CheckIngredientsProductStockExist(const BusinessProduct& product, bool isSaved);
+    void CheckIngredientsProductStockExist(const BusinessProduct& product, bool isSaved);
 
     // 0 for a fair price, 1 for a high one that a customer pays half the time, 2 for one nobody pays.
-    static int GetCustomerReactionToProduct(const BusinessData& business, BusinessProductType kind);
+    int GetCustomerReactionToProduct(const BusinessData& business, BusinessProductType kind);
 
     // A float as an exact amount, to the seven digits that a float holds.
-    static engine::Decimal Exact(float value);
+    engine::Decimal Exact(float value);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

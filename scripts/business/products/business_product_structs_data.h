@@ -150,81 +150,63 @@ public:
     using Structs = std::vector<BusinessProductStruct>;
 
     // The products of a kind of business; a kind without its own gets coffee, and a few get none.
-    static Structs GetProductStructs(BusinessType kind);
+    Structs GetProductStructs(BusinessType kind);
 
     // The same, one kind each.
-    static Structs GetProductStructs_CoffeeShop() { return GetProductStructs(BusinessType::CoffeeShop); }
-    static Structs GetProductStructs_GiftShop() { return GetProductStructs(BusinessType::GiftShop); }
-    static Structs GetProductStructs_FastFoodRestaurant()
-    {
-        return GetProductStructs(BusinessType::FastFoodRestaurant);
-    }
-    static Structs GetProductStructs_Restaurant() { return GetProductStructs(BusinessType::Restaurant); }
-    static Structs GetProductStructs_Bakery() { return GetProductStructs(BusinessType::Bakery); }
-    static Structs GetProductStructs_LiquorStore() { return GetProductStructs(BusinessType::LiquorStore); }
-    static Structs GetProductStructs_JewelryStore() { return GetProductStructs(BusinessType::JewelryStore); }
-    static Structs GetProductStructs_Supermarket() { return GetProductStructs(BusinessType::Supermarket); }
-    static Structs GetProductStructs_BookStore() { return GetProductStructs(BusinessType::BookStore); }
-    static Structs GetProductStructs_Manufacturing() { return GetProductStructs(BusinessType::Manufacturing); }
-    static Structs GetProductStructs_CarDealership() { return GetProductStructs(BusinessType::CarDealership); }
-    static Structs GetProductStructs_AdultToys() { return GetProductStructs(BusinessType::AdultToys); }
-    static Structs GetProductStructs_ConsumerElectronicsStore()
+    Structs GetProductStructs_CoffeeShop() { return GetProductStructs(BusinessType::CoffeeShop); }
+    Structs GetProductStructs_GiftShop() { return GetProductStructs(BusinessType::GiftShop); }
+    Structs GetProductStructs_FastFoodRestaurant() { return GetProductStructs(BusinessType::FastFoodRestaurant); }
+    Structs GetProductStructs_Restaurant() { return GetProductStructs(BusinessType::Restaurant); }
+    Structs GetProductStructs_Bakery() { return GetProductStructs(BusinessType::Bakery); }
+    Structs GetProductStructs_LiquorStore() { return GetProductStructs(BusinessType::LiquorStore); }
+    Structs GetProductStructs_JewelryStore() { return GetProductStructs(BusinessType::JewelryStore); }
+    Structs GetProductStructs_Supermarket() { return GetProductStructs(BusinessType::Supermarket); }
+    Structs GetProductStructs_BookStore() { return GetProductStructs(BusinessType::BookStore); }
+    Structs GetProductStructs_Manufacturing() { return GetProductStructs(BusinessType::Manufacturing); }
+    Structs GetProductStructs_CarDealership() { return GetProductStructs(BusinessType::CarDealership); }
+    Structs GetProductStructs_AdultToys() { return GetProductStructs(BusinessType::AdultToys); }
+    Structs GetProductStructs_ConsumerElectronicsStore()
     {
         return GetProductStructs(BusinessType::ConsumerElectronicsStore);
     }
-    static Structs GetProductStructs_FoodTruck() { return GetProductStructs(BusinessType::FoodTruck); }
-    static Structs GetProductStructs_HotDogStand() { return GetProductStructs(BusinessType::HotDogStand); }
-    static Structs GetProductStructs_MarijuanaDispensary()
-    {
-        return GetProductStructs(BusinessType::MarijuanaDispensary);
-    }
-    static Structs GetProductStructs_PetSupply() { return GetProductStructs(BusinessType::PetSupply); }
-    static Structs GetProductStructs_Semiconductor() { return GetProductStructs(BusinessType::Semiconductor); }
-    static Structs GetProductStructs_SportingGoods() { return GetProductStructs(BusinessType::SportingGoods); }
-    static Structs GetProductStructs_Survival() { return GetProductStructs(BusinessType::Survival); }
-    static Structs GetProductStructs_RealtorAgency() { return GetProductStructs(BusinessType::RealtorAgency); }
-    static Structs GetProductStructs_SoftwareCompany() { return GetProductStructs(BusinessType::SoftwareCompany); }
-    static Structs GetProductStructs_Shop() { return GetProductStructs(BusinessType::Shop); }
-    static Structs GetProductStructs_ClothingStore() { return GetProductStructs(BusinessType::ClothingStore); }
-    static Structs GetProductStructs_Wholesale() { return GetProductStructs(BusinessType::Wholesale); }
-    static Structs GetProductStructs_BeautySalon() { return GetProductStructs(BusinessType::BeautySalon); }
-    static Structs GetProductStructs_MechanicShop() { return GetProductStructs(BusinessType::MechanicShop); }
-    static Structs GetProductStructs_Bar() { return GetProductStructs(BusinessType::Bar); }
-    static Structs GetProductStructs_Gym() { return GetProductStructs(BusinessType::Gym); }
-    static Structs GetProductStructs_Arcade() { return GetProductStructs(BusinessType::Arcade); }
-    static Structs GetProductStructs_NightClub() { return GetProductStructs(BusinessType::NightClub); }
-    static Structs GetProductStructs_FurnitureStore() { return GetProductStructs(BusinessType::FurnitureStore); }
-    static Structs GetProductStructs_LawFirm() { return GetProductStructs(BusinessType::LawFirm); }
-    static Structs GetProductStructs_TravelAgency() { return GetProductStructs(BusinessType::TravelAgency); }
-    static Structs GetProductStructs_ArtistLabel() { return GetProductStructs(BusinessType::ArtistLabel); }
-    static Structs GetProductStructs_SportTeamManagement()
-    {
-        return GetProductStructs(BusinessType::SportTeamManagement);
-    }
-    static Structs GetProductStructs_MovieProduction() { return GetProductStructs(BusinessType::MovieProduction); }
-    static Structs GetProductStructs_Robotics() { return GetProductStructs(BusinessType::Robotics); }
-    static Structs GetProductStructs_SpaceExploration() { return GetProductStructs(BusinessType::SpaceExploration); }
-    static Structs GetProductStructs_BeautySupply() { return GetProductStructs(BusinessType::BeautySupply); }
-    static Structs GetProductStructs_Brewery() { return GetProductStructs(BusinessType::Brewery); }
-    static Structs GetProductStructs_CarManufacturer() { return GetProductStructs(BusinessType::CarManufacturer); }
-    static Structs GetProductStructs_Distillery() { return GetProductStructs(BusinessType::Distillery); }
-    static Structs GetProductStructs_DIYToolsStore() { return GetProductStructs(BusinessType::DIYToolsStore); }
-    static Structs GetProductStructs_ESportsTeamManagement()
-    {
-        return GetProductStructs(BusinessType::ESportsTeamManagement);
-    }
-    static Structs GetProductStructs_GasStation() { return GetProductStructs(BusinessType::GasStation); }
-    static Structs GetProductStructs_HealthyFoodStore() { return GetProductStructs(BusinessType::HealthyFoodStore); }
-    static Structs GetProductStructs_LingerieBoutique() { return GetProductStructs(BusinessType::LingerieBoutique); }
-    static Structs GetProductStructs_MusicStore() { return GetProductStructs(BusinessType::MusicStore); }
-    static Structs GetProductStructs_ConstructionCompany()
-    {
-        return GetProductStructs(BusinessType::ConstructionCompany);
-    }
-    static Structs GetProductStructs_PharmaceuticalCompany()
-    {
-        return GetProductStructs(BusinessType::PharmaceuticalCompany);
-    }
+    Structs GetProductStructs_FoodTruck() { return GetProductStructs(BusinessType::FoodTruck); }
+    Structs GetProductStructs_HotDogStand() { return GetProductStructs(BusinessType::HotDogStand); }
+    Structs GetProductStructs_MarijuanaDispensary() { return GetProductStructs(BusinessType::MarijuanaDispensary); }
+    Structs GetProductStructs_PetSupply() { return GetProductStructs(BusinessType::PetSupply); }
+    Structs GetProductStructs_Semiconductor() { return GetProductStructs(BusinessType::Semiconductor); }
+    Structs GetProductStructs_SportingGoods() { return GetProductStructs(BusinessType::SportingGoods); }
+    Structs GetProductStructs_Survival() { return GetProductStructs(BusinessType::Survival); }
+    Structs GetProductStructs_RealtorAgency() { return GetProductStructs(BusinessType::RealtorAgency); }
+    Structs GetProductStructs_SoftwareCompany() { return GetProductStructs(BusinessType::SoftwareCompany); }
+    Structs GetProductStructs_Shop() { return GetProductStructs(BusinessType::Shop); }
+    Structs GetProductStructs_ClothingStore() { return GetProductStructs(BusinessType::ClothingStore); }
+    Structs GetProductStructs_Wholesale() { return GetProductStructs(BusinessType::Wholesale); }
+    Structs GetProductStructs_BeautySalon() { return GetProductStructs(BusinessType::BeautySalon); }
+    Structs GetProductStructs_MechanicShop() { return GetProductStructs(BusinessType::MechanicShop); }
+    Structs GetProductStructs_Bar() { return GetProductStructs(BusinessType::Bar); }
+    Structs GetProductStructs_Gym() { return GetProductStructs(BusinessType::Gym); }
+    Structs GetProductStructs_Arcade() { return GetProductStructs(BusinessType::Arcade); }
+    Structs GetProductStructs_NightClub() { return GetProductStructs(BusinessType::NightClub); }
+    Structs GetProductStructs_FurnitureStore() { return GetProductStructs(BusinessType::FurnitureStore); }
+    Structs GetProductStructs_LawFirm() { return GetProductStructs(BusinessType::LawFirm); }
+    Structs GetProductStructs_TravelAgency() { return GetProductStructs(BusinessType::TravelAgency); }
+    Structs GetProductStructs_ArtistLabel() { return GetProductStructs(BusinessType::ArtistLabel); }
+    Structs GetProductStructs_SportTeamManagement() { return GetProductStructs(BusinessType::SportTeamManagement); }
+    Structs GetProductStructs_MovieProduction() { return GetProductStructs(BusinessType::MovieProduction); }
+    Structs GetProductStructs_Robotics() { return GetProductStructs(BusinessType::Robotics); }
+    Structs GetProductStructs_SpaceExploration() { return GetProductStructs(BusinessType::SpaceExploration); }
+    Structs GetProductStructs_BeautySupply() { return GetProductStructs(BusinessType::BeautySupply); }
+    Structs GetProductStructs_Brewery() { return GetProductStructs(BusinessType::Brewery); }
+    Structs GetProductStructs_CarManufacturer() { return GetProductStructs(BusinessType::CarManufacturer); }
+    Structs GetProductStructs_Distillery() { return GetProductStructs(BusinessType::Distillery); }
+    Structs GetProductStructs_DIYToolsStore() { return GetProductStructs(BusinessType::DIYToolsStore); }
+    Structs GetProductStructs_ESportsTeamManagement() { return GetProductStructs(BusinessType::ESportsTeamManagement); }
+    Structs GetProductStructs_GasStation() { return GetProductStructs(BusinessType::GasStation); }
+    Structs GetProductStructs_HealthyFoodStore() { return GetProductStructs(BusinessType::HealthyFoodStore); }
+    Structs GetProductStructs_LingerieBoutique() { return GetProductStructs(BusinessType::LingerieBoutique); }
+    Structs GetProductStructs_MusicStore() { return GetProductStructs(BusinessType::MusicStore); }
+    Structs GetProductStructs_ConstructionCompany() { return GetProductStructs(BusinessType::ConstructionCompany); }
+    Structs GetProductStructs_PharmaceuticalCompany() { return GetProductStructs(BusinessType::PharmaceuticalCompany); }
 };
 
 } // namespace TOVRENNA_FILES::Scripts

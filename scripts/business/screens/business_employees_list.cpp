@@ -194,7 +194,7 @@ void HireNewEmployeePopupView::Awake()
     mainBtnLoadingBarHolder = mainBtnLoadingBarImg = Find("SearchBar");
     _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (_businessData)
-        _employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(_businessData->BusinessCategory());
+        _employeeTypes = BusinessEmployeeService().LoadEmployeeTypesPerBusinessType(_businessData->BusinessCategory());
     SetScrollView();
     mainBtn.OnTap([this] { MainBtnClicked(); });
     closeBtn.OnTap([this] {
@@ -255,7 +255,7 @@ void HireNewEmployeePopupView::MainBtnClicked()
         office->GenerateCharactersVisualsAvatarsForEmployeesCandidates(1, 3,
                                                                        static_cast<int>(_chosenBusinessEmployeeType));
     else
-        BusinessEmployeeService::GenerateEmployeesCandidates(*_businessData, 1, 3, _chosenBusinessEmployeeType);
+        BusinessEmployeeService().GenerateEmployeesCandidates(*_businessData, 1, 3, _chosenBusinessEmployeeType);
     StartRoutine(StartLoading());
 }
 

@@ -118,7 +118,7 @@ void BusinessCompanyAnnualReportPopupView::SetScrollView()
             // whatever scale the decimal kept ("$14.0 ea" beside "$2.5 ea"), a slip of the shown text put right.
             .cost = fmt::format("Product Cost: {} ({} ea)", businessDataService.Money(product->DayStockExpense()),
                                 businessDataService.PriceMoney(product->DayStockPurchaseUnitCost())),
-            .quality = BusinessProductService::GetProductQuality(*product),
+            .quality = BusinessProductService().GetProductQuality(*product),
         });
     if (!productLines.empty())
         engine::Canvas::DoWhenQuiet([self = Handle<BusinessCompanyAnnualReportPopupView>(this)] {

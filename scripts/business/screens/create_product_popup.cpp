@@ -86,7 +86,7 @@ void CreateProductPopupView::SetScrollView()
 void CreateProductPopupView::LoadProductsData()
 {
     if (businessData)
-        products = BusinessProductService::GetProductsDataStructs(businessData->BusinessCategory());
+        products = BusinessProductService().GetProductsDataStructs(businessData->BusinessCategory());
 }
 
 void CreateProductPopupView::SetupDoMarketResearchTxt()

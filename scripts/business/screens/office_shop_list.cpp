@@ -63,6 +63,7 @@ BusinessOfficeExteriorType ExteriorKind(const Place& place)
 
 void DrawFigures(Place& place)
 {
+    BusinessOfficeInteractionService offices;
     auto& random = SharedRandom();
     place.Condition = random.Next(0, 100);
     place.UID = engine::NewGuid();
@@ -71,17 +72,15 @@ void DrawFigures(Place& place)
     if (!place.ImageName2.empty())
         place.ImageName2.front() = random.Pick(place.ImageName2);
     place.Type = Interior(place).find("Office") != std::string::npos ? OfficeSpace : RetailSpace;
-    const auto [area, capacity, traffic] =
-        BusinessOfficeInteractionService::GetBuildingDataPerOfficeType(InteriorKind(place));
+    const auto [area, capacity, traffic] = offices.GetBuildingDataPerOfficeType(InteriorKind(place));
     place.Area = area;
     place.CustomerCapacity = capacity;
     if (place.CustomerTrafficIndex.empty())
         place.CustomerTrafficIndex.push_back(traffic);
     else
         place.CustomerTrafficIndex.front() = traffic;
-    place.MarketValue = BusinessOfficeInteractionService::CalculateAndGetPropertyMarketValue(ExteriorKind(place),
-                                                                                             traffic, capacity, area);
-    place.RentPerMonthValue = BusinessOfficeInteractionService::CalculateAndGetPropertyRentPerMonth(place.MarketValue);
+    place.MarketValue = offices.CalculateAndGetPropertyMarketValue(ExteriorKind(place), traffic, capacity, area);
+    place.RentPerMonthValue = offices.CalculateAndGetPropertyRentPerMonth(place.MarketValue);
 }
 
 // Offices for companies that work at desks, shops for the rest; a car dealer needs room for its cars.

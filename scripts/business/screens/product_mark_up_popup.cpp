@@ -30,7 +30,7 @@ namespace {
 // three as "$3.3333333".
 std::string Pennies(float value)
 {
-    return BusinessDataService().PriceMoney(BusinessProductService::Exact(value));
+    return BusinessDataService().PriceMoney(BusinessProductService().Exact(value));
 }
 
 // A typed price, blanks round it allowed; anything that is no finite number reads as 0.

@@ -194,7 +194,7 @@ void BusinessProductIngredientsStockPopupView::SetScrollView()
             .SetText(batch.NameIngredient())
             .Set("subtitle", batch.SupplierName())
             .SetImage(batch.ProductIconImgPath())
-            .Set("unitPrice", BusinessDataService().PriceMoney(BusinessProductService::Exact(batch.UnitPrice())))
+            .Set("unitPrice", BusinessDataService().PriceMoney(BusinessProductService().Exact(batch.UnitPrice())))
             .Set("units", std::to_string(batch.CurrentStockNum()))
             .Set("quality", fmt::format("{}%", batch.Quality()))
             .SetSelected(!scrollViewText.empty() && batch.UID() == scrollViewText)
@@ -344,7 +344,7 @@ void BusinessProductSettingsPopupView::Awake()
     businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     const BusinessProduct& product = *model.AccessingBusinessProduct;
     Find("ProductName").SetText(product.Name());
-    Find("ProductPrice").SetText(BusinessProductService::Exact(product.Price()).ToString());
+    Find("ProductPrice").SetText(BusinessProductService().Exact(product.Price()).ToString());
     Find("Save").OnTap([this] { MainBtnClicked(); });
     Find("Close").OnTap([this] { Owner().Destroy(); });
     Shares(*this);

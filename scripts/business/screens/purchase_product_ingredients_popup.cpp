@@ -25,7 +25,7 @@ using Events = TovrennaEventsDispatcher;
 
 std::string UnitPrice(float price)
 {
-    return BusinessDataService().PriceMoney(BusinessProductService::Exact(price));
+    return BusinessDataService().PriceMoney(BusinessProductService().Exact(price));
 }
 
 // The batch's price as the supplier bills it: unit price times units, in exact decimals. An obvious fault mended: in
@@ -33,7 +33,7 @@ std::string UnitPrice(float price)
 // less than the total the question shows.
 engine::Decimal Total(const BusinessProductIngredient& offer)
 {
-    return BusinessProductService::Exact(offer.UnitPrice()) * engine::Decimal(offer.OrderStockNum());
+    return BusinessProductService().Exact(offer.UnitPrice()) * engine::Decimal(offer.OrderStockNum());
 }
 
 // "12,500.00": whole units grouped, and the cents. Prices are never negative.
@@ -68,7 +68,7 @@ void BusinessPurchaseProductIngredientsPopupView::Awake()
 void BusinessPurchaseProductIngredientsPopupView::LoadProductsData()
 {
     _productIngredients =
-        BusinessProductService::GenerateProductIngredientsAndSuppliers(*model.AccessingBusinessProduct);
+        BusinessProductService().GenerateProductIngredientsAndSuppliers(*model.AccessingBusinessProduct);
 }
 
 void BusinessPurchaseProductIngredientsPopupView::SetScrollView()
@@ -152,7 +152,7 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
         return;
     _businessData->BusinessFinances()->IncreaseProductCost(amount);
     Events::BusinessManager_OnSetupStatsPanelUI.Raise();
-    product->SetStockPurchaseUnitCostHistory(BusinessProductService::Exact(offer->UnitPrice()));
+    product->SetStockPurchaseUnitCostHistory(BusinessProductService().Exact(offer->UnitPrice()));
     product->AddToQuality(offer->Quality());
     product->AddToProductIngredientsStock(offer);
     product->IncreaseCurrentTotalIngredientsStockNum(offer->OrderStockNum());

@@ -548,7 +548,7 @@ void HUDScript::ShowBusinessMenu()
     switch (CityGeneralSceneManager::ActiveScene()) {
     case Mode::Business:
         CharacterService::SaveMainCharacterDataToFile();
-        BusinessUnitDataService::PrintBusinessUnits();
+        BusinessUnitDataService().PrintBusinessUnits();
         BusinessDetailsActionsController().SetupControllerAndSpawnView();
         return;
     case Mode::Prison: return ShowPrisonMenu();

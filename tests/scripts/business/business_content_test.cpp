@@ -174,7 +174,7 @@ TEST(BusinessContent, EveryProductsSuppliersSellWhatItsEquipmentTakes)
         const BusinessProduct product(std::string(entry.Title), entry.RequiredBusinessProductType,
                                       entry.RequiredBusinessProductResourceIngredientType, std::string(entry.IconImg),
                                       1, 0, 0, 0, {}, {});
-        const auto offers = BusinessProductService::GenerateProductIngredientsAndSuppliers(product);
+        const auto offers = BusinessProductService().GenerateProductIngredientsAndSuppliers(product);
         ASSERT_EQ(offers.size(), 5u);
         for (const auto& offer : offers)
             EXPECT_EQ(offer->IngredientType(), entry.RequiredBusinessProductResourceIngredientType);
@@ -248,7 +248,7 @@ TEST(BusinessContent, PastryStockIsSoldInTheBatchesAndAtThePriceOfFlour)
                                  BusinessProductResourceIngredientType::PastryIngredients, "", 1, 0, 0, 0, {}, {});
     const std::set<int> sizes = {50, 100, 150, 200, 250, 500, 1000};
     for (int draw = 0; draw < 20; ++draw)
-        for (const auto& offer : BusinessProductService::GenerateProductIngredientsAndSuppliers(pastry)) {
+        for (const auto& offer : BusinessProductService().GenerateProductIngredientsAndSuppliers(pastry)) {
             EXPECT_EQ(offer->NameIngredient(), "Pastry Ingredients");
             EXPECT_TRUE(sizes.contains(offer->OrderStockNum())) << offer->OrderStockNum();
             EXPECT_EQ(offer->CurrentStockNum(), offer->OrderStockNum());
@@ -271,7 +271,7 @@ TEST(BusinessContent, EveryKindsOwnOperationGivesThatKindsProducts)
 {
     using Service = BusinessProductsStructureDataService;
     struct Named {
-        Service::Structs (*operation)();
+        Service::Structs (Service::*operation)();
         BusinessType kind;
     };
 #define KIND(name)                                                                                                     \
@@ -336,8 +336,8 @@ TEST(BusinessContent, EveryKindsOwnOperationGivesThatKindsProducts)
     EXPECT_EQ(std::size(named), engine::EnumValues<BusinessType>().size() - 1);
     for (const Named& one : named) {
         SCOPED_TRACE(engine::NameOf(one.kind));
-        const Service::Structs own = one.operation();
-        const Service::Structs looked = Service::GetProductStructs(one.kind);
+        const Service::Structs own = (Service().*one.operation)();
+        const Service::Structs looked = Service().GetProductStructs(one.kind);
         ASSERT_EQ(Titles(own), Titles(looked));
         for (size_t index = 0; index < own.size(); ++index) {
             EXPECT_EQ(own[index].BusinessProduct, looked[index].BusinessProduct);
@@ -346,12 +346,12 @@ TEST(BusinessContent, EveryKindsOwnOperationGivesThatKindsProducts)
             EXPECT_EQ(own[index].QuestList, looked[index].QuestList);
         }
     }
-    EXPECT_EQ(Titles(Service::GetProductStructs_CoffeeShop()),
+    EXPECT_EQ(Titles(Service().GetProductStructs_CoffeeShop()),
               (std::vector<std::string>{"Coffee", "Cake", "Croissant"}));
-    EXPECT_EQ(Titles(Service::GetProductStructs_Bakery()), (std::vector<std::string>{"Bread", "Pastry"}));
-    EXPECT_EQ(Titles(Service::GetProductStructs_Bar()), (std::vector<std::string>{"Coffee"}));
-    EXPECT_TRUE(Service::GetProductStructs_Shop().empty());
-    EXPECT_TRUE(Service::GetProductStructs_Manufacturing().empty());
+    EXPECT_EQ(Titles(Service().GetProductStructs_Bakery()), (std::vector<std::string>{"Bread", "Pastry"}));
+    EXPECT_EQ(Titles(Service().GetProductStructs_Bar()), (std::vector<std::string>{"Coffee"}));
+    EXPECT_TRUE(Service().GetProductStructs_Shop().empty());
+    EXPECT_TRUE(Service().GetProductStructs_Manufacturing().empty());
 }
 
 } // namespace

@@ -383,10 +383,11 @@ TEST(BusinessFounding, ThePremisesListSharesOnlyOverTheMainScreen)
 // The only premises cannot be given up; other premises can, and what stood in them goes back to the store.
 TEST(BusinessFounding, GivingUpPremisesKeepsTheLastAndFreesWhatStoodInThem)
 {
+    BusinessOfficeInteractionService offices;
     GivenLife(30);
     const auto business = Found("Bean There");
     ASSERT_TRUE(business);
-    BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting(business->Offices().front());
+    offices.ExecuteInteraction_OfficeStopRenting(business->Offices().front());
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("Only one office"));
     ASSERT_TRUE(test::TapText("Ok"));
@@ -403,7 +404,7 @@ TEST(BusinessFounding, GivingUpPremisesKeepsTheLastAndFreesWhatStoodInThem)
     standing->SetItemID("piece-1");
     second->AddToPlacedItemsInOffice(standing);
 
-    BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting(second);
+    offices.ExecuteInteraction_OfficeStopRenting(second);
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("Do you want to stop renting Corner Shop for $900 p/m?"));
     ASSERT_TRUE(test::TapText("Yes"));
@@ -416,20 +417,20 @@ TEST(BusinessFounding, GivingUpPremisesKeepsTheLastAndFreesWhatStoodInThem)
 
 TEST(BusinessFounding, PremisesFiguresFollowTheirBands)
 {
-    using Service = BusinessOfficeInteractionService;
+    BusinessOfficeInteractionService service;
     const auto [area, capacity, traffic] =
-        Service::GetBuildingDataPerOfficeType(BusinessOfficeInteriorType::Interior_Office_7);
+        service.GetBuildingDataPerOfficeType(BusinessOfficeInteriorType::Interior_Office_7);
     EXPECT_EQ(area, 272);
     EXPECT_GE(capacity, 80);
     EXPECT_LE(capacity, 129);
     EXPECT_GE(traffic, 1);
     EXPECT_LE(traffic, 99);
-    EXPECT_EQ(Service::CalculateAndGetPropertyRentPerMonth(1'450'000), 1'208);
-    EXPECT_EQ(Service::CalculateAndGetPropertyRentPerMonth(1'199), 0);
+    EXPECT_EQ(service.CalculateAndGetPropertyRentPerMonth(1'450'000), 1'208);
+    EXPECT_EQ(service.CalculateAndGetPropertyRentPerMonth(1'199), 0);
     for (int draw = 0; draw < 50; ++draw) {
         // Exterior 1, traffic below 15, capacity 0 and an area of 272: the four lowest bounds and the highest.
         const int value =
-            Service::CalculateAndGetPropertyMarketValue(BusinessOfficeExteriorType::Exterior_Office_1, 14, 0, 272);
+            service.CalculateAndGetPropertyMarketValue(BusinessOfficeExteriorType::Exterior_Office_1, 14, 0, 272);
         EXPECT_GE(value, 1'000'000 + 10'000 + 50'000 + 800'000);
         EXPECT_LE(value, 1'499'999 + 19'999 + 99'999 + 999'999);
     }

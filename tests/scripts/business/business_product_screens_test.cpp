@@ -762,7 +762,7 @@ TEST(BusinessProductScreens, TheNewProductsNameFieldIsInSightOnTheSmallestPhone)
 {
     GivenLife(30);
     const auto business = ArrangeBusiness("Plain Loaf", BusinessType::CoffeeShop, 30'000);
-    BusinessProductService::GenerateProductMarketResearchData(*business, false);
+    BusinessProductService().GenerateProductMarketResearchData(*business, false);
     CreateProductPopupController(false).SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
@@ -799,10 +799,11 @@ TEST(BusinessProductScreens, ANewProductsKindsListTheirRequirementsLineByLine)
 // As in renaming, only an absent or empty name is refused when a product is made: blanks are a name like any other.
 TEST(BusinessProductScreens, ANewProductMayBeNamedWithBlanksButNotWithNothing)
 {
+    BusinessProductService products;
     GivenLife(30);
     const auto business = ArrangeBusiness("Plain Loaf", BusinessType::CoffeeShop, 30'000);
-    BusinessProductService::GenerateProductMarketResearchData(*business, false);
-    const auto kinds = BusinessProductService::GetProductsDataStructs(business->BusinessCategory());
+    products.GenerateProductMarketResearchData(*business, false);
+    const auto kinds = products.GetProductsDataStructs(business->BusinessCategory());
     ASSERT_FALSE(kinds.empty());
     CreateProductPopupController(false).SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);

@@ -103,7 +103,7 @@ TEST(BusinessRules, APriceIsReadAsTheDecimalItWasTypedAsInAnyOrder)
         {3.5f, "3.5"},   {0.1f, "0.1"}, {3.5f, "3.5"},     {0.f, "0"}, {10'000'000.f, "10000000"},
         {0.91f, "0.91"}, {0.1f, "0.1"}, {-2.25f, "-2.25"}, {0.f, "0"}};
     for (const auto& [price, exact] : prices)
-        EXPECT_EQ(BusinessProductService::Exact(price).ToString(), exact) << price;
+        EXPECT_EQ(BusinessProductService().Exact(price).ToString(), exact) << price;
 }
 
 // One to four different kinds, never bugs or none, and over many draws every count and every kind in first place.
@@ -113,7 +113,7 @@ TEST(BusinessRules, SoftwareCapabilitiesAreOneToFourDifferentKindsOfWork)
     std::set<size_t> counts;
     std::set<Kind> firsts;
     for (int draw = 0; draw < 400; ++draw) {
-        const auto kinds = BusinessEmployeeService::GenerateEmployeeSoftwareComponentCapabilities();
+        const auto kinds = BusinessEmployeeService().GenerateEmployeeSoftwareComponentCapabilities();
         ASSERT_GE(kinds.size(), 1u);
         ASSERT_LE(kinds.size(), 4u);
         EXPECT_EQ(std::set(kinds.begin(), kinds.end()).size(), kinds.size());
@@ -134,52 +134,52 @@ TEST(BusinessRules, ACashierIsMatchedOnTheCheckoutAndACookOnTheEquipment)
     const auto business = ArrangeBusiness("Grill Line", BusinessType::FastFoodRestaurant);
     const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     ASSERT_TRUE(office);
-    using Service = BusinessUnitDataService;
-    Service::CreateNewBusinessUnit(BusinessItemType::CashRegister, "till", "", "Till", "", false);
-    Service::CreateNewBusinessUnit(BusinessItemType::Table, "table", "", "Table", "", false);
+    BusinessUnitDataService service;
+    service.CreateNewBusinessUnit(BusinessItemType::CashRegister, "till", "", "Till", "", false);
+    service.CreateNewBusinessUnit(BusinessItemType::Table, "table", "", "Table", "", false);
     EXPECT_TRUE(office->BusinessUnits().empty());
-    Service::CreateNewBusinessUnit(BusinessItemType::KitchenGrill, "grill", "till", "Grill", "Till", false);
-    Service::CreateNewBusinessUnit(BusinessItemType::DisplayShelves, "shelves", "till", "Shelves", "Till", false);
+    service.CreateNewBusinessUnit(BusinessItemType::KitchenGrill, "grill", "till", "Grill", "Till", false);
+    service.CreateNewBusinessUnit(BusinessItemType::DisplayShelves, "shelves", "till", "Shelves", "Till", false);
     ASSERT_EQ(office->BusinessUnits().size(), 2u);
     const auto grill = office->BusinessUnits()[0];
     const auto shelves = office->BusinessUnits()[1];
     EXPECT_EQ(grill->UnitType(), BusinessUnitType::GoToCheckoutThenEmployeeMakeProductThenPayToEmployee);
     EXPECT_EQ(shelves->UnitType(), BusinessUnitType::PickProductThenGoToCheckoutThenPayToEmployee);
-    EXPECT_EQ(Service::GetCustomerDestinationObjName(*grill), "Till");
-    EXPECT_EQ(Service::GetCustomerDestinationObjName(*shelves), "Shelves");
+    EXPECT_EQ(service.GetCustomerDestinationObjName(*grill), "Till");
+    EXPECT_EQ(service.GetCustomerDestinationObjName(*shelves), "Shelves");
 
     grill->SetIsUnitActive(false);
-    Service::AssignToBusinessUnit_Employee("cashier-1", "grill", BusinessEmployeeType::Cashier, false);
-    Service::AssignToBusinessUnit_Employee("cook-1", "till", BusinessEmployeeType::KitchenCook, false);
+    service.AssignToBusinessUnit_Employee("cashier-1", "grill", BusinessEmployeeType::Cashier, false);
+    service.AssignToBusinessUnit_Employee("cook-1", "till", BusinessEmployeeType::KitchenCook, false);
     for (const auto& unit : office->BusinessUnits()) {
         EXPECT_EQ(unit->CheckoutEquipment()->EquipmentEmployeeID(), "");
         EXPECT_EQ(unit->ProductEquipment()->EquipmentEmployeeID(), "");
     }
     EXPECT_FALSE(grill->IsUnitActive());
 
-    Service::AssignToBusinessUnit_Employee("cashier-1", "till", BusinessEmployeeType::Cashier, false);
+    service.AssignToBusinessUnit_Employee("cashier-1", "till", BusinessEmployeeType::Cashier, false);
     EXPECT_EQ(grill->CheckoutEquipment()->EquipmentEmployeeID(), "cashier-1");
     EXPECT_EQ(shelves->CheckoutEquipment()->EquipmentEmployeeID(), "");
     EXPECT_TRUE(grill->IsUnitActive());
-    Service::AssignToBusinessUnit_Employee("cook-1", "grill", BusinessEmployeeType::KitchenCook, false);
+    service.AssignToBusinessUnit_Employee("cook-1", "grill", BusinessEmployeeType::KitchenCook, false);
     EXPECT_EQ(grill->ProductEquipment()->EquipmentEmployeeID(), "cook-1");
     EXPECT_EQ(grill->CheckoutEquipment()->EquipmentEmployeeID(), "cashier-1");
 
     shelves->SetIsUnitActive(false);
-    Service::AssignToBusinessUnit_ProductIngredientAndProduct("batch", BusinessProductType::Drinks, "nowhere", false);
+    service.AssignToBusinessUnit_ProductIngredientAndProduct("batch", BusinessProductType::Drinks, "nowhere", false);
     EXPECT_FALSE(shelves->IsUnitActive());
-    Service::AssignToBusinessUnit_ProductIngredientAndProduct("batch", BusinessProductType::Drinks, "shelves", false);
+    service.AssignToBusinessUnit_ProductIngredientAndProduct("batch", BusinessProductType::Drinks, "shelves", false);
     EXPECT_TRUE(shelves->IsUnitActive());
     EXPECT_EQ(shelves->ProductIngredientTakenID(), "batch");
     EXPECT_EQ(shelves->ProductProducedType(), BusinessProductType::Drinks);
 
     // Nothing of the office removes a unit yet; a unit removed by its UID is gone, and an unknown UID changes nothing.
     const std::string grillUid = grill->UID();
-    EXPECT_TRUE(Service::CheckIfBusinessUnitExists(grillUid));
-    Service::DeleteBusinessUnit("no-such-unit", false);
+    EXPECT_TRUE(service.CheckIfBusinessUnitExists(grillUid));
+    service.DeleteBusinessUnit("no-such-unit", false);
     EXPECT_EQ(office->BusinessUnits().size(), 2u);
-    Service::DeleteBusinessUnit(grillUid, false);
-    EXPECT_FALSE(Service::CheckIfBusinessUnitExists(grillUid));
+    service.DeleteBusinessUnit(grillUid, false);
+    EXPECT_FALSE(service.CheckIfBusinessUnitExists(grillUid));
     ASSERT_EQ(office->BusinessUnits().size(), 1u);
     EXPECT_EQ(office->BusinessUnits()[0], shelves);
 }
@@ -187,6 +187,7 @@ TEST(BusinessRules, ACashierIsMatchedOnTheCheckoutAndACookOnTheEquipment)
 // What a customer's rating can be at each edge of the quality bands.
 TEST(BusinessRules, ACustomersRatingIsDrawnFromTheBandOfTheProductsQuality)
 {
+    BusinessProductService products;
     GivenLife(30);
     struct Case {
         std::vector<int> quality;
@@ -200,7 +201,7 @@ TEST(BusinessRules, ACustomersRatingIsDrawnFromTheBandOfTheProductsQuality)
         product->SetQuality(band.quality);
         std::set<int> drawn;
         for (int customer = 0; customer < 300; ++customer)
-            BusinessProductService::AddRatingToProductByCustomerBasedOnProductQuality(*product);
+            products.AddRatingToProductByCustomerBasedOnProductQuality(*product);
         drawn.insert(product->Ratings().begin(), product->Ratings().end());
         EXPECT_EQ(*drawn.begin(), band.least);
         EXPECT_EQ(*drawn.rbegin(), band.most);
@@ -208,7 +209,7 @@ TEST(BusinessRules, ACustomersRatingIsDrawnFromTheBandOfTheProductsQuality)
     }
     const auto rated = New<BusinessProduct>();
     rated->SetRatings({10, 9});
-    EXPECT_EQ(BusinessProductService::GetProductRating(*rated), 9.0f);
+    EXPECT_EQ(products.GetProductRating(*rated), 9.0f);
 }
 
 // A customer's bubble: the count with the wish and with a price too high, where it also complains; nothing but the
@@ -444,12 +445,12 @@ TEST(BusinessRules, APieceOfEquipmentHasOneUnitAndSavedDuplicatesAreFolded)
     ArrangeBusiness("Bean There", BusinessType::CoffeeShop);
     const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     ASSERT_TRUE(office);
-    using Service = BusinessUnitDataService;
+    BusinessUnitDataService service;
     office->SetBusinessUnits({});
-    Service::CreateNewBusinessUnit(BusinessItemType::CoffeeMachine, "machine", "till", "Machine", "Till", false);
-    Service::CreateNewBusinessUnit(BusinessItemType::CoffeeMachine, "machine", "till", "Machine", "Till", false);
+    service.CreateNewBusinessUnit(BusinessItemType::CoffeeMachine, "machine", "till", "Machine", "Till", false);
+    service.CreateNewBusinessUnit(BusinessItemType::CoffeeMachine, "machine", "till", "Machine", "Till", false);
     ASSERT_EQ(office->BusinessUnits().size(), 1u);
-    EXPECT_FALSE(Service::MergeUnitsOfOneEquipment(*office));
+    EXPECT_FALSE(service.MergeUnitsOfOneEquipment(*office));
 
     struct Case {
         const char* name;
@@ -476,7 +477,7 @@ TEST(BusinessRules, APieceOfEquipmentHasOneUnitAndSavedDuplicatesAreFolded)
         const auto grill = New<BusinessUnit>();
         grill->ProductEquipment()->SetEquipmentID("grill");
         office->SetBusinessUnits({first, grill, second});
-        ASSERT_TRUE(Service::MergeUnitsOfOneEquipment(*office)) << at.name;
+        ASSERT_TRUE(service.MergeUnitsOfOneEquipment(*office)) << at.name;
         ASSERT_EQ(office->BusinessUnits().size(), 2u) << at.name;
         const auto& kept = office->BusinessUnits()[0];
         EXPECT_EQ(kept.Get(), first.Get()) << at.name;

@@ -149,7 +149,7 @@ const Shortcut Desk("office-desk", [](Words words) {
 const Shortcut Furnished("office-furnished", [](Words) {
     const auto business = InPlay();
     if (business->ProductsMarketResearchForThisBusinessType().empty())
-        BusinessProductService::GenerateProductMarketResearchData(*business, false);
+        BusinessProductService().GenerateProductMarketResearchData(*business, false);
     Place(Buy(*business, "Table_01"), {-1.9f, 0, 8.4f}, 180);
     Place(Buy(*business, "Table_01"), {-0.6f, 0, 8.4f}, 180);
     const auto till = Buy(*business, "CashRegister_01");
@@ -170,15 +170,15 @@ const Shortcut Furnished("office-furnished", [](Words) {
         Product(*business, BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, 200);
     const auto cake =
         Product(*business, BusinessProductType::Cake, BusinessProductResourceIngredientType::CakeIngredients, 60);
-    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+    BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
         machine, coffee->ProductIngredientsStock().front());
-    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+    BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
         fridge, cake->ProductIngredientsStock().front());
     const auto barista = ArrangeEmployee(*business, "Ines", 30'000, BusinessEmployeeType::Barista);
     const auto cashier = ArrangeEmployee(*business, "Teodor", 28'000, BusinessEmployeeType::Cashier);
     const auto office = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
-    BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(barista, machine, office);
-    BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(cashier, till, office);
+    BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(barista, machine, office);
+    BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(cashier, till, office);
     office->SetIsFrontDoorOpenForCustomers(true);
     OfficeScene::DoorChanged(true);
     CharacterService::SaveMainCharacterDataToFile();

@@ -287,7 +287,7 @@ TEST_F(EquipmentScreens, LoadingABatchIntoASmallerPieceGivesUpWhatItCannotHold)
     const auto coffee = Product(BusinessProductType::Coffee, Ingredient::CoffeeBeans, 50);
     ASSERT_TRUE(coffee);
     const auto batch = coffee->ProductIngredientsStock().front();
-    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, batch);
+    BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, batch);
     EXPECT_EQ(machine->CurrentLoadedProductIngredient(), batch);
     EXPECT_EQ(batch->CurrentStockNum(), 20);
     ASSERT_EQ(coffee->ProductIngredientsStock().size(), 1u) << "no second batch holds the rest";
@@ -304,7 +304,7 @@ TEST_F(EquipmentScreens, TheSignsPriceIsThePlainNumberAfterTheCurrency)
     CloseDialogs();
     const auto coffee = Product(BusinessProductType::Coffee, Ingredient::CoffeeBeans, 15);
     coffee->SetPrice(4.5f);
-    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+    BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
         machine, coffee->ProductIngredientsStock().front());
     CloseDialogs();
     auto* sign = placed->FindDescendant("BusinessItemDisplay")->Get<BusinessItemProductStock>();
@@ -320,13 +320,14 @@ TEST_F(EquipmentScreens, TheSignsPriceIsThePlainNumberAfterTheCurrency)
 // Taking the batch off a machine greys its sign and hides the goods on it; the batch keeps its units in the stock.
 TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
 {
+    BusinessItemInteractionService items;
     Enter();
     const auto machine = Buy("CoffeeMachine_01");
     engine::Object* placed = Place(machine, {-0.6f, 1, 8.4f});
     CloseDialogs();
     const auto coffee = Product(BusinessProductType::Coffee, Ingredient::CoffeeBeans, 15);
     const auto batch = coffee->ProductIngredientsStock().front();
-    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, batch);
+    items.ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, batch);
     CloseDialogs();
     engine::Object* contents = placed->FindDescendant("ContentsHolder");
     auto* sign = placed->FindDescendant("BusinessItemDisplay")->Get<BusinessItemProductStock>();
@@ -338,7 +339,7 @@ TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
     };
     EXPECT_EQ(iconShade(), 1);
 
-    BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientFromEquipmentItem(machine);
+    items.ExecuteInteraction_RemoveProductIngredientFromEquipmentItem(machine);
     test::StepFrames(20);
     ASSERT_TRUE(test::Shows("Do you want to remove the product ingredient " + batch->NameIngredient() +
                             " from this equipment?"));

@@ -27,7 +27,7 @@ protected:
         GivenLife(30);
         business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 30'000);
         business->SetIsBusinessActive(true);
-        BusinessProductService::GenerateProductMarketResearchData(*business, false);
+        BusinessProductService().GenerateProductMarketResearchData(*business, false);
     }
 
     static void Enter()

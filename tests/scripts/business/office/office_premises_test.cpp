@@ -19,12 +19,13 @@ class OfficePremises : public OfficeScene_ {};
 
 TEST_F(OfficePremises, VisitingOtherPremisesBuildsTheirInteriorWhereTheOldOneStood)
 {
+    BusinessOfficeInteractionService offices;
     const auto branch = ArrangeOffice(*business);
     Enter();
     ASSERT_TRUE(BusinessOfficeManager::Instance()->officeObjects);
     EXPECT_THAT(Interior().Name(), testing::HasSubstr("RetailShop_2"));
 
-    BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation(branch);
+    offices.ExecuteInteraction_OfficeVisitLocation(branch);
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Shows("Do you want to visit this location now?"));
     ASSERT_TRUE(test::TapText("Yes"));
@@ -37,7 +38,7 @@ TEST_F(OfficePremises, VisitingOtherPremisesBuildsTheirInteriorWhereTheOldOneSto
     EXPECT_EQ(engine::World::FindAll<BusinessOfficeManager>().size(), 1u);
 
     // The premises in play are not visited again.
-    BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation(branch);
+    offices.ExecuteInteraction_OfficeVisitLocation(branch);
     EXPECT_TRUE(test::Shows("You are already at this office location."));
 }
 

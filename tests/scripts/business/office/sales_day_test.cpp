@@ -50,10 +50,10 @@ protected:
         CloseDialogs();
         coffee = Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, beans);
         OnlyCoffee();
-        BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+        BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
             machine, coffee->ProductIngredientsStock().front());
         barista = ArrangeEmployee(*business, "Ines", 30'000, BusinessEmployeeType::Barista);
-        BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
+        BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(
             barista, machine, BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData());
         test::StepFrames(5);
         CustomerSpawner::ChangeTimeIntervalSpawning(4);
@@ -393,7 +393,7 @@ TEST_F(SalesDay, AStockOutTurnsOneCustomerAwayAndARestockServesTheNext)
     const int64_t served = business->CustomersDayNumber();
     EXPECT_EQ(served, 0);
     coffee->ProductIngredientsStock().front()->SetCurrentStockNum(100);
-    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+    BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
         machine, coffee->ProductIngredientsStock().front());
     test::StepSeconds(40);
     EXPECT_GT(business->CustomersDayNumber(), served) << "the same barista serves again once restocked";
@@ -419,7 +419,7 @@ TEST_F(SalesDay, UnitsTakenBeforeABatchIsLoadedComeOutOfTheirOwnBatch)
                                                        first->IngredientType(), 0.25f, 90, 80, 80, "Larkspur",
                                                        first->BusinessProductCategory(), first->ProductIconImgPath());
     coffee->AddToProductIngredientsStock(second);
-    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, second);
+    BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, second);
     for (int frame = 0; frame < 3'000 && coffee->DayUnitsSold() < soldBefore + taken; ++frame)
         test::StepFrames(1);
     ASSERT_GE(coffee->DayUnitsSold(), soldBefore + taken) << "the waiting customer paid";
