@@ -305,7 +305,7 @@ InteractionSportspersonTransfer::InteractionSportspersonTransfer()
 
 void InteractionSportspersonTransfer::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    SportspersonTeamOwnerScenario::ShowTransferNewTeamContractOffer();
+    SportspersonTeamOwnerScenario().ShowTransferNewTeamContractOffer();
 }
 
 InteractionSportspersonBooster::InteractionSportspersonBooster()

@@ -259,7 +259,7 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
     const int overall = sports.Career().GetOverallSkill(sport);
     const std::string record = sports.GetTeamSeasonResults(team, sport);
 
-    const auto tryOut = [sports, team, sport, league, overall]() mutable {
+    const auto tryOut = [sports, scenario = *this, team, sport, league, overall]() mutable {
         auto* view = engine::World::Find<MainPopupView>();
         const std::string role = view ? view->GetButtonInputText() : std::string();
         engine::Log("NextAction1");
@@ -272,10 +272,11 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
              .interaction = InteractionType::UniqueProfession_Sportsperson_GameSimulation,
              .character = Ref<TovrennaCharacter>(Player())},
             {},
-            [sports, team, sport, league, overall, role]() mutable {
+            [sports, scenario, team, sport, league, overall, role]() mutable {
                 // Only the five sports of a career have contracts: a tryout in any other (volleyball, tennis,
-                // golf) ends without an offer, since signing one would start a career of nothing for no years that
-                // no season or pay step can run. The decision's draws are made all the same.
+                // golf) ends without an offer, an obvious fault mended, since signing one would start a career of
+                // nothing for no years that no season or pay step can run. The decision's draws are made all the
+                // same.
                 const bool isOffered =
                     sports.CheckIfNeedToMakeContractOfferAfterTryout(overall, static_cast<int>(PowerOf(team))) &&
                     sports.IsLeagueOf(sport, league);
@@ -285,8 +286,8 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
                 if (isOffered) {
                     outcome =
                         SupportPopup::Create(PopupType::SimplePopup, team->IconPath(), "Let's Wait", "You " + tried);
-                    outcome->SetExecutableActionConsequence([team, role, sport, league, overall] {
-                        SportspersonTeamOwnerScenario::ShowContractOfferPopup(team, role, sport, league, overall);
+                    outcome->SetExecutableActionConsequence([scenario, team, role, sport, league, overall]() mutable {
+                        scenario.ShowContractOfferPopup(team, role, sport, league, overall);
                     });
                     MainStoryDataService::AddTextToStoryline("I " + tried, team->IconPath(), true);
                 } else {
@@ -343,21 +344,24 @@ void SportspersonTeamOwnerScenario::ShowContractOfferPopup(const Ref<SportTeam>&
         engine::Log("Team is null");
         return;
     }
-    // A sport in which no career can be started has no contract to offer (see the tryout's outcome above).
+    // A sport in which no career can be started has no contract to offer: an obvious fault mended, as the tryout's
+    // outcome above says.
     if (!sports.IsLeagueOf(sport, league)) {
         engine::Log("No contract in " + Name(sport));
         return;
     }
-    SportspersonTeamOwnerScenario scenario;
-    scenario._teamToUse = team;
-    scenario._leagueType = league;
-    scenario._sportType = sport;
+    _teamToUse = team;
+    _leagueType = league;
+    _sportType = sport;
     // A role that is none of the sport's player types is offered nothing for no years.
     const std::optional<int> position = sports.ParseRole(sport, role);
     const std::string roleWords = Words(role);
     const auto [value, years] =
         position ? sports.GenerateContract(sport, *position, overallSkill, FameValue()) : std::pair<int64_t, int>{0, 0};
-    const auto sign = [scenario, role, value, years] { scenario.ShowTemporaryPopupTestScene(role, years, value); };
+    // The offer's popup keeps the scenario object, with the team, league and sport it holds, until it is answered.
+    const auto sign = [scenario = *this, role, value, years] {
+        scenario.ShowTemporaryPopupTestScene(role, years, value);
+    };
     auto popup = Popup({.type = PopupType::DefaultPopup,
                         .scene = ActivityInteractionSceneType::FameBG,
                         .theme = "Sportsperson",
@@ -403,7 +407,7 @@ void SportspersonSystem::RenewOrFinishContractAndShowPopup(int myTeamStanding)
     const int overall = career->GetOverallSkill();
     if (Player()->Age() >= 40) {
         engine::Log("Too old to renew contract.");
-        return SportspersonTeamOwnerScenario::ShowContractTheEndPopup();
+        return SportspersonTeamOwnerScenario().ShowContractTheEndPopup();
     }
     if (myTeamStanding <= 5) {
         engine::Log("Team standing is high and player is valuable then contract can be renewed.");
@@ -413,9 +417,9 @@ void SportspersonSystem::RenewOrFinishContractAndShowPopup(int myTeamStanding)
         engine::Log("Contract has been renewed after Overall Skill check.");
     } else {
         engine::Log("Sportsperson mastery or overall skill is too low to renew contract.");
-        return SportspersonTeamOwnerScenario::ShowContractTheEndPopup();
+        return SportspersonTeamOwnerScenario().ShowContractTheEndPopup();
     }
-    SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(overall);
+    SportspersonTeamOwnerScenario().ShowContractRenewOfferPopup(overall);
 }
 
 void SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(int overallSkill)

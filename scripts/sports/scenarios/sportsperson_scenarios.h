@@ -28,15 +28,15 @@ public:
 // its end.
 class SportspersonTeamOwnerScenario {
 public:
-    static void ShowTryOutDescriptionPopup(const Ref<SportTeam>& team, int teamsCount, SportspersonSportType sport,
-                                           SportspersonSportLeagueType league);
+    void ShowTryOutDescriptionPopup(const Ref<SportTeam>& team, int teamsCount, SportspersonSportType sport,
+                                    SportspersonSportLeagueType league);
     // A role that names no position of the sport gets no offer.
-    static void ShowContractOfferPopup(const Ref<SportTeam>& team, const std::string& role, SportspersonSportType sport,
-                                       SportspersonSportLeagueType league, int overallSkill);
-    static void ShowContractRenewOfferPopup(int overallSkill);
-    static void ShowContractTheEndPopup();
+    void ShowContractOfferPopup(const Ref<SportTeam>& team, const std::string& role, SportspersonSportType sport,
+                                SportspersonSportLeagueType league, int overallSkill);
+    void ShowContractRenewOfferPopup(int overallSkill);
+    void ShowContractTheEndPopup();
     // Picks a team of the league to move to, and only tells the log.
-    static void ShowTransferNewTeamContractOffer();
+    void ShowTransferNewTeamContractOffer();
 
     // Signs the contract that the offer made for the team, league and sport it kept, which starts the career.
     void ShowTemporaryPopupTestScene(const std::string& role, int contractYears, int64_t contractValue) const;

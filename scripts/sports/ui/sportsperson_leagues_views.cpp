@@ -166,7 +166,7 @@ void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)
         return;
     }
     if (_viewController)
-        SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(
+        SportspersonTeamOwnerScenario().ShowTryOutDescriptionPopup(
             team, engine::Count(_teams), _viewController->Model.SportType, _viewController->Model.LeagueType);
 }
 

@@ -263,8 +263,8 @@ TEST_F(Career, AskingForALeaguesTeamsGivesALifeWithoutARecordNone)
 TEST_F(Career, ARoleWithoutAPlayerTypeIsStillOfferedAContractOfNothing)
 {
     const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
-    SportspersonTeamOwnerScenario::ShowContractOfferPopup(teams[0], "Setter", Soccer, League::ProEnglishSoccerLeague,
-                                                          60);
+    SportspersonTeamOwnerScenario().ShowContractOfferPopup(teams[0], "Setter", Soccer, League::ProEnglishSoccerLeague,
+                                                           60);
     test::StepSeconds(1);
     EXPECT_TRUE(test::Shows("New Contract Offering"));
     EXPECT_TRUE(test::Shows("$0 (0 year)"));
@@ -280,7 +280,7 @@ TEST_F(Career, ASportWithoutCareersOffersNoContract)
                                         {Golf, League::GolfChampionship}}) {
         const auto team = New<SportTeam>("Harbour Gulls", sport, league, "Boston", "United States of America",
                                          "Icons/Interactions/icon_interaction_sportsperson_soccer", 1, row);
-        SportspersonTeamOwnerScenario::ShowContractOfferPopup(team, "Setter", sport, league, 100);
+        SportspersonTeamOwnerScenario().ShowContractOfferPopup(team, "Setter", sport, league, 100);
         test::StepSeconds(1);
         EXPECT_FALSE(test::Shows("New Contract Offering")) << engine::NameOf(sport);
     }
