@@ -122,7 +122,7 @@ void MainScreenController::ProcessIfUniqueProfessionWarlord()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     if (life->CharacterOccupationData()->OccupationTitle() == "Warlord" && WorksAs(life, ProfessionType::Warlord)) {
-        WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+        WarlordSystem().ProcessYearlyAlgorithms_UniqueProfessionWarlord();
     }
 }
 
@@ -268,8 +268,8 @@ bool MainScreenController::CheckWhichInitialSceneToShow()
 {
     SettingsDataService::RestoreFirstLaunchDefaultsIfLost();
     if (CharacterService::HasSavedLife() && CharacterService::LoadMainCharacterDataFromFile(true)) {
-        if (const auto company = WarlordSystem::PlayersCompany())
-            WarlordSystem::DropOrphansOfLoadedCompany(*company);
+        if (WarlordSystem warlord; const auto company = warlord.PlayersCompany())
+            warlord.DropOrphansOfLoadedCompany(*company);
         SocialMediaManager::MendDamagedRecords();
         OnPushNotificationsRequestShown.Raise();
         return true;

@@ -36,7 +36,7 @@ void YearStep(benchmark::State& state)
     state.counters["members"] = static_cast<double>(company->AlivePersonnel().size());
     state.counters["items"] = static_cast<double>(company->Equipments().size());
     for (auto _ : state) {
-        WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+        WarlordSystem().ProcessYearlyAlgorithms_UniqueProfessionWarlord();
         state.PauseTiming();
         QueuesDispatcher::ClearMainPopupQueue();
         KeepTheCompanyWhole(*CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData());

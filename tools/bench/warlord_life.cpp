@@ -51,7 +51,7 @@ Ref<PrivateMilitaryCompany> BeginWarlordLife()
     company->GenerateMissionsAndContractsForYear(company);
     for (int year = 0; year < 50; ++year) {
         KeepTheCompanyWhole(*company);
-        WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+        WarlordSystem().ProcessYearlyAlgorithms_UniqueProfessionWarlord();
         QueuesDispatcher::ClearMainPopupQueue();
     }
     KeepTheCompanyWhole(*company);

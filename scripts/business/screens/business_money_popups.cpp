@@ -88,7 +88,7 @@ void BusinessMoneyTransferPopupView::Transfer()
             return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
         if (CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance() < *amount)
             return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
-        WarlordSystem::MakeInvestment(company, *amount);
+        WarlordSystem().MakeInvestment(company, *amount);
         return Owner().Destroy();
     }
     if (!_businessData || !amount)

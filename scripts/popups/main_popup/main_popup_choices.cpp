@@ -106,7 +106,7 @@ void MainPopupView::InitAndSetScrollViewChoicesLaunchNuke()
     ToggleOneChoicesPanelObj(true);
     _warlordSystem = std::make_shared<WarlordSystem>();
     // Only a company's bomb has targets.
-    if (WarlordSystem::PlayersCompany())
+    if (WarlordSystem().PlayersCompany())
         _choicesOneTexts = _warlordSystem->GenerateNukeTargets();
     SetScrollViewOneChoicesTexts(_choicesOneTexts);
     ChooseFirstCellScrollViewOneByDefault();

@@ -93,7 +93,7 @@ void WarlordBaseView::Awake()
     BaseInitialize();
     if (engine::Camera* camera = engine::World::Find<engine::Camera>())
         camera->ShowIn(Find("Picture"));
-    const auto company = WarlordSystem::PlayersCompany();
+    const auto company = WarlordSystem().PlayersCompany();
     Find("Title").SetText(company ? company->Name() : "Base HQ");
     Find("Close").OnTap(
         [] { MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.3f); });

@@ -47,7 +47,7 @@ constexpr LoadingStep LoadingSteps[] = {{0.3f, 0.1}, {0.3f, 0.3}, {0.3f, 0.5}, {
 
 Ref<PrivateMilitaryCompany> Company()
 {
-    return WarlordSystem::PlayersCompany();
+    return WarlordSystem().PlayersCompany();
 }
 
 std::string Cash(int64_t amount)
@@ -168,7 +168,7 @@ void ChooseHiringCharacterPopupView::SetupView()
 void ChooseHiringCharacterPopupView::ToggleClose()
 {
     const bool paysNeither = Balance() < _personnelOne->Salary() && Balance() < _personnelTwo->Salary();
-    if (WarlordSystem::IsTutorialFinished() || paysNeither)
+    if (WarlordSystem().IsTutorialFinished() || paysNeither)
         Find("Close").OnTap([this] { CloseBtnClicked(); });
     else
         Find("Close").OnTap({});
@@ -248,7 +248,7 @@ void ChooseHiringCharacterPopupView::HireBtnClicked()
     const int number = _characterNumChosen;
     if (number != 1 && number != 2)
         return;
-    if (!WarlordSystem::IsTutorialFinished()) {
+    if (!WarlordSystem().IsTutorialFinished()) {
         PayAndHire(number);
         return;
     }
@@ -302,8 +302,8 @@ void ChooseHiringCharacterPopupView::HirePersonnel(int number)
                             "with yearly salary of " + Cash(member->Salary());
     auto popup = SupportPopup::Create(PopupType::SimplePopup, Icon, "Hiring Success",
                                       "You have hired " + who + " \n\n" + fmt::format("PMC Strength +{}", strength));
-    if (!WarlordSystem::IsTutorialFinished())
-        popup->SetExecutableActionConsequence(WarlordSystem::OpenOccupationDetailsView);
+    if (WarlordSystem warlord; !warlord.IsTutorialFinished())
+        popup->SetExecutableActionConsequence([] { WarlordSystem().OpenOccupationDetailsView(); });
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     SupportingMainPopupController().SetupControllerAndSpawnView();
     MainStoryDataService::AddTextToStoryline("I have hired " + who, Icon, true);

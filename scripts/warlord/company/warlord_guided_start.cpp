@@ -47,8 +47,8 @@ bool WarlordSystem::IsTutorialFinished()
 
 void WarlordSystem::ShowBuildBasePopup()
 {
-    After(0.3f, ShowOccupationDetailsView);
-    After(0.7f, ShowNewBasePopup);
+    After(0.3f, [] { WarlordSystem().ShowOccupationDetailsView(); });
+    After(0.7f, [] { WarlordSystem().ShowNewBasePopup(); });
 }
 
 void WarlordSystem::ShowOccupationDetailsView()
@@ -62,13 +62,13 @@ void WarlordSystem::ShowNewBasePopup()
     Inform(BaseIcon, "New Base",
            "Your base is ready for growth. Start by building your Command Center — the heart of your operations where "
            "key decisions are made. Build it now to begin your rise to power.",
-           OpenBaseFacilityBuildView);
+           [] { WarlordSystem().OpenBaseFacilityBuildView(); });
 }
 
 void WarlordSystem::OpenBaseFacilityBuildView()
 {
-    After(0.3f, ShowBuildFacilityView);
-    After(0.7f, ShowBuildFacilityDetailsView);
+    After(0.3f, [] { WarlordSystem().ShowBuildFacilityView(); });
+    After(0.7f, [] { WarlordSystem().ShowBuildFacilityDetailsView(); });
 }
 
 void WarlordSystem::ShowBuildFacilityView()
@@ -81,7 +81,7 @@ void WarlordSystem::ShowBuildFacilityDetailsView()
 {
     const auto markets = engine::World::FindAll<WarlordMarketListView>();
     const bool isOpen = std::ranges::any_of(markets, [](const auto* market) { return market->ShowsFacilities(); });
-    const auto company = WarlordSystem::PlayersCompany();
+    const auto company = PlayersCompany();
     if (!isOpen || !company || company->Base()->FacilitiesToBuild().empty())
         return;
     DynamicDetailsActionsController(DetailsViewType::WarlordMarketBuildFacility, {}, 0,
@@ -91,13 +91,14 @@ void WarlordSystem::ShowBuildFacilityDetailsView()
 
 void WarlordSystem::ShowHirePersonnelPopup()
 {
-    Inform(BaseIcon, "Well Done", "Your new HQ is ready. \n\nNow let's hire some personnel.", OpenPersonnelView);
+    Inform(BaseIcon, "Well Done", "Your new HQ is ready. \n\nNow let's hire some personnel.",
+           [] { WarlordSystem().OpenPersonnelView(); });
 }
 
 void WarlordSystem::OpenPersonnelView()
 {
-    After(0.3f, ShowPersonnelView);
-    After(0.7f, ShowRecruitmentPopup);
+    After(0.3f, [] { WarlordSystem().ShowPersonnelView(); });
+    After(0.7f, [] { WarlordSystem().ShowRecruitmentPopup(); });
 }
 
 void WarlordSystem::ShowPersonnelView()
@@ -112,19 +113,19 @@ void WarlordSystem::ShowRecruitmentPopup()
 
 void WarlordSystem::OpenOccupationDetailsView()
 {
-    After(0.1f, ShowOccupationView);
-    After(0.7f, ShowFindContractPopup);
+    After(0.1f, [] { WarlordSystem().ShowOccupationView(); });
+    After(0.7f, [] { WarlordSystem().ShowFindContractPopup(); });
 }
 
 void WarlordSystem::ShowFindContractPopup()
 {
     Inform("Icons/Interactions/icon_interaction_warlord_missions_and_contracts", "Contract",
-           "Let's search for your first contract.", OpenContractsView);
+           "Let's search for your first contract.", [] { WarlordSystem().OpenContractsView(); });
 }
 
 void WarlordSystem::OpenContractsView()
 {
-    const auto company = WarlordSystem::PlayersCompany();
+    const auto company = PlayersCompany();
     if (!company || company->ActiveMissionsAvailable().empty())
         return;
     const Ref<PMCMissionOrContract>& first = company->ActiveMissionsAvailable().front();

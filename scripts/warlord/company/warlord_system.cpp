@@ -90,7 +90,7 @@ void Welcome(std::string text, Action closed)
 
 } // namespace
 
-Ref<PrivateMilitaryCompany> WarlordSystem::PlayersCompany()
+Ref<PrivateMilitaryCompany> WarlordSystem::PlayersCompany() const
 {
     return Player()->UniqueProfessionWarlordData();
 }
@@ -145,12 +145,12 @@ void WarlordSystem::StartNewPrivateMilitaryCompany(std::string name, std::string
     BecomeWarlord(salary, name);
     player->CharacterFinancesData()->DecreaseBankBalance(deposit);
 
-    After(0.3f, ShowOccupationView);
+    After(0.3f, [] { WarlordSystem().ShowOccupationView(); });
     Welcome("Welcome, Commander! \nYou have officially started a new private military company (PMC), named " + name +
                 " with motto '" + motto + "'. \n \nYou deposited " + Cash(deposit) +
                 " into PMC account. \nYour salary is " + Cash(salary) + ". \n \nLet's continue!",
-            WarlordSystem::ShowBuildBasePopup);
-    After(0.7f, ShowSupportingMainPopup);
+            [] { WarlordSystem().ShowBuildBasePopup(); });
+    After(0.7f, [] { WarlordSystem().ShowSupportingMainPopup(); });
     MainStoryDataService::AddTextToStoryline("I have officially started a new private military company (PMC), named " +
                                                  name + " with motto '" + motto + "'. I deposited " + Cash(deposit) +
                                                  " into PMC account. My salary is " + Cash(salary) + ".",
@@ -201,12 +201,12 @@ void WarlordSystem::ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCom
     BecomeWarlord(0, company->Name());
     player->CharacterFinancesData()->DecreaseBankBalance(price);
 
-    After(0.3f, ShowOccupationView);
+    After(0.3f, [] { WarlordSystem().ShowOccupationView(); });
     Welcome("Welcome, Commander! \nYou have officially purchased a private military company (PMC), named " +
                 company->Name() + " with motto '" + company->MottoSlogan() + "' for " + Cash(price) +
                 ". \n \nYour salary is " + Cash(0) + ". \n \nLet's continue!",
             {});
-    After(0.7f, ShowSupportingMainPopup);
+    After(0.7f, [] { WarlordSystem().ShowSupportingMainPopup(); });
     MainStoryDataService::AddTextToStoryline("I have officially purchased a private military company (PMC), named " +
                                                  company->Name() + " with motto '" + company->MottoSlogan() + "' for " +
                                                  Cash(price) + ". My salary is " + Cash(0) + ".",

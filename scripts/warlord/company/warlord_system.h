@@ -15,46 +15,46 @@ public:
     explicit WarlordSystem(Ref<PrivateMilitaryCompany> company) : _pmc(std::move(company)) {}
 
     // The player's company, or none.
-    static Ref<PrivateMilitaryCompany> PlayersCompany();
+    Ref<PrivateMilitaryCompany> PlayersCompany() const;
 
     // A save that lost part of the company's graph: offers without a client and units whose member or item is gone
     // are dropped, each with a log line, and the rest is kept. Run when a life is loaded.
-    static void DropOrphansOfLoadedCompany(PrivateMilitaryCompany& company);
+    void DropOrphansOfLoadedCompany(PrivateMilitaryCompany& company);
 
     // Founding takes the deposit from the player's account; the founding popup has checked the entries.
-    static void StartNewPrivateMilitaryCompany(std::string name, std::string motto, std::string logo, int64_t deposit,
-                                               int64_t salary);
+    void StartNewPrivateMilitaryCompany(std::string name, std::string motto, std::string logo, int64_t deposit,
+                                        int64_t salary);
     // Ten companies, each with its price as its net worth.
-    static std::vector<Ref<PrivateMilitaryCompany>> GeneratePrivateMilitaryCompaniesForSale();
-    static void ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCompany>& company, int64_t price);
+    std::vector<Ref<PrivateMilitaryCompany>> GeneratePrivateMilitaryCompaniesForSale();
+    void ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCompany>& company, int64_t price);
 
     // Run by every Live tap of a warlord.
-    static void ProcessYearlyAlgorithms_UniqueProfessionWarlord();
-    static void MakeInvestment(const Ref<PrivateMilitaryCompany>& company, int64_t amount);
+    void ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    void MakeInvestment(const Ref<PrivateMilitaryCompany>& company, int64_t amount);
 
-    static void ShowOccupationView();
-    static void ShowSupportingMainPopup();
+    void ShowOccupationView();
+    void ShowSupportingMainPopup();
 
     // ---- The guided start: the chain that leads a newly founded company from its welcome to its first mission, the
     // base, the Command Center, a soldier, a contract. It runs to its end once; later foundings stop after the
     // facility market.
-    static void ShowBuildBasePopup();
-    static void ShowOccupationDetailsView();
-    static void ShowNewBasePopup();
-    static void OpenBaseFacilityBuildView();
-    static void ShowBuildFacilityView();
-    static void ShowBuildFacilityDetailsView();
+    void ShowBuildBasePopup();
+    void ShowOccupationDetailsView();
+    void ShowNewBasePopup();
+    void OpenBaseFacilityBuildView();
+    void ShowBuildFacilityView();
+    void ShowBuildFacilityDetailsView();
     // After a facility is built, and after a member is hired, while the tutorial is unfinished.
-    static void ShowHirePersonnelPopup();
-    static void OpenPersonnelView();
-    static void ShowPersonnelView();
-    static void ShowRecruitmentPopup();
-    static void OpenOccupationDetailsView();
-    static void ShowFindContractPopup();
+    void ShowHirePersonnelPopup();
+    void OpenPersonnelView();
+    void ShowPersonnelView();
+    void ShowRecruitmentPopup();
+    void OpenOccupationDetailsView();
+    void ShowFindContractPopup();
     // Starts the first active mission on offer and ends the tutorial for every later life.
-    static void OpenContractsView();
-    static void ShowContractsView();
-    static bool IsTutorialFinished();
+    void OpenContractsView();
+    void ShowContractsView();
+    bool IsTutorialFinished();
 
     // ---- What the base allows: each is true when the action must be greyed out.
     bool CheckIfNeedToGrayOutClients() const;

@@ -123,7 +123,7 @@ public:
         // the money and refuse the building (an obvious fault mended: money taken for nothing).
         if (Steps::FacilityExists(company->Base(), offer->Type()))
             return Steps::Notice("Already Built", offer->Name() + " already stands at your base.");
-        if (!WarlordSystem::IsTutorialFinished()) {
+        if (!WarlordSystem().IsTutorialFinished()) {
             if (Steps::PayFromCompany(offer->Value()))
                 BuildFacility(offer);
             return;
@@ -148,7 +148,7 @@ public:
         const int strength = PMCReputation::GetStrengthChangeValue(offer->Type());
         const int morale = PMCReputation::GetMoraleIncrease(offer->Type());
         Reinforce(company, strength, morale);
-        const bool duringTutorial = !WarlordSystem::IsTutorialFinished();
+        const bool duringTutorial = !WarlordSystem().IsTutorialFinished();
         const std::string price = Steps::Money(offer->Value());
         const auto popup = SupportPopup::Create(
             duringTutorial ? PopupType::InfoPopup : PopupType::SimplePopup, BuildIcon, "Build Success",
@@ -156,7 +156,7 @@ public:
                 std::to_string(strength) + " \n" +
                 (company->AlivePersonnel().empty() ? "" : "Personnel Morale +" + std::to_string(morale)));
         if (duringTutorial)
-            popup->SetExecutableActionConsequence(WarlordSystem::ShowHirePersonnelPopup);
+            popup->SetExecutableActionConsequence([] { WarlordSystem().ShowHirePersonnelPopup(); });
         Steps::Result(popup, "I have built " + offer->Name() + " for " + price, BuildIcon,
                       Steps::StoryOrder::AfterPopup, CloseDetails);
     }

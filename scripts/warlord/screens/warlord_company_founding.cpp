@@ -147,7 +147,7 @@ void StartPrivateMilitaryCompanyPopupView::StartPMCBtnClicked()
         return Refuse("Deposit More Money", minimum);
     if (salary <= 0)
         return Refuse("Choose Salary", "Please choose your yearly salary.");
-    WarlordSystem::StartNewPrivateMilitaryCompany(name, motto, _logoIconPathChosen, deposit, salary);
+    WarlordSystem().StartNewPrivateMilitaryCompany(name, motto, _logoIconPathChosen, deposit, salary);
     Owner().Destroy();
 }
 
@@ -166,7 +166,7 @@ void PurchasePrivateMilitaryCompanyView::Start()
 
 void PurchasePrivateMilitaryCompanyView::InitData()
 {
-    _privateMilitaryCompaniesForSale = WarlordSystem::GeneratePrivateMilitaryCompaniesForSale();
+    _privateMilitaryCompaniesForSale = WarlordSystem().GeneratePrivateMilitaryCompaniesForSale();
     std::ranges::stable_sort(_privateMilitaryCompaniesForSale, {}, [](const Ref<PrivateMilitaryCompany>& company) {
         return company->Finances()->NetWorth();
     });
@@ -226,7 +226,7 @@ void PurchasePrivateMilitaryCompanyView::CellClicked(int index, const std::strin
                                       FinancesDataService::ShowNoMoneyPopupMain();
                                       return Events::InteractionsService_OnClose.Raise();
                                   }
-                                  WarlordSystem::ProcessPurchaseTransactionOfPMC(company, price);
+                                  WarlordSystem().ProcessPurchaseTransactionOfPMC(company, price);
                                   Events::CloseAllOpenViews.Raise();
                                   Events::InteractionsService_OnClose.Raise();
                                   Events::MainView_OnUpdateUI.Raise();

@@ -596,8 +596,8 @@ TEST_F(ActorCareer, ACareerBegunWhileAnotherIsHeldEndsThatOneInTheStoryAndItsOwn
         listening, [&](const Ref<StorylineLogsData>& line) { story.push_back(line->Text()); });
     const auto Told = [&](std::string_view text) { return std::ranges::find(story, text) != story.end(); };
     player->CharacterFinancesData()->SetBankBalance(2'000'000);
-    WarlordSystem::StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
-                                                  WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
+    WarlordSystem().StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
+                                                   WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
     test::StepSeconds(0.5f);
     ASSERT_TRUE(player->UniqueProfessionWarlordData());
     story.clear();

@@ -697,7 +697,7 @@ TEST(CompanyLoad, OffersWithoutAClientAndUnitsWithoutTheirMemberAreDroppedAndThe
     const auto lease = Lease(company, 3, 90'000, {kept, ArrangeMember(*company, PersonnelType::Scout, "Ilse")});
     lease->DeployedUnits().back()->SetPersonnel(nullptr);
 
-    WarlordSystem::DropOrphansOfLoadedCompany(*company);
+    WarlordSystem().DropOrphansOfLoadedCompany(*company);
 
     ASSERT_EQ(company->ActiveMissionsAvailable().size(), 1u);
     EXPECT_EQ(company->ActiveMissionsAvailable().front()->Name(), "Harbour Hostages");
@@ -711,7 +711,8 @@ TEST(CompanyLoad, OffersWithoutAClientAndUnitsWithoutTheirMemberAreDroppedAndThe
 // A founded company has no sale reason: it is saved as null, and read back unset; one generated for sale keeps its own.
 TEST_F(Company, AFoundedCompanysSaleReasonIsSavedAsNullAndABoughtOneKeepsItsReason)
 {
-    WarlordSystem::StartNewPrivateMilitaryCompany("Iron Heron Group", "Steady hands.", "Icons/Logo", 100'000, 10'000);
+    WarlordSystem warlord;
+    warlord.StartNewPrivateMilitaryCompany("Iron Heron Group", "Steady hands.", "Icons/Logo", 100'000, 10'000);
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     const std::string file = engine::DataFolder::Read("maincharacterkey").value();
     const size_t company = file.find(R"("UniqueProfessionWarlordData":{)");
@@ -725,7 +726,7 @@ TEST_F(Company, AFoundedCompanysSaleReasonIsSavedAsNullAndABoughtOneKeepsItsReas
     EXPECT_FALSE(loaded->HasMisc());
     EXPECT_EQ(loaded->Misc(), "");
 
-    for (const auto& forSale : WarlordSystem::GeneratePrivateMilitaryCompaniesForSale())
+    for (const auto& forSale : warlord.GeneratePrivateMilitaryCompaniesForSale())
         EXPECT_TRUE(forSale->HasMisc() && !forSale->Misc().empty());
 }
 
@@ -734,7 +735,7 @@ TEST_F(Company, AFoundedCompanysSaleReasonIsSavedAsNullAndABoughtOneKeepsItsReas
 // start.
 TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
 {
-    WarlordSystem::StartNewPrivateMilitaryCompany("Iron Heron Group", "Steady hands.", "Icons/Logo", 100'000, 10'000);
+    WarlordSystem().StartNewPrivateMilitaryCompany("Iron Heron Group", "Steady hands.", "Icons/Logo", 100'000, 10'000);
     const auto founded = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     EXPECT_TRUE(founded->HasLeaseContractsAvailable() && founded->HasLeaseContractsInProgress());
     founded->SetLeaseContractsAvailable({});

@@ -88,7 +88,7 @@ TEST_F(GuidedStart, WithoutAnActiveOfferTheTutorialStaysOpenAndOnceFinishedAHire
     EXPECT_FALSE(test::Shows("Let's search for your first contract."));
 
     // The chain's own way to the board, which none of its steps takes.
-    WarlordSystem::ShowContractsView();
+    WarlordSystem().ShowContractsView();
     Wait();
     EXPECT_TRUE(test::Shows("Quiet Escort"));
 }
@@ -96,20 +96,21 @@ TEST_F(GuidedStart, WithoutAnActiveOfferTheTutorialStaysOpenAndOnceFinishedAHire
 // The guide opens the first facility offer of the facility market on screen, and nothing when no such market is open.
 TEST_F(GuidedStart, TheFirstFacilityOpensOnlyFromAnOpenFacilityMarket)
 {
+    WarlordSystem warlord;
     const auto company = ArrangeCompany();
     company->GenerateFacilitiesToBuildForYear(company);
     ASSERT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
-    WarlordSystem::ShowBuildFacilityDetailsView();
+    warlord.ShowBuildFacilityDetailsView();
     Wait();
     EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
     WarlordMarketListController(WarlordMarketListModel::MarketViewType::Equipment).SetupControllerAndSpawnView();
     Wait();
-    WarlordSystem::ShowBuildFacilityDetailsView();
+    warlord.ShowBuildFacilityDetailsView();
     Wait();
     EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>()) << "the equipment market offers no facility";
-    WarlordSystem::ShowBuildFacilityView();
+    warlord.ShowBuildFacilityView();
     Wait();
-    WarlordSystem::ShowBuildFacilityDetailsView();
+    warlord.ShowBuildFacilityDetailsView();
     Wait();
     EXPECT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
 }

@@ -18,11 +18,12 @@ constexpr const char* BuildFacility = "UniqueProfession_Warlord_Market_BuildFaci
 
 DynamicDetailsActionsView* OpenFirstFacility()
 {
+    WarlordSystem warlord;
     const auto company = ArrangeCompany();
     company->GenerateFacilitiesToBuildForYear(company);
-    WarlordSystem::ShowBuildFacilityView();
+    warlord.ShowBuildFacilityView();
     engine::World::Step(0.5f);
-    WarlordSystem::ShowBuildFacilityDetailsView();
+    warlord.ShowBuildFacilityDetailsView();
     engine::World::Step(0.5f);
     return engine::World::Find<DynamicDetailsActionsView>();
 }

@@ -24,8 +24,8 @@ using Warlord = WarlordTest;
 TEST_F(Warlord, FoundingACompanyTakesTheDepositAndTellsDepositAndSalary)
 {
     const int64_t before = OwnMoney();
-    WarlordSystem::StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
-                                                  WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
+    WarlordSystem().StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
+                                                   WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
     const auto company = player->UniqueProfessionWarlordData();
     ASSERT_TRUE(company);
     EXPECT_EQ(company->Finances()->BankAccountBusiness(), 500'000);
@@ -49,8 +49,8 @@ TEST_F(Warlord, AfterFoundingTheMainScreenShowsTheNewJobAndWhatTheDepositLeft)
     const auto main = [](std::string_view name) { return MainScreenView::Instance()->Find(name).Text(); };
     MainScreenView::Instance()->UpdateUI();
     const std::string before = main("BankAccount");
-    WarlordSystem::StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
-                                                  WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
+    WarlordSystem().StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
+                                                   WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
     Wait(1.5f);
     EXPECT_TRUE(test::Shows("Welcome, Commander!"));
     EXPECT_NE(main("BankAccount"), before);
@@ -60,7 +60,8 @@ TEST_F(Warlord, AfterFoundingTheMainScreenShowsTheNewJobAndWhatTheDepositLeft)
 
 TEST_F(Warlord, ACompanyForSaleIsPricedAtItsNetWorthAndBuyingItTakesThePrice)
 {
-    const auto companies = WarlordSystem::GeneratePrivateMilitaryCompaniesForSale();
+    WarlordSystem warlord;
+    const auto companies = warlord.GeneratePrivateMilitaryCompaniesForSale();
     ASSERT_EQ(companies.size(), 10u);
     for (const auto& company : companies) {
         EXPECT_EQ(company->Finances()->NetWorth(), PMCFinances::GetNetWorth(company));
@@ -71,7 +72,7 @@ TEST_F(Warlord, ACompanyForSaleIsPricedAtItsNetWorthAndBuyingItTakesThePrice)
     }
     const int64_t before = OwnMoney();
     const auto bought = companies.front();
-    WarlordSystem::ProcessPurchaseTransactionOfPMC(bought, 400'000);
+    warlord.ProcessPurchaseTransactionOfPMC(bought, 400'000);
     EXPECT_EQ(player->UniqueProfessionWarlordData(), bought);
     EXPECT_EQ(OwnMoney(), before - 400'000);
     EXPECT_FALSE(bought->RivalCompanies().empty());
@@ -85,7 +86,7 @@ TEST_F(Warlord, TheYearPaysSalariesAgesMembersWearsEquipmentAndRenewsTheBoard)
     member->SetSalary(60'000);
     const auto truck = ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 2);
     QueuesDispatcher::ClearMainPopupQueue();
-    WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    WarlordSystem().ProcessYearlyAlgorithms_UniqueProfessionWarlord();
     EXPECT_EQ(company->Finances()->BankAccountBusiness(), 140'000);
     EXPECT_EQ(company->YearsActive(), 1);
     EXPECT_EQ(member->YearsServed(), 1);
@@ -103,13 +104,14 @@ TEST_F(Warlord, TheYearPaysSalariesAgesMembersWearsEquipmentAndRenewsTheBoard)
 // A company of the highest standing makes its owner a star, told once in the log, and a star waiting stops the next.
 TEST_F(Warlord, AFullReputationMakesTheOwnerAStarOnce)
 {
+    WarlordSystem warlord;
     const auto company = ArrangeCompany({FacilityType::CommandCenter}, 300'000);
     company->Reputation()->SetReputationValue(100);
     QueuesDispatcher::ClearMainPopupQueue();
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
-    WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    warlord.ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    warlord.ProcessYearlyAlgorithms_UniqueProfessionWarlord();
     engine::SetLogSink(nullptr);
     EXPECT_EQ(std::ranges::count(lines, std::string("became famous popup")), 1);
     EXPECT_EQ(std::ranges::count_if(QueuesDispatcher::GetMainPopupQueue(),
