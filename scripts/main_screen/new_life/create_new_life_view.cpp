@@ -105,8 +105,8 @@ void CreateNewLifeController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<CreateNewLifeView>(Model.ViewPrefabPath, false);
 }
 
-// The custom-life form shares from here, where there is no main screen to show the picture. The sharing service puts
-// each capture in the holder it is given, in the place of the capture's callback (ScreenshotCaptured).
+// The custom-life form shares from here, where there is no main screen to show the picture: each capture is handed to
+// ScreenshotCaptured, while the view lasts.
 void CreateNewLifeView::Awake()
 {
     const engine::Canvas& canvas = *Handle<engine::Canvas>(Owner().GetInParents<engine::Canvas>());
@@ -114,7 +114,10 @@ void CreateNewLifeView::Awake()
     startCustomLifeBtn = canvas.Find("CustomLife");
     MessageText = canvas.Find("Message");
     sharePictureHolder = canvas.Find("SharePicture");
-    SharingService::SetMainPictureHolder(sharePictureHolder);
+    SharingService::SetMainPictureReceiver([view = Handle<CreateNewLifeView>(this)](const std::string& picture) {
+        if (CreateNewLifeView* shown = view.Get())
+            shown->ScreenshotCaptured(picture);
+    });
 
     // The welcome plays until the scene is left, and the scene's end takes the sound objects with it.
     engine::Object& music = engine::Object::Create("StartGameSound", &Owner());
@@ -203,6 +206,12 @@ void CreateNewLifeView::StartLife()
                                   DoesStartRich());
     MarkFirstLaunchDone();
     StartRoutine(CloseViewAndLoadMainSceneView());
+}
+
+void CreateNewLifeView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty() && sharePictureHolder)
+        sharePictureHolder.SetImage(picture);
 }
 
 // The new life's first lines are seen for two seconds before the main screen takes over.

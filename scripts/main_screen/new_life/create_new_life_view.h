@@ -52,6 +52,8 @@ private:
     Routine StartGameSound();
     Routine CloseViewAndLoadMainSceneView();
     Routine LoadScene(std::string sceneName);
+    // Shows a capture, when there is one, in sharePictureHolder.
+    void ScreenshotCaptured(const std::string& picture);
     void StartNewLifeBtnClicked();
     static void StartNewCustomLifeBtnClicked();
 
