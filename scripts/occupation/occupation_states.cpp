@@ -105,7 +105,7 @@ void OccupationDataService::AssignOccupationPerAge(const Person& character, Coun
     const int age = character->Age();
     for (const SchoolYears& years : Schooling) {
         if (age >= years.firstAge && age <= years.lastAge) {
-            EducationDataService::MakeCharacterStartEducation(years.stage, character, false);
+            EducationDataService().MakeCharacterStartEducation(years.stage, character, false);
             character->CharacterOccupationData()->SetYearsActive(age - years.firstAge);
             return;
         }

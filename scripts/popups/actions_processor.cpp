@@ -41,7 +41,7 @@ void PayMoney(const MainPopup& popup)
 
 void LoseJob(const MainPopup& popup)
 {
-    if (const std::optional<WorkType> job = ActionsProcessor::JobToLose(popup))
+    if (const std::optional<WorkType> job = ActionsProcessor().JobToLose(popup))
         OccupationDataService().RemoveCurrentJob(Player(), *job, ReasonRemoveJobType::Fired);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }

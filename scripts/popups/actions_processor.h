@@ -16,13 +16,13 @@ public:
     static constexpr int HappenedIndex = -1;
 
     // Runs the popup's own callback for that answer, then each listed action once, always in the same order.
-    static void ExecuteNextAction(int indexBtn, Ref<MainPopup> mainPopupData, std::vector<ActionType> actions);
+    void ExecuteNextAction(int indexBtn, Ref<MainPopup> mainPopupData, std::vector<ActionType> actions);
 
     // The job that Act_looseJob ends; none for the jobless. Of two, it is the full-time one, unless the popup comes of
     // something done at the part-time job: a question or the yearly firing never does. An obvious fault mended: the
     // hand-over work kind alone is whatever the last job screen left in it, so a question's firing read from it could
     // end a job the player does not hold, or the wrong one of two.
-    static std::optional<WorkType> JobToLose(const MainPopup& popup);
+    std::optional<WorkType> JobToLose(const MainPopup& popup);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

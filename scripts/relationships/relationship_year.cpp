@@ -170,7 +170,7 @@ bool ProgressAtSchool(const Person& person, Log& log)
         if (!Relations::IsCharacter_MyChild(person->RelationType()))
             start(Life::MakeCharacter_Move_FromChildToPrimarySchool, "primary");
         else
-            EducationPopupDataService::EnqueuePopupData_SendChildToSchool(person);
+            EducationPopupDataService().EnqueuePopupData_SendChildToSchool(person);
     } else if (Life::CheckIfCharacter_IsInPrimarySchool(person)) {
         if (Life::CheckIfCharacter_IsTimeToMove_FromPrimaryToSecondarySchool(person))
             start(Life::MakeCharacter_Move_FromPrimaryToSecondarySchool, "secondary");

@@ -184,23 +184,23 @@ bool LifeEventService::CheckIfCharacter_NeedsToBeFiredFromWork(const Person& per
 
 void LifeEventService::MakeCharacter_Move_FromChildToPrimarySchool(const Person& person)
 {
-    EducationDataService::MakeCharacterStartEducation(EducationType::PrimarySchool, person, false);
+    EducationDataService().MakeCharacterStartEducation(EducationType::PrimarySchool, person, false);
 }
 
 void LifeEventService::MakeCharacter_Move_FromPrimaryToSecondarySchool(const Person& person)
 {
-    EducationDataService::MakeCharacterStartEducation(EducationType::SecondarySchool, person, false);
+    EducationDataService().MakeCharacterStartEducation(EducationType::SecondarySchool, person, false);
 }
 
 void LifeEventService::MakeCharacter_Move_FromSecondaryToHighSchool(const Person& person)
 {
-    EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, person, false);
+    EducationDataService().MakeCharacterStartEducation(EducationType::HighSchool, person, false);
 }
 
 void LifeEventService::MakeCharacter_Move_FromHighSchoolToCollege(const Person& person)
 {
     (void)person;
-    EducationDataService::MakeCharacterStartEducation(EducationType::College, person, false);
+    EducationDataService().MakeCharacterStartEducation(EducationType::College, person, false);
 }
 
 void LifeEventService::MakeCharacter_GetFullTimeWork(const Person& person)

@@ -84,7 +84,7 @@ void LosePartTimeJobs()
 // in-school condition on a child who had left school, and wrote "I dropped out of college." into the story.
 void DropOut()
 {
-    EducationDataService::MakeCharacterDropOut(Player(), Occupation().EducationType());
+    EducationDataService().MakeCharacterDropOut(Player(), Occupation().EducationType());
     LosePartTimeJobs();
 }
 

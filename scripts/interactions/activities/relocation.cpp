@@ -53,7 +53,7 @@ void LeaveOccupation(const Person& player)
     else if (occupation.IsPartTimeJobActive())
         occupations.RemoveJob_AllPartTimeJobs(player, ReasonRemoveJobType::Fired);
     else if (occupation.IsEducationActive())
-        EducationDataService::MakeCharacterDropOut(player, occupation.EducationType());
+        EducationDataService().MakeCharacterDropOut(player, occupation.EducationType());
 }
 
 // Cars and houses stay behind, so one that has no place yet is given the old one.

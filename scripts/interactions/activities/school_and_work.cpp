@@ -198,7 +198,7 @@ private:
         ChangeStats(
             Player(),
             {{Happiness, 1, 2}, {Craziness, 1, 2}, {Intellect, -2, -4}, {Discipline, -1, -2}, {Ambition, -1, -2}});
-        EducationDataService::MakeCharacterDropOut(Player(), stage);
+        EducationDataService().MakeCharacterDropOut(Player(), stage);
     }
 
     // The stage that is left: a school's, or the college.

@@ -114,9 +114,9 @@ void EducationDataService::CheckAgeForEducationPopups(const Ref<MainCharacter>& 
     if (character->CharacterOccupationData()->IsDroppedOutSchool())
         return;
     switch (character->Age()) {
-    case PrimarySchoolAge: return EducationPopupDataService::LoadPopupData_StartEducationPrimarySchool();
-    case SecondarySchoolAge: return EducationPopupDataService::LoadPopupData_StartEducationSecondarySchool();
-    case HighSchoolAge: return EducationPopupDataService::LoadPopupData_StartEducationHighSchool();
+    case PrimarySchoolAge: return EducationPopupDataService().LoadPopupData_StartEducationPrimarySchool();
+    case SecondarySchoolAge: return EducationPopupDataService().LoadPopupData_StartEducationSecondarySchool();
+    case HighSchoolAge: return EducationPopupDataService().LoadPopupData_StartEducationHighSchool();
     case CollegeChoiceAge: return EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
     }
 }

@@ -12,27 +12,26 @@ class TovrennaCharacter;
 class EducationDataService {
 public:
     // Neither creates classmates or teachers: the popups and the degree choice that enrol the player make them.
-    static void MakeCharacterStartEducation(EducationType stage, const Ref<TovrennaCharacter>& character, bool isSaved);
-    static void MakeYourChildCharacterStartEducation(SchoolType schoolType, const Ref<TovrennaCharacter>& child,
-                                                     bool isSaved);
+    void MakeCharacterStartEducation(EducationType stage, const Ref<TovrennaCharacter>& character, bool isSaved);
+    void MakeYourChildCharacterStartEducation(SchoolType schoolType, const Ref<TovrennaCharacter>& child, bool isSaved);
 
     // Leaving school this way is for good. For the player it writes the story line, which saves.
-    static void MakeCharacterDropOut(const Ref<TovrennaCharacter>& character, EducationType stage);
+    void MakeCharacterDropOut(const Ref<TovrennaCharacter>& character, EducationType stage);
 
     // "Middle School" in the United States, "Secondary School" elsewhere.
-    static std::string StageName(EducationType stage);
+    std::string StageName(EducationType stage);
 
     // Queues the popup of the school that starts at this age, or at 18 the choice of what comes after.
-    static void CheckAgeForEducationPopups(const Ref<MainCharacter>& character);
+    void CheckAgeForEducationPopups(const Ref<MainCharacter>& character);
 
     // How many years the player spends at a school stage: from its start to the start of the next. A school's
     // popup names these years, not a fixed six for secondary school and three for high school, which the game's own
     // ages would belie: the next school starts after five years and college is chosen after two.
-    static int YearsOfSchoolStage(EducationType stage);
+    int YearsOfSchoolStage(EducationType stage);
 
     // The yearly questions about the player's college.
-    static bool CheckEducationTimeToGraduateCollege();
-    static bool CheckEducationTimeToBeKickedOutFromCollege();
+    bool CheckEducationTimeToGraduateCollege();
+    bool CheckEducationTimeToBeKickedOutFromCollege();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

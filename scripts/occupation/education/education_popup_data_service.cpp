@@ -45,10 +45,11 @@ std::vector<PopupLine> SchoolLines(const char* caption, const std::string& level
 
 void StartSchool(EducationType stage, Scene scene)
 {
+    EducationDataService education;
     // "Years:" is how long this stage lasts, from its start to the next one's (6, 5 and 2). The fixed 6, 6 and 3 told
     // an eleven-year-old of six years at a school that ends five birthdays later: a plainly wrong line, put right.
-    const std::string years = std::to_string(EducationDataService::YearsOfSchoolStage(stage));
-    const std::string level = EducationDataService::StageName(stage);
+    const std::string years = std::to_string(education.YearsOfSchoolStage(stage));
+    const std::string level = education.StageName(stage);
     // The stage's name where the player lives: "You start primary school." and "I have started secondary school.", or
     // in the United States "You start elementary school." and "I have started middle school."
     const std::string school = engine::ToLower(level);
@@ -67,8 +68,8 @@ void StartSchool(EducationType stage, Scene scene)
     // Enrolled first, so that the new teachers work at the new school. Made before the enrolment, they took the
     // player's previous school as their workplace, the head teacher of a new school working at the last one: an obvious
     // fault mended.
-    EducationDataService::MakeCharacterStartEducation(stage, Player(), false);
-    EducationPopupDataService::MeetNewClass(stage);
+    education.MakeCharacterStartEducation(stage, Player(), false);
+    EducationPopupDataService().MeetNewClass(stage);
     CharacterService::SaveMainCharacterDataToFile();
 }
 

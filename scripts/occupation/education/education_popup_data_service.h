@@ -12,24 +12,24 @@ class TovrennaCharacter;
 class EducationPopupDataService {
 public:
     // The player is enrolled, among new classmates and teachers, as soon as the popup is queued.
-    static void LoadPopupData_StartEducationPrimarySchool();
-    static void LoadPopupData_StartEducationSecondarySchool();
-    static void LoadPopupData_StartEducationHighSchool();
+    void LoadPopupData_StartEducationPrimarySchool();
+    void LoadPopupData_StartEducationSecondarySchool();
+    void LoadPopupData_StartEducationHighSchool();
 
     // College ends when the popup is shown.
-    static void EnqueuePopupData_GraduateCollege();
-    static void EnqueuePopupData_KickOutCollege();
+    void EnqueuePopupData_GraduateCollege();
+    void EnqueuePopupData_KickOutCollege();
 
     // Always about primary school.
-    static void EnqueuePopupData_SendChildToSchool(const Ref<TovrennaCharacter>& character,
-                                                   EducationType = EducationType::PrimarySchool);
+    void EnqueuePopupData_SendChildToSchool(const Ref<TovrennaCharacter>& character,
+                                            EducationType = EducationType::PrimarySchool);
 
     // Opens at once. No answer costs anything.
-    static void LoadPopupData_StartPayingCollegeFees();
+    void LoadPopupData_StartPayingCollegeFees();
 
     // Replaces the player's classmates and faculty with new people for that stage, before the player is enrolled in
     // it; the college degree choice does the same for college.
-    static void MeetNewClass(EducationType stage);
+    void MeetNewClass(EducationType stage);
 };
 
 // The choice at 18: a degree, work, a business or nothing.

@@ -60,7 +60,7 @@ void Announce(const char* title, const std::string& text, const std::string& sto
 
 void InteractionEducationService::ShowEducationFeesPopup()
 {
-    EducationPopupDataService::LoadPopupData_StartPayingCollegeFees();
+    EducationPopupDataService().LoadPopupData_StartPayingCollegeFees();
 }
 
 void InteractionEducationService::ExecuteInteraction_MyClass()
@@ -97,8 +97,8 @@ void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& 
     if (degree.empty())
         return;
     Player()->CharacterOccupationData()->SetCurrentDegreeName(degree);
-    EducationPopupDataService::MeetNewClass(EducationType::College);
-    EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
+    EducationPopupDataService().MeetNewClass(EducationType::College);
+    EducationDataService().MakeCharacterStartEducation(EducationType::College, Player(), false);
 
     // "enrolled", spelt as the rest of the story spells it.
     const std::string enrolled = " have enrolled in college and chosen " + degree + " degree.";
@@ -132,7 +132,7 @@ void InteractionEducationService::ProcessChosenChildSchool(const Ref<TovrennaCha
 {
     if (school.empty() || !child || !ParseCharacterRelationshipTypeService::IsCharacter_MyChild(child->RelationType()))
         return;
-    EducationDataService::MakeYourChildCharacterStartEducation(
+    EducationDataService().MakeYourChildCharacterStartEducation(
         engine::ParseEnum<SchoolType>(school).value_or(SchoolType::Public), child, false);
 
     // "You have enrolled your child Mia into Private school." and "I have enrolled my child ...".

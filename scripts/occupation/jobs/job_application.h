@@ -66,7 +66,7 @@ private:
 class JobOfferController {
 public:
     // Queues the offer; false when there is nobody to make one.
-    static bool HasOfferNewJobOpportunity();
+    bool HasOfferNewJobOpportunity();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

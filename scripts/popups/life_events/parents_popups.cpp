@@ -70,7 +70,7 @@ void LeaveWorkOrStudies()
         return;
     }
     if (occupation->IsEducationActive())
-        EducationDataService::MakeCharacterDropOut(Player(), EducationType::College);
+        EducationDataService().MakeCharacterDropOut(Player(), EducationType::College);
     if (occupation->IsPartTimeJobActive())
         occupations.RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
 }

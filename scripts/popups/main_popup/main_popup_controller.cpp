@@ -96,8 +96,8 @@ void MainPopupController::SetupControllerAndSpawnView() const
 
 void MainPopupController::ExecuteHappenedAction() const
 {
-    ActionsProcessor::ExecuteNextAction(_happenedActionButtonIndex, Model.MainPopupData,
-                                        Model.MainPopupData->HappenedActivities());
+    ActionsProcessor().ExecuteNextAction(_happenedActionButtonIndex, Model.MainPopupData,
+                                         Model.MainPopupData->HappenedActivities());
 }
 
 // Written as the popup opens, on the writer thread, so that opening it does not wait for the disk.
@@ -128,7 +128,7 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
     isCalledOff = false;
     {
         const MainStoryDataService::Answer lines;
-        ActionsProcessor::ExecuteNextAction(indexBtn, popup, answer.actions);
+        ActionsProcessor().ExecuteNextAction(indexBtn, popup, answer.actions);
         if (engine::IsOneOf(popup->ActivityInteractionType(),
                             {InteractiveScenarioWarlordActiveMission, InteractiveScenarioWarlordPassiveContract}))
             return;

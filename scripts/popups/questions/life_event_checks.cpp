@@ -195,14 +195,14 @@ void PopupQuestionService::CheckIfItsTimeTo_BeFiredAtWork()
 
 void PopupQuestionService::CheckIfItsTimeTo_GraduateCollege()
 {
-    if (EducationDataService::CheckEducationTimeToGraduateCollege())
-        EducationPopupDataService::EnqueuePopupData_GraduateCollege();
+    if (EducationDataService().CheckEducationTimeToGraduateCollege())
+        EducationPopupDataService().EnqueuePopupData_GraduateCollege();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BeKickedOutCollege()
 {
-    if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege() && !IsQueued("Graduated"))
-        EducationPopupDataService::EnqueuePopupData_KickOutCollege();
+    if (EducationDataService().CheckEducationTimeToBeKickedOutFromCollege() && !IsQueued("Graduated"))
+        EducationPopupDataService().EnqueuePopupData_KickOutCollege();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_OfferToStartBusiness()
@@ -219,7 +219,7 @@ void PopupQuestionService::CheckIfItsTimeTo_OfferNewJobPosition()
         Occupation().IsBusinessActive() || Player()->CharacterFinancesData()->NetWorth() >= Fortune ||
         SharedRandom().Next(5) != 0)
         return;
-    JobOfferController::HasOfferNewJobOpportunity();
+    JobOfferController().HasOfferNewJobOpportunity();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowAvailableHappeningEvent()

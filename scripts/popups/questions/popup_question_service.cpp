@@ -162,7 +162,7 @@ void PopupQuestionService::ShowMainQuestionScenarioPopup()
         return;
 
     if (engine::IsOneOf(player->Age(), {5, 11, 16, 18})) {
-        EducationDataService::CheckAgeForEducationPopups(player);
+        EducationDataService().CheckAgeForEducationPopups(player);
         ShowPopupFromQueue();
         return;
     }

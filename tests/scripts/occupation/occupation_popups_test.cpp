@@ -231,10 +231,10 @@ TEST_F(WorkPopups, OnlyALivingAdultRefersThePlayer)
 {
     Named(RelationAged(18, RelationshipType::Sister));
     Named(RelationAged(60, RelationshipType::Father))->CharacterPersonalData()->SetIsAlive(false);
-    EXPECT_FALSE(JobOfferController::HasOfferNewJobOpportunity());
+    EXPECT_FALSE(JobOfferController().HasOfferNewJobOpportunity());
 
     Named(RelationAged(55, RelationshipType::Mother), "Joan");
-    ASSERT_TRUE(JobOfferController::HasOfferNewJobOpportunity());
+    ASSERT_TRUE(JobOfferController().HasOfferNewJobOpportunity());
     ASSERT_TRUE(Answer("Answer1"));
     EXPECT_THAT(LastLine(), testing::AllOf(testing::StartsWith("My mother, Joan, "), testing::EndsWith(" I denied."),
                                            testing::Not(testing::HasSubstr(" you "))));
@@ -264,7 +264,7 @@ TEST_F(WorkPopups, TheReferrerAndTheCareerHaveTheLowestKeys)
         const auto& referrer = people.at(lowest(people.size()));
         const auto& career = careers.at(lowest(careers.size()));
         Queue().clear();
-        ASSERT_TRUE(JobOfferController::HasOfferNewJobOpportunity());
+        ASSERT_TRUE(JobOfferController().HasOfferNewJobOpportunity());
         EXPECT_EQ(Globals().TRANSIT_JOB_DATA->Title(), career->Promotions().front()->Title());
         EXPECT_THAT(Queue().back()->MainText(), testing::HasSubstr(referrer->FirstName()));
     }
@@ -292,14 +292,14 @@ TEST_F(WorkPopups, ADropOutIsNeverEnrolledAgain)
 {
     player->CharacterPersonalData()->SetAge(11);
     player->CharacterCountryData()->SetCountryCode(CountryCodeType::GB);
-    EducationDataService::CheckAgeForEducationPopups(player);
+    EducationDataService().CheckAgeForEducationPopups(player);
     EXPECT_EQ(Occupation().OccupationTitle(), "Secondary School Student");
-    EducationDataService::MakeCharacterDropOut(player, EducationType::SecondarySchool);
+    EducationDataService().MakeCharacterDropOut(player, EducationType::SecondarySchool);
     EXPECT_EQ(LastLine(), "I dropped out of school.");
 
     Queue().clear();
     player->CharacterPersonalData()->SetAge(16);
-    EducationDataService::CheckAgeForEducationPopups(player);
+    EducationDataService().CheckAgeForEducationPopups(player);
     EXPECT_TRUE(Queue().empty());
     EXPECT_EQ(Occupation().OccupationTitle(), "Jobless");
 }
@@ -307,10 +307,10 @@ TEST_F(WorkPopups, ADropOutIsNeverEnrolledAgain)
 // Graduating ends the studies as the popup opens; looking for work opens the vacancies, told they come from a popup.
 TEST_F(WorkPopups, AGraduateWhoLooksForWorkSeesTheVacancies)
 {
-    EducationDataService::MakeCharacterStartEducation(EducationType::College, player, false);
+    EducationDataService().MakeCharacterStartEducation(EducationType::College, player, false);
     Occupation().SetCurrentDegreeName("Biology");
     JobListView::isShownAfterMainPopupView = false;
-    EducationPopupDataService::EnqueuePopupData_GraduateCollege();
+    EducationPopupDataService().EnqueuePopupData_GraduateCollege();
     PopupQuestionService::ShowPopupFromQueue();
     EXPECT_TRUE(Sees("You graduated from college with a degree of Biology."));
     EXPECT_FALSE(Occupation().IsEducationActive());
@@ -343,7 +343,7 @@ TEST_F(WorkPopups, OnlyThePlayersOwnChildIsSentToSchool)
     EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
 
     const auto daughter = Named(RelationAged(5, RelationshipType::Daughter));
-    EducationPopupDataService::EnqueuePopupData_SendChildToSchool(daughter);
+    EducationPopupDataService().EnqueuePopupData_SendChildToSchool(daughter);
     ASSERT_TRUE(Answer("Answer0"));
     test::StepSeconds(0.4f);
     ASSERT_TRUE(test::TapText("Military"));
@@ -371,7 +371,7 @@ TEST_F(WorkPopups, AChosenDegreeOrSchoolIsQueuedBeforeItsLineIsWritten)
 
 TEST_F(WorkPopups, StartingABusinessAtGraduationOpensItsPopupBeforeSchoolEnds)
 {
-    EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, player, false);
+    EducationDataService().MakeCharacterStartEducation(EducationType::HighSchool, player, false);
     std::optional<bool> isOpenWhenSchoolEnds;
     engine::Lifetime listening;
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Subscribe(listening, [&] {
@@ -393,7 +393,7 @@ TEST_F(WorkPopups, AGraduatesPartTimeJobsNameTheOccupationByTheAnswer)
                                                          {&Choice::ExecuteNextAction02, "Barista", false},
                                                          {&Choice::ExecuteNextAction03, "Barista", false},
                                                          {&Choice::ExecuteNextAction04, "Barista", false}}) {
-        EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, player, false);
+        EducationDataService().MakeCharacterStartEducation(EducationType::HighSchool, player, false);
         Occupation().ClearPartTimeJobs();
         for (const char* title : {"Barista", "Lifeguard"}) {
             const auto job = New<PartTimeJobData>();
@@ -426,7 +426,7 @@ TEST_F(WorkPopups, TheOffersOfWorkWriteFiveUnchangedStatsPerAnswer)
     JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).LoadShowJobApplyPopup();
     std::vector<Ref<MainPopup>> popups = opened();
     Named(RelationAged(55, RelationshipType::Mother), "Joan");
-    ASSERT_TRUE(JobOfferController::HasOfferNewJobOpportunity());
+    ASSERT_TRUE(JobOfferController().HasOfferNewJobOpportunity());
     popups.push_back(Queue().back().As<MainPopup>());
 
     ASSERT_EQ(popups.size(), 4u);

@@ -272,7 +272,7 @@ TEST_F(Work, ASchoolAndAJobEachBringTheirOwnPeople)
     const auto& peers = occupation.ClassmateOrCoworkerCharacters();
     const auto& superiors = occupation.FacultyOrManagementCharacters();
 
-    EducationPopupDataService::MeetNewClass(EducationType::College);
+    EducationPopupDataService().MeetNewClass(EducationType::College);
     ASSERT_THAT(peers, between(7, 9));
     EXPECT_THAT(superiors, between(4, 5));
     const auto classmate = peers.front();
@@ -292,7 +292,7 @@ TEST_F(Work, EachSchoolLastsTheYearsItsPopupAnnounces)
     for (int age = 5; age <= 18; ++age) {
         player->CharacterPersonalData()->SetAge(age);
         QueuesDispatcher::ClearMainPopupQueue();
-        EducationDataService::CheckAgeForEducationPopups(player);
+        EducationDataService().CheckAgeForEducationPopups(player);
         const auto& queue = QueuesDispatcher::GetMainPopupQueue();
         if (age < nextStart) {
             EXPECT_TRUE(queue.empty()) << age;
@@ -492,8 +492,8 @@ TEST_F(Work, TheYearlyChecksDrawAlikeWhateverWaits)
         job.SetPerformanceTotalValue(100);
     };
     const auto student = [] {
-        EducationDataService::MakeCharacterStartEducation(EducationType::College,
-                                                          CharacterService::GET_MainCharacterData(), false);
+        EducationDataService().MakeCharacterStartEducation(EducationType::College,
+                                                           CharacterService::GET_MainCharacterData(), false);
         CharacterService::GET_MainCharacterData()->CharacterOccupationData()->SetPerformanceTotalValue(100);
     };
     for (const auto& [arrange, waiting] : {std::pair{+worker, "Promotion"},

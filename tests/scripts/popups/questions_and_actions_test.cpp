@@ -38,7 +38,7 @@ Ref<QuestionDataModel> Question(std::string key, std::string role = {})
 
 void Act(std::vector<ActionType> actions, const Ref<TovrennaCharacter>& about = {})
 {
-    ActionsProcessor::ExecuteNextAction(0, MainPopup::Create({.character = about}), std::move(actions));
+    ActionsProcessor().ExecuteNextAction(0, MainPopup::Create({.character = about}), std::move(actions));
 }
 
 TEST_F(YearlyQuestions, AShownQuestionNeverReturnsInThatLifeButDoesInAnother)
@@ -383,15 +383,15 @@ TEST_F(AnswerActions, AQuestionCostsTheJobThatIsHeldWhateverWasLastOnOffer)
 {
     const auto question = Question("late_again")->ToPopup();
     CurrentOccupationData& occupation = *player->CharacterOccupationData();
-    EXPECT_EQ(ActionsProcessor::JobToLose(*question), std::nullopt);
+    EXPECT_EQ(ActionsProcessor().JobToLose(*question), std::nullopt);
 
     occupation.SetIsPartTimeJobActive(true);
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::FullTimeJob;
-    EXPECT_EQ(ActionsProcessor::JobToLose(*question), WorkType::PartTimeJob);
+    EXPECT_EQ(ActionsProcessor().JobToLose(*question), WorkType::PartTimeJob);
 
     occupation.SetIsFullTimeJobActive(true);
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
-    EXPECT_EQ(ActionsProcessor::JobToLose(*question), WorkType::FullTimeJob);
+    EXPECT_EQ(ActionsProcessor().JobToLose(*question), WorkType::FullTimeJob);
 }
 
 // Leaving college ends the studies whether or not a part-time job is left to show as the occupation.

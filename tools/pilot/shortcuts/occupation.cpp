@@ -41,8 +41,8 @@ const Shortcut Degree("degree", [](Words words) {
 
 // given college DEGREE YEARS_DONE: with grades that rule out an expulsion.
 const Shortcut College("college", [](Words words) {
-    EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
-    EducationPopupDataService::MeetNewClass(EducationType::College);
+    EducationDataService().MakeCharacterStartEducation(EducationType::College, Player(), false);
+    EducationPopupDataService().MeetNewClass(EducationType::College);
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     occupation.SetCurrentDegreeName(words.Text(0));
     occupation.SetYearsActive(static_cast<int>(words.Number(1)));
@@ -67,7 +67,7 @@ const Shortcut Firing("firing", [](Words) {
 });
 
 const Shortcut Referral("referral", [](Words) {
-    JobOfferController::HasOfferNewJobOpportunity();
+    JobOfferController().HasOfferNewJobOpportunity();
     PopupQuestionService::ShowPopupFromQueue();
 });
 

@@ -660,7 +660,7 @@ TEST_F(Activities, AnUnpaidMoveChangesNothing)
 TEST_F(Activities, APupilMovesAsASchoolLeaverWhateverElseIsWaiting)
 {
     Begin(18, 499);
-    EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, life, false);
+    EducationDataService().MakeCharacterStartEducation(EducationType::HighSchool, life, false);
     OfferMove();
     QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(PopupType::SimplePopup, "", "News", "Unrelated"));
     Press("Answer0", PastCutscene);
