@@ -45,7 +45,7 @@ Ref<MainCharacter> InteractionSteps::Player()
 
 bool InteractionSteps::DoneTooOften(InteractionType type, std::string_view targetUID, InteractionOutcomeType outcome)
 {
-    return CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(type, outcome, targetUID);
+    return Player()->CharacterActionsDoneData()->CheckIfActionDoneFrequentlyAndShowPopup(type, outcome, targetUID);
 }
 
 bool InteractionSteps::Pay(int64_t price)

@@ -315,8 +315,8 @@ void InteractionActorExtra::ContinueInteraction(const std::string& id)
     const ChosenOption& option = *handed;
     _idOfContent = id;
     _indexOfContent = option.index;
-    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Actor_Extra,
-                                                                     InteractionOutcomeType::Success))
+    if (CharacterService::GET_MainCharacterData()->CharacterActionsDoneData()->CheckIfActionDoneFrequentlyAndShowPopup(
+            UniqueProfession_Actor_Extra, InteractionOutcomeType::Success))
         return;
     if (!PayForOption())
         return;
@@ -527,8 +527,10 @@ bool MayStartOnProject(const Action& action)
     engine::Log(action.className);
     if (RefusedWithoutProject())
         return false;
-    return !CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(action.type, InteractionOutcomeType::Success,
-                                                                         "", action.yearlyLimit);
+    return !CharacterService::GET_MainCharacterData()
+                ->CharacterActionsDoneData()
+                ->CheckIfActionDoneFrequentlyAndShowPopup(action.type, InteractionOutcomeType::Success, "",
+                                                          action.yearlyLimit);
 }
 
 template <class Action>

@@ -68,7 +68,7 @@ CharacterActionDone::Frequency CharacterActionDone::CheckSpecificActionDoneWithi
 
 bool CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(InteractionType action,
                                                                   InteractionOutcomeType outcome,
-                                                                  std::string_view targetUID, int allowedTries)
+                                                                  std::string_view targetUID, int allowedTries) const
 {
     const auto player = CharacterService::GET_MainCharacterData();
     auto& stats = *player->CharacterStatsData();

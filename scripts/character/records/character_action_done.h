@@ -39,10 +39,10 @@ public:
                                                                 int allowedCount) const;
 
     // True, with a "Not Yet!" popup, when the player has done this too often this year. With 0 tries allowed, the limit
-    // is drawn from the player's willpower and discipline. Static, as the rule reads the player's own log whatever
-    // holder it would be asked on: callers need not find a holder first, and none can pass the wrong one.
-    static bool CheckIfActionDoneFrequentlyAndShowPopup(InteractionType action, InteractionOutcomeType outcome,
-                                                        std::string_view targetUID = "", int allowedTries = 0);
+    // is drawn from the player's willpower and discipline. The count is of the player's own log whatever holder it is
+    // asked on.
+    bool CheckIfActionDoneFrequentlyAndShowPopup(InteractionType action, InteractionOutcomeType outcome,
+                                                 std::string_view targetUID = "", int allowedTries = 0) const;
 
 private:
     // One entry of the log, made by SaveCharacterActionDone.

@@ -658,8 +658,8 @@ void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
 
 void InteractionMusicianPracticeSession::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Musician_PracticeSession,
-                                                                     InteractionOutcomeType::Success, "", 6))
+    if (CharacterService::GET_MainCharacterData()->CharacterActionsDoneData()->CheckIfActionDoneFrequentlyAndShowPopup(
+            UniqueProfession_Musician_PracticeSession, InteractionOutcomeType::Success, "", 6))
         return;
     CloseOpenViews();
     PlayCutscene({.type = UniqueProfession_Musician_PracticeSession,

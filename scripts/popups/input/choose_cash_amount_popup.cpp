@@ -89,7 +89,8 @@ void ChooseCashAmountPopupView::GiveOrAsk(int64_t amount)
 {
     const bool isGift = _viewController.Model.CashAmountPopupType == Kind::GiveCash;
     const InteractionType type = isGift ? InteractionType::NPC_GiveCash : InteractionType::NPC_AskForCash;
-    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(type, InteractionOutcomeType::Success, "", 0))
+    if (CharacterService::GET_MainCharacterData()->CharacterActionsDoneData()->CheckIfActionDoneFrequentlyAndShowPopup(
+            type, InteractionOutcomeType::Success, "", 0))
         return;
     const Ref<TovrennaCharacter>& person = _viewController.Model.CharacterToInteractWith;
     Ref<BaseInteractionWithCharacter> interaction;

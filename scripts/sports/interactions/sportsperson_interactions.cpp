@@ -132,8 +132,8 @@ void InteractionSportspersonDrillAndImprove::ContinueInteraction(const std::stri
         return;
     _idOfContent = id;
     _indexOfContent = handed->index;
-    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Sportsperson_DrillAndImprove,
-                                                                     InteractionOutcomeType::Success, "", 7))
+    if (InteractionSteps::Player()->CharacterActionsDoneData()->CheckIfActionDoneFrequentlyAndShowPopup(
+            UniqueProfession_Sportsperson_DrillAndImprove, InteractionOutcomeType::Success, "", 7))
         return;
     _contentDicInUse = &DrillOptionsOf(sports.Career().SportType());
     PlayCutscene({.type = UniqueProfession_Sportsperson_DrillAndImprove,

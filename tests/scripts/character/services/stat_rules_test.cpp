@@ -184,8 +184,11 @@ TEST(ActionsDone, OnlyThisYearsTriesWithThatTargetAndOutcomeCount)
         player->CharacterActionsDoneData()->SaveCharacterActionDone(action, InteractWithType::Car, outcome, target,
                                                                     false);
     };
+    // Asked on anyone's log, the rule counts the player's own.
+    const auto stranger = PersonAged(30);
     const auto isRefused = [&](const char* target) {
-        return CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(action, Success, target, 2);
+        return stranger->CharacterActionsDoneData()->CheckIfActionDoneFrequentlyAndShowPopup(action, Success, target,
+                                                                                             2);
     };
 
     record(Success, "van");
