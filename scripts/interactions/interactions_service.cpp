@@ -112,6 +112,8 @@ void InteractionsService::Execute(Menu menu, InteractionRequest request)
     // so the gate refuses nothing there, and it keeps the age rules' refusals in one place whatever screen asks.
     // The full-time job's screen greys an action that the player is too young for and passes its tap on all the same,
     // for the action to answer; only what the age rules forbid stays closed there.
+    // The age rule: what AgeRules forbid to a minor, or between a minor and an adult, is refused here whatever screen,
+    // quick button or popup asks for it, so that no way round a screen's own test reaches it.
     const bool isFullTimeJob = menu == Menu::Work && request.work == WorkType::FullTimeJob;
     const bool isAdmitted = isFullTimeJob
                                 ? !AgeGate::Forbids(request.type, other) || AgeGate::AdmitsPlayer(AgeRules::AdultAge)
@@ -259,13 +261,12 @@ void InteractionsService::LoadSceneWithLoader(std::string sceneName)
     StartRoutine(LoadScene(std::move(sceneName)));
 }
 
-// The cover is the level loader fading in ("SceneTransition_Start"). Its second keeps to real time, as every way out of
-// a scene does, so that leaving a paused game does not wait for it to run again. Once the scene is asked for, the
-// action is over.
+// The cover is the level loader fading in ("SceneTransition_Start"), and a second of game time later the scene is
+// loaded. Once the scene is asked for, the action is over.
 Routine InteractionsService::LoadScene(std::string sceneName)
 {
     MainSceneTransitionManager::StartSceneTransition();
-    co_await engine::RealSeconds(1);
+    co_await engine::Seconds(1);
     engine::World::LoadScene(sceneName);
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
 }

@@ -1,5 +1,6 @@
 #include "scripts/interactions/interactions_service.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
@@ -266,6 +267,20 @@ TEST_F(Dispatch, LoadingASceneThroughTheServiceEndsTheActionOnceTheSceneIsLoaded
     test::StepSeconds(2);
     EXPECT_TRUE(isBuilt);
     EXPECT_EQ(closed, 1);
+}
+
+// The second behind the cover is one of game time.
+TEST_F(Dispatch, TheLoadersSecondIsOneOfGameTime)
+{
+    bool isBuilt = false;
+    engine::World::RegisterScene("View_Elsewhere", [&isBuilt] { isBuilt = true; });
+    InteractionsService::Instance().LoadSceneWithLoader("View_Elsewhere");
+    engine::Clock::SetTimeScale(0.25f);
+    test::StepSeconds(2);
+    EXPECT_FALSE(isBuilt);
+    engine::Clock::SetTimeScale(1);
+    test::StepSeconds(1);
+    EXPECT_TRUE(isBuilt);
 }
 
 TEST_F(Dispatch, APersonsListFollowsRelationAgesAndPlace)
