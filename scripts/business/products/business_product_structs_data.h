@@ -16,6 +16,9 @@ struct BusinessProductCatalogueEntry {
     std::string_view IconImg;
 
     // Built once and shared: a ticked quest is ticked for every holder.
+    // The engine layer: a quest is one of the engine's counted records, which are made at run time, so an entry that
+    // is a compile-time constant cannot hold the list as a member. The entry's QuestList builds it the first time it
+    // is asked, before any use of it, and hands out that same list from then on.
     const std::vector<Ref<BusinessQuest>>& QuestList() const;
 };
 
