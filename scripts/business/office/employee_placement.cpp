@@ -117,14 +117,25 @@ void PlaceEmployeePopupView::MainBtnClicked()
 
 void ChooseEmployeeToBePlacedPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<ChooseEmployeeToBePlacedPopupView>(ViewPrefabPath, true, ItemData);
+    ChooseEmployeeToBePlacedPopupView::SetViewController(*this);
+    UIViewService::SpawnUIView<ChooseEmployeeToBePlacedPopupView>(ViewPrefabPath, true);
+}
+
+const Ref<BusinessItemData>& ChooseEmployeeToBePlacedPopupView::ItemData() const
+{
+    return _viewController->ItemData;
 }
 
 void ChooseEmployeeToBePlacedPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    scrollViewPanelEmployees = Find("Employees");
+    equipmentTypeTxt = Find("EquipmentType");
+    noActiveEmployeesTxtObj = Find("NoEmployees");
+    mainPrefabContainer = Owner();
+    sharePictureHolder = Find("SharePicture");
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    SharingService::SharePictureOnTap(Find("Share"), sharePictureHolder);
     Find("Assign").OnTap([this] { MainBtnClicked(); });
     _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     InitData();
@@ -141,19 +152,22 @@ void ChooseEmployeeToBePlacedPopupView::InitData()
         return;
     for (const auto& person : business->HiredEmployees())
         if (person->BusinessEmployeeData() &&
-            person->BusinessEmployeeData()->RequiredBusinessItemType() == item->ItemType())
+            person->BusinessEmployeeData()->RequiredBusinessItemType() == ItemData()->ItemType())
             _generalCharacters.push_back(person);
-    Find("NoEmployees").SetVisible(_generalCharacters.empty());
+    noActiveEmployeesTxtObj.SetVisible(_generalCharacters.empty());
 }
 
 void ChooseEmployeeToBePlacedPopupView::SetupView()
 {
-    Find("EquipmentType").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(item->ItemType())));
+    equipmentTypeTxt.SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(ItemData()->ItemType())));
 }
 
+// The engine layer: the kit's list makes the cells from its one designed row and draws them again from their values,
+// so each cell's tick is its selected state, that of the employee ticked, in place of the tick objects of copied
+// cells (_ticksImages); with no employee it makes no cell.
 void ChooseEmployeeToBePlacedPopupView::SetupEmployeeCells()
 {
-    Find("Employees").SetRows(static_cast<int>(_generalCharacters.size()), [this](Widget row, int index) {
+    scrollViewPanelEmployees.SetRows(static_cast<int>(_generalCharacters.size()), [this](Widget row, int index) {
         const auto& person = _generalCharacters.at(index);
         const auto& job = person->BusinessEmployeeData();
         row.SetText(person->FirstName() + " " + person->LastName())
@@ -175,7 +189,12 @@ void ChooseEmployeeToBePlacedPopupView::CellClicked(int index)
 {
     engine::Log(fmt::format("Cell clicked #{}", index));
     _scrollViewText = _generalCharacters.at(index)->IdentityString();
-    Find("Employees").RefreshRows();
+    scrollViewPanelEmployees.RefreshRows();
+}
+
+void ChooseEmployeeToBePlacedPopupView::CloseBtnClicked()
+{
+    mainPrefabContainer->Destroy();
 }
 
 void ChooseEmployeeToBePlacedPopupView::MainBtnClicked()
@@ -188,11 +207,9 @@ void ChooseEmployeeToBePlacedPopupView::MainBtnClicked()
         }
     if (!_employeeInUse)
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee", "Choose an employee to assign.");
-    // The service's refusals are popups of their own, shown over the screen wherever it stands, so it needs no
-    // transform to show them at.
     BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(
-        _employeeInUse, item, BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData());
-    Owner().Destroy();
+        _employeeInUse, ItemData(), BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData(), &Owner());
+    mainPrefabContainer->Destroy();
 }
 
 namespace {

@@ -55,22 +55,42 @@ public:
     Ref<BusinessItemData> ItemData;
 };
 
+// The engine layer: the share button is the sharing service's (ShowShare), which, as the engine writes a capture over
+// later frames, puts the picture in the holder once it is written (ScreenshotCaptured).
 class ChooseEmployeeToBePlacedPopupView : public BasePopupView {
 public:
-    explicit ChooseEmployeeToBePlacedPopupView(Ref<BusinessItemData> item) : item(std::move(item)) {}
+    // Keeps the controller that opened the popup, written by it just before it spawns the view, and let go with the
+    // popup.
+    static void SetViewController(const ChooseEmployeeToBePlacedPopupController& controller)
+    {
+        _viewController = controller;
+    }
+    ~ChooseEmployeeToBePlacedPopupView() override { _viewController.reset(); }
 
     // The employee's portrait in a cell's picture.
     static void SetupAvatar(const Ref<TovrennaCharacter>& person, engine::Widget image);
 
 private:
+    static inline std::optional<ChooseEmployeeToBePlacedPopupController> _viewController;
+
     void Awake() override;
     void InitData();
     void SetupView();
     void SetupEmployeeCells();
     void CellClicked(int index);
     void MainBtnClicked();
+    void CloseBtnClicked();
+    // The piece that the controller's model names.
+    const Ref<BusinessItemData>& ItemData() const;
 
-    Ref<BusinessItemData> item;
+    // The list, the equipment's kind, the line shown when no employee fits, the popup's own object (destroying it
+    // closes the popup) and the holder of the shared picture.
+    Widget scrollViewPanelEmployees;
+    Widget equipmentTypeTxt;
+    Widget noActiveEmployeesTxtObj;
+    Handle<engine::Object> mainPrefabContainer;
+    Widget sharePictureHolder;
+
     std::vector<Ref<TovrennaCharacter>> _generalCharacters;
     std::string _scrollViewText;
     Ref<TovrennaCharacter> _employeeInUse;

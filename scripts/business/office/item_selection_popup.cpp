@@ -163,7 +163,7 @@ void BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem(const R
 
 void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
     const Ref<TovrennaCharacter>& employeeCharacter, const Ref<BusinessItemData>& itemData,
-    const Ref<BuildingOfficeData>& officeLocation)
+    const Ref<BuildingOfficeData>& officeLocation, engine::Object* /*transform*/)
 {
     const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || !employeeCharacter || !officeLocation)

@@ -170,9 +170,11 @@ private:
 class BusinessItemInteractionService {
 public:
     void ExecuteInteraction_SellBusinessItem(const Ref<BusinessItemData>& itemData);
+    // The transform of the screen that asks is taken and not used.
     void ExecuteInteraction_AssignEmployeeToBusinessItem(const Ref<TovrennaCharacter>& employeeCharacter,
                                                          const Ref<BusinessItemData>& itemData,
-                                                         const Ref<BuildingOfficeData>& officeLocation);
+                                                         const Ref<BuildingOfficeData>& officeLocation,
+                                                         engine::Object* transform = nullptr);
     void ExecuteInteraction_RepairBusinessItem(const Ref<BusinessItemData>& itemData);
     void ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
         const Ref<BusinessItemData>& itemEquipmentData, const Ref<BusinessProductIngredient>& productIngredientToLoad);
