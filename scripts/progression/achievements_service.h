@@ -26,8 +26,7 @@ public:
     static void ConfirmBeforeShowing(const Ref<BasePopup>& next);
 
     // Only queues the popup.
-    static void EnqueuePopupDataAndShow_AchievementCompleted(std::string title, std::string description,
-                                                             std::string iconPath);
+    void EnqueuePopupDataAndShow_AchievementCompleted(std::string title, std::string description, std::string iconPath);
 
     static bool IsAchieved(const JsonModel::Achievement& definition);
     static std::string IconOf(const JsonModel::Achievement& definition);

@@ -89,8 +89,8 @@ void CharacterVisualManager::SetupCharacterMainAvatar()
     if (!IsPlayerBaby())
         babyAvatarImg.SetVisible(false);
     if (const auto figure = booth->Sitter())
-        CharacterEmotionService::MakeCharacterEmotion(*figure, MoodOf(Player()->CharacterStatsData()->Happiness()),
-                                                      MoodSeconds, 1.0f);
+        CharacterEmotionService().MakeCharacterEmotion(*figure, MoodOf(Player()->CharacterStatsData()->Happiness()),
+                                                       MoodSeconds, 1.0f);
 }
 
 void CharacterVisualManager::FollowPlayer()

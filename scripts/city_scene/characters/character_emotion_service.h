@@ -16,13 +16,11 @@ class CharacterEmotionService {
 public:
     using CharacterEmotion = engine::Emotion;
 
-    static void MakeCharacterEmotion(engine::Figure& figure, CharacterEmotion emotion, float duration,
-                                     float weightPower);
+    void MakeCharacterEmotion(engine::Figure& figure, CharacterEmotion emotion, float duration, float weightPower);
 
     // Does nothing for a minor.
-    static void MakeAnEmotionForSex(const Ref<TovrennaCharacter>& character, engine::Figure& male,
-                                    engine::Figure& female);
-    static void StopEmotions(const Ref<TovrennaCharacter>& character, engine::Figure& male, engine::Figure& female);
+    void MakeAnEmotionForSex(const Ref<TovrennaCharacter>& character, engine::Figure& male, engine::Figure& female);
+    void StopEmotions(const Ref<TovrennaCharacter>& character, engine::Figure& male, engine::Figure& female);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

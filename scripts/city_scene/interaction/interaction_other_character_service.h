@@ -17,7 +17,7 @@ public:
 
     // By the player's age: a child's line from 5 to 15 and also below 5, an adult's from 16 to 60, and over 60 the
     // lines for a grandparent.
-    static std::string GetProperAgeGreeting();
+    std::string GetProperAgeGreeting();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -132,8 +132,9 @@ void SexMiniGameView::Start()
 
     engine::Figure& mine = *playerFace->Sitter();
     engine::Figure& theirs = *partnerFace->Sitter();
-    CharacterEmotionService::MakeAnEmotionForSex(Player(), mine, mine);
-    CharacterEmotionService::MakeAnEmotionForSex(_characterInUse, theirs, theirs);
+    CharacterEmotionService emotions;
+    emotions.MakeAnEmotionForSex(Player(), mine, mine);
+    emotions.MakeAnEmotionForSex(_characterInUse, theirs, theirs);
 }
 
 void SexMiniGameView::TapToAction()
@@ -208,8 +209,9 @@ Routine SexMiniGameView::FinishingSequence()
     SupportingMainPopupController().SetupControllerAndSpawnView();
     engine::Figure& mine = *playerFace->Sitter();
     engine::Figure& theirs = *partnerFace->Sitter();
-    CharacterEmotionService::StopEmotions(Player(), mine, mine);
-    CharacterEmotionService::StopEmotions(partner, theirs, theirs);
+    CharacterEmotionService emotions;
+    emotions.StopEmotions(Player(), mine, mine);
+    emotions.StopEmotions(partner, theirs, theirs);
     CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(partner);
     CloseEverything();
 }

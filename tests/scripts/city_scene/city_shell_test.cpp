@@ -1478,8 +1478,9 @@ TEST(PassersByGreeting, SuitsThePlayersAge)
     for (const auto& [age, gender, lines] : cases) {
         GivenLife(age, gender);
         std::set<std::string> said;
+        InteractionOtherCharacterService service;
         for (int time = 0; time < 200; ++time)
-            said.insert(InteractionOtherCharacterService::GetProperAgeGreeting());
+            said.insert(service.GetProperAgeGreeting());
         EXPECT_EQ(said, *lines) << age;
     }
 }
