@@ -44,6 +44,12 @@ InteractionRow Runs(InteractionType type, void (*action)())
     return {type, [action](const InteractionRequest&) { action(); }};
 }
 
+// An owner's action: the dispatcher makes the business service for the tap.
+InteractionRow Runs(InteractionType type, void (Service::*action)())
+{
+    return {type, [action](const InteractionRequest&) { (Service().*action)(); }};
+}
+
 // The product, office or item that a row is about; a row without one does nothing.
 template <class Subject>
 InteractionRow On(InteractionType type, void (*action)(const Ref<Subject>&))
@@ -55,12 +61,12 @@ InteractionRow On(InteractionType type, void (*action)(const Ref<Subject>&))
 }
 
 // The same for an action of a service, which is made for the tap.
-template <class Subject, class Service>
-InteractionRow On(InteractionType type, void (Service::*action)(const Ref<Subject>&))
+template <class Subject, class Acting>
+InteractionRow On(InteractionType type, void (Acting::*action)(const Ref<Subject>&))
 {
     return {type, [action](const InteractionRequest& request) {
                 if (const auto subject = request.subject.As<Subject>())
-                    (Service().*action)(subject);
+                    (Acting().*action)(subject);
             }};
 }
 
@@ -117,11 +123,19 @@ InteractionRow OnPerson(InteractionType type, void (*action)(const Ref<TovrennaC
             }};
 }
 
+InteractionRow OnPerson(InteractionType type, void (Service::*action)(const Ref<TovrennaCharacter>&))
+{
+    return {type, [action](const InteractionRequest& request) {
+                if (request.character)
+                    (Service().*action)(request.character);
+            }};
+}
+
 // Only a person seated at a desk can be taken off it.
 void RemoveFromDeskIfPlaced(const Ref<TovrennaCharacter>& person)
 {
     if (person->BusinessEmployeeData() && person->BusinessEmployeeData()->IsPlaced())
-        return Service::ExecuteInteraction_RemoveFromDeskEmployee(person);
+        return Service().ExecuteInteraction_RemoveFromDeskEmployee(person);
     ConfirmDialogUI::Ask({.Title = "Employee Not Assigned",
                           .Message = "This employee is not assigned to any workstation.",
                           .PositiveButtonText = "Ok",
@@ -135,10 +149,10 @@ const InteractionRows tables[] = {
         Opens<CreateProductPopupController>(Business_CreateProduct, false),
         Opens<BusinessEmployeesListController>(Business_EmployeesList, ListType::EmployeesList),
         Opens<BusinessEmployeesListController>(Business_HireEmployee, ListType::HireEmployeesList),
-        Runs(Business_EmployeeMakeParty, Service::ExecuteInteraction_MakePartyForEmployees),
-        Runs(Business_ToggleDoorOpenClose, Service::ExecuteInteraction_ToggleOpenCloseDoorForCustomers),
-        Runs(Business_PayTax, Service::ExecuteInteraction_PayTax),
-        Runs(Business_SellCompany, Service::ExecuteInteraction_SellCompany),
+        Runs(Business_EmployeeMakeParty, &Service::ExecuteInteraction_MakePartyForEmployees),
+        Runs(Business_ToggleDoorOpenClose, &Service::ExecuteInteraction_ToggleOpenCloseDoorForCustomers),
+        Runs(Business_PayTax, &Service::ExecuteInteraction_PayTax),
+        Runs(Business_SellCompany, &Service::ExecuteInteraction_SellCompany),
         ActionsListController::RowOpening(Business_CompanySettings, ActionsViewType::BusinessMenuManageCompany),
         Opens<BusinessOfficeEquipmentController>(Business_OfficeEquipment),
         Opens<TakeOutMoneyPopupController>(Business_TakeOutMoney),
@@ -184,16 +198,16 @@ const InteractionRows tables[] = {
     {Menu::BusinessEmployees, {
         Opens<HireNewEmployeePopupController>(Business_HireEmployee),
         Opens<BusinessEmployeeCandidatesListController>(Business_EmployeeCandidates),
-        Runs(Business_EmployeeMakeParty, Service::ExecuteInteraction_MakePartyForEmployees),
+        Runs(Business_EmployeeMakeParty, &Service::ExecuteInteraction_MakePartyForEmployees),
     }},
     {Menu::Person, {
-        OnPerson(Business_NPC_Appreciate, Service::ExecuteInteraction_AppreciateEmployee),
-        OnPerson(Business_NPC_FireEmployee, Service::ExecuteInteraction_FireEmployee),
+        OnPerson(Business_NPC_Appreciate, &Service::ExecuteInteraction_AppreciateEmployee),
+        OnPerson(Business_NPC_FireEmployee, &Service::ExecuteInteraction_FireEmployee),
         OnPerson(Business_NPC_RemoveFromDesk, RemoveFromDeskIfPlaced),
-        OnPerson(Business_NPC_GiveRaise, Service::ExecuteInteraction_GiveRaiseEmployee),
-        OnPerson(Business_NPC_AskFixBugs, Service::ExecuteInteraction_FixBugsEmployee),
-        OnPerson(Business_NPC_AskWorkOnFeature, Service::ExecuteInteraction_WorkOnFeatureEmployee),
-        OnPerson(Business_EmployeeTraining, Service::ExecuteInteraction_TrainingEmployee),
+        OnPerson(Business_NPC_GiveRaise, &Service::ExecuteInteraction_GiveRaiseEmployee),
+        OnPerson(Business_NPC_AskFixBugs, &Service::ExecuteInteraction_FixBugsEmployee),
+        OnPerson(Business_NPC_AskWorkOnFeature, &Service::ExecuteInteraction_WorkOnFeatureEmployee),
+        OnPerson(Business_EmployeeTraining, &Service::ExecuteInteraction_TrainingEmployee),
         {Business_ChangeEmployeeSalary, [](const InteractionRequest& request) {
              BusinessChangeEmployeeSalaryPopupController(request.character, false,
                                                          BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business)
@@ -203,7 +217,7 @@ const InteractionRows tables[] = {
     {Menu::BusinessProduct, {
         {Business_ProductCancel, [](const InteractionRequest& request) {
              if (const auto product = request.subject.As<BusinessProduct>())
-                 Service::ExecuteInteractionBusiness_ProductCancel(product, request.parentView.Get());
+                 Service().ExecuteInteractionBusiness_ProductCancel(product, request.parentView.Get());
          }},
         On<BusinessProduct>(Business_ProductMarkUp, OpenMarkUp),
         On<BusinessProduct>(Business_PurchaseProductIngredients, OpenIngredients),

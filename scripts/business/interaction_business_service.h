@@ -10,82 +10,81 @@ class Object;
 namespace TOVRENNA_FILES::Scripts {
 
 // The owner's actions on a company. Each asks first where it matters, reports its result and writes the story.
-// The actions keep nothing between calls, so they are static rather than a component that a scene object carries.
-// A component was only wanted as the host of a waiting routine; seating an employee, the one action that would wait,
-// seats at once in the pick list's callback (OfficeWorkStations), which holds the workstation chosen, so no host
-// object and no field for the chosen workstation (_workStationSelectedName) are needed. That is the engine layer's
-// stand-in: its dialogs and pick lists keep their own callbacks alive until answered, where a scene object had to carry
-// the service meanwhile.
+// Every caller makes one for the action and drops it afterwards. It is a plain class, not a component: a component
+// was only wanted as the host of a waiting routine, and seating an employee, the one action that would wait, seats at
+// once in the pick list's callback (OfficeWorkStations), which holds the workstation chosen, so no host object and no
+// field for the chosen workstation (_workStationSelectedName) are needed. That is the engine layer's stand-in: its
+// dialogs and pick lists keep their own callbacks alive until answered, where a scene object had to carry the service
+// meanwhile.
 class InteractionBusinessService {
 public:
     // Closes every company's books for the year. A company that went under is closed; the others go on.
-    static void ProcessYearlyAlgorithms_Business();
+    void ProcessYearlyAlgorithms_Business();
 
     // Money between the owner and a company; a negative amount, or one that is not there, is refused.
-    static void ExecuteInteraction_TakeOutMoney(const Ref<BusinessData>& business, int64_t amount);
-    static void ExecuteInteraction_MakeInvestment(const Ref<BusinessData>& business, int64_t amount);
+    void ExecuteInteraction_TakeOutMoney(const Ref<BusinessData>& business, int64_t amount);
+    void ExecuteInteraction_MakeInvestment(const Ref<BusinessData>& business, int64_t amount);
 
     // 19% of the year's profit, once a year.
-    static void ExecuteInteraction_PayTax();
-    static int64_t YearlyProfitForTax(const BusinessData& business);
+    void ExecuteInteraction_PayTax();
+    int64_t YearlyProfitForTax(const BusinessData& business);
 
     // One more workstation in the company's office, told and written down; the first is saved at once, and the office
     // on show switches the new desk on. Without a company nothing happens.
-    static void ExecuteInteraction_BuyOfficeEquipment(const Ref<BusinessData>& business);
+    void ExecuteInteraction_BuyOfficeEquipment(const Ref<BusinessData>& business);
 
     // Opens or closes the front door of the premises in play.
-    static void ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
+    void ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
 
     // Asks, under the parent given (none asks at the top level), then takes the product off the company's offer and
     // empties the equipment that held its stock.
-    static void ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product,
-                                                         engine::Object* parent = nullptr);
+    void ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product,
+                                                  engine::Object* parent = nullptr);
 
     // The staff. A candidate costs a year's salary; praise and a party rest them and lift their efficiency.
-    static void ExecuteInteraction_HireEmployee(const Ref<TovrennaCharacter>& person);
-    static void ExecuteInteraction_FireEmployee(const Ref<TovrennaCharacter>& person);
-    static void ExecuteInteraction_AppreciateEmployee(const Ref<TovrennaCharacter>& person);
-    static void ExecuteInteraction_MakePartyForEmployees();
-    static void ExecuteInteraction_RemoveFromDeskEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_HireEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_FireEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_AppreciateEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_MakePartyForEmployees();
+    void ExecuteInteraction_RemoveFromDeskEmployee(const Ref<TovrennaCharacter>& person);
     // Frees the numbered workstation the person sits at, and the person's record with it.
-    static void ExecuteInteraction_PlaceAndAssignEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_PlaceAndAssignEmployee(const Ref<TovrennaCharacter>& person);
 
     // A raise and two assignments are told and written down; training is only asked about. None changes a record.
-    static void ExecuteInteraction_GiveRaiseEmployee(const Ref<TovrennaCharacter>& person);
-    static void ExecuteInteraction_FixBugsEmployee(const Ref<TovrennaCharacter>& person);
-    static void ExecuteInteraction_WorkOnFeatureEmployee(const Ref<TovrennaCharacter>& person);
-    static void ExecuteInteraction_TrainingEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_GiveRaiseEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_FixBugsEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_WorkOnFeatureEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_TrainingEmployee(const Ref<TovrennaCharacter>& person);
 
     // Names, types and prices the software product of the company in play, and marks the company active. The company's
     // settings are the same change under another name.
-    static void ExecuteInteraction_EditProductSettings(const std::string& productName, const std::string& productType,
-                                                       int64_t productPrice);
-    static void ExecuteInteraction_EditCompanySettings(const std::string& productName, const std::string& productType,
-                                                       int64_t productPrice);
+    void ExecuteInteraction_EditProductSettings(const std::string& productName, const std::string& productType,
+                                                int64_t productPrice);
+    void ExecuteInteraction_EditCompanySettings(const std::string& productName, const std::string& productType,
+                                                int64_t productPrice);
 
     // The menus reach these features through their own screens; the owner's actions themselves do nothing.
-    static void ExecuteInteraction_CreateProduct() {}
-    static void ExecuteInteraction_ProductDevelopment() {}
-    static void ExecuteInteraction_ProductReviews() {}
-    static void ExecuteInteraction_PromoteProduct() {}
-    static void ExecuteInteraction_EmployeesList() {}
-    static void ExecuteInteraction_CompanyProgress() {}
-    static void ExecuteInteraction_ChangeSalaries() {}
+    void ExecuteInteraction_CreateProduct() {}
+    void ExecuteInteraction_ProductDevelopment() {}
+    void ExecuteInteraction_ProductReviews() {}
+    void ExecuteInteraction_PromoteProduct() {}
+    void ExecuteInteraction_EmployeesList() {}
+    void ExecuteInteraction_CompanyProgress() {}
+    void ExecuteInteraction_ChangeSalaries() {}
 
     // Ten fresh customer reviews of the software product of the company in play, in place of the old ones.
-    static void GenerateProductReviews();
+    void GenerateProductReviews();
 
     // Three offers for the company in play; prison sells every company at once.
-    static void ExecuteInteraction_SellCompany();
-    static void SellBusinessBecauseWentToPrison();
+    void ExecuteInteraction_SellCompany();
+    void SellBusinessBecauseWentToPrison();
 
     // The founding screen has checked everything and taken the deposit; the money here is the deposit less a year's
     // rent of the office.
-    static void ExecuteInteraction_StartBusiness(const std::string& companyName,
-                                                 const Ref<JsonModel::BusinessTypeData>& businessType,
-                                                 int64_t moneyDeposited, int64_t ownerSalary, int64_t ownerShare,
-                                                 const Ref<BuildingOfficeData>& office,
-                                                 const Ref<BusinessLogoDesign>& logo);
+    void ExecuteInteraction_StartBusiness(const std::string& companyName,
+                                          const Ref<JsonModel::BusinessTypeData>& businessType, int64_t moneyDeposited,
+                                          int64_t ownerSalary, int64_t ownerShare,
+                                          const Ref<BuildingOfficeData>& office, const Ref<BusinessLogoDesign>& logo);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -80,7 +80,7 @@ void MainScreenController::ProcessIfBusinessActive()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     if (life->CharacterOccupationData()->IsBusinessActive())
-        InteractionBusinessService::ProcessYearlyAlgorithms_Business();
+        InteractionBusinessService().ProcessYearlyAlgorithms_Business();
 }
 
 void MainScreenController::ProcessIfHasPropertyAssets()

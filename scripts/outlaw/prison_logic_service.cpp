@@ -79,7 +79,7 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
     // the player's companies and dress the player's avatar.
     if (character == CharacterService::GET_MainCharacterData() &&
         character->CharacterOccupationData()->IsBusinessActive() && !BusinessDataService().PlayerBusinesses().empty())
-        InteractionBusinessService::SellBusinessBecauseWentToPrison();
+        InteractionBusinessService().SellBusinessBecauseWentToPrison();
     BecomeConvict(*character->CharacterOccupationData());
     CharacterPreconditionService::AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
                                                              false);

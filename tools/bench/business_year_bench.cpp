@@ -30,7 +30,7 @@ void YearStep(benchmark::State& state)
     state.counters["companies"] = static_cast<double>(companies.size());
     state.counters["offices"] = static_cast<double>(offices);
     for (auto _ : state) {
-        InteractionBusinessService::ProcessYearlyAlgorithms_Business();
+        InteractionBusinessService().ProcessYearlyAlgorithms_Business();
         state.PauseTiming();
         QueuesDispatcher::ClearMainPopupQueue();
         state.ResumeTiming();

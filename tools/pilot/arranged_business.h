@@ -30,7 +30,7 @@ inline Ref<BusinessData> ArrangeBusiness(const std::string& name, BusinessType k
                                 engine::Color{0, 0, 0, 1}, engine::Color{0, 0, 1, 1});
     // As the founding screen does: the premises chosen are the ones in play when the company starts.
     BusinessDataService().SetCurrentAccessingBusiness_BuildingOfficeData(office);
-    InteractionBusinessService::ExecuteInteraction_StartBusiness(name, type, account, 0, 100, office, logo);
+    InteractionBusinessService().ExecuteInteraction_StartBusiness(name, type, account, 0, 100, office, logo);
     return BusinessDataService().GetCurrentAccessingBusinessData();
 }
 

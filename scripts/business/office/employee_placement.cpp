@@ -250,7 +250,7 @@ const InteractionRows
                     if (!item || !BusinessDataService().GetCurrentAccessingBusinessData())
                         return;
                     if (const auto person = SeatedAt(*item))
-                        return InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(person);
+                        return InteractionBusinessService().ExecuteInteraction_RemoveFromDeskEmployee(person);
                     Notice("No employee at this workstation", "There is no employee at this workstation.");
                 }}});
 

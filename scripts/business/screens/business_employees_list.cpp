@@ -119,7 +119,7 @@ void BusinessEmployeesListView::CellClicked(const Ref<TovrennaCharacter>& person
 void BusinessEmployeesListView::HireBtnClicked(const Ref<TovrennaCharacter>& person)
 {
     Tap();
-    InteractionBusinessService::ExecuteInteraction_HireEmployee(person);
+    InteractionBusinessService().ExecuteInteraction_HireEmployee(person);
 }
 
 void BusinessEmployeesListView::OnEnable()

@@ -78,6 +78,7 @@ void BusinessMoneyTransferPopupView::CloseBtnClicked()
 
 void BusinessMoneyTransferPopupView::Transfer()
 {
+    InteractionBusinessService owner;
     VibrationService::VibrateHaptic();
     const auto amount = engine::ParseInteger(Find("Amount").TypedText());
     if (intoWarlordCompany) {
@@ -104,9 +105,9 @@ void BusinessMoneyTransferPopupView::Transfer()
         return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
     // An amount of 0 moves nothing, and is reported and written down like any other transfer.
     if (isInvestment)
-        InteractionBusinessService::ExecuteInteraction_MakeInvestment(_businessData, *amount);
+        owner.ExecuteInteraction_MakeInvestment(_businessData, *amount);
     else
-        InteractionBusinessService::ExecuteInteraction_TakeOutMoney(_businessData, *amount);
+        owner.ExecuteInteraction_TakeOutMoney(_businessData, *amount);
     Owner().Destroy();
 }
 

@@ -302,7 +302,7 @@ void BusinessOfficeEquipmentPopupView::BuyAndAndNewWorkstationBtnClicked()
             "Workstation Limit", "You have reached the maximum limit of workstations at the office.");
     if (!FinancesDataService::TakeMoneyFromBusiness(businessData, WorkstationPrice, false))
         return;
-    InteractionBusinessService::ExecuteInteraction_BuyOfficeEquipment(businessData);
+    InteractionBusinessService().ExecuteInteraction_BuyOfficeEquipment(businessData);
     Owner().Destroy();
 }
 

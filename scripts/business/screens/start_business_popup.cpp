@@ -240,9 +240,9 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     // company the one in play but leaves its premises to the caller, and without them the first visit found no office,
     // an obvious fault mended.
     businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(office);
-    InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY,
-                                                                 deposit - _deductedOfficeValue, salary, 100, office,
-                                                                 Globals().TEMP_BUSINESS_LOGO_DESIGN);
+    InteractionBusinessService().ExecuteInteraction_StartBusiness(name, Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY,
+                                                                  deposit - _deductedOfficeValue, salary, 100, office,
+                                                                  Globals().TEMP_BUSINESS_LOGO_DESIGN);
     Globals().IS_BUSINESS_ACTIVE = true;
     ActiveSceneMode() = SceneMode::Business;
     // The main screen is told at once, an obvious fault mended: under the cover, and for good where there is no 3D

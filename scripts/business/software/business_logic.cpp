@@ -62,7 +62,7 @@ void BusinessLogic::TrackProductComponents(const SoftwareComponent& softwareComp
         return;
     OnStopEmployeeWork.Raise();
     product.SetProductLevel(product.ProductLevel() + 1);
-    InteractionBusinessService::GenerateProductReviews();
+    InteractionBusinessService().GenerateProductReviews();
     BusinessSoftwareComponentGenerator{}.GenerateProductLevelSoftwareComponentsRequirements(product.ProductLevel(),
                                                                                             true);
     BusinessProductLevelUpPopupController{}.SetupControllerAndSpawnView();

@@ -48,8 +48,8 @@ Ref<BuildingOfficeData> OfficeAt(int rentPerMonth, int buildingNumber = 3)
 
 Ref<BusinessData> Found(const std::string& name, std::string type = "CoffeeShop", int64_t deposit = 20'000)
 {
-    InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Kind(std::move(type)), deposit, 30'000, 100,
-                                                                 OfficeAt(1'500), New<BusinessLogoDesign>());
+    InteractionBusinessService().ExecuteInteraction_StartBusiness(name, Kind(std::move(type)), deposit, 30'000, 100,
+                                                                  OfficeAt(1'500), New<BusinessLogoDesign>());
     return BusinessDataService().GetCurrentAccessingBusinessData();
 }
 
@@ -336,8 +336,8 @@ TEST(BusinessFounding, PremisesAreDrawnAnewAndTakenOnesAreNeverOffered)
         EXPECT_GT(place.Area, 0);
     }
     const auto taken = places.front().BuildingNumber.front();
-    InteractionBusinessService::ExecuteInteraction_StartBusiness("Taken", Kind("CoffeeShop"), 50'000, 0, 100,
-                                                                 OfficeAt(100, taken), New<BusinessLogoDesign>());
+    InteractionBusinessService().ExecuteInteraction_StartBusiness("Taken", Kind("CoffeeShop"), 50'000, 0, 100,
+                                                                  OfficeAt(100, taken), New<BusinessLogoDesign>());
     for (int draw = 0; draw < 20; ++draw)
         for (const auto& place : OfficeShopListView::InitCells_OfficesAndShops(nullptr))
             EXPECT_NE(place.BuildingNumber.front(), taken);

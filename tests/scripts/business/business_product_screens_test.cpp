@@ -466,24 +466,25 @@ TEST(BusinessProductScreens, TheMarkUpRefusesBlanksAndTellsALaunchInFull)
 // The company's settings are the product's settings under another name; without a company in play both change nothing.
 TEST(BusinessProductScreens, ProductSettingsNameTypeAndPriceTheSoftwareAndMarkTheCompanyActive)
 {
+    InteractionBusinessService owner;
     BusinessDataService businessDataService;
     GivenLife(30);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
     business->SetIsBusinessActive(false);
     businessDataService.SetCurrentAccessingBusinessData(nullptr);
-    InteractionBusinessService::ExecuteInteraction_EditProductSettings("Ledgerly", "Finance", 12);
+    owner.ExecuteInteraction_EditProductSettings("Ledgerly", "Finance", 12);
     test::StepFrames(20);
     EXPECT_FALSE(test::Shows("Product Changed"));
     EXPECT_EQ(business->ProductData()->ProductName(), "");
     EXPECT_FALSE(business->IsBusinessActive());
 
     businessDataService.SetCurrentAccessingBusinessData(business);
-    using Edit = void (*)(const std::string&, const std::string&, int64_t);
+    using Edit = void (InteractionBusinessService::*)(const std::string&, const std::string&, int64_t);
     for (const Edit edit : {Edit(&InteractionBusinessService::ExecuteInteraction_EditProductSettings),
                             Edit(&InteractionBusinessService::ExecuteInteraction_EditCompanySettings)}) {
         business->SetIsBusinessActive(false);
         const int64_t price = edit == &InteractionBusinessService::ExecuteInteraction_EditProductSettings ? 12 : 30;
-        edit("Ledgerly", "Finance", price);
+        (owner.*edit)("Ledgerly", "Finance", price);
         test::StepFrames(20);
         EXPECT_TRUE(business->IsBusinessActive());
         EXPECT_EQ(business->ProductData()->ProductName(), "Ledgerly");
@@ -582,7 +583,7 @@ TEST(BusinessProductScreens, NewReviewsDrawTheirTenStarCountsFirstAndThenTheirTe
             expected.emplace_back(ahead.Next(1, 6), "");
         for (auto& [stars, text] : expected)
             text = ahead.Pick(*tables[stars - 1]);
-        InteractionBusinessService::GenerateProductReviews();
+        InteractionBusinessService().GenerateProductReviews();
         const auto& reviews = business->ProductData()->ProductReviews();
         ASSERT_EQ(reviews.size(), 10u);
         for (size_t n = 0; n < reviews.size(); ++n) {

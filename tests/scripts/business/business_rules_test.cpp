@@ -59,7 +59,7 @@ TEST(BusinessRules, ASoftwareProductStartsBlankAndItsReviewsAreChangedInPlace)
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
     auto& reviews = business->ProductData()->ProductReviews();
     reviews.push_back(New<BusinessProductReview>(2, "Old news."));
-    InteractionBusinessService::GenerateProductReviews();
+    InteractionBusinessService().GenerateProductReviews();
     EXPECT_EQ(&business->ProductData()->ProductReviews(), &reviews);
     ASSERT_EQ(reviews.size(), 10u);
     for (const auto& review : reviews)

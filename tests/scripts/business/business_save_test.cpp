@@ -71,7 +71,7 @@ TEST(BusinessSave, ACancelledProductStaysGoneAfterARestart)
     CharacterService::SaveMainCharacterDataToFile();
     test::StepFrames();
 
-    InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(product);
+    InteractionBusinessService().ExecuteInteractionBusiness_ProductCancel(product);
     test::StepFrames(10);
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepFrames(10);

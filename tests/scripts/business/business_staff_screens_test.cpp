@@ -250,7 +250,7 @@ TEST(BusinessStaffScreens, FreeingAWorkstationTakesItsNumberAndResetsTheRecord)
     }
     // A seated figure, known by its name alone.
     engine::Object::Create(BusinessEmployeeManager::EmployeeObjectName(*rosa));
-    InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(rosa);
+    InteractionBusinessService().ExecuteInteraction_PlaceAndAssignEmployee(rosa);
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("Do you want to remove this employee from desk?"));
     Answer("Yes");
@@ -275,7 +275,7 @@ TEST(BusinessStaffScreens, FiringTakesTheSalaryOffTheBooksOnce)
     ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::ComputerProgrammer);
     const int64_t costs = business->BusinessFinances()->StaffSalariesCost();
     for (int firing = 0; firing < 2; ++firing) {
-        InteractionBusinessService::ExecuteInteraction_FireEmployee(rosa);
+        InteractionBusinessService().ExecuteInteraction_FireEmployee(rosa);
         test::StepFrames(10);
         ASSERT_TRUE(test::Shows("Do you want to fire this employee (Rosa " + rosa->LastName() + ")?"));
         Answer("Yes");
@@ -293,7 +293,7 @@ TEST(BusinessStaffScreens, FiringIsToldBeforeItsPopupComesUp)
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
     const auto rosa = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
     ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::ComputerProgrammer);
-    InteractionBusinessService::ExecuteInteraction_FireEmployee(rosa);
+    InteractionBusinessService().ExecuteInteraction_FireEmployee(rosa);
     test::StepFrames(10);
     std::vector<std::string> heard;
     const engine::Lifetime hearing;
@@ -315,7 +315,7 @@ TEST(BusinessStaffScreens, APartyIsToldBeforeItsPopupComesUp)
     GivenLife(35);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
     ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
-    InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees();
+    InteractionBusinessService().ExecuteInteraction_MakePartyForEmployees();
     test::StepFrames(10);
     std::vector<std::string> heard;
     const engine::Lifetime hearing;
@@ -334,6 +334,7 @@ TEST(BusinessStaffScreens, APartyIsToldBeforeItsPopupComesUp)
 // the company, whichever popup already waits its turn.
 TEST(BusinessStaffScreens, PraiseIsWrittenDownBeforeThePopupsComeUp)
 {
+    InteractionBusinessService owner;
     GivenLife(35);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
     const auto rosa = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
@@ -342,7 +343,7 @@ TEST(BusinessStaffScreens, PraiseIsWrittenDownBeforeThePopupsComeUp)
     MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) {
         heard.push_back(engine::World::Find<SupportingMainPopupView>() ? "story after popup" : "story");
     });
-    InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(rosa);
+    owner.ExecuteInteraction_AppreciateEmployee(rosa);
     test::StepFrames(10);
     Answer("Yes");
     EXPECT_EQ(heard, std::vector<std::string>{"story"});
@@ -354,7 +355,7 @@ TEST(BusinessStaffScreens, PraiseIsWrittenDownBeforeThePopupsComeUp)
     neighbour->SetBusinessEmployeeData(nullptr);
     QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
         PopupType::SimplePopup, "Icons/QuestionIcons/072-smile", "Waiting", "Still waiting here."));
-    InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(neighbour);
+    owner.ExecuteInteraction_AppreciateEmployee(neighbour);
     test::StepFrames(10);
     Answer("Yes");
     EXPECT_EQ(heard.size(), 2u);

@@ -43,7 +43,7 @@ TEST(BusinessYear, ABankruptCompanyClosesAndTheOthersStillHaveTheirYear)
     Books(second).SetFiscalYear(2);
     second->SetShouldOwnerGetSalaryPaid(true);
 
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
 
     const auto& left = player->MainCharacterBusinessData()->CurrentBusinesses();
     ASSERT_EQ(left.size(), 1u);
@@ -64,7 +64,7 @@ TEST(BusinessYear, ExactlyMinusFiftyThousandSurvivesAndOneMoreClosesTheLastCompa
         const auto business = ArrangeBusiness("Tightrope");
         Books(business).SetBankAccountBusiness(before);
         Books(business).SetFiscalYear(2);
-        Service::ProcessYearlyAlgorithms_Business();
+        Service().ProcessYearlyAlgorithms_Business();
         const bool survives = before == -38'000;
         EXPECT_EQ(player->MainCharacterBusinessData() != nullptr, survives);
         EXPECT_EQ(player->CharacterOccupationData()->IsBusinessActive(), survives);
@@ -81,7 +81,7 @@ TEST(BusinessYear, AYearOfSalesIsOneDayScaledAndChargesOnlyItsOwnStock)
     product->SetDayUnitsSold(1'000);
     product->SetDaySales(5'000);
 
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
 
     const int units = product->DayUnitsSold();
     EXPECT_GT(units, 0);
@@ -118,7 +118,7 @@ TEST(BusinessYear, StaffAgeRestAndNeverDropBelowTheirFloor)
     business->AddToHiredEmployees(worker);
     Books(business).SetFiscalYear(2);
 
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
 
     EXPECT_EQ(worker->Age(), 31);
     EXPECT_EQ(worker->BusinessEmployeeData()->Tiredness(), 0);
@@ -138,14 +138,14 @@ TEST(BusinessYear, TheFirstYearsRentAndANewcomersSalaryArePaidOnce)
     candidate->SetBusinessEmployeeData(New<BusinessEmployeeData>());
     candidate->BusinessEmployeeData()->SetSalary(20'000);
     candidate->BusinessEmployeeData()->SetEmployeeType(BusinessEmployeeType::Cashier);
-    Service::ExecuteInteraction_HireEmployee(candidate);
+    Service().ExecuteInteraction_HireEmployee(candidate);
     test::StepFrames(10);
     ASSERT_TRUE(test::TapText("Hire"));
     test::StepFrames(10);
     ASSERT_EQ(business->HiredEmployees().size(), 1u);
     EXPECT_EQ(Books(business).BankAccountBusiness(), 28'000);
 
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
     EXPECT_EQ(Books(business).BankAccountBusiness(), 28'000);
     EXPECT_EQ(Books(business).ProfitOrLoss(), engine::Decimal(0));
     // The story still tells the year's costs, paid or not at its end.
@@ -158,7 +158,7 @@ TEST(BusinessYear, TheFirstYearsRentAndANewcomersSalaryArePaidOnce)
     EXPECT_NE(line.find("Employee Salary Costs: $20,000"), std::string::npos) << line;
     EXPECT_NE(line.find("Office Costs: $12,000"), std::string::npos) << line;
 
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
     EXPECT_EQ(Books(business).BankAccountBusiness(), 28'000 - 12'000 - 20'000);
 }
 
@@ -169,7 +169,7 @@ TEST(BusinessYear, AMarginOfATinyRevenueIsHeldWithinThirtyTwoBits)
     const auto product = ArrangeSellingProduct(*business);
     product->SetPrice(0.01f);
     Books(business).SetBusinessPremisesCost(900'000'000'000);
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
     EXPECT_EQ(Books(business).NetProfitMargin(), INT_MIN);
 }
 
@@ -186,7 +186,7 @@ TEST(BusinessYear, TheReportRoundsAHalfOfRevenueToTheEvenNeighbour)
     research.front()->SetCompetition(80);
     business->Offices().front()->SetCustomerTrafficIndex(0);
 
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
 
     ASSERT_EQ(Books(business).Revenue(), engine::Decimal(16'425, 1));
     std::string line;
@@ -204,7 +204,7 @@ TEST(BusinessYear, EachCompanysReportFollowsTheOneBefore)
     const auto loss = ArrangeBusiness("Red Ink");
     const auto gain = ArrangeBusiness("Black Ink");
     ArrangeSellingProduct(*gain);
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
     EXPECT_LT(BusinessCompanyAnnualReportPopupView::ProfitOf(*loss), 0);
     EXPECT_GT(BusinessCompanyAnnualReportPopupView::ProfitOf(*gain), 0);
 
@@ -233,7 +233,7 @@ TEST(BusinessYear, TheFirstReportNamesTheYearAheadAsTheNextOne)
     const auto business = ArrangeBusiness("Black Ink");
     ArrangeSellingProduct(*business);
     ASSERT_EQ(Books(business).FiscalYear(), 1);
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
     BusinessDataService().ShowBusinessAnnualPopups();
     test::StepFrames(20);
     const auto reports = engine::World::FindAll<BusinessCompanyAnnualReportPopupView>();
@@ -252,7 +252,7 @@ TEST(BusinessYear, AReportOpenedUnderAnotherPopupShowsTheYearsSalesInItsRows)
         GivenLife(40);
         const auto business = ArrangeBusiness("Black Ink");
         const auto product = ArrangeSellingProduct(*business);
-        Service::ProcessYearlyAlgorithms_Business();
+        Service().ProcessYearlyAlgorithms_Business();
         const std::string sold = engine::FormatGrouped(product->DayUnitsSold());
         ASSERT_NE(sold, "0");
 
@@ -274,7 +274,7 @@ TEST(BusinessYear, AReportOnTopIsFilledInTheFrameAfterItOpensBeforeItCanBeSeen)
     GivenLife(40);
     const auto business = ArrangeBusiness("Black Ink");
     const auto product = ArrangeSellingProduct(*business);
-    Service::ProcessYearlyAlgorithms_Business();
+    Service().ProcessYearlyAlgorithms_Business();
     const std::string sold = fmt::format("(Units Sold: {})", engine::FormatGrouped(product->DayUnitsSold()));
     BusinessDataService().ShowBusinessAnnualPopups();
     const auto report = engine::World::FindAll<BusinessCompanyAnnualReportPopupView>();
@@ -315,7 +315,7 @@ TEST(BusinessYear, EachCompanyOfTenMillionShowsItsOwnNewStar)
         }
         std::vector<std::string> lines;
         engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-        Service::ProcessYearlyAlgorithms_Business();
+        Service().ProcessYearlyAlgorithms_Business();
         engine::SetLogSink([](std::string_view) {});
         EXPECT_EQ(std::ranges::count(lines, std::string("became famous popup")), 2);
         test::StepFrames(30);
@@ -342,7 +342,7 @@ TEST(BusinessYear, ARefusedNewStarDrawsNothing)
             player->CharacterFameData()->SetIsFamous(true);
         else
             ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, 12));
-        Service::ProcessYearlyAlgorithms_Business();
+        Service().ProcessYearlyAlgorithms_Business();
         after.push_back(SharedRandom().NextBits());
     }
     EXPECT_EQ(after[0], after[1]);
@@ -364,13 +364,13 @@ TEST(BusinessMoney, TaxIsNineteenPercentOfTheYearsProfitOnce)
     Books(business).SetStaffSalariesCost(50'000);
     Books(business).SetEquipmentCost(20'000);
     Books(business).SetDevelopmentCost(30'003);
-    EXPECT_EQ(Service::YearlyProfitForTax(*business), 99'997);
+    EXPECT_EQ(Service().YearlyProfitForTax(*business), 99'997);
 
-    Service::ExecuteInteraction_PayTax();
+    Service().ExecuteInteraction_PayTax();
     Answer("Yes");
     EXPECT_EQ(Books(business).BankAccountBusiness(), 100'000 - 18'999);
     EXPECT_TRUE(business->IsTaxPaid());
-    Service::ExecuteInteraction_PayTax();
+    Service().ExecuteInteraction_PayTax();
     test::StepFrames(30);
     EXPECT_TRUE(test::Shows("Tax Has Been Paid"));
 }
@@ -381,12 +381,12 @@ TEST(BusinessMoney, AYearWithoutProfitPaysNothingAndStaysOpen)
     GivenLife(40);
     const auto business = ArrangeBusiness("Break Even", BusinessType::CoffeeShop, 10'000);
     business->SetIsTaxPaid(false);
-    Service::ExecuteInteraction_PayTax();
+    Service().ExecuteInteraction_PayTax();
     Answer("Yes");
     EXPECT_TRUE(test::Shows("Tax Paid"));
     EXPECT_FALSE(business->IsTaxPaid());
     EXPECT_EQ(Books(business).BankAccountBusiness(), 10'000);
-    Service::ExecuteInteraction_PayTax();
+    Service().ExecuteInteraction_PayTax();
     test::StepFrames(30);
     EXPECT_FALSE(test::Shows("Tax Has Been Paid"));
     EXPECT_TRUE(test::Shows("Tax To Be Paid"));
@@ -398,14 +398,14 @@ TEST(BusinessMoney, ANegativeOrTooLargeTransferMovesNothing)
     player->CharacterFinancesData()->SetBankBalance(5'000);
     const auto business = ArrangeBusiness("Steady Books", BusinessType::CoffeeShop, 8'000);
     for (const int64_t amount : {-1'000, 0, 8'001}) {
-        Service::ExecuteInteraction_TakeOutMoney(business, amount);
-        Service::ExecuteInteraction_MakeInvestment(business, amount < 0 ? amount : 5'001);
+        Service().ExecuteInteraction_TakeOutMoney(business, amount);
+        Service().ExecuteInteraction_MakeInvestment(business, amount < 0 ? amount : 5'001);
     }
     EXPECT_EQ(Books(business).BankAccountBusiness(), 8'000);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 5'000);
 
-    Service::ExecuteInteraction_TakeOutMoney(business, 3'000);
-    Service::ExecuteInteraction_MakeInvestment(business, 1'000);
+    Service().ExecuteInteraction_TakeOutMoney(business, 3'000);
+    Service().ExecuteInteraction_MakeInvestment(business, 1'000);
     EXPECT_EQ(Books(business).BankAccountBusiness(), 6'000);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 7'000);
     EXPECT_EQ(Books(business).InvestmentTotal(), 8'000 + 12'000 + 1'000);
@@ -437,7 +437,7 @@ TEST(BusinessMoney, ASaleGivesTheChosenBuyersOfferAndEndsTheBusinessLife)
     Books(business).SetRevenue(1'000);
     BusinessDataService().SetCurrentAccessingBusinessData(business);
 
-    Service::ExecuteInteraction_SellCompany();
+    Service().ExecuteInteraction_SellCompany();
     Answer("Yes");
     const auto offers = ShownOffers();
     ASSERT_EQ(offers.size(), 3u);
@@ -463,7 +463,7 @@ TEST(BusinessMoney, APriceOfAHalfIsToldRoundedToTheEvenNeighbour)
         player->CharacterFinancesData()->SetBankBalance(0);
         const auto business = ArrangeBusiness("Half Measures", BusinessType::CoffeeShop, 0);
         Books(business).SetRevenue(engine::Decimal(25, 1));
-        Service::SellBusinessBecauseWentToPrison();
+        Service().SellBusinessBecauseWentToPrison();
         // Two years of revenue make a whole 5; only one year tells the rounding.
         if (player->CharacterFinancesData()->BankBalance() != 2)
             continue;
@@ -486,7 +486,7 @@ TEST(BusinessMoney, PrisonSellsEveryCompany)
     const auto first = ArrangeBusiness("First Shop", BusinessType::CoffeeShop, 10'000);
     const auto second = ArrangeBusiness("Second Shop", BusinessType::Bakery, -10'000);
     Books(first).SetRevenue(0);
-    Service::SellBusinessBecauseWentToPrison();
+    Service().SellBusinessBecauseWentToPrison();
     EXPECT_FALSE(player->MainCharacterBusinessData());
     // The first is worth its account; the second, in debt and without revenue, sells for 1.
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 10'001);

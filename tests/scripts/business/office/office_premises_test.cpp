@@ -48,7 +48,7 @@ TEST_F(OfficePremises, SellingTheCompanyInItsOfficeGoesBackToTheMainScreen)
     Enter();
     BusinessDataService().SetCurrentAccessingBusinessData(business);
     for (const bool sells : {false, true}) {
-        InteractionBusinessService::ExecuteInteraction_SellCompany();
+        InteractionBusinessService().ExecuteInteraction_SellCompany();
         test::StepSeconds(0.5f);
         ASSERT_TRUE(test::TapText("Yes"));
         test::StepSeconds(0.5f);

@@ -304,7 +304,7 @@ TEST_F(SalesDay, OpeningTheDoorIsOpenAsUsualEvenOnTheFirstDay)
         SCOPED_TRACE(hadCustomers);
         business->SetCustomersTotalNumber(hadCustomers ? 12 : 0);
         BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(false);
-        InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
+        InteractionBusinessService().ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
         test::StepSeconds(0.5f);
         ASSERT_TRUE(test::TapText("Confirm"));
         test::StepSeconds(0.5f);
