@@ -1,9 +1,11 @@
 #include "scripts/foundation/object_helpers.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "scripts/foundation/lazy_value.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sample_installer.h"
 #include "tests/support/engine_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -75,6 +77,20 @@ TEST(LazyValue, IsComputedAtMostOnceAndNeverAfterAWrite)
 }
 
 // A shuffle on the shared source draws once for each element after the first: a pair is swapped when its draw is 0.
+TEST(SampleInstaller, BindsTheTextAndMakesTheGreeterThatSaysIt)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    SampleInstaller installer;
+    EXPECT_EQ(installer.BoundGreeter(), nullptr);
+    installer.InstallBindings();
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(installer.BoundText(), "Hello World!");
+    ASSERT_NE(installer.BoundGreeter(), nullptr);
+    EXPECT_EQ(installer.BoundGreeter()->Text(), "Hello World!");
+    EXPECT_EQ(lines, std::vector<std::string>{"Hello World!"});
+}
+
 TEST(ListExtensions, ShuffleDrawsOnceForEachElementAfterTheFirst)
 {
     for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
