@@ -131,6 +131,7 @@ void ChooseEmployeeToBePlacedPopupView::Awake()
     BaseInitialize(0.1f);
     scrollViewPanelEmployees = Find("Employees");
     equipmentTypeTxt = Find("EquipmentType");
+    employeeRequiredTypeTxt = Find("EmployeeRequiredType");
     noActiveEmployeesTxtObj = Find("NoEmployees");
     mainPrefabContainer = Owner();
     sharePictureHolder = Find("SharePicture");

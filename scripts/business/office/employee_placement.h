@@ -83,10 +83,11 @@ private:
     // The piece that the controller's model names.
     const Ref<BusinessItemData>& ItemData() const;
 
-    // The list, the equipment's kind, the line shown when no employee fits, the popup's own object (destroying it
-    // closes the popup) and the holder of the shared picture.
+    // The list, the equipment's kind, the line of who is listed (left as the template has it), the line shown when no
+    // employee fits, the popup's own object (destroying it closes the popup) and the holder of the shared picture.
     Widget scrollViewPanelEmployees;
     Widget equipmentTypeTxt;
+    Widget employeeRequiredTypeTxt;
     Widget noActiveEmployeesTxtObj;
     Handle<engine::Object> mainPrefabContainer;
     Widget sharePictureHolder;
