@@ -47,12 +47,12 @@ bool GAction::IsAhievableGiven(const WorldStates::States& conditions) const
     return std::ranges::all_of(preconditions, [&](const auto& entry) { return conditions.contains(entry.first); });
 }
 
-bool GPlanner::GoalAchieved(const WorldStates::States& goal, const WorldStates::States& state)
+bool GPlanner::GoalAchieved(const WorldStates::States& goal, const WorldStates::States& state) const
 {
     return std::ranges::all_of(goal, [&](const auto& entry) { return state.contains(entry.first); });
 }
 
-std::vector<GAction*> GPlanner::ActionSubset(const std::vector<GAction*>& actions, const GAction* removeMe)
+std::vector<GAction*> GPlanner::ActionSubset(const std::vector<GAction*>& actions, const GAction* removeMe) const
 {
     std::vector<GAction*> subset;
     std::ranges::copy_if(actions, std::back_inserter(subset),

@@ -98,8 +98,8 @@ public:
 
     std::optional<ActionQueue> Plan(const std::vector<GAction*>& actions, const WorldStates::States& goal,
                                     const WorldStates& beliefStates) const;
-    static bool GoalAchieved(const WorldStates::States& goal, const WorldStates::States& state);
-    static std::vector<GAction*> ActionSubset(const std::vector<GAction*>& actions, const GAction* removeMe);
+    bool GoalAchieved(const WorldStates::States& goal, const WorldStates::States& state) const;
+    std::vector<GAction*> ActionSubset(const std::vector<GAction*>& actions, const GAction* removeMe) const;
 
 private:
     struct Node {
