@@ -18,8 +18,9 @@ void KeepTheCompanyWhole(PrivateMilitaryCompany& company)
 {
     company.Finances()->SetBankAccountBusiness(1'000'000'000);
     auto members = company.AlivePersonnel();
+    const PMCPersonnelSystem personnel(CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData());
     while (members.size() < 60) {
-        for (const auto& member : PMCPersonnelSystem::GenerateRandomPersonnelCharacters(1, false)) {
+        for (const auto& member : personnel.GenerateRandomPersonnelCharacters(1, false)) {
             member->Character()->CharacterStatsData()->SetLoyalty(100);
             company.Personnel().push_back(member);
         }

@@ -66,7 +66,7 @@ double HealthOf(const Ref<PMCPersonnel>& member)
 
 } // namespace
 
-PersonnelStats PMCPersonnelSystem::GeneratePersonnelStats(PersonnelType role)
+PersonnelStats PMCPersonnelSystem::GeneratePersonnelStats(PersonnelType role) const
 {
     const RoleStats& row = StatsOf(role);
     const int skillOffset = SharedRandom().Next(-10, 11);
@@ -81,7 +81,7 @@ PersonnelStats PMCPersonnelSystem::GeneratePersonnelStats(PersonnelType role)
     return {.Skill = skill, .Morale = morale, .Salary = salary, .Background = std::move(story)};
 }
 
-std::vector<Ref<PMCPersonnel>> PMCPersonnelSystem::GenerateRandomPersonnelCharacters(int count, bool needsAvatars)
+std::vector<Ref<PMCPersonnel>> PMCPersonnelSystem::GenerateRandomPersonnelCharacters(int count, bool needsAvatars) const
 {
     std::vector<PersonnelType> roles;
     for (const PersonnelType role : engine::EnumValues<PersonnelType>())
@@ -108,12 +108,12 @@ std::vector<Ref<PMCPersonnel>> PMCPersonnelSystem::GenerateRandomPersonnelCharac
     return members;
 }
 
-std::string PMCPersonnelSystem::GetRankByLevel(int level)
+std::string PMCPersonnelSystem::GetRankByLevel(int level) const
 {
     return level < 5 ? "Private" : level < 10 ? "Sergeant" : "Captain";
 }
 
-std::string PMCPersonnelSystem::NamesList(const std::vector<Ref<PMCPersonnel>>& members)
+std::string PMCPersonnelSystem::NamesList(const std::vector<Ref<PMCPersonnel>>& members) const
 {
     std::string names;
     for (const auto& member : members) {
@@ -258,7 +258,7 @@ void PMCPersonnelSystem::RemovePersonnelCharacter(const Ref<PMCPersonnel>& membe
         CharacterService::SaveMainCharacterDataToFile();
 }
 
-float PMCPersonnelSystem::GetTotalHealthOfAllPersonnel(const std::vector<Ref<TovrennaCharacter>>& people)
+float PMCPersonnelSystem::GetTotalHealthOfAllPersonnel(const std::vector<Ref<TovrennaCharacter>>& people) const
 {
     float total = 0;
     for (const auto& person : people)
@@ -298,28 +298,28 @@ void PMCPersonnelSystem::VoidLeaseContractsOf(const std::vector<Ref<PMCPersonnel
 
 // ---- Care
 
-void PMCPersonnelSystem::HealPersonnelCharacter(const Ref<PMCPersonnel>& member, int amount)
+void PMCPersonnelSystem::HealPersonnelCharacter(const Ref<PMCPersonnel>& member, int amount) const
 {
     member->Character()->CharacterStatsData()->IncreaseHealth(amount);
 }
 
-void PMCPersonnelSystem::TrainPersonnelCharacter(const Ref<PMCPersonnel>& member, int amount)
+void PMCPersonnelSystem::TrainPersonnelCharacter(const Ref<PMCPersonnel>& member, int amount) const
 {
     member->Train(amount);
 }
 
-void PMCPersonnelSystem::BoostMoralePersonnelCharacter(const Ref<PMCPersonnel>& member, int amount)
+void PMCPersonnelSystem::BoostMoralePersonnelCharacter(const Ref<PMCPersonnel>& member, int amount) const
 {
     member->IncreaseMorale(amount);
     member->Character()->CharacterStatsData()->IncreaseLoyalty(3);
 }
 
-std::string PMCPersonnelSystem::GetTrainingResultText(PersonnelType role)
+std::string PMCPersonnelSystem::GetTrainingResultText(PersonnelType role) const
 {
     return DrawWarlordText(WarlordContentData::PersonnelTrainingTexts, role);
 }
 
-std::string PMCPersonnelSystem::GetBoostMoraleText(PersonnelType role)
+std::string PMCPersonnelSystem::GetBoostMoraleText(PersonnelType role) const
 {
     return DrawWarlordText(WarlordContentData::MoraleBoostTexts, role);
 }

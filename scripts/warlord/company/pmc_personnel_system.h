@@ -18,13 +18,13 @@ public:
     explicit PMCPersonnelSystem(Ref<PrivateMilitaryCompany> company) : company(std::move(company)) {}
 
     // A new member's skill, morale, salary and story for the role.
-    static PersonnelStats GeneratePersonnelStats(PersonnelType role);
+    PersonnelStats GeneratePersonnelStats(PersonnelType role) const;
     // Adults of working roles, 20 to 39, each a person of the player's city. The company is not changed.
-    static std::vector<Ref<PMCPersonnel>> GenerateRandomPersonnelCharacters(int count, bool needsAvatars);
-    static std::string GetRankByLevel(int level);
+    std::vector<Ref<PMCPersonnel>> GenerateRandomPersonnelCharacters(int count, bool needsAvatars) const;
+    std::string GetRankByLevel(int level) const;
 
     // "Ann Lee (Heavy Gunner), Bo Ray (Sniper)".
-    static std::string NamesList(const std::vector<Ref<PMCPersonnel>>& members);
+    std::string NamesList(const std::vector<Ref<PMCPersonnel>>& members) const;
 
     void IncreaseMoraleForPersonnelAfterEvent(int amount) const;
     void DecreaseMoraleForPersonnelAfterEvent(int amount) const;
@@ -40,14 +40,14 @@ public:
     // A member dies and stays on the list with the role Dead. Nothing happens for an identity that no member has.
     void KillPersonnelCharacter(const std::string& identity, const std::string& reason) const;
     void RemovePersonnelCharacter(const Ref<PMCPersonnel>& member, bool isSaved) const;
-    static float GetTotalHealthOfAllPersonnel(const std::vector<Ref<TovrennaCharacter>>& people);
+    float GetTotalHealthOfAllPersonnel(const std::vector<Ref<TovrennaCharacter>>& people) const;
 
     // One member's care, paid for by the caller.
-    static void HealPersonnelCharacter(const Ref<PMCPersonnel>& member, int amount);
-    static void TrainPersonnelCharacter(const Ref<PMCPersonnel>& member, int amount);
-    static void BoostMoralePersonnelCharacter(const Ref<PMCPersonnel>& member, int amount);
-    static std::string GetTrainingResultText(PersonnelType role);
-    static std::string GetBoostMoraleText(PersonnelType role);
+    void HealPersonnelCharacter(const Ref<PMCPersonnel>& member, int amount) const;
+    void TrainPersonnelCharacter(const Ref<PMCPersonnel>& member, int amount) const;
+    void BoostMoralePersonnelCharacter(const Ref<PMCPersonnel>& member, int amount) const;
+    std::string GetTrainingResultText(PersonnelType role) const;
+    std::string GetBoostMoraleText(PersonnelType role) const;
 
     // Group care: the caller pays the summary's total first, then every member that the summary listed is treated,
     // none skipped for want of money that has already been paid.

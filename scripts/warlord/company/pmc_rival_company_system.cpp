@@ -84,7 +84,7 @@ void PMCRivalCompanySystem::GenerateRivalCompanies() const
 void PMCRivalCompanySystem::GenerateInitialStatsRivalCompany(const Ref<PMCRivalCompany>& rival) const
 {
     rival->SetYearsActive(Draw(1, 49));
-    rival->SetPersonnel(PMCPersonnelSystem::GenerateRandomPersonnelCharacters(Draw(5, 6), false));
+    rival->SetPersonnel(PMCPersonnelSystem(_pmc).GenerateRandomPersonnelCharacters(Draw(5, 6), false));
     rival->Finances()->SetBankAccountBusiness(Draw(1000000, 99999999));
     rival->Base()->SetFacilities(PMCFacilitySystem::GenerateRandomFacilities(_pmc));
     rival->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(_pmc, Draw(1, 19)));
@@ -107,7 +107,7 @@ void PMCRivalCompanySystem::GenerateYearChangeRivalCompany(const Ref<PMCRivalCom
     rival->SetHasIntelBeenRevealed(false);
     rival->IncrementYearsActive();
     if (rival->AlivePersonnel().empty())
-        rival->SetPersonnel(PMCPersonnelSystem::GenerateRandomPersonnelCharacters(Draw(5, 6), false));
+        rival->SetPersonnel(PMCPersonnelSystem(_pmc).GenerateRandomPersonnelCharacters(Draw(5, 6), false));
     rival->Finances()->SetBankAccountBusiness(Draw(1000000, 99999999));
     if (rival->Equipments().empty())
         rival->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(_pmc, Draw(1, 19)));

@@ -446,11 +446,12 @@ Ref<PMCMissionOrContract> PMCMissionOrContractSystem::GetRivalBattleAttackIntera
 }
 
 int64_t PMCMissionOrContractSystem::GetValueOfUnitsRequired(const Ref<PMCMissionOrContract>& job,
-                                                            const Ref<PrivateMilitaryCompany>&)
+                                                            const Ref<PrivateMilitaryCompany>& company)
 {
+    const PMCPersonnelSystem personnel(company);
     int64_t value = 0;
     for (const auto& [role, count] : job->RequiredPersonnel())
-        value += count * PMCPersonnelSystem::GeneratePersonnelStats(role).Salary;
+        value += count * personnel.GeneratePersonnelStats(role).Salary;
     for (const auto& [type, count] : job->RequiredEquipment())
         value += count * PMCEquipmentSystem::GetValueOfEquipment(type);
     return value;

@@ -254,7 +254,7 @@ public:
     void Apply()
     {
         const auto person = pmcPersonnel->Character();
-        PMCPersonnelSystem::HealPersonnelCharacter(pmcPersonnel, healthValue);
+        PMCPersonnelSystem(Steps::Company()).HealPersonnelCharacter(pmcPersonnel, healthValue);
         Steps::Result(HealIcon, "Healing Success",
                       ForMember("You have healed {0} {1} (HP: +{2}) for {3}{4}", *person, healthValue, moneyValue),
                       ForMember("I have healed {0} {1} (HP: +{2}) for {3}{4}", *person, healthValue, moneyValue));
@@ -290,12 +290,13 @@ public:
     void Apply()
     {
         const auto person = pmcPersonnel->Character();
-        PMCPersonnelSystem::BoostMoralePersonnelCharacter(pmcPersonnel, moraleValue);
+        const PMCPersonnelSystem personnel(Steps::Company());
+        personnel.BoostMoralePersonnelCharacter(pmcPersonnel, moraleValue);
         Steps::Result(
             MoraleIcon, "Boost Morale Success",
             ForMember("You have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}\n\n", *person, moraleValue,
                       moneyValue) +
-                PMCPersonnelSystem::GetBoostMoraleText(pmcPersonnel->RoleType()),
+                personnel.GetBoostMoraleText(pmcPersonnel->RoleType()),
             ForMember("I have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}", *person, moraleValue, moneyValue));
     }
 
@@ -329,11 +330,12 @@ public:
     void Apply()
     {
         const auto person = pmcPersonnel->Character();
-        PMCPersonnelSystem::TrainPersonnelCharacter(pmcPersonnel, skillValue);
+        const PMCPersonnelSystem personnel(Steps::Company());
+        personnel.TrainPersonnelCharacter(pmcPersonnel, skillValue);
         Steps::Result(
             TrainingIcon, "Training Success",
             ForMember("You have trained {0} {1} (Skill: +{2}) for {3}{4}\n\n", *person, skillValue, moneyValue) +
-                PMCPersonnelSystem::GetTrainingResultText(pmcPersonnel->RoleType()),
+                personnel.GetTrainingResultText(pmcPersonnel->RoleType()),
             ForMember("I have trained {0} {1} (Skill: +{2}) for {3}{4}", *person, skillValue, moneyValue));
     }
 

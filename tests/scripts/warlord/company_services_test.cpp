@@ -257,6 +257,7 @@ TEST_F(Company, EveryPriceKeepsToItsRowsRangeWhateverTheDrawsBefore)
 // or describes it: a kind left out would buy, mend or train for nothing.
 TEST_F(Company, EveryKindHasItsRowInEachTable)
 {
+    const PMCPersonnelSystem personnel(WarlordSystem().PlayersCompany());
     for (const EquipmentType type : engine::EnumValues<EquipmentType>()) {
         const auto name = engine::NameOf(type);
         EXPECT_GT(PMCReputation::GetStrengthChangeValue(type), 0) << name;
@@ -286,8 +287,8 @@ TEST_F(Company, EveryKindHasItsRowInEachTable)
         const auto name = engine::NameOf(role);
         EXPECT_GT(PMCReputation::GetStrengthChangeValue(role), 0) << name;
         EXPECT_GT(PMCReputation::GetMoraleIncrease(role), 0) << name;
-        EXPECT_FALSE(PMCPersonnelSystem::GetTrainingResultText(role).empty()) << name;
-        EXPECT_FALSE(PMCPersonnelSystem::GetBoostMoraleText(role).empty()) << name;
+        EXPECT_FALSE(personnel.GetTrainingResultText(role).empty()) << name;
+        EXPECT_FALSE(personnel.GetBoostMoraleText(role).empty()) << name;
     }
 }
 
@@ -332,22 +333,24 @@ TEST_F(Company, ARivalsOfferFollowsTheWorthOfWhatWasTaken)
 
 TEST_F(Company, ARankFollowsTheLevel)
 {
+    const PMCPersonnelSystem personnel(WarlordSystem().PlayersCompany());
     const std::pair<int, const char*> ranks[] = {{1, "Private"},  {4, "Private"},  {5, "Sergeant"},
                                                  {9, "Sergeant"}, {10, "Captain"}, {40, "Captain"}};
     for (const auto& [level, rank] : ranks)
-        EXPECT_EQ(PMCPersonnelSystem::GetRankByLevel(level), rank) << level;
+        EXPECT_EQ(personnel.GetRankByLevel(level), rank) << level;
 }
 
 TEST_F(Company, ANewMembersSalaryFollowsSkillAndMoraleStartsAtNinety)
 {
+    const PMCPersonnelSystem personnel(WarlordSystem().PlayersCompany());
     for (const PersonnelType role : {PersonnelType::Soldier, PersonnelType::Hacker, PersonnelType::Negotiator}) {
-        const PersonnelStats stats = PMCPersonnelSystem::GeneratePersonnelStats(role);
+        const PersonnelStats stats = personnel.GeneratePersonnelStats(role);
         EXPECT_GE(stats.Skill, 50);
         EXPECT_LE(stats.Skill, 70);
         EXPECT_EQ(stats.Morale, 90);
         EXPECT_FALSE(stats.Background.empty());
     }
-    const auto soldier = PMCPersonnelSystem::GeneratePersonnelStats(PersonnelType::Soldier);
+    const auto soldier = personnel.GeneratePersonnelStats(PersonnelType::Soldier);
     EXPECT_EQ(soldier.Salary, soldier.Skill * 1000);
 
     std::vector<std::string> lines;
@@ -363,7 +366,7 @@ TEST_F(Company, ANewMembersSalaryFollowsSkillAndMoraleStartsAtNinety)
                                      hacker->Skill(), hacker->Salary(), hacker->Background()),
                      }))
         << "an unarmed role spawns no weapon";
-    const auto members = PMCPersonnelSystem::GenerateRandomPersonnelCharacters(5, false);
+    const auto members = personnel.GenerateRandomPersonnelCharacters(5, false);
     ASSERT_EQ(members.size(), 5u);
     for (const auto& member : members) {
         const int age = member->Character()->CharacterPersonalData()->Age();
