@@ -25,7 +25,7 @@ void Result(std::string icon, std::string title, std::string text, PopupType typ
 
 void Story(std::string text, std::string icon)
 {
-    MainStoryDataService::AddTextToStoryline(std::move(text), std::move(icon), true);
+    MainStoryDataService().AddTextToStoryline(std::move(text), std::move(icon), true);
 }
 
 void Raise(std::initializer_list<Event<>*> events)

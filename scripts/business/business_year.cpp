@@ -110,6 +110,7 @@ void BecomeCelebrity()
 // True when the company has gone under and was closed.
 bool CloseTheYear(BusinessData& business)
 {
+    MainStoryDataService story;
     BusinessDataService businessDataService;
     business.SetIsYearlyReportShown(false);
     BusinessFinancesData& books = *business.BusinessFinances();
@@ -158,7 +159,7 @@ bool CloseTheYear(BusinessData& business)
 
     if (books.BankAccountBusiness() < BankruptcyLine) {
         // The line that the balance fell below is a debt, so it reads "$-50,000", not "$50,000".
-        MainStoryDataService::AddTextToStoryline(
+        story.AddTextToStoryline(
             fmt::format("My business ({}) is bankrupt and company is closed. Reason: business bank balance falling "
                         "below {}-50,000 ({}).",
                         business.CompanyName(), currency, businessDataService.Money(books.BankAccountBusiness())),
@@ -169,7 +170,7 @@ bool CloseTheYear(BusinessData& business)
     }
 
     // The year's revenue is shown as a whole amount, a half going to the even neighbour: 1,642.5 reads 1,642.
-    MainStoryDataService::AddTextToStoryline(
+    story.AddTextToStoryline(
         fmt::format("Company: {} (Yearly Update) \nProducts Sold: +{} ({}) \nRevenue: +{} \nEmployee Salary Costs: {} "
                     "\nMy Salary Costs: {} \nOffice Costs: {} \nTotal business bank account: {} \n{}",
                     business.CompanyName(), engine::FormatGrouped(productsSold),

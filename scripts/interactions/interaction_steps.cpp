@@ -131,7 +131,7 @@ void InteractionSteps::ShowResultThenWriteStory(const InteractionResult& result)
 void InteractionSteps::WriteResultStory(const InteractionResult& result)
 {
     const std::string& story = result.story.empty() ? result.text : result.story;
-    MainStoryDataService::AddTextToStoryline(StoryText(story, result.about), result.icon, true);
+    MainStoryDataService().AddTextToStoryline(StoryText(story, result.about), result.icon, true);
 }
 
 void InteractionSteps::ShowQueuedPopup()

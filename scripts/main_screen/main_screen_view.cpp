@@ -338,8 +338,8 @@ void MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup()
 void MainScreenView::LoadAndShowSpecificQuestionPopupDebug(int number, QuestionsServiceType service,
                                                            QuestionsJSONType file)
 {
-    QuestionsService::CheckQuestion_Configured(number, JsonQuestionsService::LoadQuestionsDataFromJSON(service, file),
-                                               true);
+    QuestionsService().CheckQuestion_Configured(number, JsonQuestionsService().LoadQuestionsDataFromJSON(service, file),
+                                                true);
     MainPopupController().SetupControllerAndSpawnView();
 }
 

@@ -89,7 +89,7 @@ void EndUniqueProfessions()
 
 void Tell(const std::string& line, const char* icon)
 {
-    MainStoryDataService::AddTextToStoryline(line, icon, true);
+    MainStoryDataService().AddTextToStoryline(line, icon, true);
 }
 
 // "I have resigned from my job as ...", "I was fired from my part-time work.", "I have retired from my job as ...". A

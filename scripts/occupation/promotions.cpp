@@ -108,9 +108,9 @@ void OccupationDataService::PromoteJobCharacter(const Person& character)
     // it is next built, and a promotion left out of the story would be lost from the life's log.
     const std::string place = IsExecutiveTitle(title) ? "" : " at " + occupation.OccupationPlaceName();
     const std::string salary = engine::FormatMoney(Player()->Currency(), position->Salary().ToNearestInt64());
-    MainStoryDataService::AddTextToStoryline("I was promoted to " + title + place + " with new yearly salary of " +
-                                                 salary + ".",
-                                             OccupationIcons::Promotion, true);
+    MainStoryDataService().AddTextToStoryline("I was promoted to " + title + place + " with new yearly salary of " +
+                                                  salary + ".",
+                                              OccupationIcons::Promotion, true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

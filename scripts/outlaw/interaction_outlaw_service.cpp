@@ -107,14 +107,14 @@ void HackAccount(bool isSuccess, const HackingTarget& target)
         story = "I have failed to hack " + name + ".";
     }
     QueueOutlawPopup(PopupType::OutlawActivity, HackingIcon, title, text, InteractionType::Outlaw_Hacking);
-    MainStoryDataService::AddTextToStoryline(story, HackingIcon, true);
+    MainStoryDataService().AddTextToStoryline(story, HackingIcon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     Steps::ShowQueuedPopup();
 
     if (isSuccess)
         Steps::CheckAchievements();
     else if (SharedRandom().Next(0, 10) == 1)
-        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest(
+        PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest(
             "Hacking", {CrimeType::Theft, CrimeType::UnauthorisedAccess},
             name + " reported you when " + he + " investigated what happened");
 }
@@ -140,7 +140,7 @@ void InteractionOutlawService::ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(c
     QueueOutlawPopup(PopupType::SimplePopup, CryingIcon, "Changing Mind", Text);
     target->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Steps::Draw(50, 69));
     Steps::RecordActionWith(target, InteractionType::Outlaw_Robbery, Outcome::Fail);
-    MainStoryDataService::AddTextToStoryline(Text, CryingIcon, true);
+    MainStoryDataService().AddTextToStoryline(Text, CryingIcon, true);
     RefreshMoney();
 }
 
@@ -154,9 +154,9 @@ void InteractionOutlawService::ExecuteInteractionOutlaw_Robbery(bool isRobbed, c
     QueueOutlawPopup(PopupType::OutlawActivity, CryingIcon, "Fail", text, InteractionType::Outlaw_Robbery);
     target->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Steps::Draw(50, 69));
     Steps::RecordActionWith(target, InteractionType::Outlaw_Robbery, Outcome::Fail);
-    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Attempted Robbery",
-                                                                       {CrimeType::AttemptedRobbery});
-    MainStoryDataService::AddTextToStoryline(text, RobberyIcon, true);
+    PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Attempted Robbery",
+                                                                        {CrimeType::AttemptedRobbery});
+    MainStoryDataService().AddTextToStoryline(text, RobberyIcon, true);
     RefreshMoney();
 }
 
@@ -171,7 +171,7 @@ void InteractionOutlawService::ProceedToRob(const Ref<TovrennaCharacter>& target
     Steps::RecordActionWith(target, InteractionType::Outlaw_Robbery, Outcome::Success);
     Notorious(Steps::Draw(15, 25));
     Steps::CheckAchievements();
-    MainStoryDataService::AddTextToStoryline(text, RobberyIcon, true);
+    MainStoryDataService().AddTextToStoryline(text, RobberyIcon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 

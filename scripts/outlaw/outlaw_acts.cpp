@@ -153,7 +153,7 @@ void InteractionOutlawMurder::ProceedToMurder()
     }
     CrimeService().AddExpToCharacterNotoriety(Player(), Draw(20, 30), false);
     RecordActionWith(victim, InteractionType::Outlaw_Murder, Outcome::Success);
-    MainStoryDataService::AddTextToStoryline(text, MurderIcon, true);
+    MainStoryDataService().AddTextToStoryline(text, MurderIcon, true);
     RefreshScreen();
 }
 
@@ -184,10 +184,10 @@ void InteractionOutlawMurder::Fail()
     victim->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Draw(50, 69));
     ApplyDrawn({{Craziness, 3, 5}, {Happiness, -5, -10}, {Courage, -1, -2}, {Kindness, -1, -2}, {Integrity, -1, -2}});
     RecordActionWith(victim, InteractionType::Outlaw_Murder, Outcome::Fail);
-    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Attempted Murder",
-                                                                       {CrimeType::AttemptedMurder});
+    PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Attempted Murder",
+                                                                        {CrimeType::AttemptedMurder});
     ShowQueuedPopup();
-    MainStoryDataService::AddTextToStoryline(text, MurderIcon, true);
+    MainStoryDataService().AddTextToStoryline(text, MurderIcon, true);
     RefreshMoney();
 }
 
@@ -239,11 +239,11 @@ void InteractionOutlawPickpocket::ExecuteInteractionWith(const Ref<TovrennaChara
         ApplyDrawn({{Happiness, -2, -4}, {Craziness, 1, 2}, {Courage, -1, -2}, {Integrity, 0, -1}});
         victim->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Draw(50, 69));
         RecordActionWith(victim, InteractionType::Outlaw_Pickpocket, Outcome::Fail);
-        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Pickpocketing", {CrimeType::Theft});
+        PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Pickpocketing", {CrimeType::Theft});
     }
     QueueOutlawPopup(isSuccess ? PickpocketIcon : CryingIcon, isSuccess ? "Success" : "Fail",
                      isSuccess ? success : failure, InteractionType::Outlaw_Pickpocket);
-    MainStoryDataService::AddTextToStoryline(isSuccess ? success : failure, PickpocketIcon, true);
+    MainStoryDataService().AddTextToStoryline(isSuccess ? success : failure, PickpocketIcon, true);
     RefreshMoney();
 }
 
@@ -271,11 +271,11 @@ void InteractionOutlawScam::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
         ApplyDrawn({{Happiness, -2, -4}, {Craziness, 1, 2}, {Courage, 0, -1}, {Integrity, 0, -1}});
         victim->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Draw(50, 69));
         RecordActionWith(victim, InteractionType::Outlaw_Scam, Outcome::Fail);
-        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Scam", {CrimeType::Fraud});
+        PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Scam", {CrimeType::Fraud});
     }
     QueueOutlawPopup(isSuccess ? ScamIcon : CryingIcon, isSuccess ? "Success" : "Fail", isSuccess ? success : failure,
                      InteractionType::Outlaw_Scam);
-    MainStoryDataService::AddTextToStoryline(isSuccess ? success : failure, ScamIcon, true);
+    MainStoryDataService().AddTextToStoryline(isSuccess ? success : failure, ScamIcon, true);
     RefreshMoney();
 }
 

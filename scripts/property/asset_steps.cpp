@@ -115,8 +115,8 @@ void AssetSteps::ConcludePurchase(const InteractionResult& result)
     Close();
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text)));
-    MainStoryDataService::AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story), result.icon,
-                                             true);
+    MainStoryDataService().AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story), result.icon,
+                                              true);
     RefreshScreen();
     ShowQueuedPopup();
 }
@@ -125,8 +125,8 @@ void AssetSteps::ConcludeRename(const InteractionResult& result)
 {
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text)));
-    MainStoryDataService::AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story), result.icon,
-                                             true);
+    MainStoryDataService().AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story), result.icon,
+                                              true);
     ShowQueuedPopup();
     RefreshScreen();
     CloseOpenViews();
@@ -143,8 +143,8 @@ void AssetSteps::ShowAndClose(const InteractionResult& result, const char* story
 {
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    MainStoryDataService::AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story),
-                                             storyIcon ? storyIcon : result.icon, true);
+    MainStoryDataService().AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story),
+                                              storyIcon ? storyIcon : result.icon, true);
     RefreshScreen();
     if (handsOver)
         TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();

@@ -196,7 +196,7 @@ void RelationshipService::CheckReactionOfRelationshipToCertainAction(Interaction
     };
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, Icon, offence->title, tell("Your", offence->toldToPlayer)));
-    MainStoryDataService::AddTextToStoryline(tell("My", offence->toldByPlayer), Icon, true);
+    MainStoryDataService().AddTextToStoryline(tell("My", offence->toldByPlayer), Icon, true);
 }
 
 // The parents' fondness adds up, so two who are lukewarm agree more often than one.

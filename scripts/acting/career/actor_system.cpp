@@ -252,10 +252,10 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
          {"Compensation:", pay},
          {fifthTitle, fifthValue}},
         {}, [] { New<InteractionActorActingOnSet>()->ExecuteInteractionWith(Player()); });
-    MainStoryDataService::AddTextToStoryline("I've signed contract to play " + project->RoleName() + " in the " + word +
-                                                 ", '" + project->ProjectTitle() + "', with compensation " + money +
-                                                 ".",
-                                             project->IconPath(), true);
+    MainStoryDataService().AddTextToStoryline("I've signed contract to play " + project->RoleName() + " in the " +
+                                                  word + ", '" + project->ProjectTitle() + "', with compensation " +
+                                                  money + ".",
+                                              project->IconPath(), true);
 }
 
 void ActorSystem::ShowOccupationView()

@@ -166,8 +166,8 @@ void InteractionActorFindAgent::CompleteAndResultInteraction()
                       PopupType::InfoPopup, AgentIcon, "Working Together", name + " acting agent will represent you."));
                   ActorSystem().Career().SetActingAgentManager(
                       New<ActingAgent>(person, commission, experience, credibility));
-                  MainStoryDataService::AddTextToStoryline("I have hired my acting agent, " + name + ".", AgentIcon,
-                                                           true);
+                  MainStoryDataService().AddTextToStoryline("I have hired my acting agent, " + name + ".", AgentIcon,
+                                                            true);
                   Close();
                   CloseOpenViews();
                   RefreshScreen();
@@ -220,7 +220,7 @@ void InteractionActorActingAgentFire::ExecuteInteractionWith(const Ref<TovrennaC
         SupportPopup::Create(PopupType::InfoPopup, FiredIcon, "Agent Fired",
                              "You have fired your acting agent, " + name + ".")
             ->Show();
-        MainStoryDataService::AddTextToStoryline("I have fired my acting agent, " + name + ".", FiredIcon, true);
+        MainStoryDataService().AddTextToStoryline("I have fired my acting agent, " + name + ".", FiredIcon, true);
         Close();
         CloseOpenViews();
         RefreshScreen();

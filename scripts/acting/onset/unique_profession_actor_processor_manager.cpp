@@ -366,7 +366,7 @@ void UniqueProfessionActorProcessorManager::ShowFinishPopup()
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     SupportingMainPopupController().SetupControllerAndSpawnView();
     ResetData();
-    MainStoryDataService::AddTextToStoryline(story, ActionIcon, true);
+    MainStoryDataService().AddTextToStoryline(story, ActionIcon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 

@@ -171,6 +171,7 @@ Person LifeEventService::MakeCharacter_StartDating(const Person& person)
 
 void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& person)
 {
+    RelationshipOverPopupDataService endings;
     // Both draws are made for everyone, whatever the first one says.
     const bool isCooled = LowRoll(person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat());
     const bool isOver = OneIn(5);
@@ -178,11 +179,11 @@ void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& p
         return;
     const RelationshipType kind = person->RelationType();
     if (Relations::IsCharacter_MyFriend(kind)) {
-        RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(person);
+        endings.LoadPopupData_FriendshipOver(person);
     } else if (Relations::IsCharacter_MyPartnerHusbandWife(kind)) {
-        RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(person);
+        endings.LoadPopupData_DivorcePartner(person);
     } else if (Relations::IsCharacter_MyPartnerBoyfriendGirlfriend(kind)) {
-        RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(person);
+        endings.LoadPopupData_BreakUpPartner(person);
     } else if (!Relations::IsCharacter_MyPartnerFiance(kind)) {
         // Someone else's own love cools as well, though nothing comes of it here.
         if (person->CharacterLoveData()->PartnerCharacter())

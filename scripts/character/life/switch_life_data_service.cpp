@@ -347,7 +347,7 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     QueuesDispatcher::ClearMainPopupQueue();
     CharacterService::SET_MainCharacterData(life);
     CharacterService::SaveMainCharacterDataToFile();
-    MainStoryDataService::AddTextToStoryWhenSwitchLife(life->Age(), story, "Switch Life", true);
+    MainStoryDataService().AddTextToStoryWhenSwitchLife(life->Age(), story, "Switch Life", true);
     ListInPlaceOf(parent, life);
 
     if (parent->IsAlive()) {

@@ -105,7 +105,7 @@ void CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(cons
     const auto partner = FirstPartnerListed(CharacterService::GET_MainCharacterData());
     if (partner && partner->IsAliveAndActive() &&
         (!newPartner || partner->IdentityString() != newPartner->IdentityString()))
-        RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(partner);
+        RelationshipOverPopupDataService().EnqueuePopupData_PartnerBreaksUp(partner);
 }
 
 CharacterLoveDataService::PartnersWish CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()

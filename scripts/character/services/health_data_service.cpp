@@ -69,7 +69,7 @@ void RiskFallingIll(const TovrennaCharacter& player)
     const CharacterIllnessType illness = SharedRandom().Pick(EverydayIllnesses);
     const int odds = Chance::GetRandomChanceBoolOutOf100TargetLow(player.CharacterStatsData()->Karma()) ? 5 : 20;
     if (SharedRandom().Next(odds) == 1)
-        HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(illness, CharacterIllnessSubType::Illness);
+        HealthPopupDataService().EnqueuePopupData_NewIllnessOrInjury(illness, CharacterIllnessSubType::Illness);
 }
 
 void PassYearOfIllness(const TovrennaCharacter& player)
@@ -80,7 +80,7 @@ void PassYearOfIllness(const TovrennaCharacter& player)
     if (!illnesses.empty())
         Suffer(player, 25);
     if (!cured.empty())
-        HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(cured);
+        HealthPopupDataService().EnqueuePopupCuredIllnessesOrInjuries(cured);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
@@ -94,7 +94,7 @@ void PassYearOfAddiction(const TovrennaCharacter& player)
     else
         Suffer(player);
     if (!overcome.empty())
-        HealthPopupDataService::EnqueuePopupCuredAddictions(overcome);
+        HealthPopupDataService().EnqueuePopupCuredAddictions(overcome);
     CharacterService::SaveMainCharacterDataToFile();
 }
 

@@ -102,9 +102,9 @@ bool AINPCService::CheckIfAchievedGoalMoney(const Ref<TovrennaCharacter>& charac
 
 void AINPCService::AchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney)
 {
-    MainStoryDataService::AddTextToStoryline(character->FirstName() + " successfully achieved his goal: " +
-                                                 engine::FormatMoney("$", wantGoalMoney->ResultValue()) + ".",
-                                             MainStoryDataService::NoIcon, true);
+    MainStoryDataService().AddTextToStoryline(character->FirstName() + " successfully achieved his goal: " +
+                                                  engine::FormatMoney("$", wantGoalMoney->ResultValue()) + ".",
+                                              MainStoryDataService::NoIcon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 

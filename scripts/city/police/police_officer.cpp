@@ -82,9 +82,9 @@ bool PoliceOfficer::IsAnyArrestUnderWay()
 void PoliceOfficer::SurrenderToPolice(const std::string& reason)
 {
     const bool theft = engine::Contains(reason, "Theft");
-    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest(
+    PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest(
         reason, {theft ? CrimeType::Theft : CrimeType::ObstructingPolice});
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         theft ? "I got arrested by the cops for stealing a car. I had no choice but to surrender."
               : "I got arrested by cops for dangerous driving. I had no choice but to surrender.",
         "Icons/OutlawIcons/iconOutlaw_BankRobbery", true);

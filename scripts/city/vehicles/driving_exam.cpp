@@ -185,8 +185,8 @@ void DrivingTestManager::GrantLicence()
     if (!life)
         return;
     life->CharacterPersonalData()->SetHasDrivingLicense(true);
-    MainStoryDataService::AddTextToStoryline("I have passed my driving license exam. Now I have a license.",
-                                             "Icons/Interactions/icon_interaction_driving_school", true);
+    MainStoryDataService().AddTextToStoryline("I have passed my driving license exam. Now I have a license.",
+                                              "Icons/Interactions/icon_interaction_driving_school", true);
 }
 
 // The licence and its story line are written at the pass, before "Ok": a player who leaves the town another way

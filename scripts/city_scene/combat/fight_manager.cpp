@@ -215,8 +215,8 @@ void FightManager::ShowResultPopup(bool isWin) const
     SupportingMainPopupController(SupportPopup::Create(PopupType::SimplePopup, PunchIcon, isWin ? "Win" : "Lost",
                                                        isWin ? "You have won the fight." : "You have lost the fight."))
         .SetupControllerAndSpawnView();
-    MainStoryDataService::AddTextToStoryline(isWin ? "I have won the fight." : "I have lost the fight.", PunchIcon,
-                                             true);
+    MainStoryDataService().AddTextToStoryline(isWin ? "I have won the fight." : "I have lost the fight.", PunchIcon,
+                                              true);
     const auto me = CharacterService::GET_MainCharacterData();
     if (_characterInUse) {
         ReportTheFight();
@@ -251,8 +251,8 @@ void FightManager::ReportTheFight() const
     QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
         PopupType::SimplePopup, CryingIcon, isSchool ? "Reported To School" : "Reported To Police", text));
     if (!isSchool)
-        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Assault", {CrimeType::Assault});
-    MainStoryDataService::AddTextToStoryline(text, CryingIcon, true);
+        PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Assault", {CrimeType::Assault});
+    MainStoryDataService().AddTextToStoryline(text, CryingIcon, true);
 }
 
 namespace {

@@ -369,8 +369,8 @@ void CH_BankHeist::LoadAndShowPopup_Success()
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Reward:", stolen}, {"", ""}});
     ShowOwned(popup);
-    MainStoryDataService::AddTextToStoryline("I finished Bank Heist and stole " + stolen + ".",
-                                             CityHappeningInUse->IconPath(), true);
+    MainStoryDataService().AddTextToStoryline("I finished Bank Heist and stole " + stolen + ".",
+                                              CityHappeningInUse->IconPath(), true);
 }
 
 void CH_BankHeist::FinishHappening(bool isWin)

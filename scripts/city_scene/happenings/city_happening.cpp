@@ -491,7 +491,7 @@ void CityHappening::ShowSuccessPopup(const SuccessPopup& success)
         popup->SetTextLines(std::move(lines));
     }
     ShowOwned(popup);
-    MainStoryDataService::AddTextToStoryline(success.storyLine, CityHappeningInUse->IconPath(), true);
+    MainStoryDataService().AddTextToStoryline(success.storyLine, CityHappeningInUse->IconPath(), true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -112,7 +112,7 @@ void Reward(InteractionHouseService& service, const Outcome& outcome, Object& pl
         {.type = PopupType::ItemInteractionHouse, .title = outcome.title, .text = popupText, .icon = outcome.icon},
         {{.title = statName, .value = stats->Get(outcome.stat), .change = static_cast<double>(raise)}}));
     if (!storyText.empty()) {
-        MainStoryDataService::AddTextToStoryline(storyText, outcome.icon, true);
+        MainStoryDataService().AddTextToStoryline(storyText, outcome.icon, true);
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     } else {
         // The fridge writes no story line, whose save would have kept the raise, so a game closed before the next save

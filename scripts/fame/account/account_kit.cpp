@@ -64,7 +64,7 @@ void AccountInteraction::QueueFinalResult(std::string title, std::string icon, s
     popup->SetTextLines(std::move(lines));
     popup->SetProgressBars(std::move(bars));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    MainStoryDataService::AddTextToStoryline(std::move(story), std::move(icon), true);
+    MainStoryDataService().AddTextToStoryline(std::move(story), std::move(icon), true);
     RefreshScreen();
     CheckAchievements();
     Close();

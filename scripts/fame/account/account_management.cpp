@@ -130,8 +130,8 @@ private:
                                                   fill(isSuccess ? application.wonText : application.lostText),
                                                   application.icon);
         CloseOpenViews();
-        MainStoryDataService::AddTextToStoryline(fill(isSuccess ? application.wonStory : application.lostStory),
-                                                 application.icon, true);
+        MainStoryDataService().AddTextToStoryline(fill(isSuccess ? application.wonStory : application.lostStory),
+                                                  application.icon, true);
         GameManager::ClearUIViewsToShowFromReturnBtn();
         Close();
         AnalyticsWrapperService::LogAnalyticsEvent(
@@ -215,7 +215,7 @@ private:
         QueuesDispatcher::EnqueueSupportPopupQueue(
             SupportPopup::Create(PopupType::InfoPopup, "", "Banned", "Your " + name + " account has been banned."));
         SupportingMainPopupController().SetupControllerAndSpawnView();
-        MainStoryDataService::AddTextToStoryline("My " + name + " account has been banned.", PurchaseIcon, true);
+        MainStoryDataService().AddTextToStoryline("My " + name + " account has been banned.", PurchaseIcon, true);
         RefreshScreen();
         AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(key) + "_ban");
     }
@@ -268,7 +268,7 @@ private:
         CloseOpenViews();
         account->SetIsActive(false);
         std::erase(SocialMediaManager::Record().SocialMediaPlatforms(), account);
-        MainStoryDataService::AddTextToStoryline(
+        MainStoryDataService().AddTextToStoryline(
             fmt::format("I cancelled my social media account with {}. {}. {}. {}.", name, reach, works, audience),
             DeleteIcon, true);
         GameManager::ClearUIViewsToShowFromReturnBtn();

@@ -129,7 +129,7 @@ private:
         popup->SetTextLines({{"Income:", income}, {deal.label + " Change:", change}});
         popup->SetProgressBars({{.title = "Reaction", .value = static_cast<double>(reaction)}});
         QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-        MainStoryDataService::AddTextToStoryline(
+        MainStoryDataService().AddTextToStoryline(
             deal.story + " Income: " + income + ". " + deal.label + " change: " + change + ".", PromotionIcon, true);
         // The offer's own popup has closed already; nothing else is waiting to be told.
         RefreshScreen();

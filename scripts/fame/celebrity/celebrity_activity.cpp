@@ -93,7 +93,7 @@ void CelebrityOfferActivity::ShowAtOnce(const std::string& icon, std::string tit
     SupportingMainPopupController().SetupControllerAndSpawnView();
     if (!eventBeforeStory.empty())
         AnalyticsWrapperService::LogAnalyticsEvent(eventBeforeStory);
-    MainStoryDataService::AddTextToStoryline(Story(raw), icon, true);
+    MainStoryDataService().AddTextToStoryline(Story(raw), icon, true);
     RefreshScreen();
 }
 
@@ -190,7 +190,7 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
     popup->SetActionStudioScenarioNameSO(std::string(activity.scenario));
     popup->Show();
     if (activity.isToldAtOffer) {
-        MainStoryDataService::AddTextToStoryline(deal.storyText, activity.icon, true);
+        MainStoryDataService().AddTextToStoryline(deal.storyText, activity.icon, true);
         RefreshScreen();
     }
 }
@@ -239,7 +239,7 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     std::string story = deal.storyText;
     for (const PopupLine& line : lines)
         story += " " + line.title + " " + line.value + ".";
-    MainStoryDataService::AddTextToStoryline(story, deal.icon, true);
+    MainStoryDataService().AddTextToStoryline(story, deal.icon, true);
     RefreshScreen();
     AnalyticsWrapperService::LogAnalyticsEvent(activity.event);
 }

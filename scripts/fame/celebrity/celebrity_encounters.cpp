@@ -97,7 +97,7 @@ void InteractionFameCelebs::CheckIfNeedToDeclineBeforeProceed()
         SupportPopup::Create(PopupType::SimplePopup, CelebsIcon, title, NamedAfterTarget(PopupText(raw)));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     SupportingMainPopupController().SetupControllerAndSpawnView();
-    MainStoryDataService::AddTextToStoryline(NamedAfterTarget(StoryText(raw)), CelebsIcon, true);
+    MainStoryDataService().AddTextToStoryline(NamedAfterTarget(StoryText(raw)), CelebsIcon, true);
     RefreshScreen();
 }
 
@@ -122,7 +122,7 @@ void InteractionFameCelebs::CompleteAndResultInteraction()
     // Only queued: the encounter's popup closed half a second ago, so the result waits for the main screen's next
     // showing of the queue, after the next popup closes.
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    MainStoryDataService::AddTextToStoryline(NamedAfterTarget(StoryText(raw)) + " No response.", CelebsIcon, true);
+    MainStoryDataService().AddTextToStoryline(NamedAfterTarget(StoryText(raw)) + " No response.", CelebsIcon, true);
     RefreshScreen();
     CheckAchievements();
     Close();
@@ -205,7 +205,7 @@ void InteractionFameDramaAndScandals::CompleteAndResultInteraction()
     // Whatever the scandal, the world shrugs: the cutscene opens the queued result when it closes.
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, icon, title, shown + "\n\n " + "No response."));
-    MainStoryDataService::AddTextToStoryline(story + " " + "No response.", icon, true);
+    MainStoryDataService().AddTextToStoryline(story + " " + "No response.", icon, true);
     RefreshScreen();
     CheckAchievements();
     Close();

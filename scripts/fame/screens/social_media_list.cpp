@@ -172,7 +172,7 @@ void SocialMediaListView::AskForAppeal(const Account& account)
                 SupportPopup::LoadAndShowSupportPopupInfo(granted ? "Appeal Complete" : "Appeal Fail", text,
                                                           account->IconPath());
                 TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-                MainStoryDataService::AddTextToStoryline(text, account->IconPath(), true);
+                MainStoryDataService().AddTextToStoryline(text, account->IconPath(), true);
                 GameManager::ClearUIViewsToShowFromReturnBtn();
                 TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
                 TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();

@@ -143,7 +143,7 @@ void SocialMediaManager::SignUpForPlatform(SocialMediaType platform, std::string
                           .text = "You have signed up for " + name + ".",
                           .icon = icon})
         ->Show();
-    MainStoryDataService::AddTextToStoryline("I have signed up for " + name + " account.", icon, true);
+    MainStoryDataService().AddTextToStoryline("I have signed up for " + name + " account.", icon, true);
     // The log, like the reports, keeps the platform's own name; the player reads the shown one.
     engine::Log("You have signed up for " + key);
     AnalyticsWrapperService::LogAnalyticsEvent("social_" + Lower(key) + "_signup");

@@ -107,7 +107,7 @@ bool GetsHooked()
 void RiskAlcoholism()
 {
     if (GetsHooked())
-        HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionType::Alcohol);
+        HealthPopupDataService().EnqueuePopupData_NewAddiction(CharacterAddictionType::Alcohol);
 }
 
 void RiskAnyAddiction()
@@ -115,7 +115,7 @@ void RiskAnyAddiction()
     using enum CharacterAddictionType;
     constexpr std::array Vices{Alcohol, Cigarettes, Drugs};
     if (GetsHooked())
-        HealthPopupDataService::EnqueuePopupData_NewAddiction(Vices.at(InteractionSteps::Draw(0, 2)));
+        HealthPopupDataService().EnqueuePopupData_NewAddiction(Vices.at(InteractionSteps::Draw(0, 2)));
 }
 
 void GainFitness()

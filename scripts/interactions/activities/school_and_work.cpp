@@ -83,7 +83,7 @@ protected:
                               .interaction = type},
                              std::move(bars))
             ->Show();
-        MainStoryDataService::AddTextToStoryline(StoryText(text), icon, true);
+        MainStoryDataService().AddTextToStoryline(StoryText(text), icon, true);
     }
 
     static void AskToLeave(Dialog question, Action leave, engine::Object* screen = nullptr)

@@ -170,7 +170,7 @@ void InteractionStatBoost::Yes(const Run& run) const
                                                                      .text = boost.result.text,
                                                                      .icon = iconOr(boost.result.icon)},
                                                                     bars));
-    MainStoryDataService::AddTextToStoryline(boost.story.line, iconOr(boost.story.icon), true);
+    MainStoryDataService().AddTextToStoryline(boost.story.line, iconOr(boost.story.icon), true);
     RefreshScreen();
     ShowQueuedPopup();
     if (boost.checksAchievements)

@@ -141,7 +141,7 @@ class InteractionInsult : public BaseInteractionWithCharacter {
     static void ExecuteNextAction_RelationshipOver(const Person& offended)
     {
         if (offended->RelationType() == RelationshipType::Friend)
-            RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(offended, "you are bad person.");
+            RelationshipOverPopupDataService().LoadPopupData_FriendshipOver(offended, "you are bad person.");
     }
 
     // The boss fires the player from the job they run: one of the part-time jobs, or else the full-time one. Firing

@@ -36,13 +36,14 @@ bool CanConceiveWith(const Person& lover)
 
 bool TryForBaby(const Person& lover)
 {
+    HealthPopupDataService health;
     const bool isConceived = Shows(Player(), Fertility) && Shows(lover, Fertility) && Steps::Draw(0, 2) <= 1;
     if (isConceived)
         engine::Log("conceived baby");
     if (isConceived && lover->IsFemale())
-        HealthPopupDataService::EnqueuePopupData_PregnantOtherCharacter(lover);
+        health.EnqueuePopupData_PregnantOtherCharacter(lover);
     else if (isConceived)
-        HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(lover);
+        health.EnqueuePopupData_PregnantMainCharacter(lover);
     Steps::RecordActionWith(lover, InteractionType::NPC_MakeBaby, OutcomeOf(isConceived));
     return isConceived;
 }

@@ -97,7 +97,7 @@ void Tell(std::string title, std::string message, Action onOk)
 
 void Write(std::string line, std::string icon)
 {
-    MainStoryDataService::AddTextToStoryline(std::move(line), std::move(icon), true);
+    MainStoryDataService().AddTextToStoryline(std::move(line), std::move(icon), true);
 }
 
 void QueueOutcome(std::string title, std::string text, std::string icon, std::vector<PopupBar> bars,

@@ -81,9 +81,9 @@ void DailyRewardsController::AddRewardToUser(const JsonModel::Rewards& reward)
 {
     const auto life = CharacterService::GET_MainCharacterData();
     const int64_t amount = AmountOf(reward);
-    MainStoryDataService::AddTextToStoryline("I received " + life->Currency() + reward.Description +
-                                                 " cash as my daily reward today!",
-                                             reward.ImageName, true);
+    MainStoryDataService().AddTextToStoryline("I received " + life->Currency() + reward.Description +
+                                                  " cash as my daily reward today!",
+                                              reward.ImageName, true);
     FinancesDataService::AddMoneyToCharacter(life, amount, true);
     FinancesDataService::UpdateNetWorthOfCharacter(life, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();

@@ -196,8 +196,8 @@ void MainStatsPanelUI::BoostExecute(CharacterStatsDataType stat)
     const std::string name(engine::NameOf(stat));
     OfferAdvert("Get Boost +" + name, "Do you want to watch a quick ad to get a boost of +" + name + "?", [stat, name] {
         CharacterService::GET_MainCharacterData()->CharacterStatsData()->Increase(stat, SharedRandom().Next(20, 30));
-        MainStoryDataService::AddTextToStoryline("I have watched some entertainment and boosted my " + name + "!",
-                                                 AdvertIcon, true);
+        MainStoryDataService().AddTextToStoryline("I have watched some entertainment and boosted my " + name + "!",
+                                                  AdvertIcon, true);
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     });
 }

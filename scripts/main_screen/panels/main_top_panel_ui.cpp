@@ -133,7 +133,7 @@ void MainTopPanelUI::PayBonus()
 {
     HideWatchAdButton();
     FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), OfferedBonus(), false);
-    MainStoryDataService::AddTextToStoryline("I have watched some entertainment and earned money!", AdvertIcon, true);
+    MainStoryDataService().AddTextToStoryline("I have watched some entertainment and earned money!", AdvertIcon, true);
     MainScreenView::Instance()->SetupBankAccountView();
 }
 

@@ -34,7 +34,7 @@ MainStoryDataService::Answer::~Answer()
     if (--held.answers > 0)
         return;
     for (auto& [line, isSaved] : std::exchange(held.lines, {})) {
-        UpdateActivitiesData(line, isSaved);
+        MainStoryDataService().UpdateActivitiesData(line, isSaved);
         OnLineAdded.Raise(line);
     }
 }

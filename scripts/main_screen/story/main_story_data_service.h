@@ -12,8 +12,8 @@ public:
     static constexpr const char* NoIcon = "clear";
 
     // Stores a line at the character's age, or at a given one, saves the life if asked, and has the line shown.
-    static void AddTextToStoryline(std::string text, std::string iconPath, bool isSaved);
-    static void AddTextToStoryWhenSwitchLife(int age, std::string text, std::string iconPath, bool isSaved);
+    void AddTextToStoryline(std::string text, std::string iconPath, bool isSaved);
+    void AddTextToStoryWhenSwitchLife(int age, std::string text, std::string iconPath, bool isSaved);
 
     // The story panel listens while it exists; without one a line waits in the log for the next. The panel is reached
     // through this event rather than through a static Story::Instance that a second panel would destroy itself to
@@ -44,7 +44,7 @@ public:
     };
 
 private:
-    static void UpdateActivitiesData(const Ref<StorylineLogsData>& line, bool isSaved);
+    void UpdateActivitiesData(const Ref<StorylineLogsData>& line, bool isSaved);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

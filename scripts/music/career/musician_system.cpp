@@ -323,7 +323,7 @@ void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& pass
         screen->After(0.3f, open);
     else
         open();
-    MainStoryDataService::AddTextToStoryline(story, career.IconPath(), true);
+    MainStoryDataService().AddTextToStoryline(story, career.IconPath(), true);
 }
 
 void MusicianSystem::CompleteMusicianProfession()

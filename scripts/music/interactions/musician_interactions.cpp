@@ -136,7 +136,7 @@ void FinishVoiced(const std::string& title, const Voiced& text, const char* icon
     popup->SetProgressBars(std::move(bars));
     popup->SetTextLines(std::move(lines));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    MainStoryDataService::AddTextToStoryline(text.story, icon, true);
+    MainStoryDataService().AddTextToStoryline(text.story, icon, true);
     InteractionSteps::RefreshScreen();
     InteractionSteps::CheckAchievements();
     InteractionSteps::Close();
@@ -321,7 +321,7 @@ void InteractionMusicianRecordingStudio::CompleteAndResultInteraction()
         SupportPopup::Create(PopupType::SimplePopup, "", "They Said No", "Record label didn't like your music."))
         .SetupControllerAndSpawnView();
     // The label's no ends the visit to the studio there: nothing is recorded and the action is not closed.
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         "Record label didn't want to release my new recording. They didn't like my music.", "", true);
     RefreshScreen();
 }
@@ -763,7 +763,7 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
         {.type = PopupType::SimplePopup, .title = title, .text = voiced.popup, .icon = RenegotiateIcon},
         {changes->Bar(Happiness)}));
     SupportingMainPopupController().SetupControllerAndSpawnView();
-    MainStoryDataService::AddTextToStoryline(voiced.story, RenegotiateIcon, true);
+    MainStoryDataService().AddTextToStoryline(voiced.story, RenegotiateIcon, true);
     ClearReturnHistory();
     RefreshScreen();
     CloseOpenViews();

@@ -105,8 +105,8 @@ void EducationDataService::MakeCharacterDropOut(const Ref<TovrennaCharacter>& ch
         ChangeConditions(character, {}, {Cond_beInSchool});
     }
     if (IsPlayer(character))
-        MainStoryDataService::AddTextToStoryline(isCollege ? "I dropped out of college." : "I dropped out of school.",
-                                                 OccupationIcons::Education, true);
+        MainStoryDataService().AddTextToStoryline(isCollege ? "I dropped out of college." : "I dropped out of school.",
+                                                  OccupationIcons::Education, true);
 }
 
 void EducationDataService::CheckAgeForEducationPopups(const Ref<MainCharacter>& character)
@@ -117,7 +117,7 @@ void EducationDataService::CheckAgeForEducationPopups(const Ref<MainCharacter>& 
     case PrimarySchoolAge: return EducationPopupDataService().LoadPopupData_StartEducationPrimarySchool();
     case SecondarySchoolAge: return EducationPopupDataService().LoadPopupData_StartEducationSecondarySchool();
     case HighSchoolAge: return EducationPopupDataService().LoadPopupData_StartEducationHighSchool();
-    case CollegeChoiceAge: return EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
+    case CollegeChoiceAge: return EducationStartEducationApplyCollege().LoadPopupData_StartEducationApplyCollege();
     }
 }
 

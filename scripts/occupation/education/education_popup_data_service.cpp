@@ -101,8 +101,8 @@ void KeepChildFromSchool(const Ref<TovrennaCharacter>& child)
         return;
     OccupationDataService().MakeCharacterOccupation_Jobless(child, false);
     // "enrolled ... in", spelt and said as the rest of the story is.
-    MainStoryDataService::AddTextToStoryline("I have not enrolled my child in any school.", OccupationIcons::Education,
-                                             true);
+    MainStoryDataService().AddTextToStoryline("I have not enrolled my child in any school.", OccupationIcons::Education,
+                                              true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -264,19 +264,22 @@ void EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyColle
     const auto answer = [](const char* label, const char* consequence, Action run) {
         return PopupAnswer{.label = label, .consequence = consequence, .stats = Cheer(10), .run = std::move(run)};
     };
-    const auto popup = QueueUrgent(
-        {.type = PopupType::StartEducation,
-         .scene = Scene::StartApplyCollegeUniversity,
-         .theme = "College",
-         .title = "High School Graduation",
-         .text = "You have graduated high school and you can apply to college.",
-         .icon = OccupationIcons::Education,
-         .scenario = StageScenarios::InteractionApplyToCollege},
-        {answer("Pick Degree & Enroll", "I have graduated high school.", ExecuteNextAction01),
-         answer("Explore Occupations", "I have graduated high school and started searching for a job.",
-                ExecuteNextAction02),
-         answer("Start Business", "I have graduated high school and decided to start a business.", ExecuteNextAction03),
-         answer("Skip", "I have graduated high school and decided to not enrol in college.", ExecuteNextAction04)});
+    const auto popup =
+        QueueUrgent({.type = PopupType::StartEducation,
+                     .scene = Scene::StartApplyCollegeUniversity,
+                     .theme = "College",
+                     .title = "High School Graduation",
+                     .text = "You have graduated high school and you can apply to college.",
+                     .icon = OccupationIcons::Education,
+                     .scenario = StageScenarios::InteractionApplyToCollege},
+                    {answer("Pick Degree & Enroll", "I have graduated high school.",
+                            [] { EducationStartEducationApplyCollege().ExecuteNextAction01(); }),
+                     answer("Explore Occupations", "I have graduated high school and started searching for a job.",
+                            [] { EducationStartEducationApplyCollege().ExecuteNextAction02(); }),
+                     answer("Start Business", "I have graduated high school and decided to start a business.",
+                            [] { EducationStartEducationApplyCollege().ExecuteNextAction03(); }),
+                     answer("Skip", "I have graduated high school and decided to not enrol in college.",
+                            [] { EducationStartEducationApplyCollege().ExecuteNextAction04(); })});
     popup->SetTextLines(SchoolLines("College:", "College", "4"));
     popup->SetExecutableActionHappened(LeaveHighSchool);
 }

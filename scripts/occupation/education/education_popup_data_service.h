@@ -35,14 +35,14 @@ public:
 // The choice at 18: a degree, work, a business or nothing.
 class EducationStartEducationApplyCollege : public IActionStudioAnimatedMainCharacter {
 public:
-    static void LoadPopupData_StartEducationApplyCollege();
+    void LoadPopupData_StartEducationApplyCollege();
 
     // The four answers: choose a degree, look at the occupations, start a business, or skip college. A graduate with
     // part-time work is shown as the last of those jobs while choosing a degree, and as the first one otherwise.
-    static void ExecuteNextAction01();
-    static void ExecuteNextAction02();
-    static void ExecuteNextAction03();
-    static void ExecuteNextAction04();
+    void ExecuteNextAction01();
+    void ExecuteNextAction02();
+    void ExecuteNextAction03();
+    void ExecuteNextAction04();
 
     // On the stage, the player sits and thinks it over.
     void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;

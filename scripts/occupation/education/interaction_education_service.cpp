@@ -51,7 +51,7 @@ void Announce(const char* title, const std::string& text, const std::string& sto
 {
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, OccupationIcons::Education, title, text));
-    MainStoryDataService::AddTextToStoryline(storyLine, OccupationIcons::Education, true);
+    MainStoryDataService().AddTextToStoryline(storyLine, OccupationIcons::Education, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     SupportingMainPopupController().SetupControllerAndSpawnView();
 }

@@ -124,8 +124,8 @@ bool JobApplication::IsAlreadyHeld() const
 std::pair<bool, std::string> JobApplication::IsRequirementMet() const
 {
     const auto refuse = [this](const std::string& reason, const std::string& storyReason) {
-        MainStoryDataService::AddTextToStoryline(Applied("I", *position) + "I got rejected. Reason: " + storyReason,
-                                                 "Icons/QuestionIcons/009-angry-6", true);
+        MainStoryDataService().AddTextToStoryline(Applied("I", *position) + "I got rejected. Reason: " + storyReason,
+                                                  "Icons/QuestionIcons/009-angry-6", true);
         // "cannot": the line as first written had "can not", a slip of the shown text put right.
         return std::pair(false, "You cannot apply.\nReason: " + reason);
     };
@@ -229,8 +229,8 @@ void JobApplication::Submit() const
     } else if (LacksDegree()) {
         SupportPopup::LoadAndShowSupportPopupInfo("Sorry",
                                                   Applied("You", *position) + "You got rejected. No requirements met.");
-        MainStoryDataService::AddTextToStoryline(Applied("I", *position) + "I got rejected. No requirements met.", "",
-                                                 true);
+        MainStoryDataService().AddTextToStoryline(Applied("I", *position) + "I got rejected. No requirements met.", "",
+                                                  true);
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     } else {

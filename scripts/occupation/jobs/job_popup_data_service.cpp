@@ -71,7 +71,7 @@ void JobPopupDataService::LoadPopupData_JobInterview()
 
     auto& questions = CachedData().CACHED_QUESTIONS_JOB_INTERVIEW;
     if (questions.empty())
-        questions = JsonQuestionsService::LoadJobInterviewQuestionsDataFromJSON();
+        questions = JsonQuestionsService().LoadJobInterviewQuestionsDataFromJSON();
     RandomizeJobInterviewQuestions(questions);
 
     QueuesDispatcher::EnqueueCharactersVisualQueue(_characterInUse);
@@ -126,8 +126,8 @@ void JobPopupDataService::ExecuteNextAction_NewJob() const
     if (engine::Contains(title, "Police") || engine::Contains(title, "Officer")) {
         CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::Police);
     }
-    MainStoryDataService::AddTextToStoryline(JobApplication::Applied("I", *position) + "I got the job!",
-                                             position->IconImg(), true);
+    MainStoryDataService().AddTextToStoryline(JobApplication::Applied("I", *position) + "I got the job!",
+                                              position->IconImg(), true);
     RelationshipService::CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob, title);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
@@ -136,7 +136,7 @@ void JobPopupDataService::ExecuteNextAction_RejectJob() const
 {
     const char* icon = "Icons/QuestionIcons/147-tired";
     ShowVerdict(icon, "Sorry", "The interviewer thinks you are not the right fit.", -SharedRandom().Next(5, 10));
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         JobApplication::Applied("I", *Globals().TRANSIT_JOB_DATA) + "I got rejected!", icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }

@@ -56,7 +56,7 @@ void ChangeUsername(SocialMediaPlatform& account, const std::string& name)
     SupportPopup::Create(PopupType::SimplePopup, UsernameIcon, "New Username",
                          fmt::format("You've just changed your username to {} on your {} account.", name, platform))
         ->Show();
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         fmt::format("I've just changed my username to {} on my {} account.", name, platform), UsernameIcon, true);
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();

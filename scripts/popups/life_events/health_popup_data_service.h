@@ -13,15 +13,15 @@ class TovrennaCharacter;
 class HealthPopupDataService {
 public:
     // The baby is conceived at once.
-    static void EnqueuePopupData_PregnantMainCharacter(const Ref<TovrennaCharacter>& partner);
-    static void EnqueuePopupData_PregnantOtherCharacter(const Ref<TovrennaCharacter>& partner);
+    void EnqueuePopupData_PregnantMainCharacter(const Ref<TovrennaCharacter>& partner);
+    void EnqueuePopupData_PregnantOtherCharacter(const Ref<TovrennaCharacter>& partner);
 
     // The ailment begins when its popup is shown.
-    static void EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType type, CharacterIllnessSubType subType);
-    static void EnqueuePopupData_NewAddiction(CharacterAddictionType type);
+    void EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType type, CharacterIllnessSubType subType);
+    void EnqueuePopupData_NewAddiction(CharacterAddictionType type);
 
-    static void EnqueuePopupCuredIllnessesOrInjuries(const std::vector<Ref<CharacterIllness>>& cured);
-    static void EnqueuePopupCuredAddictions(const std::vector<Ref<CharacterAddiction>>& overcome);
+    void EnqueuePopupCuredIllnessesOrInjuries(const std::vector<Ref<CharacterIllness>>& cured);
+    void EnqueuePopupCuredAddictions(const std::vector<Ref<CharacterAddiction>>& overcome);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

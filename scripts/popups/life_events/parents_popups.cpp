@@ -197,7 +197,7 @@ void RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData
     const auto tier = std::ranges::find_if(
         AllowanceTiers, [&](const AllowanceTier& row) { return combinedRelationshipLevel > row.levelAbove; });
     if (tier != std::end(AllowanceTiers) && SharedRandom().Next(tier->years) == 1)
-        ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(
+        ParentsPopupDataService().EnqueuePopupData_ParentsGiveAllowanceToChild(
             SharedRandom().Next(tier->least, tier->most + 1), parentThatGivesMoney);
 }
 

@@ -8,8 +8,7 @@ namespace TOVRENNA_FILES::Scripts {
 class ParentsPopupDataService {
 public:
     // The money arrives when the popup is shown, and costs the parents nothing.
-    static void EnqueuePopupData_ParentsGiveAllowanceToChild(int64_t moneyToGive,
-                                                             std::string_view parentThatGivesMoney);
+    void EnqueuePopupData_ParentsGiveAllowanceToChild(int64_t moneyToGive, std::string_view parentThatGivesMoney);
 };
 
 // News from home for a player at school, which ends in words with a classmate. Made anew for each piece of news; the
@@ -53,11 +52,11 @@ public:
     };
 
     // The level is the sum of both parents' fondness for the player.
-    static void GenerateAllowanceMoneyToGiveAndEnqueuePopupData(double combinedRelationshipLevel,
-                                                                std::string_view parentThatGivesMoney);
+    void GenerateAllowanceMoneyToGiveAndEnqueuePopupData(double combinedRelationshipLevel,
+                                                         std::string_view parentThatGivesMoney);
 
-    static void CheckProcessBusinessOfferPopup();
-    static void EnqueuePopupData_OfferToStartBusiness(const ParentsFinancialCapability& offer);
+    void CheckProcessBusinessOfferPopup();
+    void EnqueuePopupData_OfferToStartBusiness(const ParentsFinancialCapability& offer);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -86,7 +86,7 @@ void PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest(std::str
     const std::string caught = fmt::format("caught for suspicion of {}", arrestReason);
     const std::string report = whoAndWhatReported.empty() ? "" : fmt::format("\n \n{}.", whoAndWhatReported);
     const int runChance = SharedRandom().Next(101);
-    const Action hearing = EnqueuePopupDataAndShow_CourtLawSession;
+    const Action hearing = [] { PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_CourtLawSession(); };
     const PopupAnswer escape =
         GetsAway(runChance)
             ? Ordeal("Escape", "I was being " + caught + " but I escaped the police. Now I'm on the run.", {})
@@ -116,8 +116,10 @@ void PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession()
         list += name + ", ";
     const std::string charged = fmt::format("I was charged with {}and was facing {}. ", list, InPrison(charges.years));
     const int kindness = SharedRandom().Next(101);
-    const Action conviction = EnqueuePopupDataAndShow_GuiltyCourt;
-    const Action ruling = GetsAway(kindness) ? EnqueuePopupDataAndShow_NotGuiltyCourt : conviction;
+    const Action conviction = [] { PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_GuiltyCourt(); };
+    const Action ruling = GetsAway(kindness)
+                              ? Action([] { PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_NotGuiltyCourt(); })
+                              : conviction;
 
     Announce({.type = PopupType::JusticeCourt,
               .scene = ActivityInteractionSceneType::JusticeCourt,

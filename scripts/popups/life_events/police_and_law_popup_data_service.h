@@ -10,14 +10,13 @@ namespace TOVRENNA_FILES::Scripts {
 class PoliceAndLawPopupDataService {
 public:
     // Charges the player with these crimes, in place of any earlier ones.
-    static void EnqueuePopupDataAndShow_PoliceArrest(std::string_view arrestReason,
-                                                     const std::vector<CrimeType>& crimeTypes,
-                                                     std::string_view whoAndWhatReported = {});
-    static void EnqueuePopupDataAndShow_CourtLawSession();
+    void EnqueuePopupDataAndShow_PoliceArrest(std::string_view arrestReason, const std::vector<CrimeType>& crimeTypes,
+                                              std::string_view whoAndWhatReported = {});
+    void EnqueuePopupDataAndShow_CourtLawSession();
 
     // The term begins when the player has read the sentence.
-    static void EnqueuePopupDataAndShow_GuiltyCourt();
-    static void EnqueuePopupDataAndShow_NotGuiltyCourt();
+    void EnqueuePopupDataAndShow_GuiltyCourt();
+    void EnqueuePopupDataAndShow_NotGuiltyCourt();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

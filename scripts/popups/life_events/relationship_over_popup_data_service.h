@@ -10,13 +10,13 @@ class TovrennaCharacter;
 class RelationshipOverPopupDataService {
 public:
     // The player may plead, and whether that will help is drawn beforehand. Without a person nothing is queued.
-    static void LoadPopupData_BreakUpPartner(const Ref<TovrennaCharacter>& characterToUse);
-    static void LoadPopupData_DivorcePartner(const Ref<TovrennaCharacter>& characterToUse);
-    static void LoadPopupData_FriendshipOver(const Ref<TovrennaCharacter>& characterToUse,
-                                             std::string_view specificReason = {});
+    void LoadPopupData_BreakUpPartner(const Ref<TovrennaCharacter>& characterToUse);
+    void LoadPopupData_DivorcePartner(const Ref<TovrennaCharacter>& characterToUse);
+    void LoadPopupData_FriendshipOver(const Ref<TovrennaCharacter>& characterToUse,
+                                      std::string_view specificReason = {});
 
     // A betrayed partner is gone as soon as the popup is shown.
-    static void EnqueuePopupData_PartnerBreaksUp(const Ref<TovrennaCharacter>& partnerCharacter);
+    void EnqueuePopupData_PartnerBreaksUp(const Ref<TovrennaCharacter>& partnerCharacter);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -72,7 +72,7 @@ void TellResult(const char* icon, std::string title, const std::string& text, co
                                                                      .icon = icon,
                                                                      .interaction = InteractionType::NPC_Kiss},
                                                                     std::move(bars)));
-    MainStoryDataService::AddTextToStoryline(text, storyIcon, true);
+    MainStoryDataService().AddTextToStoryline(text, storyIcon, true);
     SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 

@@ -104,7 +104,7 @@ void MainPopupController::ExecuteHappenedAction() const
 void MainPopupController::SaveQKeyShown() const
 {
     if (const std::string& key = Model.MainPopupData->QKey(); !key.empty())
-        engine::SaveStore::SaveLater(QuestionsService::ShownFlagKey(key), true);
+        engine::SaveStore::SaveLater(QuestionsService().ShownFlagKey(key), true);
 }
 
 void MainPopupController::SetupAvatarImage(const Ref<TovrennaCharacter>& generalCharacter, engine::Widget img)
@@ -197,8 +197,8 @@ void MainPopupController::CreateActivityInMain(const PopupAnswerContent& answer)
     if (answer.consequence.empty())
         CharacterService::SaveMainCharacterDataToFile();
     else
-        MainStoryDataService::AddTextToStoryline(answer.consequence,
-                                                 PopupIconPath(Model.MainPopupData->IconImageName()), true);
+        MainStoryDataService().AddTextToStoryline(answer.consequence,
+                                                  PopupIconPath(Model.MainPopupData->IconImageName()), true);
     OnMainSceneProgressBarStatsUpdate.Raise();
 }
 

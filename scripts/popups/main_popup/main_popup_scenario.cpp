@@ -745,6 +745,7 @@ void MainPopupView::FinishSportsGameSimulationAndCloseWindow(int score1, int sco
 
 void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
 {
+    MainStoryDataService story;
     engine::Log("ShowFinishMissionPopup");
     if (GetCanvas().Alpha() == 0)
         FadeInPopup();
@@ -777,18 +778,17 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
                 }
             }
             if (!text.empty())
-                MainStoryDataService::AddTextToStoryline(text, contract->ImagePath(), true);
+                story.AddTextToStoryline(text, contract->ImagePath(), true);
         } else if (contract->ContractViewType() == ActiveMission) {
             if (contract->ActiveMissionType() == PMCActiveMissionType::RivalBattleAttack) {
-                MainStoryDataService::AddTextToStoryline(
-                    isSuccess ? "My PMC squad have won 5 vs 5 shootout against my rival."
-                              : "My PMC squad have lost 5 vs 5 shootout against my rival.",
-                    "Icons/Interactions/icon_interaction_warlord_battle", true);
+                story.AddTextToStoryline(isSuccess ? "My PMC squad have won 5 vs 5 shootout against my rival."
+                                                   : "My PMC squad have lost 5 vs 5 shootout against my rival.",
+                                         "Icons/Interactions/icon_interaction_warlord_battle", true);
                 TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
                 text = isSuccess ? "You have won this battle!" : "You have lost this battle!";
             } else {
                 text = PMCMissionOrContractSystem::GetTextOfWhatHappened(contract, isSuccess);
-                MainStoryDataService::AddTextToStoryline(text, contract->ImagePath(), true);
+                story.AddTextToStoryline(text, contract->ImagePath(), true);
             }
         }
     }

@@ -12,14 +12,14 @@ class QuestionDataModel;
 class JsonQuestionsService {
 public:
     // The questions with their conditions and actions as values, but for those that "?" marks as unfinished.
-    static std::vector<Ref<QuestionDataModel>> LoadQuestionsDataFromJSON(QuestionsServiceType serviceType,
-                                                                         QuestionsJSONType questionsJsonType);
-    static std::vector<Ref<QuestionDataModel>> LoadQuestionsDataFromJSON_OtherCharacters(std::string_view filePath);
+    std::vector<Ref<QuestionDataModel>> LoadQuestionsDataFromJSON(QuestionsServiceType serviceType,
+                                                                  QuestionsJSONType questionsJsonType);
+    std::vector<Ref<QuestionDataModel>> LoadQuestionsDataFromJSON_OtherCharacters(std::string_view filePath);
 
-    static std::vector<JsonModel::JobInterviewQuestion> LoadJobInterviewQuestionsDataFromJSON();
+    std::vector<JsonModel::JobInterviewQuestion> LoadJobInterviewQuestionsDataFromJSON();
 
     // Appends the action that a text names, if any. Its first letter may be small.
-    static void ParseEnum(std::string_view act, std::vector<ActionType>& nextActivities);
+    void ParseEnum(std::string_view act, std::vector<ActionType>& nextActivities);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -132,7 +132,7 @@ void PopupQuestionService::CheckIfItsTimeTo_GetAllowanceFromParents()
     };
     const double relationLevel = fondness(father) + fondness(mother);
     const char* giver = !mother ? "father" : !father ? "mother" : "parents";
-    RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(relationLevel, giver);
+    RelationshipMoneyAllowance().GenerateAllowanceMoneyToGiveAndEnqueuePopupData(relationLevel, giver);
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BecomePensioner()
@@ -210,7 +210,7 @@ void PopupQuestionService::CheckIfItsTimeTo_OfferToStartBusiness()
     if (!IsAged(19, 35) || HasCalling() || Player()->HasOfferToStartBusinessBeenShownByParents() ||
         SharedRandom().Next(3) == 0 || Player()->MainCharacterBusinessData())
         return;
-    RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    RelationshipMoneyAllowance().CheckProcessBusinessOfferPopup();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_OfferNewJobPosition()

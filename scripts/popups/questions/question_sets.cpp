@@ -105,7 +105,7 @@ const Questions& SetOf(QuestionsServiceType file, QuestionsJSONType folder = Que
         return none;
     }
     if (cache->empty())
-        *cache = JsonQuestionsService::LoadQuestionsDataFromJSON(file, folder);
+        *cache = JsonQuestionsService().LoadQuestionsDataFromJSON(file, folder);
     return *cache;
 }
 
@@ -119,7 +119,7 @@ void ForgetOutgrown(std::span<const AgeBand> bands, int age)
 
 void AskAboutSomeone(const Questions& questions)
 {
-    QuestionsService::RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(questions, false);
+    QuestionsService().RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(questions, false);
 }
 
 void AskAboutOccupation(QuestionsServiceType file)
@@ -143,7 +143,7 @@ void AskAboutSchool(EducationType school, QuestionsServiceType file)
 // A career's questions may be about a colleague, or about nobody.
 void AskAboutCareer(QuestionsServiceType file)
 {
-    QuestionsService::RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(
+    QuestionsService().RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(
         SetOf(file, QuestionsJSONType::ProfessionSituations), true);
 }
 
@@ -155,7 +155,7 @@ void AskAboutRelative(const char* fileName, Questions& cache, bool (*isRelation)
                person->Age() <= oldest;
     };
     if (cache.empty())
-        cache = JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters(fileName);
+        cache = JsonQuestionsService().LoadQuestionsDataFromJSON_OtherCharacters(fileName);
     if (std::ranges::any_of(Player()->RelationshipsList(), suits))
         AskAboutSomeone(cache);
 }
@@ -177,7 +177,7 @@ const Questions& QuestionsOf(const AgeSet& band)
 {
     Questions& cache = CachedData().*band.cache;
     if (cache.empty())
-        cache = JsonQuestionsService::LoadQuestionsDataFromJSON(band.file, QuestionsJSONType::AgePeriods);
+        cache = JsonQuestionsService().LoadQuestionsDataFromJSON(band.file, QuestionsJSONType::AgePeriods);
     return cache;
 }
 
@@ -191,7 +191,7 @@ void PopupQuestionService::RandomizeAgeQuestionsData()
         return;
     if (age != 0)
         ClearPreviousCachedAgeQuestionsDataJson(age);
-    QuestionsService::RandomizeQuestionData(QuestionsOf(*band));
+    QuestionsService().RandomizeQuestionData(QuestionsOf(*band));
 }
 
 void PopupQuestionService::LoadNextAgeQuestions()
@@ -202,12 +202,12 @@ void PopupQuestionService::LoadNextAgeQuestions()
 
 void PopupQuestionService::LoadPopupQuestionsData_CityStreet()
 {
-    QuestionsService::RandomizeQuestionData(SetOf(StreetQuestionsData));
+    QuestionsService().RandomizeQuestionData(SetOf(StreetQuestionsData));
 }
 
 void PopupQuestionService::LoadPopupQuestionsData_Home()
 {
-    QuestionsService::RandomizeQuestionData(SetOf(HomeQuestionsData));
+    QuestionsService().RandomizeQuestionData(SetOf(HomeQuestionsData));
 }
 
 void PopupQuestionService::LoadPopupQuestionsData_PrimarySchool()

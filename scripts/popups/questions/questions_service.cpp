@@ -35,7 +35,7 @@ void Draw(int count, const std::function<bool(int position)>& check)
 bool WasShown(const std::string& qKey)
 {
     return !qKey.empty() &&
-           (engine::SaveStore::Exists(qKey) || engine::SaveStore::Load(QuestionsService::ShownFlagKey(qKey), false));
+           (engine::SaveStore::Exists(qKey) || engine::SaveStore::Load(QuestionsService().ShownFlagKey(qKey), false));
 }
 
 // A question new to the life fits when the life meets what it asks. A question about someone asks it in the form that

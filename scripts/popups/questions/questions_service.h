@@ -15,25 +15,25 @@ public:
 
     // A plain question is put as it is written. A configured one is about a person of the player's life, and does not
     // fit when there is no such person; one that names no person is put plainly only if the caller allows it.
-    static void RandomizeQuestionData(const Questions& questionsData);
-    static void RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(const Questions& questionsData,
-                                                                             bool doesNeedRegularCheckAfter);
+    void RandomizeQuestionData(const Questions& questionsData);
+    void RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(const Questions& questionsData,
+                                                                      bool doesNeedRegularCheckAfter);
 
     // Each queues the question if it fits, and is false if it does not. Positions count from 1.
-    static bool CheckQuestion(int position, const Questions& questionsData);
-    static bool CheckQuestionSpecific(const Ref<QuestionDataModel>& questionData);
-    static bool CheckQuestion_Configured(int position, const Questions& questionsData, bool doesNeedRegularCheckAfter);
+    bool CheckQuestion(int position, const Questions& questionsData);
+    bool CheckQuestionSpecific(const Ref<QuestionDataModel>& questionData);
+    bool CheckQuestion_Configured(int position, const Questions& questionsData, bool doesNeedRegularCheckAfter);
 
     // Queues a question whether it fits or not.
-    static void LoadSpecificTextQuestionForTesting(int index, const Questions& questionsData);
+    void LoadSpecificTextQuestionForTesting(int index, const Questions& questionsData);
 
     // The key of the saved flag which says that the player has been shown a question.
-    static std::string ShownFlagKey(const std::string& qKey);
+    std::string ShownFlagKey(const std::string& qKey);
 
     // Puts "sister, Anna" in for the word "relationship".
-    static std::string ProcessReadyTextWithRelationshipTypeAndName(RelationshipType relationshipType,
-                                                                   const Ref<TovrennaCharacter>& character,
-                                                                   std::string_view textSuccess);
+    std::string ProcessReadyTextWithRelationshipTypeAndName(RelationshipType relationshipType,
+                                                            const Ref<TovrennaCharacter>& character,
+                                                            std::string_view textSuccess);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

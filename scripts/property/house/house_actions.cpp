@@ -220,7 +220,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_PayOffMortgage(
     // balance, so until the year's end the screen showed the debt taken twice; it is brought up to date at once.
     FinancesDataService::UpdateNetWorthOfCharacter(Player(), false);
     RecordOn(*house, HouseAsset_PayOffMortgageProperty);
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         StoryText("I have fully paid back my mortgage remaining amount. Now this property is mine."), PayOffIcon, true);
     RefreshScreen();
     ShowQueuedPopup();
@@ -247,7 +247,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RentOutProperty
         house->Title(), house->HouseNumber(), Describe(*tenant), Amount(tenant->RentPerMonth()));
     QueueNotice("New Tenant", text, RentOutIcon);
     RecordOn(*house, HouseAsset_RentOutProperty);
-    MainStoryDataService::AddTextToStoryline(StoryText(text), RentOutIcon, true);
+    MainStoryDataService().AddTextToStoryline(StoryText(text), RentOutIcon, true);
     // The tenant chooser closes once the screen behind it shows the new tenant.
     RefreshScreen();
     TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Raise();
@@ -281,7 +281,7 @@ void InteractionHouseAssetService::StopRenting(const House& house)
     QueueNotice("Tenancy Finished", text, EndContractIcon);
     ShowQueuedPopup();
     RecordOn(*house, HouseAsset_EndRentContractProperty);
-    MainStoryDataService::AddTextToStoryline(StoryText(text), EndContractIcon, true);
+    MainStoryDataService().AddTextToStoryline(StoryText(text), EndContractIcon, true);
     if (house->DoesCharacterLiveInThisProperty())
         MoveOutTo(FirstFreeHome());
 
@@ -302,7 +302,7 @@ void InteractionHouseAssetService::StopRentingOut(const House& house)
     house->SetPropertyTenant({});
 
     RecordOn(*house, HouseAsset_EndRentContractProperty);
-    MainStoryDataService::AddTextToStoryline(StoryText(text), EndContractIcon, true);
+    MainStoryDataService().AddTextToStoryline(StoryText(text), EndContractIcon, true);
     RefreshScreen();
     CloseOpenViews();
     Close();

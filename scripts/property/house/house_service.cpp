@@ -102,7 +102,7 @@ void AnnounceGift(const HouseData& house)
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, Icon, "+1 Property",
                              "You were given " + gift + ". \n You can find it in your assets view."));
-    MainStoryDataService::AddTextToStoryline("I was given " + gift + ".", Icon, true);
+    MainStoryDataService().AddTextToStoryline("I was given " + gift + ".", Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     AchievementsService().CheckIfCompletedAnyAchievements();
 }

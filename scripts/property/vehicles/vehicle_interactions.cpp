@@ -316,7 +316,7 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car, engine::
     if (!PrisonLogicService().CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
     const auto drive = [car] {
-        MainStoryDataService::AddTextToStoryline("I took my car for a drive around city.", CarIcon, true);
+        MainStoryDataService().AddTextToStoryline("I took my car for a drive around city.", CarIcon, true);
         Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
         Globals().HOUSE_CAR_PREFAB_NAME = car->PrefabName();
         engine::Log("car prefab name: " + car->PrefabName());

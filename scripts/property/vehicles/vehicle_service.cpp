@@ -48,7 +48,7 @@ void Announce(const VehicleCar& car)
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, Icon, vehicles.ArrivalTitle(car),
                              "You" + news + "." + vehicles.WhereItIsParked(car, *property)));
-    MainStoryDataService::AddTextToStoryline("I" + news + ".", Icon, true);
+    MainStoryDataService().AddTextToStoryline("I" + news + ".", Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 

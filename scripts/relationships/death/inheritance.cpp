@@ -83,7 +83,7 @@ void DeathService::ProcessInheritance(const Person& deceased, bool isSaved)
     constexpr const char* Icon = "Icons/QuestionIcons/090-money";
     SupportPopup::Create(PopupType::SimplePopup, Icon, "Inheritance", tell(will.wording))->Show();
     const std::string firstPerson = engine::Replace(engine::Replace(will.wording, "your", "my"), "you", "me");
-    MainStoryDataService::AddTextToStoryline(tell(firstPerson), Icon, true);
+    MainStoryDataService().AddTextToStoryline(tell(firstPerson), Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();

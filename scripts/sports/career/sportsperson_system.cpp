@@ -322,7 +322,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
         mainScreen->After(0.3f, announce);
     else
         announce();
-    MainStoryDataService::AddTextToStoryline("I've " + terms, iconPath, true);
+    MainStoryDataService().AddTextToStoryline("I've " + terms, iconPath, true);
 }
 
 void SportspersonSystem::ShowOccupationView()

@@ -86,7 +86,7 @@ void DrawDrillInjury()
     career.DecreaseMastery(SharedRandom().Next(1, 3));
     career.SetWasInjured(true);
     const CharacterIllnessType injury = DrillInjuries[SharedRandom().Next(0, std::size(DrillInjuries))];
-    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(injury, CharacterIllnessSubType::Injury);
+    HealthPopupDataService().EnqueuePopupData_NewIllnessOrInjury(injury, CharacterIllnessSubType::Injury);
 }
 
 // Rest and an operation ask alike and heal alike; only their words differ.
@@ -100,7 +100,7 @@ void AskToHeal(std::string title, std::string message, std::vector<Ref<Character
                                             // is read as it is made, and showed the health from before the cure
                                             // (an obvious fault mended).
                                             HealthDataService::CureAllInjuries();
-                                            HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
+                                            HealthPopupDataService().EnqueuePopupCuredIllnessesOrInjuries(injuries);
                                             MainPopupController().SetupControllerAndSpawnView();
                                             InteractionSteps::RefreshScreen();
                                             InteractionSteps::CloseOpenViews();
@@ -190,7 +190,7 @@ void InteractionSportspersonDrillAndImprove::CompleteAndResultInteraction()
     popup->SetExecutableActionConsequence(DrawDrillInjury);
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     AnalyticsWrapperService::LogAnalyticsEvent("sport_" + engine::ToLower(engine::NameOf(sport)) + "_drill");
-    MainStoryDataService::AddTextToStoryline(story, DrillIcon, true);
+    MainStoryDataService().AddTextToStoryline(story, DrillIcon, true);
     RefreshScreen();
     CheckAchievements();
     Close();

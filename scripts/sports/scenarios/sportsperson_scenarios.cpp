@@ -182,10 +182,10 @@ void SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopu
                 career->ProcessYearlyAlgorithmsAfterSimulationGame();
         });
     popup->Show();
-    MainStoryDataService::AddTextToStoryline(fmt::format("The game between the teams {} and {} has ended. Final "
-                                                         "score {}:{}. {}.",
-                                                         team1->TeamName(), team2->TeamName(), score1, score2, result),
-                                             career.SubIconPath(), true);
+    MainStoryDataService().AddTextToStoryline(fmt::format("The game between the teams {} and {} has ended. Final "
+                                                          "score {}:{}. {}.",
+                                                          team1->TeamName(), team2->TeamName(), score1, score2, result),
+                                              career.SubIconPath(), true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -289,14 +289,14 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
                     outcome->SetExecutableActionConsequence([scenario, team, role, sport, league, overall]() mutable {
                         scenario.ShowContractOfferPopup(team, role, sport, league, overall);
                     });
-                    MainStoryDataService::AddTextToStoryline("I " + tried, team->IconPath(), true);
+                    MainStoryDataService().AddTextToStoryline("I " + tried, team->IconPath(), true);
                 } else {
                     outcome = SupportPopup::Create(PopupType::SimplePopup, team->IconPath(), "Not This Time",
                                                    "You " + tried +
                                                        " You did not get a contract offer. Practice on your skills "
                                                        "and try again next time.");
-                    MainStoryDataService::AddTextToStoryline("I " + tried + " I did not get a contract offer.",
-                                                             team->IconPath(), true);
+                    MainStoryDataService().AddTextToStoryline("I " + tried + " I did not get a contract offer.",
+                                                              team->IconPath(), true);
                 }
                 TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
                 QueuesDispatcher::EnqueueSupportPopupQueue(outcome);

@@ -306,7 +306,7 @@ void ChooseHiringCharacterPopupView::HirePersonnel(int number)
         popup->SetExecutableActionConsequence([] { WarlordSystem().OpenOccupationDetailsView(); });
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     SupportingMainPopupController().SetupControllerAndSpawnView();
-    MainStoryDataService::AddTextToStoryline("I have hired " + who, Icon, true);
+    MainStoryDataService().AddTextToStoryline("I have hired " + who, Icon, true);
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_hire_" + engine::ToLower(engine::NameOf(_personnelTypeInUse)));
     CloseAndDestroy();

@@ -287,7 +287,7 @@ void PMCPersonnelSystem::VoidLeaseContractsOf(const std::vector<Ref<PMCPersonnel
                      "Contract voided — " +
                      why,
              .icon = lease->ImagePath()});
-        MainStoryDataService::AddTextToStoryline(
+        MainStoryDataService().AddTextToStoryline(
             "My contract lease '" + lease->Name() +
                 "' was cancelled and recalled all remaining deployed units to the base. Reason: Contract voided — " +
                 why,

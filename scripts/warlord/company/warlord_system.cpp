@@ -151,10 +151,10 @@ void WarlordSystem::StartNewPrivateMilitaryCompany(std::string name, std::string
                 " into PMC account. \nYour salary is " + Cash(salary) + ". \n \nLet's continue!",
             [] { WarlordSystem().ShowBuildBasePopup(); });
     After(0.7f, [] { WarlordSystem().ShowSupportingMainPopup(); });
-    MainStoryDataService::AddTextToStoryline("I have officially started a new private military company (PMC), named " +
-                                                 name + " with motto '" + motto + "'. I deposited " + Cash(deposit) +
-                                                 " into PMC account. My salary is " + Cash(salary) + ".",
-                                             OccupationIcon, true);
+    MainStoryDataService().AddTextToStoryline("I have officially started a new private military company (PMC), named " +
+                                                  name + " with motto '" + motto + "'. I deposited " + Cash(deposit) +
+                                                  " into PMC account. My salary is " + Cash(salary) + ".",
+                                              OccupationIcon, true);
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_start_pmc");
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_start_pmc_" + std::to_string(deposit));
 }
@@ -207,10 +207,10 @@ void WarlordSystem::ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCom
                 ". \n \nYour salary is " + Cash(0) + ". \n \nLet's continue!",
             {});
     After(0.7f, [] { WarlordSystem().ShowSupportingMainPopup(); });
-    MainStoryDataService::AddTextToStoryline("I have officially purchased a private military company (PMC), named " +
-                                                 company->Name() + " with motto '" + company->MottoSlogan() + "' for " +
-                                                 Cash(price) + ". My salary is " + Cash(0) + ".",
-                                             OccupationIcon, true);
+    MainStoryDataService().AddTextToStoryline("I have officially purchased a private military company (PMC), named " +
+                                                  company->Name() + " with motto '" + company->MottoSlogan() +
+                                                  "' for " + Cash(price) + ". My salary is " + Cash(0) + ".",
+                                              OccupationIcon, true);
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_purchase_pmc");
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_purchase_pmc_" + std::to_string(price));
 }
@@ -253,7 +253,7 @@ void WarlordSystem::MakeInvestment(const Ref<PrivateMilitaryCompany>& company, i
                          "You have successfully transferred " + Cash(amount) +
                              " from personal to business PMC account.")
         ->Show();
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         "I have successfully transferred " + Cash(amount) + " from your personal to business PMC account.", icon, true);
     TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Raise();
 }

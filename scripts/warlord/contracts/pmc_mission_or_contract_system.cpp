@@ -919,7 +919,7 @@ void PMCMissionOrContractSystem::StartLeaseContract(const Ref<PMCMissionOrContra
          {"Yearly Income:", engine::FormatMoney(player->Currency(), job->RewardValue())},
          {"Personnel:", UnitNames(memberNames)},
          {"Equipments:", UnitNames(itemNames)}});
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         fmt::format("My PMC has started a new lease contract with client {} ({}) for {} years.", clientName, faction,
                     job->YearsDurationTotal()),
         job->ImagePath(), true);

@@ -182,10 +182,10 @@ private:
     {
         EndCompany();
         FinancesDataService::AddMoneyToCharacter(InteractionSteps::Player(), offer, false);
-        MainStoryDataService::AddTextToStoryline("I have sold my business " + sale.businessName + " (" +
-                                                     sale.businessType + ") to " + buyer + " for " +
-                                                     Steps::Money(offer) + ".",
-                                                 SellIcon, true);
+        MainStoryDataService().AddTextToStoryline("I have sold my business " + sale.businessName + " (" +
+                                                      sale.businessType + ") to " + buyer + " for " +
+                                                      Steps::Money(offer) + ".",
+                                                  SellIcon, true);
         GameManager::ClearUIViewsToShowFromReturnBtn();
     }
 
@@ -203,8 +203,8 @@ class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithChara
             EndCompany();
             SupportPopup::LoadAndShowSupportPopupInfo("End Of It", "PMC closed down.", CloseIcon);
             Events::CloseAllOpenViews.Raise();
-            MainStoryDataService::AddTextToStoryline("I have closed down my private military company.", CloseIcon,
-                                                     true);
+            MainStoryDataService().AddTextToStoryline("I have closed down my private military company.", CloseIcon,
+                                                      true);
             GameManager::ClearUIViewsToShowFromReturnBtn();
             Events::BusinessDetailsActionsView_OnClose.Raise();
             InteractionSteps::Close();

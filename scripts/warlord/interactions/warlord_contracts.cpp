@@ -110,9 +110,9 @@ public:
                     SupportPopup::Create(PopupType::SimplePopup, LeaseIcon, "Canceled",
                                          "You have canceled contract lease '" + lease->Name() +
                                              "' and recalled all your deployed units to the base."));
-                MainStoryDataService::AddTextToStoryline("I have canceled contract lease '" + lease->Name() +
-                                                             "' and recalled all deployed units to the base.",
-                                                         LeaseIcon, true);
+                MainStoryDataService().AddTextToStoryline("I have canceled contract lease '" + lease->Name() +
+                                                              "' and recalled all deployed units to the base.",
+                                                          LeaseIcon, true);
                 InteractionSteps::RefreshScreen();
                 InteractionSteps::ShowQueuedPopup();
                 InteractionSteps::CheckAchievements();

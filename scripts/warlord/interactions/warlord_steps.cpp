@@ -105,10 +105,10 @@ void WarlordSteps::Result(const Ref<SupportPopup>& popup, std::string story, std
 {
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     if (order == StoryOrder::BeforePopup)
-        MainStoryDataService::AddTextToStoryline(story, icon, true);
+        MainStoryDataService().AddTextToStoryline(story, icon, true);
     InteractionSteps::ShowQueuedPopup();
     if (order == StoryOrder::AfterPopup)
-        MainStoryDataService::AddTextToStoryline(std::move(story), std::move(icon), true);
+        MainStoryDataService().AddTextToStoryline(std::move(story), std::move(icon), true);
     if (onShown)
         onShown();
     // The main screen catches up when the player closes the result popup.

@@ -283,7 +283,7 @@ TEST(Content, ThemesAchievementsAndInterviewsAreComplete)
     ExpectDistinct(titles, 8);
 
     Texts asked;
-    for (const auto& question : JsonQuestionsService::LoadJobInterviewQuestionsDataFromJSON()) {
+    for (const auto& question : JsonQuestionsService().LoadJobInterviewQuestionsDataFromJSON()) {
         asked.push_back(question.Text);
         ExpectDistinct(question.Answers, 3);
     }
@@ -318,6 +318,7 @@ struct QuestionSet {
 
 std::vector<QuestionSet> QuestionSets()
 {
+    JsonQuestionsService questionFiles;
     using enum QuestionsJSONType;
     const std::pair<const char*, QuestionsJSONType> folders[] = {{"AgePeriodsData", AgePeriods},
                                                                  {"LifeSituationsData", LifeSituations},
@@ -328,8 +329,8 @@ std::vector<QuestionSet> QuestionSets()
         for (const std::string& file : Resources::FilesIn(std::string("DataJSON/QuestionsDataJSON/") + folder)) {
             const std::string name = std::filesystem::path(file).stem();
             const auto set = engine::ParseEnum<QuestionsServiceType>(name);
-            sets.push_back({name, set ? JsonQuestionsService::LoadQuestionsDataFromJSON(*set, type)
-                                      : JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters(name)});
+            sets.push_back({name, set ? questionFiles.LoadQuestionsDataFromJSON(*set, type)
+                                      : questionFiles.LoadQuestionsDataFromJSON_OtherCharacters(name)});
         }
     return sets;
 }
@@ -458,6 +459,7 @@ TEST(Content, EveryQuestionCanBeAsked)
 
 TEST(Content, KeysMatchInAnyCaseAndMissingOnesLeaveTheirFieldEmpty)
 {
+    JsonQuestionsService questionFiles;
     JsonModel::WarlordPassiveContract contract;
     engine::Json::Parse(
         R"({"CONTRACTTITLE": "Loud", "contractTitle": "Exact", "IMAGEname": "tank", "finalOutcomeFailures": ["Lost"],
@@ -473,9 +475,9 @@ TEST(Content, KeysMatchInAnyCaseAndMissingOnesLeaveTheirFieldEmpty)
 
     std::vector<ActionType> actions;
     for (const char* name : {"", "act_moneyOut", "Act_MoneyOut", "Act_unFriend"})
-        JsonQuestionsService::ParseEnum(name, actions);
+        questionFiles.ParseEnum(name, actions);
     EXPECT_THAT(actions, ElementsAre(ActionType::Act_moneyOut, ActionType::Act_unFriend));
-    EXPECT_TRUE(JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters("Unwritten").empty());
+    EXPECT_TRUE(questionFiles.LoadQuestionsDataFromJSON_OtherCharacters("Unwritten").empty());
 }
 
 // Cats, dogs and farm animals are three records of their own, with the same fields read by the same keys.

@@ -623,8 +623,8 @@ TEST(MainScene, TheDebugEntriesLogTheLifeAndShowTheChosenQuestion)
     EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Ambition: ")));
 
     using enum QuestionsServiceType;
-    const auto questions = JsonQuestionsService::LoadQuestionsDataFromJSON(AP_7_EarlyAdulthoodQuestionsData,
-                                                                           QuestionsJSONType::AgePeriods);
+    const auto questions = JsonQuestionsService().LoadQuestionsDataFromJSON(AP_7_EarlyAdulthoodQuestionsData,
+                                                                            QuestionsJSONType::AgePeriods);
     const auto plain = std::ranges::find_if(questions, [](const Ref<QuestionDataModel>& question) {
         return question->interactionCharacterTypeNeeded().empty() && question->preconditionsRequired().empty();
     });
@@ -1464,14 +1464,14 @@ TEST(TopBar, TheVersionStaysBesideTheBonus)
 
 TEST(StoryPanel, ALongLogEndsInSightOfItsNewestLine)
 {
+    MainStoryDataService story;
     GivenLife(60);
     for (int line = 0; line < 600; ++line)
-        MainStoryDataService::AddTextToStoryWhenSwitchLife(line / 10, std::string(line % 7 * 20, 'a') + " day.",
-                                                           "clear", false);
+        story.AddTextToStoryWhenSwitchLife(line / 10, std::string(line % 7 * 20, 'a') + " day.", "clear", false);
     CharacterService::SaveMainCharacterDataToFile();
     Relaunch();
     for (const char* text : {"The last but one.", "The very last."}) {
-        MainStoryDataService::AddTextToStoryline(text, "", false);
+        story.AddTextToStoryline(text, "", false);
         StepSeconds(0.3f);
     }
     std::vector<std::string> inSight;
@@ -1486,7 +1486,7 @@ TEST(StoryPanel, ALongLogEndsInSightOfItsNewestLine)
 TEST(StoryPanel, AYearsHeadingCountsInTheSingularForOne)
 {
     GivenLife(1);
-    MainStoryDataService::AddTextToStoryline("A first step.", "", false);
+    MainStoryDataService().AddTextToStoryline("A first step.", "", false);
     StepSeconds(0.3f);
     EXPECT_TRUE(Shows("1 Year"));
     EXPECT_FALSE(Shows("1 Years"));
@@ -1500,13 +1500,14 @@ TEST(StoryPanel, AYearsHeadingCountsInTheSingularForOne)
 // The frame that answers a tap lays out its popup; the year's lines join the story in the one after, all at once.
 TEST(StoryPanel, TheYearsLinesJoinInTheFrameAfterTheOneThatAnswersTheTap)
 {
+    MainStoryDataService story;
     GivenLife(30);
     Relaunch();
     const auto shows = [](std::string_view text) {
         return std::ranges::count(engine::Inspector::Texts(), text, &engine::ShownText::text) > 0;
     };
-    MainStoryDataService::AddTextToStoryline("Fen called.", "", false);
-    MainStoryDataService::AddTextToStoryline("Gil wrote.", "", false);
+    story.AddTextToStoryline("Fen called.", "", false);
+    story.AddTextToStoryline("Gil wrote.", "", false);
     engine::World::Step(1.f / 60);
     EXPECT_FALSE(shows("Fen called."));
     engine::World::Step(1.f / 60);
@@ -1525,7 +1526,7 @@ TEST(StoryPanel, ALineWrittenBeforeACutsceneJoinsWhenTheSceneEnds)
         return std::ranges::count(engine::Inspector::Texts(engine::Inspector::Scope::Everything), text,
                                   &engine::ShownText::text) > 0;
     };
-    MainStoryDataService::AddTextToStoryline("I lifted a wallet and nobody saw.", "", true);
+    MainStoryDataService().AddTextToStoryline("I lifted a wallet and nobody saw.", "", true);
     CutscenePopup::LoadAndShowCutscenePopup({.title = "Pickpocket"}, {}, {}, 3);
     StepSeconds(2);
     EXPECT_FALSE(told("I lifted a wallet and nobody saw."));
@@ -1540,7 +1541,7 @@ TEST(StoryPanel, AnUntoldLineTakesNoRoom)
     Relaunch();
     const auto gapBetween = [](std::vector<std::string> lines) {
         for (const std::string& line : lines)
-            MainStoryDataService::AddTextToStoryline(line, "", false);
+            MainStoryDataService().AddTextToStoryline(line, "", false);
         StepSeconds(3);
         const auto top = [](std::string_view text) {
             const auto texts = engine::Inspector::Texts();

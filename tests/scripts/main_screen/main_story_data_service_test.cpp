@@ -12,6 +12,7 @@ namespace {
 
 TEST(StoryLog, LinesHangUnderOneEntryAndAreSavedOnlyWhenAsked)
 {
+    MainStoryDataService story;
     const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
     person->SetFirstName("Ana");
     person->SetAge(7);
@@ -20,10 +21,10 @@ TEST(StoryLog, LinesHangUnderOneEntryAndAreSavedOnlyWhenAsked)
     std::vector<std::string> shown;
     MainStoryDataService::OnLineAdded.Subscribe(engine::WholeRun(),
                                                 [&](const auto& line) { shown.push_back(line->Text()); });
-    MainStoryDataService::AddTextToStoryWhenSwitchLife(3, "I fell.", "clear", false);
-    MainStoryDataService::AddTextToStoryline("I got up.", "clear", true);
+    story.AddTextToStoryWhenSwitchLife(3, "I fell.", "clear", false);
+    story.AddTextToStoryline("I got up.", "clear", true);
     test::StepFrames(CharacterService::FramesBeforeSave);
-    MainStoryDataService::AddTextToStoryline("I forgot.", "clear", false);
+    story.AddTextToStoryline("I forgot.", "clear", false);
     EXPECT_THAT(shown, testing::ElementsAre("I fell.", "I got up.", "I forgot."));
 
     test::Restart();

@@ -378,7 +378,7 @@ TEST_F(WorkPopups, StartingABusinessAtGraduationOpensItsPopupBeforeSchoolEnds)
         if (!isOpenWhenSchoolEnds)
             isOpenWhenSchoolEnds = engine::World::Find<StartBusinessPopupView>() != nullptr;
     });
-    EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
+    EducationStartEducationApplyCollege().LoadPopupData_StartEducationApplyCollege();
     ASSERT_TRUE(Answer("Answer2"));
     EXPECT_EQ(isOpenWhenSchoolEnds, true);
     EXPECT_EQ(Occupation().OccupationTitle(), "Jobless");
@@ -401,7 +401,7 @@ TEST_F(WorkPopups, AGraduatesPartTimeJobsNameTheOccupationByTheAnswer)
             job->SetIconImgPath(std::string("Icons/Jobs/") + title);
             Occupation().AddToPartTimeJobs(job);
         }
-        answer();
+        (Choice().*answer)();
         EXPECT_EQ(Occupation().OccupationTitle(), shown);
         EXPECT_EQ(Occupation().IconImgPath(), std::string("Icons/Jobs/") + shown);
         EXPECT_EQ(Occupation().SubIconImgPath(), "");

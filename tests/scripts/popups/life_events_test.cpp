@@ -115,7 +115,7 @@ TEST(Births, ABabyWhoLeftTheQueueBeforeItsPopupIsBornOfTheFirstPartner)
 TEST(Births, AdoptingLeavesAPregnancyAlone)
 {
     const auto player = PlayerAged(30, Female);
-    HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(RelationAged(30, Husband, Male));
+    HealthPopupDataService().EnqueuePopupData_PregnantMainCharacter(RelationAged(30, Husband, Male));
     Answer(0);
     BabyBornPopupDataService().EnqueuePopupData_AdoptChild();
     const auto adopted = Answer(0, "Kit")->CharacterForPopup();
@@ -173,13 +173,14 @@ TEST(Births, SiblingsAndGrandchildrenJoinWhenShown)
 
 TEST(LifeEvents, NothingAdultReachesAMinor)
 {
+    HealthPopupDataService health;
     const auto player = PlayerAged(17, Female);
     const auto adult = RelationAged(19, Boyfriend, Male);
     LovePopupDataService().LoadPopupData_NewDating();
     LovePopupDataService().LoadPopupData_HookUp();
     LovePopupDataService().EnqueuePopupData_PartnerWantsToHaveSex(adult);
-    HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(adult);
-    HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionType::Sex);
+    health.EnqueuePopupData_PregnantMainCharacter(adult);
+    health.EnqueuePopupData_NewAddiction(CharacterAddictionType::Sex);
     player->CharacterPersonalData()->SetIsPregnant(true);
     BabyBornPopupDataService().EnqueuePopupData_NewMyBabyBorn();
     EXPECT_TRUE(Queue().empty());
@@ -219,8 +220,8 @@ TEST(LifeEvents, AFirstKissIsNotToldInWordsTheStoryHoldsWhileOthersRemain)
     ASSERT_GT(texts.size(), 2u);
     // Every line but the first is told already, each about some other classmate.
     for (size_t index = 1; index < texts.size(); ++index)
-        MainStoryDataService::AddTextToStoryline(engine::Replace(texts[index], "relationship", "classmate, Wren,"),
-                                                 "Icons/Other/Icon_kiss", false);
+        MainStoryDataService().AddTextToStoryline(engine::Replace(texts[index], "relationship", "classmate, Wren,"),
+                                                  "Icons/Other/Icon_kiss", false);
     const auto kiss = [&player] {
         FirstKissScenario scenario;
         EXPECT_TRUE(scenario.CheckIfFirstKissScenarioReady());
@@ -464,7 +465,7 @@ TEST(LifeEvents, PleadingEndsAsItsStoryLineSays)
         player->CharacterStatsData()->SetLooks(charm);
         player->CharacterStatsData()->SetAthleticism(charm);
         partner->CharacterStatsData()->SetLoyalty(charm);
-        RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(partner);
+        RelationshipOverPopupDataService().LoadPopupData_BreakUpPartner(partner);
         EXPECT_THAT(Answer(1)->Answer(1).consequence, HasSubstr(charm ? "She agreed." : "breaking up anyway"));
         EXPECT_EQ(partner->RelationType(), charm ? Girlfriend : ExGirlfriend);
     }
@@ -476,7 +477,7 @@ TEST(LifeEvents, ADivorceNamesTheSpouseByGender)
     PlayerAged(40, Female);
     const auto spouse = RelationAged(40, Husband, Female);
     spouse->CharacterPersonalData()->SetFirstName("Ada");
-    RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(spouse);
+    RelationshipOverPopupDataService().LoadPopupData_DivorcePartner(spouse);
     ASSERT_EQ(Queue().size(), 1u);
     const auto popup = Queue().front().As<MainPopup>();
     EXPECT_THAT(popup->MainText(), testing::StartsWith("Your wife, Ada wants to divorce with you."));
@@ -504,27 +505,27 @@ TEST(LifeEvents, TheLifeEventPopupsWriteAllFiveStatValues)
         {[](auto&, auto&, auto&) { NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend(); },
          {{5, 0, 0, 0, 1}, {-1, 0, -1, 0, 0}}},
         {[](auto&, auto&, auto&) {
-             PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Theft", {CrimeType::Theft});
+             PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Theft", {CrimeType::Theft});
          },
          {{-5, 0, 0, 0, 0}, {-5, 0, 0, 0, 0}, {-5, 0, 0, 0, 0}}},
-        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession(); },
+        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_CourtLawSession(); },
          {{-5, 0, 0, 0, 0}, {-5, 0, 0, 0, 0}, {-5, 0, 0, 0, 0}}},
-        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_GuiltyCourt(); },
+        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_GuiltyCourt(); },
          {{-15, 0, 0, 0, 0}}},
-        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_NotGuiltyCourt(); },
+        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_NotGuiltyCourt(); },
          {{15, 0, 0, 0, 0}}},
-        {[](auto& partner, auto&, auto&) { RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(partner); },
+        {[](auto& partner, auto&, auto&) { RelationshipOverPopupDataService().LoadPopupData_BreakUpPartner(partner); },
          {{-18, 0, 0, 2, 2}, {-1, 0, -1, 0, 0}}},
-        {[](auto&, auto& spouse, auto&) { RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(spouse); },
+        {[](auto&, auto& spouse, auto&) { RelationshipOverPopupDataService().LoadPopupData_DivorcePartner(spouse); },
          {{-28, 0, 0, 2, 2}, {5, 0, -1, 0, 0}}},
-        {[](auto&, auto&, auto& mate) { RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(mate); },
+        {[](auto&, auto&, auto& mate) { RelationshipOverPopupDataService().LoadPopupData_FriendshipOver(mate); },
          {{-28, 0, 0, 2, 2}, {5, 0, -1, 0, 0}}},
         {[](auto& partner, auto&, auto&) {
-             RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(partner);
+             RelationshipOverPopupDataService().EnqueuePopupData_PartnerBreaksUp(partner);
          },
          {{-10, 0, 0, 0, 0}}},
         {[](auto&, auto&, auto&) {
-             ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(10, "father");
+             ParentsPopupDataService().EnqueuePopupData_ParentsGiveAllowanceToChild(10, "father");
          },
          {{10, 0, 0, 0, 0}}},
         {[](auto&, auto&, auto&) { ParentsDivorceScenario().ShowPopupDataParensDivorce(); },
@@ -548,23 +549,21 @@ TEST(LifeEvents, TheLifeEventPopupsWriteAllFiveStatValues)
 
 TEST(LifeEvents, AnIllnessBeginsWhenShownAndItsEndIsTold)
 {
+    HealthPopupDataService health;
     auto& illnesses = PlayerAged(30)->CharacterMedicalData()->IllnessesList();
-    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::FluInfluenza,
-                                                                CharacterIllnessSubType::Illness);
-    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::Burnout,
-                                                                CharacterIllnessSubType::Injury);
+    health.EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::FluInfluenza, CharacterIllnessSubType::Illness);
+    health.EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::Burnout, CharacterIllnessSubType::Injury);
     EXPECT_TRUE(illnesses.empty());
     Answer(0);
     Answer(0);
-    HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(illnesses);
+    health.EnqueuePopupCuredIllnessesOrInjuries(illnesses);
     EXPECT_EQ(Answer(0)->MainText(), "You have recovered from Flu Influenza illness, Burnout injury.");
 
     // A record that is neither an illness nor an injury is named in neither way.
     const auto neither = static_cast<CharacterIllnessSubType>(2);
-    HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(
-        {New<CharacterIllness>(CharacterIllnessType::Burnout, neither, 1)});
+    health.EnqueuePopupCuredIllnessesOrInjuries({New<CharacterIllness>(CharacterIllnessType::Burnout, neither, 1)});
     EXPECT_EQ(Answer(0)->MainText(), "You have recovered from .");
-    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::Burnout, neither);
+    health.EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::Burnout, neither);
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().back().As<MainPopup>()->ThemeTitle(), "");
     EXPECT_EQ(Queue().back()->MainText(), "");
@@ -576,8 +575,8 @@ TEST(LifeEvents, GoodKarmaEscapesOrIsAcquittedButAConfessionIsJailed)
     const auto player = PlayerAged(30);
     player->CharacterStatsData()->SetKarma(100);
     const auto arrest = [] {
-        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Robbery",
-                                                                           {CrimeType::Theft, CrimeType::Robbery});
+        PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Robbery",
+                                                                            {CrimeType::Theft, CrimeType::Robbery});
     };
     arrest();
     Answer(2);
@@ -606,7 +605,7 @@ TEST(LifeEvents, OneYearInPrisonIsSaidInTheSingular)
     std::set<std::string> texts;
     for (int attempt = 0; attempt < 200 && texts.size() < 2; ++attempt) {
         Queue().clear();
-        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Theft", {CrimeType::Theft});
+        PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Theft", {CrimeType::Theft});
         Answer(0);
         const std::string court = Answer(1)->MainText();
         if (court.find("facing 1 ") != std::string::npos || court.find("facing 2 ") != std::string::npos)
@@ -623,7 +622,7 @@ TEST(ParentsMoney, FondParentsGivePocketMoneyMoreOften)
     for (const auto& [level, years] : {std::pair{95, 6}, {90, 11}, {35, 21}, {30, 51}}) {
         Queue().clear();
         for (int year = 0; year < 100 * years; ++year)
-            RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(level, "father");
+            RelationshipMoneyAllowance().GenerateAllowanceMoneyToGiveAndEnqueuePopupData(level, "father");
         EXPECT_NEAR(Queue().size(), 100, 35) << level;
     }
     const auto popup = Answer(0);
@@ -633,19 +632,20 @@ TEST(ParentsMoney, FondParentsGivePocketMoneyMoreOften)
 
 TEST(ParentsMoney, TheBusinessOfferComesOnceAndIsPaidInHalves)
 {
+    RelationshipMoneyAllowance allowance;
     const auto player = PlayerAged(25);
-    RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    allowance.CheckProcessBusinessOfferPopup();
     EXPECT_FALSE(player->HasOfferToStartBusinessBeenShownByParents());
 
     const auto father = RelationAged(55, Father, Male);
     const auto mother = RelationAged(55, Mother);
     father->CharacterStatsData()->SetGenerosity(100);
-    RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    allowance.CheckProcessBusinessOfferPopup();
     EXPECT_TRUE(Queue().empty());
     EXPECT_TRUE(player->HasOfferToStartBusinessBeenShownByParents());
 
     father->CharacterFinancesData()->SetBankBalance(1'000'000);
-    RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    allowance.CheckProcessBusinessOfferPopup();
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     Answer(0);
@@ -668,7 +668,7 @@ TEST(ParentsMoney, OnlyTheParentsStillThereWhenTheOfferIsTakenPay)
         father->CharacterFinancesData()->SetBankBalance(1'000'000);
         father->CharacterStatsData()->SetGenerosity(100);
         const auto mother = bothOffer ? RelationAged(55, Mother) : Ref<TovrennaCharacter>();
-        RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+        RelationshipMoneyAllowance().CheckProcessBusinessOfferPopup();
         ASSERT_EQ(Queue().size(), 1u) << bothOffer;
         if (mother)
             mother->CharacterPersonalData()->SetIsAlive(false);

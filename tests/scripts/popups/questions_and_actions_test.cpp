@@ -43,18 +43,19 @@ void Act(std::vector<ActionType> actions, const Ref<TovrennaCharacter>& about = 
 
 TEST_F(YearlyQuestions, AShownQuestionNeverReturnsInThatLifeButDoesInAnother)
 {
-    QuestionsService::RandomizeQuestionData({Question("first")});
+    QuestionsService questions;
+    questions.RandomizeQuestionData({Question("first")});
     ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
     test::StepFrames();
 
     player = {};
     test::Restart();
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
-    QuestionsService::RandomizeQuestionData({Question("first")});
+    questions.RandomizeQuestionData({Question("first")});
     EXPECT_FALSE(PopupQuestionService::ShowPopupFromQueue());
 
     PlayerAged(25);
-    QuestionsService::RandomizeQuestionData({Question("first")});
+    questions.RandomizeQuestionData({Question("first")});
     EXPECT_EQ(Queue().size(), 1u);
 }
 
@@ -88,23 +89,24 @@ TEST_F(YearlyQuestions, ThePopupCarriesTheQuestionsCountOfAnswers)
 // new to the life: one already shown is turned away before anything else is asked of it.
 TEST_F(YearlyQuestions, TheConfiguredCheckAsksWhetherItWasShownBeforeItWeighsThePreconditions)
 {
+    QuestionsService questions;
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const auto working = Question("working");
     working->SetpreconditionsRequiredTypes({PreconditionRequiredType::Cond_haveJob});
-    EXPECT_FALSE(QuestionsService::CheckQuestion_Configured(1, {working}, true));
+    EXPECT_FALSE(questions.CheckQuestion_Configured(1, {working}, true));
     EXPECT_THAT(lines, testing::Contains("pass preconditions FAIL"));
 
     lines.clear();
-    engine::SaveStore::Save(QuestionsService::ShownFlagKey("working"), true);
-    EXPECT_FALSE(QuestionsService::CheckQuestion_Configured(1, {working}, true));
+    engine::SaveStore::Save(questions.ShownFlagKey("working"), true);
+    EXPECT_FALSE(questions.CheckQuestion_Configured(1, {working}, true));
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("pass preconditions"))));
 
     lines.clear();
     player->CharacterPersonalData()->AddToMyPreconditionsTypeList(PreconditionRequiredType::Cond_haveJob);
     const auto hired = Question("hired");
     hired->SetpreconditionsRequiredTypes({PreconditionRequiredType::Cond_haveJob});
-    EXPECT_TRUE(QuestionsService::CheckQuestion_Configured(1, {hired}, true));
+    EXPECT_TRUE(questions.CheckQuestion_Configured(1, {hired}, true));
     engine::SetLogSink(nullptr);
     EXPECT_THAT(lines, testing::Contains("pass preconditions SUCCESS"));
     EXPECT_EQ(Queue().size(), 1u);
@@ -115,7 +117,7 @@ TEST_F(YearlyQuestions, ARoleIsPlayedOnlyBySomeoneSuitableWhoIsAround)
     const auto teacher = Named(PersonAged(40, GenderType::Male), "Ben");
     teacher->CharacterRelationshipsData()->SetRelationType(RelationshipType::Teacher);
     player->CharacterOccupationData()->AddToFacultyOrManagementCharacters(teacher);
-    QuestionsService::RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(
+    QuestionsService().RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(
         {Question("a", "teacherfemale"), Question("b"), Question("c", "teachermale")}, false);
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front().As<MainPopup>()->ThemeTitle(), "School\nMr. Ben Moss");
@@ -187,8 +189,8 @@ TEST_F(YearlyQuestions, TheAgeCachesOfOutgrownBandsAreEmptied)
 
 TEST_F(YearlyQuestions, TheWordiestQuestionCanBeAnsweredOnTheSmallestScreen)
 {
-    const auto questions = JsonQuestionsService::LoadQuestionsDataFromJSON(QuestionsServiceType::WorkQuestionsData,
-                                                                           QuestionsJSONType::LifeSituations);
+    const auto questions = JsonQuestionsService().LoadQuestionsDataFromJSON(QuestionsServiceType::WorkQuestionsData,
+                                                                            QuestionsJSONType::LifeSituations);
     const auto length = [](const Ref<QuestionDataModel>& question) {
         return (question->question() + question->answer_01() + question->answer_02() + question->answer_03() +
                 question->answer_04())
@@ -291,7 +293,7 @@ TEST_F(YearlyQuestions, TheTestingEntryQueuesTheNumberedQuestion)
 {
     QueuesDispatcher::ClearMainPopupQueue();
     const QuestionsService::Questions questions = {Question("first"), Question("second")};
-    QuestionsService::LoadSpecificTextQuestionForTesting(1, questions);
+    QuestionsService().LoadSpecificTextQuestionForTesting(1, questions);
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front()->MainTitle(), "second");
     EXPECT_EQ(Queue().front()->PriorityLevelType(), PopupPriorityLevelType::High);
@@ -375,7 +377,7 @@ TEST_F(AnswerActions, AFuneralsLineComesBeforeTheInheritanceItBrings)
     EXPECT_THAT(lines.back(), testing::HasSubstr("inherited"));
 
     // Outside an answer a line is written at once.
-    MainStoryDataService::AddTextToStoryline("A quiet year.", MainStoryDataService::NoIcon, false);
+    MainStoryDataService().AddTextToStoryline("A quiet year.", MainStoryDataService::NoIcon, false);
     EXPECT_EQ(player->CharacterStorylineLogsData().back()->Logs().back()->Text(), "A quiet year.");
 }
 

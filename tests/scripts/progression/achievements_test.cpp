@@ -48,7 +48,7 @@ Ref<MainCharacter> AnnouncedLife(int age = 30)
 
 void Tell(std::string line)
 {
-    MainStoryDataService::AddTextToStoryline(std::move(line), "", false);
+    MainStoryDataService().AddTextToStoryline(std::move(line), "", false);
 }
 
 TEST(Achievements, AMillionIsAnnouncedOnceAndStaysEarnedInALaterLife)

@@ -142,7 +142,7 @@ TEST(Housing, TheParentsNoticeIsDrawnFromTheWholeTable)
     PlayerAged(18);
     const auto& texts = AssetInteractionTextsData::ParentsKickOutHouseSoonWarningTexts;
     for (size_t index = 0; index + 1 < texts.size(); ++index)
-        MainStoryDataService::AddTextToStoryline(texts[index], "", false);
+        MainStoryDataService().AddTextToStoryline(texts[index], "", false);
     std::set<std::string> drawn;
     for (int time = 0; time < 40; ++time) {
         HomelessService().EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();

@@ -174,26 +174,26 @@ const Shortcut DateOffer = Happens("date-offer", [](Words) { LovePopupDataServic
 const Shortcut FightChallenge = Happens("fight-challenge", [](Words) { FightScenario().ShowPopupDataFight(); });
 const Shortcut Adoption = Happens("adoption", [](Words) { BabyBornPopupDataService().EnqueuePopupData_AdoptChild(); });
 const Shortcut Arrest = Happens("arrest", [](Words) {
-    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Bank Robbery (Theft)",
-                                                                       {CrimeType::Theft, CrimeType::Robbery});
+    PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Bank Robbery (Theft)",
+                                                                        {CrimeType::Theft, CrimeType::Robbery});
 });
 
 // open illness TYPE
 const Shortcut Illness = Happens("illness", [](Words words) {
-    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(
+    HealthPopupDataService().EnqueuePopupData_NewIllnessOrInjury(
         TovrennaUtilities::ParseEnum<CharacterIllnessType>(words.Text(0)), CharacterIllnessSubType::Illness);
 });
 
 // open break-up|pregnancy|funeral WHO
 const Shortcut BreakUp = Happens("break-up", [](Words words) {
-    RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(Known(words.Text(0)));
+    RelationshipOverPopupDataService().LoadPopupData_BreakUpPartner(Known(words.Text(0)));
 });
 
 const Shortcut Pregnancy = Happens("pregnancy", [](Words words) {
     if (Player()->IsFemale())
-        HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(Known(words.Text(0)));
+        HealthPopupDataService().EnqueuePopupData_PregnantMainCharacter(Known(words.Text(0)));
     else
-        HealthPopupDataService::EnqueuePopupData_PregnantOtherCharacter(Known(words.Text(0)));
+        HealthPopupDataService().EnqueuePopupData_PregnantOtherCharacter(Known(words.Text(0)));
 });
 
 const Shortcut Funeral =

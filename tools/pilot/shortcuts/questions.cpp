@@ -19,9 +19,9 @@ const pilot::Shortcut Question("question", [](pilot::Words words) {
     const auto file = engine::ParseEnum<QuestionsServiceType>(words.Text(0));
     if (!file)
         throw std::runtime_error("no question file " + words.Text(0));
-    for (const auto& question : JsonQuestionsService::LoadQuestionsDataFromJSON(*file, QuestionsJSONType::AgePeriods))
+    for (const auto& question : JsonQuestionsService().LoadQuestionsDataFromJSON(*file, QuestionsJSONType::AgePeriods))
         if (question->title() == words.Text(1)) {
-            if (QuestionsService::CheckQuestionSpecific(question))
+            if (QuestionsService().CheckQuestionSpecific(question))
                 PopupQuestionService::ShowPopupFromQueue();
             return;
         }
@@ -32,12 +32,12 @@ const pilot::Shortcut Question("question", [](pilot::Words words) {
 // screen to open it.
 const pilot::Shortcut Queued("queued", [](pilot::Words words) {
     if (words.Text(0) == "illness")
-        HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(
+        HealthPopupDataService().EnqueuePopupData_NewIllnessOrInjury(
             TovrennaUtilities::ParseEnum<CharacterIllnessType>(words.Text(1)), CharacterIllnessSubType::Illness);
     else if (words.Text(0) == "friend-offer")
         NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
     else if (words.Text(0) == "graduation")
-        EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
+        EducationStartEducationApplyCollege().LoadPopupData_StartEducationApplyCollege();
     else
         throw std::runtime_error("no queued event " + words.Text(0));
 });

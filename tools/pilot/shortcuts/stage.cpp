@@ -22,12 +22,12 @@ const pilot::Shortcut Scene("scene", [](pilot::Words words) {
     if (scene == "birth")
         BabyBornPopupDataService().EnqueuePopupData_PlayerBabyBorn();
     else if (scene == "arrest")
-        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("shoplifting", {CrimeType::Theft});
+        PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("shoplifting", {CrimeType::Theft});
     else if (scene == "court") {
         // The court hears what the police charged, so a hearing opened on its own charges a theft first.
         CrimeService().SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(
             CharacterService::GET_MainCharacterData(), {CrimeType::Theft});
-        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession();
+        PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_CourtLawSession();
     } else if (scene == "hunt")
         InteractionsService::Execute(InteractionMenu::Travel, {.type = InteractionType::Travel_Hunting});
     else if (scene == "date")
@@ -35,8 +35,8 @@ const pilot::Shortcut Scene("scene", [](pilot::Words words) {
     else if (scene == "friend")
         NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
     else if (scene == "illness")
-        HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::FluInfluenza,
-                                                                    CharacterIllnessSubType::Illness);
+        HealthPopupDataService().EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::FluInfluenza,
+                                                                     CharacterIllnessSubType::Illness);
     else
         throw std::runtime_error("no scene " + scene);
     PopupQuestionService::ShowPopupFromQueue();

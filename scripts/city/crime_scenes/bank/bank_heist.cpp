@@ -729,7 +729,7 @@ Routine BankRobberyLogic::Succeed()
     FinancesDataService::AddMoneyToCharacter(life, cash, true);
     co_await engine::Seconds(1);
     CrimeService().AddExpToCharacterNotoriety(life, points, false);
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         fmt::format("I have successfully robbed a bank for a cash value of {}!", Cash(cash)), HeistIcon, true);
     ConfirmDialogUI::Ask(
         {.Title = "Heist Complete!",
@@ -749,9 +749,9 @@ Routine BankRobberyLogic::Succeed()
 Routine BankRobberyLogic::Fail()
 {
     co_await engine::Seconds(1);
-    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Bank Robbery (Theft)",
-                                                                       {CrimeType::Theft, CrimeType::Robbery});
-    MainStoryDataService::AddTextToStoryline(
+    PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Bank Robbery (Theft)",
+                                                                        {CrimeType::Theft, CrimeType::Robbery});
+    MainStoryDataService().AddTextToStoryline(
         "The police caught me inside the bank I was robbing, before I could get away with the money.", HeistIcon, true);
     HUDScript::TellAndGoBack("You Got Noticed!",
                              "The alarm brought the police, and an officer has caught you inside the bank.", "");

@@ -175,7 +175,7 @@ Routine FightClubManager::Lose()
 {
     co_await engine::Seconds(3);
     const std::string title = OpponentTitle();
-    MainStoryDataService::AddTextToStoryline("I have lost an illegal fight against " + title, FightIcon, true);
+    MainStoryDataService().AddTextToStoryline("I have lost an illegal fight against " + title, FightIcon, true);
     HUDScript::TellAndGoBack("You Lost!", "You have lost an illegal fight against " + title + "!", "");
 }
 
@@ -184,7 +184,7 @@ Routine FightClubManager::Win(int reward)
     co_await engine::Seconds(3);
     const std::string title = OpponentTitle();
     CrimeService().AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), reward, false);
-    MainStoryDataService::AddTextToStoryline("I have won an illegal fight against " + title + ".", FightIcon, true);
+    MainStoryDataService().AddTextToStoryline("I have won an illegal fight against " + title + ".", FightIcon, true);
     ConfirmDialogUI::Ask(
         {.Title = "You Win!",
          .Message = fmt::format("Congratulations! You have won an illegal fight against {}! \n +{} Notoriety XP", title,

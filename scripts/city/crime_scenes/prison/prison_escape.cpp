@@ -245,7 +245,7 @@ void PrisonMissionEscape::ShowCatchPrisonEscapePopup()
 Routine PrisonMissionEscape::Catch()
 {
     co_await engine::Seconds(1);
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         "I got noticed while trying to escape the prison. This added another year to my sentence time.", EscapeIcon,
         true);
     ConfirmDialogUI::Ask(
@@ -274,8 +274,8 @@ void PrisonMissionEscape::InteractWith_EscapePrisonPortal(const Object& /*caller
                                   if (!life->CharacterCrimeData()->IsInPrison())
                                       return;
                                   PrisonLogicService().ReleaseCharacterFromPrison(life, true);
-                                  MainStoryDataService::AddTextToStoryline("I have escaped from prison.", EscapeIcon,
-                                                                           true);
+                                  MainStoryDataService().AddTextToStoryline("I have escaped from prison.", EscapeIcon,
+                                                                            true);
                                   HUDScript::BackToMainScene();
                               },
                           .NegativeButtonClickAction = VibrationService::VibrateHaptic});
@@ -507,7 +507,7 @@ void WorkoutManager::Workout(int animationType, float fillSeconds)
         {.type = PopupType::ItemInteractionHouse, .title = "Getting Fit", .text = text, .icon = FitnessIcon},
         {{.title = "Happiness", .value = life->CharacterStatsData()->Happiness(), .change = double(happiness)}});
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    MainStoryDataService::AddTextToStoryline(story, FitnessIcon, true);
+    MainStoryDataService().AddTextToStoryline(story, FitnessIcon, true);
     if (auto* bar = Owner().GetInChildren<InteractionProgressBar>())
         bar->ActivateProgressBar(fillSeconds);
     else if (auto* sceneBar = engine::World::Find<InteractionProgressBar>())

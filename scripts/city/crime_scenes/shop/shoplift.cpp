@@ -211,7 +211,7 @@ Routine ShopliftManager::Succeed()
     FinancesDataService::AddMoneyToCharacter(life, loot, false);
     co_await engine::Seconds(1);
     CrimeService().AddExpToCharacterNotoriety(life, points, false);
-    MainStoryDataService::AddTextToStoryline(
+    MainStoryDataService().AddTextToStoryline(
         fmt::format("I have successfully shoplifted items worth of {}. No one noticed me.", Money(loot)), Icon, true);
     // The message once read "noticed you.!" with stray blanks about its line break; it is written here as meant.
     ConfirmDialogUI::Ask(
@@ -232,8 +232,8 @@ Routine ShopliftManager::Succeed()
 Routine ShopliftManager::Caught()
 {
     co_await engine::Seconds(1);
-    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Shoplifting (Theft)", {CrimeType::Theft});
-    MainStoryDataService::AddTextToStoryline(
+    PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_PoliceArrest("Shoplifting (Theft)", {CrimeType::Theft});
+    MainStoryDataService().AddTextToStoryline(
         "I got noticed while shoplifting. One of the shop employees has noticed me "
         "stealing and reported me to the police.",
         Icon, true);

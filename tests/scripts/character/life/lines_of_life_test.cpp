@@ -24,7 +24,7 @@ TEST(LinesOfLife, AStoryTellsEveryLineOnceBeforeAnyAgainEvenAfterALoad)
     const auto tell = [&] {
         const std::string& line = LinesOfLife::Draw(table);
         told.insert(line);
-        MainStoryDataService::AddTextToStoryline(
+        MainStoryDataService().AddTextToStoryline(
             TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, line) + " It was fine.", "", false);
     };
     for (int draw = 0; draw < 3; ++draw)
@@ -48,7 +48,7 @@ TEST(LinesOfLife, TheNewsOfTheWorldDoesNotComeTwiceInALife)
     std::multiset<std::string> told;
     for (int year = 0; year < 60; ++year) {
         const std::string happening = LifeEventService::AssignRandomYearlyEventHappeningPerAge();
-        MainStoryDataService::AddTextToStoryline(happening, "", false);
+        MainStoryDataService().AddTextToStoryline(happening, "", false);
         for (const std::string& line : engine::Split(happening, "\n"))
             if (std::ranges::find(world, line) != world.end())
                 told.insert(line);
