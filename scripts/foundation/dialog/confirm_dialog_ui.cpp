@@ -105,13 +105,8 @@ void ConfirmDialogUI::Awake()
     Find("Positive").OnTap([this] { InvokeEventAndHideDialog([this] { Accept(); }); });
     Find("Negative").OnTap([this] { InvokeEventAndHideDialog(tempDialog.NegativeButtonClickAction); });
     Find("Third").OnTap([this] { InvokeEventAndHideDialog(tempDialog.ThirdButtonClickAction); });
-    // A pick list has no close action of its own: closing it is declining it.
     if (Root().GetFlag("hasClose"))
-        Find("Close").OnTap([this] {
-            InvokeEventAndHideDialog(tempDialog.CloseButtonClickAction || !Root().Has("Choices")
-                                         ? tempDialog.CloseButtonClickAction
-                                         : tempDialog.NegativeButtonClickAction);
-        });
+        Find("Close").OnTap([this] { InvokeEventAndHideDialog(tempDialog.CloseButtonClickAction); });
     ResetDialog();
 }
 
@@ -209,6 +204,9 @@ void ConfirmDialogUI::FillDetails()
     Find("Skills").SetText(tempDialog.SkillsText).SetVisible(tempDialog.LineDetailValueTxt_05.has_value());
 }
 
+// The engine layer: a selectable row of the kit draws its own tick from its selected state, so there is no tick object
+// per row to keep in a ticksImages list; each row is bound selected when it is the row chosen, and a tap binds the
+// rows again.
 void ConfirmDialogUI::FillChoices()
 {
     const std::vector<std::string> choices = tempDialog.ScrollViewCellStrings.value_or(std::vector<std::string>());

@@ -222,7 +222,8 @@ TEST(ConfirmDialog, APickListGatesItsButtonAndHandsOverTheRow)
     EXPECT_FALSE(box);
 }
 
-TEST(ConfirmDialog, EscapeDeclinesAPickListWithoutHandingOverTheRow)
+// The pick-list box has two buttons and no close button, so Escape leaves it standing; Cancel declines it.
+TEST(ConfirmDialog, APickListHasNoCloseButtonAndCancelDeclinesItWithoutHandingOverTheRow)
 {
     std::string answers;
     const auto box = ConfirmDialogUI::Ask({.Title = "Choose School",
@@ -235,7 +236,12 @@ TEST(ConfirmDialog, EscapeDeclinesAPickListWithoutHandingOverTheRow)
                                            .onChosen = [&](int, const std::string& text) { answers += text; }});
     StepSeconds(0.2f);
     ASSERT_TRUE(TapText("Private"));
-    ASSERT_TRUE(Inspector::PressEscape());
+    EXPECT_FALSE(Inspector::PressEscape());
+    StepFrames();
+    EXPECT_EQ(answers, "");
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->Find("Close").IsVisible());
+    ASSERT_TRUE(TapText("Cancel"));
     StepFrames();
     EXPECT_EQ(answers, "cancel");
     EXPECT_FALSE(box);

@@ -2,7 +2,6 @@ import Kit
 
 Dialog {
     hasIcon: true
-    hasClose: true
 
     Rows {
         objectName: "Choices"
