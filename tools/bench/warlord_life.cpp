@@ -48,7 +48,7 @@ Ref<PrivateMilitaryCompany> BeginWarlordLife()
         ProfessionType::Warlord);
     // The warlord has led the company all those years.
     life->CharacterOccupationData()->SetYearsActive(50);
-    company->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(company, 40));
+    company->SetEquipments(PMCEquipmentSystem(company).GenerateRandomEquipment(company, 40));
     company->GenerateMissionsAndContractsForYear(company);
     for (int year = 0; year < 50; ++year) {
         KeepTheCompanyWhole(*company);

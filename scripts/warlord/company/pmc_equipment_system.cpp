@@ -77,7 +77,7 @@ void PMCEquipmentSystem::RemoveEquipmentByUID(const std::string& uid)
         RemoveEquipment(item);
 }
 
-void PMCEquipmentSystem::BreakEquipment(const Ref<PMCEquipment>& item)
+void PMCEquipmentSystem::BreakEquipment(const Ref<PMCEquipment>& item) const
 {
     item->SetIsBroken(true);
     item->SetCondition(0);
@@ -201,14 +201,14 @@ void PMCEquipmentSystem::RefuelAllEquipment()
     TreatAll(Treatable(), GroupRefuel);
 }
 
-int PMCEquipmentSystem::GetRequiredReputation(EquipmentType type)
+int PMCEquipmentSystem::GetRequiredReputation(EquipmentType type) const
 {
     const TypeRow* row = RowOf(type);
     return row ? row->reputation : 1;
 }
 
 std::pair<std::string, int> PMCEquipmentSystem::GetRejectionMessageAndReputationRequired(EquipmentType type,
-                                                                                         int reputation)
+                                                                                         int reputation) const
 {
     const int needed = GetRequiredReputation(type);
     if (reputation >= needed)
@@ -218,13 +218,13 @@ std::pair<std::string, int> PMCEquipmentSystem::GetRejectionMessageAndReputation
     return {"You're not trusted enough to buy this equipment. Gain some reputation first.", 1};
 }
 
-std::pair<int, int> PMCEquipmentSystem::GetRequiredRepairCost(EquipmentType type)
+std::pair<int, int> PMCEquipmentSystem::GetRequiredRepairCost(EquipmentType type) const
 {
     const TypeRow* row = RowOf(type);
     return row ? row->repair : std::pair{0, 0};
 }
 
-int64_t PMCEquipmentSystem::GetValueOfEquipment(EquipmentType type)
+int64_t PMCEquipmentSystem::GetValueOfEquipment(EquipmentType type) const
 {
     const auto& rows = PMCMarketSystem::EquipmentRows();
     engine::Log(fmt::format("CHECK equipments.Count: {}", rows.size()));
@@ -235,12 +235,12 @@ int64_t PMCEquipmentSystem::GetValueOfEquipment(EquipmentType type)
     return price;
 }
 
-std::string PMCEquipmentSystem::GetSaleMessage(EquipmentType type)
+std::string PMCEquipmentSystem::GetSaleMessage(EquipmentType type) const
 {
     return DrawWarlordText(WarlordContentData::EquipmentSaleMessages, type);
 }
 
-float PMCEquipmentSystem::GetTotalHealthConditionOfAllEquipment(const std::vector<Ref<PMCEquipment>>& items)
+float PMCEquipmentSystem::GetTotalHealthConditionOfAllEquipment(const std::vector<Ref<PMCEquipment>>& items) const
 {
     float total = 0;
     for (const auto& item : items)
@@ -249,7 +249,7 @@ float PMCEquipmentSystem::GetTotalHealthConditionOfAllEquipment(const std::vecto
 }
 
 std::vector<Ref<PMCEquipment>> PMCEquipmentSystem::GenerateRandomEquipment(const Ref<PrivateMilitaryCompany>& company,
-                                                                           int count)
+                                                                           int count) const
 {
     auto offers = PMCMarketSystem(company).GetGeneratedEquipmentsForSaleOnMarket();
     std::erase_if(offers, [](const auto& offer) { return offer->Type() == EquipmentType::NukeBomb; });

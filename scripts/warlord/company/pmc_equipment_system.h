@@ -16,15 +16,15 @@ public:
     explicit PMCEquipmentSystem(Ref<PrivateMilitaryCompany> company) : company(std::move(company)) {}
 
     // Raise condition or fuel by the amount, up to 100. Nothing is saved.
-    static void RepairEquipment(const Ref<PMCEquipment>& item, int amount) { item->IncreaseCondition(amount); }
-    static void RefuelEquipment(const Ref<PMCEquipment>& item, int amount) { item->IncreaseFuel(amount); }
+    void RepairEquipment(const Ref<PMCEquipment>& item, int amount) const { item->IncreaseCondition(amount); }
+    void RefuelEquipment(const Ref<PMCEquipment>& item, int amount) const { item->IncreaseFuel(amount); }
 
     // Both save the life. Removing an item lowers the company's strength.
     void AddEquipment(const Ref<PMCEquipment>& item);
     void RemoveEquipment(const Ref<PMCEquipment>& item);
     // The player's item whose UID contains the text, if any.
     void RemoveEquipmentByUID(const std::string& uid);
-    static void BreakEquipment(const Ref<PMCEquipment>& item);
+    void BreakEquipment(const Ref<PMCEquipment>& item) const;
 
     // The summaries list every item short of full, a broken one too, which is mended to full and stays broken. The
     // caller pays the total first; then every item that the summary listed is treated, since the money for all of
@@ -35,19 +35,18 @@ public:
     void RefuelAllEquipment();
 
     // What a purchase needs: ("Transaction approved.", 0), or the seller's refusal and the reputation needed.
-    static int GetRequiredReputation(EquipmentType type);
-    static std::pair<std::string, int> GetRejectionMessageAndReputationRequired(EquipmentType type, int reputation);
+    int GetRequiredReputation(EquipmentType type) const;
+    std::pair<std::string, int> GetRejectionMessageAndReputationRequired(EquipmentType type, int reputation) const;
 
     // The price range of one repair: the lowest, and the highest left out.
-    static std::pair<int, int> GetRequiredRepairCost(EquipmentType type);
+    std::pair<int, int> GetRequiredRepairCost(EquipmentType type) const;
     // A price drawn from the equipment table's last row of the type; 0 when there is none.
-    static int64_t GetValueOfEquipment(EquipmentType type);
-    static std::string GetSaleMessage(EquipmentType type);
-    static float GetTotalHealthConditionOfAllEquipment(const std::vector<Ref<PMCEquipment>>& items);
+    int64_t GetValueOfEquipment(EquipmentType type) const;
+    std::string GetSaleMessage(EquipmentType type) const;
+    float GetTotalHealthConditionOfAllEquipment(const std::vector<Ref<PMCEquipment>>& items) const;
 
     // A generated company's items: up to count picks among this year's offers, no bomb, each its own record.
-    static std::vector<Ref<PMCEquipment>> GenerateRandomEquipment(const Ref<PrivateMilitaryCompany>& company,
-                                                                  int count);
+    std::vector<Ref<PMCEquipment>> GenerateRandomEquipment(const Ref<PrivateMilitaryCompany>& company, int count) const;
 
 private:
     std::vector<Ref<PMCEquipment>> Treatable() const;

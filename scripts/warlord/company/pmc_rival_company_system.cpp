@@ -87,7 +87,7 @@ void PMCRivalCompanySystem::GenerateInitialStatsRivalCompany(const Ref<PMCRivalC
     rival->SetPersonnel(PMCPersonnelSystem(_pmc).GenerateRandomPersonnelCharacters(Draw(5, 6), false));
     rival->Finances()->SetBankAccountBusiness(Draw(1000000, 99999999));
     rival->Base()->SetFacilities(PMCFacilitySystem::GenerateRandomFacilities(_pmc));
-    rival->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(_pmc, Draw(1, 19)));
+    rival->SetEquipments(PMCEquipmentSystem(_pmc).GenerateRandomEquipment(_pmc, Draw(1, 19)));
     rival->SetFinishedContractsNum(Draw(1, 49));
     rival->SetClients(TwoClients());
     rival->Reputation()->SetReputationValue(Draw(1, 100));
@@ -110,7 +110,7 @@ void PMCRivalCompanySystem::GenerateYearChangeRivalCompany(const Ref<PMCRivalCom
         rival->SetPersonnel(PMCPersonnelSystem(_pmc).GenerateRandomPersonnelCharacters(Draw(5, 6), false));
     rival->Finances()->SetBankAccountBusiness(Draw(1000000, 99999999));
     if (rival->Equipments().empty())
-        rival->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(_pmc, Draw(1, 19)));
+        rival->SetEquipments(PMCEquipmentSystem(_pmc).GenerateRandomEquipment(_pmc, Draw(1, 19)));
     rival->IncreaseFinishedContractsNum(Draw(1, 49));
     rival->SetClients(TwoClients());
     auto& standing = *rival->Reputation();

@@ -171,7 +171,7 @@ std::vector<Ref<PrivateMilitaryCompany>> WarlordSystem::GeneratePrivateMilitaryC
         company->Finances()->SetBankAccountBusiness(Draw(100000, 1000000));
         company->Base()->SetFacilities(PMCFacilitySystem::GenerateRandomFacilities(company));
         company->SetPersonnel(PMCPersonnelSystem(company).GenerateRandomPersonnelCharacters(Draw(3, 5), false));
-        company->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(company, Draw(1, 5)));
+        company->SetEquipments(PMCEquipmentSystem(company).GenerateRandomEquipment(company, Draw(1, 5)));
         std::vector<Ref<PMCClient>> clients;
         for (int client = 0; client < 2; ++client)
             if (auto made = PMCMissionOrContractSystem::GenerateRandomClient())

@@ -449,11 +449,12 @@ int64_t PMCMissionOrContractSystem::GetValueOfUnitsRequired(const Ref<PMCMission
                                                             const Ref<PrivateMilitaryCompany>& company)
 {
     const PMCPersonnelSystem personnel(company);
+    const PMCEquipmentSystem equipment(company);
     int64_t value = 0;
     for (const auto& [role, count] : job->RequiredPersonnel())
         value += count * personnel.GeneratePersonnelStats(role).Salary;
     for (const auto& [type, count] : job->RequiredEquipment())
-        value += count * PMCEquipmentSystem::GetValueOfEquipment(type);
+        value += count * equipment.GetValueOfEquipment(type);
     return value;
 }
 
@@ -773,7 +774,7 @@ void PMCMissionOrContractSystem::TakeSomeDamage(const Ref<PMCUnit>& unit, float 
         if (engine::Has(mine->Equipments(), item)) {
             item->SetCondition(std::max(item->Condition() - damage, 0));
             if (item->Condition() < 1)
-                PMCEquipmentSystem::BreakEquipment(item);
+                PMCEquipmentSystem(mine).BreakEquipment(item);
         }
         engine::Log(fmt::format("deployedUnit.Equipment {} damage taken: {}", item->Name(), damage));
     }
@@ -836,7 +837,7 @@ std::pair<std::string, Units> PMCMissionOrContractSystem::FailedMissionOutcomeCo
                 return false;
             }();
             if (breakIt && engine::Has(mine->Equipments(), item))
-                PMCEquipmentSystem::BreakEquipment(item);
+                PMCEquipmentSystem(mine).BreakEquipment(item);
         } else if (unit->Type() == PMCUnitType::Human && unit->Personnel()) {
             const auto& member = unit->Personnel();
             const auto& person = *member->Character()->CharacterPersonalData();

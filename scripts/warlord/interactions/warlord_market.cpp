@@ -72,7 +72,7 @@ public:
                               offer->Value(), WayObtainedType::Purchased, 100, 100);
         if (!Steps::PassesFacilityGate(FacilityFor(item->Type())))
             return;
-        const auto [message, needed] = PMCEquipmentSystem::GetRejectionMessageAndReputationRequired(
+        const auto [message, needed] = PMCEquipmentSystem(company).GetRejectionMessageAndReputationRequired(
             item->Type(), company->Reputation()->ReputationValue());
         if (needed >= 1)
             return Steps::Notice("Seller Declined",
@@ -183,11 +183,12 @@ public:
         const std::string price = Steps::Money(item->Value());
         Steps::Ask("Sell", "Do you want to sell " + item->Name() + " for " + price + "?", SellIcon, [item, price] {
             const auto owner = Steps::Company();
-            PMCEquipmentSystem(owner).RemoveEquipment(item);
+            PMCEquipmentSystem equipment(owner);
+            equipment.RemoveEquipment(item);
             owner->Finances()->IncreaseBankAccountBusiness(item->Value());
             Steps::Result(SellIcon, "Sale Success",
                           "You have sold " + item->Name() + " for " + price + "\n\n" +
-                              PMCEquipmentSystem::GetSaleMessage(item->Type()),
+                              equipment.GetSaleMessage(item->Type()),
                           "I have sold " + item->Name() + " for " + price);
         });
     }

@@ -133,7 +133,7 @@ public:
 
     void Apply()
     {
-        PMCEquipmentSystem::RefuelEquipment(equipment, refuelValue);
+        PMCEquipmentSystem(Steps::Company()).RefuelEquipment(equipment, refuelValue);
         TellTopUp(RefuelWords, equipment, refuelValue, moneyValue);
     }
 
@@ -160,7 +160,7 @@ public:
         equipment = EquipmentByKey(_uid);
         if (!equipment)
             return;
-        const auto [low, high] = PMCEquipmentSystem::GetRequiredRepairCost(equipment->Type());
+        const auto [low, high] = PMCEquipmentSystem(Steps::Company()).GetRequiredRepairCost(equipment->Type());
         moneyValue = DrawBelow(low, high);
         if (equipment->Condition() > 99)
             return Steps::Notice("Great Condition", "This equipment doesn't need to be fixed.");
@@ -170,7 +170,7 @@ public:
 
     void Apply()
     {
-        PMCEquipmentSystem::RepairEquipment(equipment, repairValue);
+        PMCEquipmentSystem(Steps::Company()).RepairEquipment(equipment, repairValue);
         TellTopUp(RepairWords, equipment, repairValue, moneyValue);
     }
 

@@ -162,19 +162,19 @@ TEST_F(Company, GroupTreatmentsTellTheLogWhatEachTreated)
 
 TEST_F(Company, ThePurchaseGateAsksForReputationByType)
 {
-    EXPECT_EQ(PMCEquipmentSystem::GetRejectionMessageAndReputationRequired(EquipmentType::TankUSA, 30),
+    const PMCEquipmentSystem equipment(WarlordSystem().PlayersCompany());
+    EXPECT_EQ(equipment.GetRejectionMessageAndReputationRequired(EquipmentType::TankUSA, 30),
               (std::pair<std::string, int>("Transaction approved.", 0)));
-    const auto refused =
-        PMCEquipmentSystem::GetRejectionMessageAndReputationRequired(EquipmentType::HelicopterAttackSmall, 30);
+    const auto refused = equipment.GetRejectionMessageAndReputationRequired(EquipmentType::HelicopterAttackSmall, 30);
     EXPECT_EQ(refused.second, 40);
     EXPECT_EQ(refused.first, "Attack helicopters are for professionals. You’re not one—yet.");
-    EXPECT_EQ(PMCEquipmentSystem::GetRejectionMessageAndReputationRequired(EquipmentType::SUV, 0).second, 0);
+    EXPECT_EQ(equipment.GetRejectionMessageAndReputationRequired(EquipmentType::SUV, 0).second, 0);
 }
 
 TEST_F(Company, GeneratedEquipmentIsEveryPickARecordOfItsOwnWithoutABomb)
 {
     const auto company = ArrangeCompany();
-    const auto items = PMCEquipmentSystem::GenerateRandomEquipment(company, 40);
+    const auto items = PMCEquipmentSystem(company).GenerateRandomEquipment(company, 40);
     ASSERT_FALSE(items.empty());
     std::set<std::string> uids;
     std::set<const PMCEquipment*> records;
@@ -193,6 +193,7 @@ TEST_F(Company, GeneratedEquipmentIsEveryPickARecordOfItsOwnWithoutABomb)
 
 TEST_F(Company, TheMarketOffersEveryRowAndTheBombOnTheBlackMarketOnly)
 {
+    const PMCEquipmentSystem equipment(WarlordSystem().PlayersCompany());
     const auto company = ArrangeCompany();
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -208,7 +209,7 @@ TEST_F(Company, TheMarketOffersEveryRowAndTheBombOnTheBlackMarketOnly)
     ASSERT_GE(lines.size(), 1 + 3 * rows.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), opening);
     lines.clear();
-    const int64_t price = PMCEquipmentSystem::GetValueOfEquipment(first.type);
+    const int64_t price = equipment.GetValueOfEquipment(first.type);
     EXPECT_EQ(lines, std::vector<std::string>{opening.front()}) << "a content price counts the rows too";
     engine::SetLogSink(nullptr);
     // Of two rows of a type, the later one prices it.
@@ -230,6 +231,7 @@ TEST_F(Company, TheMarketOffersEveryRowAndTheBombOnTheBlackMarketOnly)
 // row, and a content price to the last row of its type, whatever was drawn before.
 TEST_F(Company, EveryPriceKeepsToItsRowsRangeWhateverTheDrawsBefore)
 {
+    const PMCEquipmentSystem equipment(WarlordSystem().PlayersCompany());
     const auto company = ArrangeCompany();
     const auto& rows = PMCMarketSystem::EquipmentRows();
     const auto lastOfType = [&](EquipmentType type) {
@@ -246,7 +248,7 @@ TEST_F(Company, EveryPriceKeepsToItsRowsRangeWhateverTheDrawsBefore)
         }
         for (const auto& row : rows) {
             const auto& last = lastOfType(row.type);
-            const int64_t price = PMCEquipmentSystem::GetValueOfEquipment(row.type);
+            const int64_t price = equipment.GetValueOfEquipment(row.type);
             EXPECT_GE(price, last.lowest) << "seed " << seed << ", " << engine::NameOf(row.type);
             EXPECT_LE(price, last.highest) << "seed " << seed << ", " << engine::NameOf(row.type);
         }
@@ -257,6 +259,7 @@ TEST_F(Company, EveryPriceKeepsToItsRowsRangeWhateverTheDrawsBefore)
 // or describes it: a kind left out would buy, mend or train for nothing.
 TEST_F(Company, EveryKindHasItsRowInEachTable)
 {
+    const PMCEquipmentSystem equipment(WarlordSystem().PlayersCompany());
     const PMCPersonnelSystem personnel(WarlordSystem().PlayersCompany());
     for (const EquipmentType type : engine::EnumValues<EquipmentType>()) {
         const auto name = engine::NameOf(type);
@@ -265,10 +268,10 @@ TEST_F(Company, EveryKindHasItsRowInEachTable)
         EXPECT_TRUE(std::ranges::any_of(PMCMarketSystem::EquipmentRows(), [&](const auto& row) {
             return row.type == type && row.lowest > 0 && row.highest >= row.lowest;
         })) << name;
-        const auto [low, high] = PMCEquipmentSystem::GetRequiredRepairCost(type);
+        const auto [low, high] = equipment.GetRequiredRepairCost(type);
         EXPECT_GT(low, 0) << name;
         EXPECT_GE(high, low) << name;
-        EXPECT_FALSE(PMCEquipmentSystem::GetSaleMessage(type).empty()) << name;
+        EXPECT_FALSE(equipment.GetSaleMessage(type).empty()) << name;
     }
     for (const FacilityType type : engine::EnumValues<FacilityType>()) {
         const auto name = engine::NameOf(type);

@@ -121,12 +121,12 @@ void DynamicDetailsActionsView::SetupView_WarlordMarket()
     sheet.mainTitle = "Equipment For Sale";
     sheet.title = offer->Name();
     sheet.icon = offer->IconPath();
-    sheet.lines = {
-        {"Type:", SpacedName(offer->CategoryType())},
-        {"Description:", offer->Description()},
-        {"Power:", std::to_string(offer->Power()) + "%"},
-        {"Reputation Required:", std::to_string(PMCEquipmentSystem::GetRequiredReputation(offer->Type())) + "%"},
-        {"Price:", Cash(offer->Value())}};
+    sheet.lines = {{"Type:", SpacedName(offer->CategoryType())},
+                   {"Description:", offer->Description()},
+                   {"Power:", std::to_string(offer->Power()) + "%"},
+                   {"Reputation Required:",
+                    std::to_string(PMCEquipmentSystem(company).GetRequiredReputation(offer->Type())) + "%"},
+                   {"Price:", Cash(offer->Value())}};
 }
 
 std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsModel&)

@@ -71,7 +71,7 @@ void HealthConditionEquipment::BreakInCompany(const Ref<PMCEquipment>& equipment
     const auto& items = company->Equipments();
     if (std::ranges::find(items, equipment) == items.end())
         return;
-    PMCEquipmentSystem::BreakEquipment(equipment);
+    PMCEquipmentSystem(company).BreakEquipment(equipment);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
