@@ -918,6 +918,28 @@ TEST(LookEditor, TheFiguresOwnSetUpHasControlsOfItsOwn)
     EXPECT_FALSE(engine::DataFolder::Read("figure.json"));
 }
 
+// The level of detail shows its number alone, and goes round from 3 to 0 and from 0 to 3.
+TEST(LookEditor, TheLevelOfDetailShowsItsNumberAndGoesRound)
+{
+    const auto shown = [] {
+        const auto control = engine::Inspector::FindByName("Detail");
+        return control ? control->label : std::string("(none)");
+    };
+    GivenLife(30);
+    Editor::Open(PersonAged(30), CharacterVisualCustomizerType::Full);
+    Pass(2);
+    const Handle<Editor> editor(engine::World::Find<Editor>());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(shown(), "0");
+    ASSERT_TRUE(test::Tap("Detail"));
+    Pass(0.2f);
+    EXPECT_EQ(shown(), "1");
+    editor->Lod_Event(-2);
+    EXPECT_EQ(shown(), "3");
+    editor->Lod_Event(1);
+    EXPECT_EQ(shown(), "0");
+}
+
 // In the full editor the face panel puts the save button away and offers the way back to the body, where saving is
 // offered again; the surgeon, whose one panel is the face, can always save.
 TEST(LookEditor, TheFullFacePanelPutsSaveAwayBehindTheWayBack)

@@ -14,8 +14,14 @@ Screen {
     Backdrop {
         implicitHeight: Math.round((editor.height - 240) * 0.52)
 
-        DragArea { objectName: "Turntable"; anchors.fill: parent }
-        EditorChip { objectName: "Detail"; x: parent.width - width - Theme.gap; y: Theme.gap; width: 108 }
+        Row {
+            x: parent.width - width - Theme.gap
+            y: Theme.gap
+            spacing: 6
+
+            Label { text: "Detail"; size: Theme.small; bold: true; anchors.verticalCenter: parent.verticalCenter }
+            EditorChip { objectName: "Detail"; width: 48 }
+        }
         Column {
             x: Theme.gap
             y: parent.height - height - Theme.gap

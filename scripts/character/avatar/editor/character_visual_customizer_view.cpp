@@ -57,12 +57,11 @@ constexpr std::pair<const char*, engine::Color Look::*> Colors[] = {{"Skin", &Lo
                                                                     {"Hair", &Look::hairColor},
                                                                     {"Underwear", &Look::underpantsColor}};
 
-// The level of detail forced on the figure, 0 the finest, by its number. The template's label holds the number beside
-// a caption of its own; the kit's chip that stands for both carries one text, so the caption goes before the number
-// (the UI kit's stand-in).
+// The level of detail forced on the figure, 0 the finest: its label shows the number alone, beside the template's
+// caption.
 std::string DetailText(int level)
 {
-    return fmt::format("Detail {}", level);
+    return std::to_string(level);
 }
 
 std::string ReturnScene(const std::string& previous)
@@ -152,7 +151,7 @@ void View::Awake()
 void View::SetupControls()
 {
     if (request.characterVisualCustomizerType == Full)
-        Root().Set("subtitle", "Drag the figure to turn it");
+        Root().Set("subtitle", "Changes are kept only when you save");
     engine::Keyboard::LetterPressed.Subscribe(*this, [this](char letter) {
         if (letter == 'H')
             ToggleInterface();
@@ -164,13 +163,6 @@ void View::SetupControls()
     Find("ClearFromFile").OnTap([this] { ClearFromFile(); });
     Find("Save").OnTap([this] { SaveToFile(); });
     Find("Detail").SetText(DetailText(lodIndex)).OnTap([this] { Lod_Event(1); });
-    Find("Turntable").OnDrag([this, last = 0.f](const engine::Drag& drag) mutable {
-        const float moved = drag.position.x - last;
-        last = drag.position.x;
-        engine::Object& figure = booth->Sitter()->Owner();
-        if (drag.phase == engine::Drag::Phase::Moved)
-            figure.SetLocalRotation(engine::Euler(0, -moved, 0) * figure.LocalRotation());
-    });
 
     const std::vector<Panel> offered = OfferedPanels();
     const int count = static_cast<int>(offered.size());
