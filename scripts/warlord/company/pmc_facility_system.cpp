@@ -58,7 +58,7 @@ bool PMCFacilitySystem::CheckIfFacilityIsOperational(FacilityType type) const
     return facility && facility->IsOperational();
 }
 
-std::pair<int, int> PMCFacilitySystem::GetRequiredRepairCost(FacilityType type)
+std::pair<int, int> PMCFacilitySystem::GetRequiredRepairCost(FacilityType type) const
 {
     static constexpr std::pair<int, int> Costs[] = {
         {200000, 210000}, {250000, 300000},  {375000, 500000}, {250000, 400000}, {250000, 500000}, {450000, 600000},
@@ -110,7 +110,8 @@ void PMCFacilitySystem::RepairAllFacilities()
                            : fmt::format("Group Repair: {} facilities repaired for a total cost of {}.", count, total));
 }
 
-std::vector<Ref<PMCFacility>> PMCFacilitySystem::GenerateRandomFacilities(const Ref<PrivateMilitaryCompany>& company)
+std::vector<Ref<PMCFacility>>
+PMCFacilitySystem::GenerateRandomFacilities(const Ref<PrivateMilitaryCompany>& company) const
 {
     const std::vector<Ref<PMCFacility>> offers = PMCMarketSystem(company).GetGeneratedFacilitiesToBuild();
     const auto firstOf = [&](FacilityType type) {

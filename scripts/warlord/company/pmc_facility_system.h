@@ -32,7 +32,7 @@ public:
     Ref<PMCFacility> FindFacility(FacilityType type) const;
 
     // The price range of one repair: the lowest, and the highest left out.
-    static std::pair<int, int> GetRequiredRepairCost(FacilityType type);
+    std::pair<int, int> GetRequiredRepairCost(FacilityType type) const;
 
     // The caller takes the summary's total from the company's account first; then every damaged facility is mended,
     // none skipped for want of money that has already been paid.
@@ -40,7 +40,7 @@ public:
     void RepairAllFacilities();
 
     // A generated company's facilities: 1 to 11 of distinct types, always with a Command Center when there is one.
-    static std::vector<Ref<PMCFacility>> GenerateRandomFacilities(const Ref<PrivateMilitaryCompany>& company);
+    std::vector<Ref<PMCFacility>> GenerateRandomFacilities(const Ref<PrivateMilitaryCompany>& company) const;
 
 private:
     Ref<PMCBase> base;

@@ -86,7 +86,7 @@ void PMCRivalCompanySystem::GenerateInitialStatsRivalCompany(const Ref<PMCRivalC
     rival->SetYearsActive(Draw(1, 49));
     rival->SetPersonnel(PMCPersonnelSystem(_pmc).GenerateRandomPersonnelCharacters(Draw(5, 6), false));
     rival->Finances()->SetBankAccountBusiness(Draw(1000000, 99999999));
-    rival->Base()->SetFacilities(PMCFacilitySystem::GenerateRandomFacilities(_pmc));
+    rival->Base()->SetFacilities(PMCFacilitySystem(rival->Base()).GenerateRandomFacilities(_pmc));
     rival->SetEquipments(PMCEquipmentSystem(_pmc).GenerateRandomEquipment(_pmc, Draw(1, 19)));
     rival->SetFinishedContractsNum(Draw(1, 49));
     rival->SetClients(TwoClients());
@@ -279,14 +279,14 @@ const engine::OrderedMap<PersonnelType, int> PMCRivalCompanySystem::PersonnelBas
     {PersonnelType::Sniper, 300'000},     {PersonnelType::Pilot, 500'000},       {PersonnelType::Hacker, 1'000'000},
 };
 
-int PMCRivalCompanySystem::GetBuybackPriceForEquipment(const Ref<PMCEquipment>& item)
+int PMCRivalCompanySystem::GetBuybackPriceForEquipment(const Ref<PMCEquipment>& item) const
 {
     const int* value = EquipmentBaseValues.Find(item->Type());
     const double base = value ? *value : 10'000;
     return static_cast<int>(base * (0.9 + SharedRandom().NextDouble() * 0.3));
 }
 
-int PMCRivalCompanySystem::GetRansomPriceForPersonnel(const Ref<PMCPersonnel>& member)
+int PMCRivalCompanySystem::GetRansomPriceForPersonnel(const Ref<PMCPersonnel>& member) const
 {
     const int* ransom = PersonnelBaseRansom.Find(member->RoleType());
     const double base = ransom ? *ransom : 25'000;

@@ -27,8 +27,8 @@ public:
     void ShowPopupRivalReactionToAcquiredAssets(const std::string& rivalUID, std::vector<Ref<PMCUnit>> units) const;
     void RivalOffersToBuyBackAsset(const Ref<PMCRivalCompany>& rival, const std::vector<Ref<PMCUnit>>& units) const;
     void RivalOffersToBuyBackHostage(const Ref<PMCRivalCompany>& rival, const std::vector<Ref<PMCUnit>>& units) const;
-    static int GetBuybackPriceForEquipment(const Ref<PMCEquipment>& item);
-    static int GetRansomPriceForPersonnel(const Ref<PMCPersonnel>& member);
+    int GetBuybackPriceForEquipment(const Ref<PMCEquipment>& item) const;
+    int GetRansomPriceForPersonnel(const Ref<PMCPersonnel>& member) const;
 
     // What a rival pays, before haggling, to get back an item of each type or a member of each role.
     static const engine::OrderedMap<EquipmentType, int> EquipmentBaseValues;

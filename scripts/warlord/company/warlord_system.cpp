@@ -169,7 +169,7 @@ std::vector<Ref<PrivateMilitaryCompany>> WarlordSystem::GeneratePrivateMilitaryC
         auto company = New<PrivateMilitaryCompany>(name, motto, logo, 0, 0);
         company->SetYearsActive(Draw(1, 24));
         company->Finances()->SetBankAccountBusiness(Draw(100000, 1000000));
-        company->Base()->SetFacilities(PMCFacilitySystem::GenerateRandomFacilities(company));
+        company->Base()->SetFacilities(PMCFacilitySystem(company->Base()).GenerateRandomFacilities(company));
         company->SetPersonnel(PMCPersonnelSystem(company).GenerateRandomPersonnelCharacters(Draw(3, 5), false));
         company->SetEquipments(PMCEquipmentSystem(company).GenerateRandomEquipment(company, Draw(1, 5)));
         std::vector<Ref<PMCClient>> clients;

@@ -204,7 +204,7 @@ public:
         if (facility->Type() != FacilityType::RepairBay && !Steps::PassesFacilityGate(FacilityType::RepairBay))
             return;
         repairValue = DrawBelow(75, 101);
-        const auto [low, high] = PMCFacilitySystem::GetRequiredRepairCost(facility->Type());
+        const auto [low, high] = PMCFacilitySystem(Steps::Company()->Base()).GetRequiredRepairCost(facility->Type());
         moneyValue = DrawBelow(low, high);
         if (facility->Condition() > 99)
             return Steps::Notice("Great Condition", "This facility doesn't need to be fixed.");

@@ -186,7 +186,7 @@ TEST_F(Company, GeneratedEquipmentIsEveryPickARecordOfItsOwnWithoutABomb)
     EXPECT_EQ(uids.size(), items.size());
     EXPECT_EQ(records.size(), items.size());
 
-    const auto facilities = PMCFacilitySystem::GenerateRandomFacilities(company);
+    const auto facilities = PMCFacilitySystem(company->Base()).GenerateRandomFacilities(company);
     EXPECT_TRUE(
         std::ranges::any_of(facilities, [](const auto& f) { return f->Type() == FacilityType::CommandCenter; }));
 }
@@ -280,7 +280,7 @@ TEST_F(Company, EveryKindHasItsRowInEachTable)
         EXPECT_TRUE(std::ranges::any_of(PMCMarketSystem::FacilityRows(), [&](const auto& row) {
             return row.type == type && row.lowest > 0 && row.highest >= row.lowest;
         })) << name;
-        const auto [low, high] = PMCFacilitySystem::GetRequiredRepairCost(type);
+        const auto [low, high] = PMCFacilitySystem(Ref<PMCBase>()).GetRequiredRepairCost(type);
         EXPECT_GT(low, 0) << name;
         EXPECT_GE(high, low) << name;
     }
@@ -318,16 +318,16 @@ TEST_F(Company, ARivalsOfferFollowsTheWorthOfWhatWasTaken)
         {PersonnelType::Sniper, 300'000},      {PersonnelType::Pilot, 500'000},
         {PersonnelType::Hacker, 1'000'000},    {PersonnelType::Dead, 25'000},
     };
+    const PMCRivalCompanySystem rivals(WarlordSystem().PlayersCompany());
     for (uint64_t seed = 1; seed <= 100; ++seed) {
         SharedRandom() = engine::Random(seed);
         for (const auto& [type, base] : worth) {
-            const int price = PMCRivalCompanySystem::GetBuybackPriceForEquipment(New<PMCEquipment>("Seized", type));
+            const int price = rivals.GetBuybackPriceForEquipment(New<PMCEquipment>("Seized", type));
             EXPECT_GE(price, static_cast<int>(base * 0.9)) << engine::NameOf(type);
             EXPECT_LT(price, base * 1.2) << engine::NameOf(type);
         }
         for (const auto& [role, base] : ransom) {
-            const int price =
-                PMCRivalCompanySystem::GetRansomPriceForPersonnel(New<PMCPersonnel>(role, WayJoinedType::Hired));
+            const int price = rivals.GetRansomPriceForPersonnel(New<PMCPersonnel>(role, WayJoinedType::Hired));
             EXPECT_GE(price, static_cast<int>(base * 0.9)) << engine::NameOf(role);
             EXPECT_LT(price, base * 1.3) << engine::NameOf(role);
         }
