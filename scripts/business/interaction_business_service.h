@@ -12,10 +12,10 @@ namespace TOVRENNA_FILES::Scripts {
 // The owner's actions on a company. Each asks first where it matters, reports its result and writes the story.
 // Every caller makes one for the action and drops it afterwards. It is a plain class, not a component: a component
 // was only wanted as the host of a waiting routine, and seating an employee, the one action that would wait, seats at
-// once in the pick list's callback (OfficeWorkStations), which holds the workstation chosen, so no host object and no
-// field for the chosen workstation (_workStationSelectedName) are needed. That is the engine layer's stand-in: its
-// dialogs and pick lists keep their own callbacks alive until answered, where a scene object had to carry the service
-// meanwhile.
+// once in the pick list's callback, which keeps a copy of the service that was tapped, its _workStationSelectedName
+// with it. That is the engine layer's stand-in: its dialogs and pick lists keep their own callbacks alive until
+// answered, where a scene object "InteractionBusinessServiceObj" had to carry the service meanwhile, so no host object
+// is made, none lingers a second to remove itself, and no ProcessRemoveService takes one away.
 class InteractionBusinessService {
 public:
     // Closes every company's books for the year. A company that went under is closed; the others go on.
@@ -32,6 +32,13 @@ public:
     // One more workstation in the company's office, told and written down; the first is saved at once, and the office
     // on show switches the new desk on. Without a company nothing happens.
     void ExecuteInteraction_BuyOfficeEquipment(const Ref<BusinessData>& business);
+
+    // A tap on a desk of the office: a taken desk opens the work of the person seated there, a free one asks whom to
+    // seat. The desk's name is kept, and its number ("00" to "26" within it, -1 for none) is read from it.
+    void InteractWithWorkStation(engine::Object* parent, const std::string& workStationName);
+    int ParseWorkStationNumber() const;
+    // Seats the person picked at the desk this service was tapped for.
+    void ProcessEmployeeToPlaceWorkStation(const Ref<TovrennaCharacter>& person) const;
 
     // Opens or closes the front door of the premises in play.
     void ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
@@ -85,6 +92,10 @@ public:
                                           const Ref<JsonModel::BusinessTypeData>& businessType, int64_t moneyDeposited,
                                           int64_t ownerSalary, int64_t ownerShare,
                                           const Ref<BuildingOfficeData>& office, const Ref<BusinessLogoDesign>& logo);
+
+private:
+    // The name of the desk last tapped; empty after construction.
+    std::string _workStationSelectedName;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

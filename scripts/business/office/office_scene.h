@@ -28,10 +28,4 @@ void StopWorkAtWorkStation(int number);
 void RefreshChecklist();
 } // namespace OfficeScene
 
-// The office's numbered desks: a tap seats a free employee, or shows who works there.
-namespace OfficeWorkStations {
-int ParseWorkStationNumber(const std::string& name);
-void InteractWithWorkStation(const std::string& name);
-} // namespace OfficeWorkStations
-
 } // namespace TOVRENNA_FILES::Scripts

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/business_office_builder.h"
 #include "scripts/business/office/business_tutorial.h"
@@ -206,12 +207,15 @@ const CityGeneralSceneManager::Registration Office(CityActiveSceneMode::Business
 // A tap on a workstation of the office seats an employee there, or opens the work of the one seated. A workstation is
 // matched by a tag of its own, not by "Item" beside the name: our office builds its desks into the room, and the grid
 // editor takes every "Item" under a finger as a placed piece to move, so a desk tagged so would be lifted out of it.
+// A new business service takes the tap. No transform is handed over for its dialog: our boxes stand at the top level
+// of the views by themselves (the engine layer).
 const ItemInteraction::Branch WorkStations({.order = ItemInteraction::Order::WorkStation,
                                             .tag = "WorkStation",
                                             .nameHas = {"WorkStation"},
                                             .nameLacks = {"Fridge"},
                                             .run = [](ItemInteraction&, Object& station) {
-                                                OfficeWorkStations::InteractWithWorkStation(station.Name());
+                                                InteractionBusinessService().InteractWithWorkStation(nullptr,
+                                                                                                     station.Name());
                                             }});
 
 // In the office a tap on a placed piece, a sofa too, opens what can be done to it.

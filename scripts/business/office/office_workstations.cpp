@@ -34,27 +34,30 @@ std::string LabelOf(const TovrennaCharacter& person)
 
 } // namespace
 
-int OfficeWorkStations::ParseWorkStationNumber(const std::string& name)
+int InteractionBusinessService::ParseWorkStationNumber() const
 {
     for (int number = 0; number <= 26; ++number)
-        if (engine::Contains(name, fmt::format("{:02}", number)))
+        if (engine::Contains(_workStationSelectedName, fmt::format("{:02}", number)))
             return number;
     return -1;
 }
 
-// Seating runs in the dialog's own pick callback. The engine layer: our dialog hands back the picked row itself, and
-// the tapped desk's name comes in as the argument, so no _workStationSelectedName is kept and no helper object
-// has to carry the choice from the dialog's closing step to the seating, nor linger a second to remove itself; the
-// seating's two log lines are kept. The row is taken by its index, so the one person picked is seated: matching the
-// label would also seat a namesake with the same job at the same desk, two people on one workstation (an obvious
-// fault mended). A taken desk opens the software development screen only in a software company: anywhere else that
-// screen would queue software work for a company that has no software product (an obvious fault mended), so there
-// the tap on a taken desk does nothing more; the person seated at it is in plain sight.
-void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
+// Seating runs in the dialog's own pick callback, on the copy of this service that it keeps. The engine layer: our
+// dialog hands back the picked row itself, so the person comes in as the argument in place of the dialog's
+// scrollViewText; the seating's two log lines are kept. The row is taken by its index, so the one person picked is
+// seated: matching the label would also seat a namesake with the same job at the same desk, two people on one
+// workstation (an obvious fault mended). A taken desk opens the software development screen only in a software
+// company: anywhere else that screen would queue software work for a company that has no software product (an
+// obvious fault mended), so there the tap on a taken desk does nothing more; the person seated at it is in plain
+// sight.
+void InteractionBusinessService::InteractWithWorkStation(engine::Object* parent, const std::string& workStationName)
 {
+    _workStationSelectedName = workStationName;
     const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
-    const int number = ParseWorkStationNumber(name);
-    if (!business || number < 0)
+    if (!business)
+        return;
+    const int number = ParseWorkStationNumber();
+    if (number < 0)
         return;
     if (std::ranges::find(business->WorkStationsEmployeePlaced(), number) !=
         business->WorkStationsEmployeePlaced().end()) {
@@ -86,21 +89,29 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
                                     // The dialog's own pick list; the row picked is taken by its index, so only
                                     // that person is seated, even where one label holds another.
                                     .ScrollViewCellStrings = labels,
-                                    .onChosen = [free, number](int index, const std::string&) {
-                                        const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
-                                        if (!business || index < 0 || index >= static_cast<int>(free.size()))
-                                            return;
-                                        const auto& person = free.at(index);
-                                        if (const auto& record = person->BusinessEmployeeData()) {
-                                            record->SetIsPlaced(true);
-                                            record->SetWorkStationNumberAssigned(number);
-                                        }
-                                        business->AddToWorkStationsEmployeePlaced(number);
-                                        engine::Log(fmt::format("2 workStationNumberAssigned: {}", number));
-                                        if (BusinessManager* day = BusinessManager::Instance())
-                                            day->PlaceEmployeeAtWorkStation(person, number);
-                                        engine::Log("Routine (InteractionBusinessServiceObj) finished");
-                                    }});
+                                    .onChosen =
+                                        [tapped = *this, free](int index, const std::string&) {
+                                            if (index >= 0 && index < static_cast<int>(free.size()))
+                                                tapped.ProcessEmployeeToPlaceWorkStation(free.at(index));
+                                        }},
+                                   parent);
+}
+
+void InteractionBusinessService::ProcessEmployeeToPlaceWorkStation(const Ref<TovrennaCharacter>& person) const
+{
+    const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
+    const int number = ParseWorkStationNumber();
+    if (!business || number < 0)
+        return;
+    if (const auto& record = person->BusinessEmployeeData()) {
+        record->SetIsPlaced(true);
+        record->SetWorkStationNumberAssigned(number);
+    }
+    business->AddToWorkStationsEmployeePlaced(number);
+    engine::Log(fmt::format("2 workStationNumberAssigned: {}", number));
+    if (BusinessManager* day = BusinessManager::Instance())
+        day->PlaceEmployeeAtWorkStation(person, number);
+    engine::Log("Routine (InteractionBusinessServiceObj) finished");
 }
 
 void InteractionBusinessService::ExecuteInteraction_BuyOfficeEquipment(const Ref<BusinessData>& business)

@@ -457,7 +457,7 @@ TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
     const auto first = ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::RealtorAgent);
     const auto second = ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::RealtorAgent);
     const std::string label = "Ivo Marsh (" + first->CharacterOccupationData()->OccupationTitle() + ")";
-    OfficeWorkStations::InteractWithWorkStation("WorkStation_07");
+    InteractionBusinessService().InteractWithWorkStation(nullptr, "WorkStation_07");
     test::StepSeconds(1);
     EXPECT_TRUE(test::Shows("Choose which employee to place over this work station:"));
     ASSERT_TRUE(test::TapText(label));
@@ -473,7 +473,7 @@ TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
 
     test::StepSeconds(1);
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    OfficeWorkStations::InteractWithWorkStation("WorkStation_07");
+    InteractionBusinessService().InteractWithWorkStation(nullptr, "WorkStation_07");
     engine::SetLogSink([](std::string_view) {});
     test::StepFrames(10);
     EXPECT_EQ(lines.back(), "workStationNumberUsed: 7");

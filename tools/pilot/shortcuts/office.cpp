@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/business_office_builder.h"
 #include "scripts/business/office/business_tutorial.h"
@@ -140,7 +141,7 @@ const Shortcut Coder("office-coder", [](Words words) {
 // open office-desk NUMBER: what a tap on that workstation of the office opens; a seated figure hides the desk from
 // the camera's side.
 const Shortcut Desk("office-desk", [](Words words) {
-    OfficeWorkStations::InteractWithWorkStation(fmt::format("WorkStation_{:02}", words.Number(0)));
+    InteractionBusinessService().InteractWithWorkStation(nullptr, fmt::format("WorkStation_{:02}", words.Number(0)));
 });
 
 // given office-furnished: a cosy coffee shop in the office on show, furnished through the editor: two counters with

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/screens/product_development_popup.h"
 #include "scripts/business/software/business_logic.h"
@@ -154,7 +155,7 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
     EXPECT_EQ(panel->LevelText(), "Level: 0");
     EXPECT_TRUE(panel->IsSlotShown(0) && panel->IsSlotShown(2) && !panel->IsSlotShown(3));
 
-    OfficeWorkStations::InteractWithWorkStation("WorkStation_00");
+    InteractionBusinessService().InteractWithWorkStation(nullptr, "WorkStation_00");
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Shows("Rosa's Work"));
     EXPECT_TRUE(test::Shows("I'm not working on anything at the moment."));
@@ -236,7 +237,7 @@ TEST_F(SoftwareOffice, AStoppedBarFreesItsDesk)
 TEST_F(SoftwareOffice, ALevelUpHasOnlyAnEmployeeWithAnEmptiedQueueSayTheyAreDone)
 {
     test::StepSeconds(2.5f);
-    OfficeWorkStations::InteractWithWorkStation("WorkStation_00");
+    InteractionBusinessService().InteractWithWorkStation(nullptr, "WorkStation_00");
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Shows("Rosa's Work"));
     ASSERT_FALSE(coder->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue());
@@ -311,7 +312,7 @@ TEST_F(SoftwareOffice, WorkQueuedWhileTheEmployeeSitsDownAgainIsTakenUpOnceSeate
     ASSERT_NE(before, nullptr);
     BusinessManager::Instance()->PlaceEmployeeAtWorkStation(coder, 0);
     test::StepFrames(2);
-    OfficeWorkStations::InteractWithWorkStation("WorkStation_00");
+    InteractionBusinessService().InteractWithWorkStation(nullptr, "WorkStation_00");
     test::StepSeconds(0.2f);
     ASSERT_TRUE(test::Shows("Rosa's Work"));
     ASSERT_TRUE(BusinessManager::Instance()->IsSeatingAt(0)) << "the screen opened before the employee was seated";
@@ -330,7 +331,7 @@ TEST_F(SoftwareOffice, WorkQueuedWhileTheEmployeeSitsDownAgainIsTakenUpOnceSeate
 TEST_F(SoftwareOffice, ATiredEmployeeRefusesNewWork)
 {
     coder->BusinessEmployeeData()->SetTiredness(100);
-    OfficeWorkStations::InteractWithWorkStation("WorkStation_00");
+    InteractionBusinessService().InteractWithWorkStation(nullptr, "WorkStation_00");
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("ComponentBackend"));
     test::StepFrames(3);
