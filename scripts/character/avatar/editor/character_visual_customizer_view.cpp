@@ -196,7 +196,9 @@ const char* View::Title() const
                                                                   : "Plastic Surgery";
 }
 
-// A hat comes off for the hair, and an adult's clothes for the underwear, but only in the mirror.
+// A hat comes off for the hair, and an adult's clothes for the underwear, but only in the mirror: a mend of an obvious
+// fault, as a hair style, a hair colour or an underwear colour chosen under a hat or clothes would change nothing the
+// player can see. The saved look keeps its hat and clothes.
 void View::ShowDraft()
 {
     engine::Figure& figure = *booth->Sitter();
