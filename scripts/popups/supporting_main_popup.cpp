@@ -179,8 +179,10 @@ void SupportingMainPopupView::CheckHowProperlyClose() const
     engine::Guarded("a popup's consequence", [&] { _viewController.ProcessActionConsequence(); });
 
     // A result returns the player to the main screen; a notice leaves everything as it was. The open screens are
-    // closed through the event on which the game manager destroys every one on its list, so that the details screen,
-    // which closes itself at once on it and tells whoever opened it, closes as it does everywhere else.
+    // closed through the event on which the game manager destroys every one on its list, rather than by walking that
+    // list here: a mend of an obvious fault, as the details screen destroyed from the list alone would not raise its
+    // exit, and the action studio, which clears its stage on that exit, would leave its set standing behind the main
+    // screen. On the event the details screen closes itself as it does everywhere else.
     const bool isResult = type != PopupType::InfoPopup;
     if (isResult) {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
