@@ -51,8 +51,9 @@ private:
     void DeleteBtnClicked(const Ref<MainCharacter>& life);
     void CloseBtnClicked();
     void ShowShare();
-    // The capture's callback, which does nothing: the picture is shared and shown nowhere. It needs no screen, which
-    // may be closed before the capture is done.
+    // The capture's callback, which does nothing: the picture is shared and shown nowhere. It is the class's, not the
+    // screen's, a mend of an obvious fault: the screen may be closed before the capture is done, and the callback would
+    // then be called on a screen that is gone.
     static void ScreenshotCaptured(const std::string& picture);
     void Confirm(std::string title, std::string message, const char* icon, Action confirmed);
 
