@@ -54,8 +54,8 @@ struct InteractionsConstantDataMusician : Catalogue {
         "Collaboration", InteractionType::UniqueProfession_Musician_Collaboration, "Icons/Interactions/icon_interaction_musician_collaboration", 18};
     static constexpr Entry InteractionBandName{
         "Band Name", InteractionType::UniqueProfession_Musician_BandName, "Icons/Interactions/icon_interaction_musician_band_name", 18};
-    static constexpr Entry InteractionConcertsAndFestivals{
-        "Concerts & Festivals", InteractionType::UniqueProfession_Musician_ConcertsAndFestivals, "Icons/Interactions/icon_interaction_musician_concert", 18};
+    static constexpr IndependentlyPricedEntry InteractionConcertsAndFestivals{{
+        "Concerts & Festivals", InteractionType::UniqueProfession_Musician_ConcertsAndFestivals, "Icons/Interactions/icon_interaction_musician_concert", 18}};
     static constexpr Entry InteractionMusicCatalog{
         "Music Catalog", InteractionType::UniqueProfession_Musician_MusicCatalog, "Icons/Interactions/icon_interaction_musician_discography", 18};
     static constexpr Entry InteractionCharts{
@@ -64,16 +64,16 @@ struct InteractionsConstantDataMusician : Catalogue {
         "Practice Session", InteractionType::UniqueProfession_Musician_PracticeSession, "Icons/Interactions/icon_interaction_musician_practice", 18};
     static constexpr Entry InteractionResign{
         "Resign", InteractionType::UniqueProfession_Musician_Resign, "Icons/QuestionIcons/176-waving-hand", 18};
-    static constexpr Entry InteractionRecordingStudio{
-        "Recording Studio", InteractionType::UniqueProfession_Musician_RecordingStudio, "Icons/Interactions/icon_interaction_musician_recording_studio", 18};
+    static constexpr IndependentlyPricedEntry InteractionRecordingStudio{{
+        "Recording Studio", InteractionType::UniqueProfession_Musician_RecordingStudio, "Icons/Interactions/icon_interaction_musician_recording_studio", 18}};
     static constexpr Entry InteractionStreaming{
         "Streaming", InteractionType::UniqueProfession_Musician_Streaming, "Icons/Interactions/icon_interaction_musician_streaming", 18};
     static constexpr Entry InteractionMusicVideo{
         "Music Video", InteractionType::UniqueProfession_Musician_MusicVideo, "Icons/Interactions/icon_interaction_musician_music_video", 18};
     static constexpr Entry InteractionStageName{
         "Stage Name", InteractionType::UniqueProfession_Musician_StageName, "Icons/Interactions/icon_interaction_musician_stage_name", 18};
-    static constexpr Entry InteractionTour{
-        "Tour", InteractionType::UniqueProfession_Musician_Tour, "Icons/Interactions/icon_interaction_musician_world_tour", 18};
+    static constexpr IndependentlyPricedEntry InteractionTour{{
+        "Tour", InteractionType::UniqueProfession_Musician_Tour, "Icons/Interactions/icon_interaction_musician_world_tour", 18}};
     static constexpr Entry InteractionMarketing{
         "Marketing", InteractionType::UniqueProfession_Musician_Marketing, "Icons/Interactions/icon_interaction_musician_marketing", 18};
     static constexpr Entry InteractionMusicGenre{
@@ -107,8 +107,8 @@ struct InteractionsConstantDataSportsperson : Catalogue {
         "Booster", InteractionType::UniqueProfession_Sportsperson_Booster, "Icons/Interactions/icon_interaction_sportsperson_booster", 18};
     static constexpr Entry InteractionRecovery{
         "Recovery", InteractionType::UniqueProfession_Sportsperson_Recovery, "Icons/Interactions/icon_interaction_sportsperson_recovery", 18};
-    static constexpr Entry InteractionDrillAndImprove{
-        "Drill & Improve", InteractionType::UniqueProfession_Sportsperson_DrillAndImprove, "Icons/Interactions/icon_interaction_sportsperson_drill_improve", 18};
+    static constexpr DrillEntry InteractionDrillAndImprove{{
+        "Drill & Improve", InteractionType::UniqueProfession_Sportsperson_DrillAndImprove, "Icons/Interactions/icon_interaction_sportsperson_drill_improve", 18}};
     static constexpr Entry InteractionResign{
         "Resign", InteractionType::UniqueProfession_Sportsperson_Resign, "Icons/QuestionIcons/176-waving-hand", 18};
     static constexpr Entry InteractionMetrics{

@@ -1,5 +1,7 @@
 #include "scripts/interactions/catalogue/option_tables.h"
 
+#include "scripts/interactions/catalogue/catalogue_entry.h"
+
 #include "engine/core/run_wide.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -289,31 +291,31 @@ const OptionTable& IndependentOptionsOf(InteractionType type)
 
 // A sport's drills are its skills, one row each, so these tables are made from the skill types rather than written
 // out.
-const OptionTable& ContentDicSoccer()
+const OptionTable& DrillEntry::ContentDicSoccer()
 {
     static const OptionTable drills = DrillsOf<SportSoccerSkillType>();
     return drills;
 }
 
-const OptionTable& ContentDicFootball()
+const OptionTable& DrillEntry::ContentDicFootball()
 {
     static const OptionTable drills = DrillsOf<SportFootballSkillType>();
     return drills;
 }
 
-const OptionTable& ContentDicBasketball()
+const OptionTable& DrillEntry::ContentDicBasketball()
 {
     static const OptionTable drills = DrillsOf<SportBasketballSkillType>();
     return drills;
 }
 
-const OptionTable& ContentDicBaseball()
+const OptionTable& DrillEntry::ContentDicBaseball()
 {
     static const OptionTable drills = DrillsOf<SportBaseballSkillType>();
     return drills;
 }
 
-const OptionTable& ContentDicHockey()
+const OptionTable& DrillEntry::ContentDicHockey()
 {
     static const OptionTable drills = DrillsOf<SportHockeySkillType>();
     return drills;
@@ -322,11 +324,11 @@ const OptionTable& ContentDicHockey()
 const OptionTable& DrillOptionsOf(SportspersonSportType sport)
 {
     switch (sport) {
-    case SportspersonSportType::Football: return ContentDicFootball();
-    case SportspersonSportType::Basketball: return ContentDicBasketball();
-    case SportspersonSportType::Baseball: return ContentDicBaseball();
-    case SportspersonSportType::Hockey: return ContentDicHockey();
-    default: return ContentDicSoccer();
+    case SportspersonSportType::Football: return DrillEntry::ContentDicFootball();
+    case SportspersonSportType::Basketball: return DrillEntry::ContentDicBasketball();
+    case SportspersonSportType::Baseball: return DrillEntry::ContentDicBaseball();
+    case SportspersonSportType::Hockey: return DrillEntry::ContentDicHockey();
+    default: return DrillEntry::ContentDicSoccer();
     }
 }
 

@@ -25,14 +25,7 @@ const OptionTable& OptionsOf(InteractionType type);
 // What a musician without a contract pays for the same options. The prices are drawn once in a run.
 const OptionTable& IndependentOptionsOf(InteractionType type);
 
-// The drills of each sport: its skills in the order of their numbers, made once from the skill names.
-const OptionTable& ContentDicSoccer();
-const OptionTable& ContentDicFootball();
-const OptionTable& ContentDicBasketball();
-const OptionTable& ContentDicBaseball();
-const OptionTable& ContentDicHockey();
-
-// A sport's drill table. A sport without skills of its own drills those of soccer.
+// A sport's drill table, one of the drill entry's. A sport without skills of its own drills those of soccer.
 const OptionTable& DrillOptionsOf(SportspersonSportType sport);
 
 // The options that a list may show at that age. One that is left out does not move the others.

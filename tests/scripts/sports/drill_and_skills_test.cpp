@@ -5,6 +5,7 @@
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/catalogue/career_entries.h"
 #include "scripts/popups/choice/main_choice_popup.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/sports/interactions/sportsperson_interactions.h"
@@ -138,7 +139,8 @@ TEST_F(Drills, TheDrillListFollowsTheCareersSport)
     popup.SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Drill and improve your hockey skills."));
-    const std::string last = ContentDicHockey().back().name;
+    const std::string last =
+        InteractionsConstantDataSportsperson::InteractionDrillAndImprove.ContentDicHockey().back().name;
     ASSERT_TRUE(test::TapText(last));
     ASSERT_TRUE(test::TapText("Improve"));
     ASSERT_EQ(drills.size(), 1u);
