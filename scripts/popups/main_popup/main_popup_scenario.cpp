@@ -787,7 +787,8 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
                 TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
                 text = isSuccess ? "You have won this battle!" : "You have lost this battle!";
             } else {
-                text = PMCMissionOrContractSystem::GetTextOfWhatHappened(contract, isSuccess);
+                text = PMCMissionOrContractSystem(player->UniqueProfessionWarlordData())
+                           .GetTextOfWhatHappened(contract, isSuccess);
                 story.AddTextToStoryline(text, contract->ImagePath(), true);
             }
         }

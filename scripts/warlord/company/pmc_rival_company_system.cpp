@@ -38,11 +38,12 @@ std::string DrawExcept(const WarlordContentData::Texts& table, const std::string
     return DrawWarlordText(kept.empty() ? table : kept);
 }
 
-std::vector<Ref<PMCClient>> TwoClients()
+std::vector<Ref<PMCClient>> TwoClients(const Ref<PrivateMilitaryCompany>& company)
 {
+    const PMCMissionOrContractSystem jobs(company);
     std::vector<Ref<PMCClient>> clients;
     for (int index = 0; index < 2; ++index)
-        if (auto client = PMCMissionOrContractSystem::GenerateRandomClient())
+        if (auto client = jobs.GenerateRandomClient())
             clients.push_back(client);
     return clients;
 }
@@ -89,7 +90,7 @@ void PMCRivalCompanySystem::GenerateInitialStatsRivalCompany(const Ref<PMCRivalC
     rival->Base()->SetFacilities(PMCFacilitySystem(rival->Base()).GenerateRandomFacilities(_pmc));
     rival->SetEquipments(PMCEquipmentSystem(_pmc).GenerateRandomEquipment(_pmc, Draw(1, 19)));
     rival->SetFinishedContractsNum(Draw(1, 49));
-    rival->SetClients(TwoClients());
+    rival->SetClients(TwoClients(_pmc));
     rival->Reputation()->SetReputationValue(Draw(1, 100));
     rival->Reputation()->SetStrengthValue(Draw(1, 100));
 }
@@ -112,7 +113,7 @@ void PMCRivalCompanySystem::GenerateYearChangeRivalCompany(const Ref<PMCRivalCom
     if (rival->Equipments().empty())
         rival->SetEquipments(PMCEquipmentSystem(_pmc).GenerateRandomEquipment(_pmc, Draw(1, 19)));
     rival->IncreaseFinishedContractsNum(Draw(1, 49));
-    rival->SetClients(TwoClients());
+    rival->SetClients(TwoClients(_pmc));
     auto& standing = *rival->Reputation();
     if (Draw(0, 1) == 1) {
         standing.IncreaseReputationValue(Draw(1, 24));

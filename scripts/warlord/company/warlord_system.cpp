@@ -174,7 +174,7 @@ std::vector<Ref<PrivateMilitaryCompany>> WarlordSystem::GeneratePrivateMilitaryC
         company->SetEquipments(PMCEquipmentSystem(company).GenerateRandomEquipment(company, Draw(1, 5)));
         std::vector<Ref<PMCClient>> clients;
         for (int client = 0; client < 2; ++client)
-            if (auto made = PMCMissionOrContractSystem::GenerateRandomClient())
+            if (auto made = PMCMissionOrContractSystem(company).GenerateRandomClient())
                 clients.push_back(made);
         company->SetClients(std::move(clients));
         company->Reputation()->SetReputationValue(Draw(25, 69));

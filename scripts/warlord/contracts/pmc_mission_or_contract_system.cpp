@@ -249,7 +249,7 @@ PMCMissionOrContractSystem::ContractValues PMCMissionOrContractSystem::GenerateC
     return {risk, static_cast<int64_t>(engine::RoundHalfToEven(reward)), reputation};
 }
 
-int PMCMissionOrContractSystem::GenerateYearsDuration(int risk)
+int PMCMissionOrContractSystem::GenerateYearsDuration(int risk) const
 {
     if (risk <= 30)
         return SharedDraw(1, 2);
@@ -258,7 +258,7 @@ int PMCMissionOrContractSystem::GenerateYearsDuration(int risk)
     return SharedDraw(7, 10);
 }
 
-Ref<PMCClient> PMCMissionOrContractSystem::GenerateRandomClient()
+Ref<PMCClient> PMCMissionOrContractSystem::GenerateRandomClient() const
 {
     const auto& rows = ClientRows();
     if (rows.empty()) {
@@ -390,12 +390,13 @@ const Row* FirstRow(const std::vector<Row>& rows, const char* file)
     return &rows.front();
 }
 
-Ref<PMCMissionOrContract> RivalPassiveJob(const JsonModel::WarlordPassiveContract& row, std::string name,
+Ref<PMCMissionOrContract> RivalPassiveJob(const PMCMissionOrContractSystem& jobs,
+                                          const JsonModel::WarlordPassiveContract& row, std::string name,
                                           PMCPassiveContractType type, std::string icon, const std::string& rivalUID)
 {
     const std::string description = DrawWarlordText(row.DescriptionBriefings);
     const int risk = EngineDraw(5, 50);
-    auto [personnel, equipment] = PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentForPassiveContract(
+    auto [personnel, equipment] = jobs.GenerateRequiredPersonnelOrEquipmentForPassiveContract(
         row.RequiredPersonnel, row.RequiredEquipments, risk, type);
     auto texts = New<PMCPassiveContract>(row.DescriptionBriefings, row.GeneralProgressUpdates, row.DecisionPauses,
                                          row.FinalOutcomeSuccesses, row.FinalOutcomesFailures);
@@ -412,7 +413,7 @@ PMCMissionOrContractSystem::GetRivalAssetAcquisitionInteraction(const std::strin
 {
     const auto rows = LoadJsonService::LoadJSON_WarlordRivalAssetAcquisitionInteraction();
     const auto* row = FirstRow(rows, "WarlordRivalAssetAcquisitionInteraction");
-    return row ? RivalPassiveJob(*row, "Asset Acquisition", PMCPassiveContractType::RivalAssetAcquisition,
+    return row ? RivalPassiveJob(*this, *row, "Asset Acquisition", PMCPassiveContractType::RivalAssetAcquisition,
                                  "Icons/Interactions/icon_interaction_warlord_rival_asset_acquisition", rivalUID)
                : Ref<PMCMissionOrContract>();
 }
@@ -422,7 +423,7 @@ PMCMissionOrContractSystem::GetRivalCaptureAndDetainInteraction(const std::strin
 {
     const auto rows = LoadJsonService::LoadJSON_WarlordRivalCaptureAndDetainInteraction();
     const auto* row = FirstRow(rows, "WarlordRivalCaptureAndDetainInteraction");
-    return row ? RivalPassiveJob(*row, "Capture And Detain", PMCPassiveContractType::RivalCaptureAndDetain,
+    return row ? RivalPassiveJob(*this, *row, "Capture And Detain", PMCPassiveContractType::RivalCaptureAndDetain,
                                  "Icons/Interactions/icon_interaction_warlord_rival_capture_and_detain", rivalUID)
                : Ref<PMCMissionOrContract>();
 }
@@ -446,7 +447,7 @@ Ref<PMCMissionOrContract> PMCMissionOrContractSystem::GetRivalBattleAttackIntera
 }
 
 int64_t PMCMissionOrContractSystem::GetValueOfUnitsRequired(const Ref<PMCMissionOrContract>& job,
-                                                            const Ref<PrivateMilitaryCompany>& company)
+                                                            const Ref<PrivateMilitaryCompany>& company) const
 {
     const PMCPersonnelSystem personnel(company);
     const PMCEquipmentSystem equipment(company);
@@ -461,7 +462,7 @@ int64_t PMCMissionOrContractSystem::GetValueOfUnitsRequired(const Ref<PMCMission
 // ---- Requirements
 
 Requirements PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentForActiveMission(
-    const std::vector<std::string>& roles, const std::vector<std::string>& equipment, PMCActiveMissionType type)
+    const std::vector<std::string>& roles, const std::vector<std::string>& equipment, PMCActiveMissionType type) const
 {
     using enum PMCActiveMissionType;
     int personnelDraws = 1, equipmentDraws = 1;
@@ -479,7 +480,7 @@ Requirements PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentFor
 
 Requirements PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentForPassiveContract(
     const std::vector<std::string>& roles, const std::vector<std::string>& equipment, int risk,
-    PMCPassiveContractType type)
+    PMCPassiveContractType type) const
 {
     auto [personnelDraws, equipmentDraws] = DrawsByRisk(risk);
     if (type == PMCPassiveContractType::RivalAssetAcquisition || type == PMCPassiveContractType::RivalCaptureAndDetain)
@@ -490,7 +491,7 @@ Requirements PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentFor
     return needed;
 }
 
-Requirements PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentForLeaseContract(int risk)
+Requirements PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentForLeaseContract(int risk) const
 {
     std::vector<PersonnelType> roles;
     for (const auto role : engine::EnumValues<PersonnelType>())
@@ -508,7 +509,7 @@ Requirements PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentFor
 }
 
 std::pair<const PersonnelCounts&, const EquipmentCounts&>
-PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(const PMCMissionOrContract& job)
+PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(const PMCMissionOrContract& job) const
 {
     return {job.RequiredPersonnel(), job.RequiredEquipment()};
 }
@@ -560,7 +561,7 @@ PMCMissionOrContractSystem::CheckIfPlayerHasRequiredPersonnelAndEquipment(const 
 }
 
 std::pair<bool, std::string> PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(
-    const Units& units, const PersonnelCounts& personnel, const EquipmentCounts& equipment)
+    const Units& units, const PersonnelCounts& personnel, const EquipmentCounts& equipment) const
 {
     PersonnelCounts roles;
     EquipmentCounts items;
@@ -649,7 +650,7 @@ void PMCMissionOrContractSystem::CompleteContract(const Ref<PMCMissionOrContract
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-void PMCMissionOrContractSystem::CalculateOutcomeForPersonnel(const Units& units, bool isSuccess)
+void PMCMissionOrContractSystem::CalculateOutcomeForPersonnel(const Units& units, bool isSuccess) const
 {
     if (units.empty())
         return;
@@ -726,7 +727,8 @@ std::string PMCMissionOrContractSystem::EquipmentRequirementText(const PMCMissio
     return RequirementText(job.RequiredEquipment());
 }
 
-std::string PMCMissionOrContractSystem::GetTextOfWhatHappened(const Ref<PMCMissionOrContract>& job, bool isSuccess)
+std::string PMCMissionOrContractSystem::GetTextOfWhatHappened(const Ref<PMCMissionOrContract>& job,
+                                                              bool isSuccess) const
 {
     using Data = WarlordContentData;
     switch (job->ActiveMissionType()) {
@@ -967,7 +969,7 @@ void PMCMissionOrContractSystem::ProcessYearlyLeaseContractsIncome() const
 // ---- A fight with a rival
 
 std::string PMCMissionOrContractSystem::GeneratePassiveContractOutcome(const Ref<PrivateMilitaryCompany>& company,
-                                                                       const Ref<PMCRivalCompany>& rival)
+                                                                       const Ref<PMCRivalCompany>& rival) const
 {
     const auto allies = company->AlivePersonnel();
     const auto allyItems = company->OperatingEquipments();

@@ -33,9 +33,9 @@ public:
         int reputation = 0;
     };
     ContractValues GenerateContractValues() const;
-    static int GenerateYearsDuration(int risk);
+    int GenerateYearsDuration(int risk) const;
     // A client drawn from the clients table; empty when the table gives none.
-    static Ref<PMCClient> GenerateRandomClient();
+    Ref<PMCClient> GenerateRandomClient() const;
 
     // Jobs aimed at one rival company, played at once and listed nowhere.
     Ref<PMCMissionOrContract> GetRivalAssetAcquisitionInteraction(const std::string& rivalUID) const;
@@ -44,22 +44,21 @@ public:
 
     // The price of the members and equipment that a job requires, drawn afresh, for the company that prices its
     // offers; the prices are the market's, so nothing of the company is read.
-    static int64_t GetValueOfUnitsRequired(const Ref<PMCMissionOrContract>& job,
-                                           const Ref<PrivateMilitaryCompany>& company);
+    int64_t GetValueOfUnitsRequired(const Ref<PMCMissionOrContract>& job,
+                                    const Ref<PrivateMilitaryCompany>& company) const;
 
     // ---- Requirements.
-    static Requirements GenerateRequiredPersonnelOrEquipmentForActiveMission(const std::vector<std::string>& roles,
-                                                                             const std::vector<std::string>& equipment,
-                                                                             PMCActiveMissionType type);
-    static Requirements
-    GenerateRequiredPersonnelOrEquipmentForPassiveContract(const std::vector<std::string>& roles,
-                                                           const std::vector<std::string>& equipment, int risk,
-                                                           PMCPassiveContractType type);
-    static Requirements GenerateRequiredPersonnelOrEquipmentForLeaseContract(int risk);
+    Requirements GenerateRequiredPersonnelOrEquipmentForActiveMission(const std::vector<std::string>& roles,
+                                                                      const std::vector<std::string>& equipment,
+                                                                      PMCActiveMissionType type) const;
+    Requirements GenerateRequiredPersonnelOrEquipmentForPassiveContract(const std::vector<std::string>& roles,
+                                                                        const std::vector<std::string>& equipment,
+                                                                        int risk, PMCPassiveContractType type) const;
+    Requirements GenerateRequiredPersonnelOrEquipmentForLeaseContract(int risk) const;
 
     // The job's own counts by role and by equipment type, not copies.
-    static std::pair<const PersonnelCounts&, const EquipmentCounts&>
-    GetRequirementsTypesAndNumbersForMission(const PMCMissionOrContract& job);
+    std::pair<const PersonnelCounts&, const EquipmentCounts&>
+    GetRequirementsTypesAndNumbersForMission(const PMCMissionOrContract& job) const;
     // The company's available members and working items that the job can take.
     std::pair<std::vector<Ref<PMCPersonnel>>, std::vector<Ref<PMCEquipment>>>
     GetRequirementsForMission(const Ref<PMCMissionOrContract>& job) const;
@@ -67,18 +66,18 @@ public:
     std::pair<bool, std::string> CheckIfPlayerHasRequiredPersonnelAndEquipment(const PersonnelCounts& personnel,
                                                                                const EquipmentCounts& equipment) const;
     // Whether the units picked match the job exactly; otherwise the first mismatch.
-    static std::pair<bool, std::string> CheckIfMissionOrContractRequirementsMet(const Units& units,
-                                                                                const PersonnelCounts& personnel,
-                                                                                const EquipmentCounts& equipment);
+    std::pair<bool, std::string> CheckIfMissionOrContractRequirementsMet(const Units& units,
+                                                                         const PersonnelCounts& personnel,
+                                                                         const EquipmentCounts& equipment) const;
     // The texts of a job's requirement lines: "Soldier (2), Sniper (1)", or "None".
     static std::string PersonnelRequirementText(const PMCMissionOrContract& job);
     static std::string EquipmentRequirementText(const PMCMissionOrContract& job);
 
     // ---- Settling. A job already settled is left as it is.
     void CompleteContract(const Ref<PMCMissionOrContract>& job, const Units& units, bool isSuccess) const;
-    static void CalculateOutcomeForPersonnel(const Units& units, bool isSuccess);
+    void CalculateOutcomeForPersonnel(const Units& units, bool isSuccess) const;
     void RegisterContractToClient(const Ref<PMCMissionOrContract>& job) const;
-    static std::string GetTextOfWhatHappened(const Ref<PMCMissionOrContract>& job, bool isSuccess);
+    std::string GetTextOfWhatHappened(const Ref<PMCMissionOrContract>& job, bool isSuccess) const;
 
     // ---- Losses of a job, on the player's company.
     Units ExecuteConsequencesOfTheMission(const Units& units, float risk) const;
@@ -93,8 +92,8 @@ public:
     void ProcessYearlyLeaseContractsIncome() const;
 
     // ---- A fight between the player's company and a rival, told as a report.
-    static std::string GeneratePassiveContractOutcome(const Ref<PrivateMilitaryCompany>& company,
-                                                      const Ref<PMCRivalCompany>& rival);
+    std::string GeneratePassiveContractOutcome(const Ref<PrivateMilitaryCompany>& company,
+                                               const Ref<PMCRivalCompany>& rival) const;
 
 private:
     Ref<PrivateMilitaryCompany> company;

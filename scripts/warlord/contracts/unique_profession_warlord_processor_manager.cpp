@@ -220,9 +220,9 @@ std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfReq
 {
     if (!_missionOrContractInUse)
         return {false, {}};
-    const auto [personnel, equipment] =
-        PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(*_missionOrContractInUse);
-    return PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(unitsToDeploy, personnel, equipment);
+    const PMCMissionOrContractSystem jobs(Company());
+    const auto [personnel, equipment] = jobs.GetRequirementsTypesAndNumbersForMission(*_missionOrContractInUse);
+    return jobs.CheckIfMissionOrContractRequirementsMet(unitsToDeploy, personnel, equipment);
 }
 
 std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfPlayerHasTypesAndNumbersForMission(
@@ -231,8 +231,9 @@ std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfPla
     const auto company = Company();
     if (!company || !contract)
         return {false, {}};
-    const auto [personnel, equipment] = PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(*contract);
-    return PMCMissionOrContractSystem(company).CheckIfPlayerHasRequiredPersonnelAndEquipment(personnel, equipment);
+    const PMCMissionOrContractSystem jobs(company);
+    const auto [personnel, equipment] = jobs.GetRequirementsTypesAndNumbersForMission(*contract);
+    return jobs.CheckIfPlayerHasRequiredPersonnelAndEquipment(personnel, equipment);
 }
 
 PMCContractRiskType UniqueProfessionWarlordProcessorManager::GetRiskLevelOfMission() const

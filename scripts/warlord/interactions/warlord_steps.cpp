@@ -45,10 +45,9 @@ bool WarlordSteps::FacilityIsOperational(const Ref<PMCBase>& base, FacilityType 
 
 bool WarlordSteps::HasRequiredUnits(const Ref<PrivateMilitaryCompany>& company, const PMCMissionOrContract& job)
 {
-    const auto [personnel, equipment] = PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(job);
-    return PMCMissionOrContractSystem(company)
-        .CheckIfPlayerHasRequiredPersonnelAndEquipment(personnel, equipment)
-        .first;
+    const PMCMissionOrContractSystem jobs(company);
+    const auto [personnel, equipment] = jobs.GetRequirementsTypesAndNumbersForMission(job);
+    return jobs.CheckIfPlayerHasRequiredPersonnelAndEquipment(personnel, equipment).first;
 }
 
 bool WarlordSteps::PassesFacilityGate(FacilityType type)

@@ -443,7 +443,7 @@ TEST_F(Company, ABattleReportTellsEachHitAndListsTheLossesUnderTheirHeadings)
     rival->SetPersonnel(enemies->Personnel());
     rival->SetEquipments(enemies->Equipments());
 
-    const std::string report = PMCMissionOrContractSystem::GeneratePassiveContractOutcome(company, rival);
+    const std::string report = PMCMissionOrContractSystem(company).GeneratePassiveContractOutcome(company, rival);
     EXPECT_EQ(report, "-- Battle Report --\n"
                       "Ann (Soldier) was caught in an ambush and didn't make it.\n"
                       "Rex (Soldier) from the enemy team spotted your squad early and opened fire first!\n"
@@ -519,13 +519,14 @@ TEST_F(Company, RequirementChecksNameWhatIsMissingOrTooMuch)
     const auto a = ArrangeMember(*company, PersonnelType::Soldier, "Ann");
     const auto b = ArrangeMember(*company, PersonnelType::Soldier, "Bo");
     const std::vector<Ref<PMCUnit>> two{New<PMCUnit>(a), New<PMCUnit>(b)};
-    EXPECT_EQ(PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(two, one, {}).second,
+    const PMCMissionOrContractSystem jobs(company);
+    EXPECT_EQ(jobs.CheckIfMissionOrContractRequirementsMet(two, one, {}).second,
               "Too many personnel assigned: Soldier (1 needed, 2 assigned)");
-    EXPECT_TRUE(PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet({}, {}, {}).first);
+    EXPECT_TRUE(jobs.CheckIfMissionOrContractRequirementsMet({}, {}, {}).first);
 
     // A job's requirements are read from the job itself, so a count set on it afterwards is the one checked.
     const auto lease = Lease(company, 1, 0, {});
-    const auto [personnel, equipment] = PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(*lease);
+    const auto [personnel, equipment] = jobs.GetRequirementsTypesAndNumbersForMission(*lease);
     lease->RequiredPersonnel()[PersonnelType::Sniper] = 1;
     EXPECT_EQ(personnel.at(PersonnelType::Sniper), 1);
     EXPECT_EQ(&equipment, &lease->RequiredEquipment());
