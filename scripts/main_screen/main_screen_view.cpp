@@ -273,7 +273,7 @@ void MainScreenView::LiveButtonClicked()
         // The rest of the tap goes on after a death, but the dead are asked nothing: an obvious fault mended, as the
         // year's question would otherwise open over the death screen and ask the life that has just ended.
         if (life->IsAlive())
-            PopupQuestionService::ShowMainQuestionScenarioPopup();
+            PopupQuestionService().ShowMainQuestionScenarioPopup();
     }
 
     const bool isWholeUpdateDue = std::exchange(isUpdateDue, false);
@@ -323,7 +323,7 @@ void MainScreenView::ShowNextPopupSoon()
         if (ConfirmDialogUI::IsAsking() || MainPopupView::IsAnyHostingSportsMatch())
             ShowNextPopupSoon();
         else
-            PopupQuestionService::ShowPopupFromQueue();
+            PopupQuestionService().ShowPopupFromQueue();
     });
 }
 

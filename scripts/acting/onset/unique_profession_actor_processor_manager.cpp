@@ -362,7 +362,7 @@ void UniqueProfessionActorProcessorManager::ShowFinishPopup()
          {.title = "Performance",
           .value = performance,
           .change = _isSuccess ? static_cast<double>(performanceGain) : -static_cast<double>(performanceLoss)}});
-    popup->SetExecutableActionConsequence([] { PopupQuestionService::LoadAndShowActorQuestionJsonPopup(); });
+    popup->SetExecutableActionConsequence([] { PopupQuestionService().LoadAndShowActorQuestionJsonPopup(); });
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     SupportingMainPopupController().SetupControllerAndSpawnView();
     ResetData();

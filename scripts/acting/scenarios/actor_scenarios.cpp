@@ -446,7 +446,7 @@ void ActorActingSetScenario::LoadAndShowStartPopup(ActorActionOnSetScenarioType 
                .text = TextOf(kind),
                .icon = ActionIcon,
                .scenario = set},
-              {Answer("Act"), Answer("Decline", [] { PopupQuestionService::LoadAndShowActorQuestionJsonPopup(); })});
+              {Answer("Act"), Answer("Decline", [] { PopupQuestionService().LoadAndShowActorQuestionJsonPopup(); })});
     popup->Show();
 }
 

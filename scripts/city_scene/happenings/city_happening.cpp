@@ -157,7 +157,7 @@ void CityHappening::QueueOwned(const Ref<MainPopup>& popup)
 {
     Own(popup);
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 }
 
 void CityHappening::ShowOwned(const Ref<SupportPopup>& popup)
@@ -278,7 +278,7 @@ void CityHappening::ShowSupportPopup(std::string title, std::string text, std::s
 
 void CityHappening::ShowMainPopupWithText()
 {
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 }
 
 Routine CityHappening::SetDelayWithAction(Action action, float seconds)

@@ -147,7 +147,7 @@ void HUDScript::OnEnable()
     MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Subscribe(owner, [this] {
         After(0.5f, [] {
             if (!GameManager::HasActivePopupsDisplayed() && !ConfirmDialogUI::IsAsking())
-                PopupQuestionService::ShowPopupFromQueue();
+                PopupQuestionService().ShowPopupFromQueue();
         });
     });
     CharacterAndInventoryView::OnPlayerVisualRefreshed.Subscribe(owner, [this] { RefreshCharacterBoothVisual(); });

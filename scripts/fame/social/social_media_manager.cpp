@@ -111,7 +111,7 @@ void SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia()
                 engine::Log("became famous popup");
                 const int popularity = SharedRandom().Next(5, 16);
                 FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::Influencer, popularity);
-                PopupQuestionService::ShowPopupFromQueue();
+                PopupQuestionService().ShowPopupFromQueue();
             }
         }
         account->IncrementYearsActive();

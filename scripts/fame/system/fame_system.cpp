@@ -276,7 +276,7 @@ void FameSystem::ProcessYearlyAlgorithms_Fame() const
         FamePopupDataService::EnqueuePopupData_LostCelebrityStatus();
         // The head of the queue opens in a view of its own kind: a main popup's controller would show a support
         // popup waiting ahead of this one as a main popup.
-        PopupQuestionService::ShowPopupFromQueue();
+        PopupQuestionService().ShowPopupFromQueue();
     }
 }
 

@@ -54,7 +54,7 @@ void PlayerBorn::ShowPopup()
     // popup at its front to the controller of its kind (a MainPopupController for the greeting when nothing waits
     // before it). An obvious fault mended: a MainPopupController made here for a support popup still waiting ahead
     // would show that one as a main popup.
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 }
 
 void PlayerBorn::AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,

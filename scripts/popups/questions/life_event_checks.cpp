@@ -94,30 +94,26 @@ void PopupQuestionService::CheckFirstSchoolDanceScenario()
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowKickOutParentsHouseNotice()
 {
-    HomelessService homeless;
-    if (homeless.CheckIfItsTimeToShowKickOutParentsHouseNotice())
-        homeless.EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
+    if (homelessService.CheckIfItsTimeToShowKickOutParentsHouseNotice())
+        homelessService.EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning()
 {
-    HomelessService homeless;
-    if (homeless.CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
-        homeless.EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
+    if (homelessService.CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
+        homelessService.EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_ToShowCharacterIsInOrphanage()
 {
-    HomelessService homeless;
-    if (homeless.CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
-        homeless.EnqueuePopupData_PutCharacterInOrphanage();
+    if (homelessService.CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
+        homelessService.EnqueuePopupData_PutCharacterInOrphanage();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage()
 {
-    HomelessService homeless;
-    if (homeless.CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
-        homeless.EnqueuePopupData_PutCharacterOutOfOrphanage(Player());
+    if (homelessService.CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
+        homelessService.EnqueuePopupData_PutCharacterOutOfOrphanage(Player());
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_GetAllowanceFromParents()
@@ -139,7 +135,7 @@ void PopupQuestionService::CheckIfItsTimeTo_BecomePensioner()
 {
     if (HasCalling())
         return;
-    if (!OccupationDataService().CheckOccupationTimeToBecomePensioner())
+    if (!occupationDataService.CheckOccupationTimeToBecomePensioner())
         return;
     if (IsWorkingOrStudying())
         JobPopupDataService::EnqueuePopupData_AskToBecomePensioner();
@@ -151,13 +147,13 @@ void PopupQuestionService::CheckIfItsTimeTo_BeForcedToBecomePensioner()
 {
     if (HasCalling())
         return;
-    if (OccupationDataService().CheckOccupationTimeToBeForcedToBecomePensioner())
+    if (occupationDataService.CheckOccupationTimeToBeForcedToBecomePensioner())
         JobPopupDataService::EnqueuePopupData_BecomePensioner();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
 {
-    if (!OccupationDataService().CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity())
+    if (!occupationDataService.CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity())
         return;
 
     const Ref<MainCharacter> player = Player();
@@ -166,20 +162,20 @@ void PopupQuestionService::CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
     const auto& musician = player->UniqueProfessionMusicianData();
     const auto& sportsperson = player->UniqueProfessionSportspersonData();
     if (isFamous && actor && !actor->CompletedActingProjects().empty())
-        OccupationDataService().MakeCharacterOccupation_CelebrityActor(player, true);
+        occupationDataService.MakeCharacterOccupation_CelebrityActor(player, true);
     else if (isFamous && musician && !musician->ReleasedMusicRecordings().empty())
-        OccupationDataService().MakeCharacterOccupation_CelebrityMusician(player, true);
+        occupationDataService.MakeCharacterOccupation_CelebrityMusician(player, true);
     else if (isFamous && sportsperson && sportsperson->GetMastery() > 10)
-        OccupationDataService().MakeCharacterOccupation_CelebritySportsperson(player, true);
+        occupationDataService.MakeCharacterOccupation_CelebritySportsperson(player, true);
     else if (player->CharacterFinancesData()->NetWorth() <= Fortune)
-        OccupationDataService().MakeCharacterOccupation_Jobless(player, true);
+        occupationDataService.MakeCharacterOccupation_Jobless(player, true);
     else
-        OccupationDataService().MakeCharacterOccupation_JustRich(player, true);
+        occupationDataService.MakeCharacterOccupation_JustRich(player, true);
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BePromotedAtWork()
 {
-    if (OccupationDataService().CheckOccupationTimeToGetPromotedAtWork()) {
+    if (occupationDataService.CheckOccupationTimeToGetPromotedAtWork()) {
         engine::Log("Promotion at work popup");
         JobPopupDataService::EnqueuePopupData_JobPromotion(false);
     }
@@ -188,20 +184,19 @@ void PopupQuestionService::CheckIfItsTimeTo_BePromotedAtWork()
 // The checks below draw whatever is waiting, so that a year's draws never hang on the queue.
 void PopupQuestionService::CheckIfItsTimeTo_BeFiredAtWork()
 {
-    if (OccupationDataService().CheckOccupationTimeToBeFiredAtWork() && !IsQueued("Promotion") &&
-        !IsQueued("Pensioner"))
+    if (occupationDataService.CheckOccupationTimeToBeFiredAtWork() && !IsQueued("Promotion") && !IsQueued("Pensioner"))
         JobPopupDataService::EnqueuePopupData_JobFired();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_GraduateCollege()
 {
-    if (EducationDataService().CheckEducationTimeToGraduateCollege())
+    if (educationDataService.CheckEducationTimeToGraduateCollege())
         EducationPopupDataService().EnqueuePopupData_GraduateCollege();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BeKickedOutCollege()
 {
-    if (EducationDataService().CheckEducationTimeToBeKickedOutFromCollege() && !IsQueued("Graduated"))
+    if (educationDataService.CheckEducationTimeToBeKickedOutFromCollege() && !IsQueued("Graduated"))
         EducationPopupDataService().EnqueuePopupData_KickOutCollege();
 }
 
@@ -232,7 +227,7 @@ void PopupQuestionService::CheckIfItsTimeTo_ShowAvailableHappeningEvent()
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowWarlordYearlyPopups()
 {
-    WarlordYearlyPopupsDataService().CheckIfClientNotHappyAboutOtherClient();
+    warlordYearlyPopupsDataService.CheckIfClientNotHappyAboutOtherClient();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_HealthCheck()

@@ -79,9 +79,9 @@ void AskAboutEverydayLife()
 {
     const int draw = SharedRandom().Next(8);
     if (draw < 6 || (draw == 6 && PlayerAge() < StreetAge))
-        Service::RandomizeAgeQuestionsData();
+        Service().RandomizeAgeQuestionsData();
     else if (draw == 6)
-        Service::LoadPopupQuestionsData_CityStreet();
+        Service().LoadPopupQuestionsData_CityStreet();
     else
         OfferDate();
 }
@@ -91,16 +91,16 @@ using Situation = void (*)();
 // The situation of each topic. The held conditions are topics of their own; the last four are never held, and stand
 // for the draws that every year makes: the everyday questions, and the wishes for trouble and for company.
 constexpr std::pair<PreconditionRequiredType, Situation> SituationOfTopic[] = {
-    {Cond_haveSibling, Service::RandomizeQuestionData_MySiblings},
-    {Cond_haveFriend, Service::RandomizeQuestionData_Friends},
-    {Cond_haveKid, Service::RandomizeQuestionData_MyKids},
-    {Cond_havePartner, Service::RandomizeQuestionData_Partner},
-    {Cond_haveJob, Service::LoadPopupQuestionsData_Work},
-    {Cond_haveActorProfession, Service::LoadPopupQuestionsData_Actor},
-    {Cond_beInPrimarySchool, Service::LoadPopupQuestionsData_PrimarySchool},
-    {Cond_beInSecondarySchool, Service::LoadPopupQuestionsData_SecondarySchool},
-    {Cond_beInHighSchool, Service::LoadPopupQuestionsData_HighSchool},
-    {Cond_beInCollege, Service::LoadPopupQuestionsData_College},
+    {Cond_haveSibling, [] { Service().RandomizeQuestionData_MySiblings(); }},
+    {Cond_haveFriend, [] { Service().RandomizeQuestionData_Friends(); }},
+    {Cond_haveKid, [] { Service().RandomizeQuestionData_MyKids(); }},
+    {Cond_havePartner, [] { Service().RandomizeQuestionData_Partner(); }},
+    {Cond_haveJob, [] { Service().LoadPopupQuestionsData_Work(); }},
+    {Cond_haveActorProfession, [] { Service().LoadPopupQuestionsData_Actor(); }},
+    {Cond_beInPrimarySchool, [] { Service().LoadPopupQuestionsData_PrimarySchool(); }},
+    {Cond_beInSecondarySchool, [] { Service().LoadPopupQuestionsData_SecondarySchool(); }},
+    {Cond_beInHighSchool, [] { Service().LoadPopupQuestionsData_HighSchool(); }},
+    {Cond_beInCollege, [] { Service().LoadPopupQuestionsData_College(); }},
     {Cond_default, AskAboutEverydayLife},
     {Cond_wantsToHookUp, OfferHookUp},
     {Cond_wantsToFight, PickFight},
@@ -137,7 +137,7 @@ void ShowHeadIfTitled()
 {
     const auto& queue = QueuesDispatcher::GetMainPopupQueue();
     if (!queue.empty() && !queue.front()->MainTitle().empty())
-        Service::ShowPopupFromQueue();
+        Service().ShowPopupFromQueue();
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "scripts/business/records/business_type.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/property/house/homeless_service.h"
+#include "scripts/warlord/company/warlord_yearly_popups_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -8,67 +12,74 @@ namespace TOVRENNA_FILES::Scripts {
 class PopupQuestionService {
 public:
     // Opens the head of the queue, whichever kind it is. False when nothing was waiting.
-    static bool ShowPopupFromQueue();
+    bool ShowPopupFromQueue();
 
     // Queues the life events that are due this year.
-    static void ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
-    static void CheckIfItsTimeTo_HaveSexWithPartner();
+    void ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+    void CheckIfItsTimeTo_HaveSexWithPartner();
 
     // The year's first popup: a new school, else a queued event, else a question drawn for one of the player's
     // situations. Nothing for a prisoner, nor for someone who died in the year: a question to the dead would leave the
     // death screen waiting behind it.
-    static void ShowMainQuestionScenarioPopup();
+    void ShowMainQuestionScenarioPopup();
 
     // Each queues one question of its set, if the player is in that situation and a question fits.
-    static void RandomizeAgeQuestionsData();
-    static void LoadPopupQuestionsData_CityStreet();
-    static void LoadPopupQuestionsData_Home();
-    static void LoadPopupQuestionsData_PrimarySchool();
-    static void LoadPopupQuestionsData_SecondarySchool();
-    static void LoadPopupQuestionsData_HighSchool();
-    static void LoadPopupQuestionsData_College();
-    static void LoadPopupQuestionsData_Work();
-    static void LoadPopupQuestionsData_Warlord();
-    static void LoadPopupQuestionsData_Actor();
-    static void LoadPopupQuestionsData_Musician();
-    static void LoadPopupQuestionsData_Business(BusinessType businessType);
-    static void RandomizeBusinessSituationsQuestionData();
-    static void RandomizeQuestionData_MyKids();
-    static void RandomizeQuestionData_Friends();
-    static void RandomizeQuestionData_MySiblings();
-    static void RandomizeQuestionData_Partner();
-    static void RandomizeQuestionData_Parents();
+    void RandomizeAgeQuestionsData();
+    void LoadPopupQuestionsData_CityStreet();
+    void LoadPopupQuestionsData_Home();
+    void LoadPopupQuestionsData_PrimarySchool();
+    void LoadPopupQuestionsData_SecondarySchool();
+    void LoadPopupQuestionsData_HighSchool();
+    void LoadPopupQuestionsData_College();
+    void LoadPopupQuestionsData_Work();
+    void LoadPopupQuestionsData_Warlord();
+    void LoadPopupQuestionsData_Actor();
+    void LoadPopupQuestionsData_Musician();
+    void LoadPopupQuestionsData_Business(BusinessType businessType);
+    void RandomizeBusinessSituationsQuestionData();
+    void RandomizeQuestionData_MyKids();
+    void RandomizeQuestionData_Friends();
+    void RandomizeQuestionData_MySiblings();
+    void RandomizeQuestionData_Partner();
+    void RandomizeQuestionData_Parents();
 
-    static void LoadAndShowActorQuestionJsonPopup();
+    void LoadAndShowActorQuestionJsonPopup();
 
     // Reads the questions of the age that the next year brings, which its tap would otherwise read.
-    static void LoadNextAgeQuestions();
+    void LoadNextAgeQuestions();
 
     // Give back the memory of the sets that the player has outgrown.
-    static void ClearPreviousCachedAgeQuestionsDataJson(int age);
-    static void ClearPreviousCachedLifeSituationsQuestionsDataJson(int age);
+    void ClearPreviousCachedAgeQuestionsDataJson(int age);
+    void ClearPreviousCachedLifeSituationsQuestionsDataJson(int age);
 
     // The year's life events, each one check, in the order in which the year runs them.
-    static void CheckIfItsTimeTo_GiveBirthToMyBaby();
-    static void CheckFirstKissScenario();
-    static void CheckFirstSchoolDanceScenario();
-    static void CheckIfItsTimeTo_ShowKickOutParentsHouseNotice();
-    static void CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning();
-    static void CheckIfItsTimeTo_ToShowCharacterIsInOrphanage();
-    static void CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage();
-    static void CheckIfItsTimeTo_GetAllowanceFromParents();
-    static void CheckIfItsTimeTo_BecomePensioner();
-    static void CheckIfItsTimeTo_BeForcedToBecomePensioner();
-    static void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity();
-    static void CheckIfItsTimeTo_BePromotedAtWork();
-    static void CheckIfItsTimeTo_BeFiredAtWork();
-    static void CheckIfItsTimeTo_GraduateCollege();
-    static void CheckIfItsTimeTo_BeKickedOutCollege();
-    static void CheckIfItsTimeTo_OfferToStartBusiness();
-    static void CheckIfItsTimeTo_OfferNewJobPosition();
-    static void CheckIfItsTimeTo_ShowAvailableHappeningEvent();
-    static void CheckIfItsTimeTo_ShowWarlordYearlyPopups();
-    static void CheckIfItsTimeTo_HealthCheck();
+    void CheckIfItsTimeTo_GiveBirthToMyBaby();
+    void CheckFirstKissScenario();
+    void CheckFirstSchoolDanceScenario();
+    void CheckIfItsTimeTo_ShowKickOutParentsHouseNotice();
+    void CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning();
+    void CheckIfItsTimeTo_ToShowCharacterIsInOrphanage();
+    void CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage();
+    void CheckIfItsTimeTo_GetAllowanceFromParents();
+    void CheckIfItsTimeTo_BecomePensioner();
+    void CheckIfItsTimeTo_BeForcedToBecomePensioner();
+    void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity();
+    void CheckIfItsTimeTo_BePromotedAtWork();
+    void CheckIfItsTimeTo_BeFiredAtWork();
+    void CheckIfItsTimeTo_GraduateCollege();
+    void CheckIfItsTimeTo_BeKickedOutCollege();
+    void CheckIfItsTimeTo_OfferToStartBusiness();
+    void CheckIfItsTimeTo_OfferNewJobPosition();
+    void CheckIfItsTimeTo_ShowAvailableHappeningEvent();
+    void CheckIfItsTimeTo_ShowWarlordYearlyPopups();
+    void CheckIfItsTimeTo_HealthCheck();
+
+private:
+    // The services of the year's life events, made with the service in this order.
+    HomelessService homelessService;
+    OccupationDataService occupationDataService;
+    EducationDataService educationDataService;
+    WarlordYearlyPopupsDataService warlordYearlyPopupsDataService;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

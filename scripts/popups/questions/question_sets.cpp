@@ -124,7 +124,7 @@ void AskAboutSomeone(const Questions& questions)
 
 void AskAboutOccupation(QuestionsServiceType file)
 {
-    PopupQuestionService::ClearPreviousCachedLifeSituationsQuestionsDataJson(Player()->Age());
+    PopupQuestionService().ClearPreviousCachedLifeSituationsQuestionsDataJson(Player()->Age());
     AskAboutSomeone(SetOf(file));
 }
 

@@ -249,7 +249,7 @@ TEST_F(Happenings, TheYearlyOfferComesOnlyToYoungAdultsWithoutABusiness)
             const auto occupation = Player()->CharacterOccupationData();
             occupation->SetIsBusinessActive(test.business);
             QueuesDispatcher::ClearMainPopupQueue();
-            PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+            PopupQuestionService().ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
             offers += HappeningOffersQueued();
         }
         EXPECT_EQ(offers > 0, test.offered) << test.age << " " << test.business << " " << offers;

@@ -180,7 +180,7 @@ TEST(WalkingTutorial, APopupOfTheWalkLeftWaitingWhenThePlayerLeavesTheTownAnswer
     test::StepSeconds(2);
     ASSERT_EQ(World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
     EXPECT_FALSE(QueuedTutorialPopup("How To Move Around"));
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
     test::StepSeconds(0.5f);
     EXPECT_FALSE(test::Shows("Hey kid, let me show you how you need to move around the city as you grow up."));
     // Answered from wherever it was kept, it reaches no walk.

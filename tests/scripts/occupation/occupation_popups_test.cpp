@@ -37,7 +37,7 @@ protected:
 
     static bool Answer(std::string_view button)
     {
-        PopupQuestionService::ShowPopupFromQueue();
+        PopupQuestionService().ShowPopupFromQueue();
         return Press(button);
     }
 
@@ -311,7 +311,7 @@ TEST_F(WorkPopups, AGraduateWhoLooksForWorkSeesTheVacancies)
     Occupation().SetCurrentDegreeName("Biology");
     JobListView::isShownAfterMainPopupView = false;
     EducationPopupDataService().EnqueuePopupData_GraduateCollege();
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
     EXPECT_TRUE(Sees("You graduated from college with a degree of Biology."));
     EXPECT_FALSE(Occupation().IsEducationActive());
     EXPECT_EQ(Occupation().EducationsHistory().back()->DegreeName(), "Biology");

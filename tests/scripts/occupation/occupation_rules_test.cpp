@@ -461,7 +461,7 @@ TEST_F(Work, TheYearlyChecksLogTheBossAndEachPromotion)
     int years = 0, promotions = 0;
     for (; years < 60 && promotions < 2; ++years) {
         QueuesDispatcher::ClearMainPopupQueue();
-        PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+        PopupQuestionService().ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
         promotions += std::ranges::count(QueuesDispatcher::GetMainPopupQueue(), "Promotion", &BasePopup::MainTitle);
     }
     engine::SetLogSink([](std::string_view) {});
@@ -481,7 +481,7 @@ TEST_F(Work, TheYearlyChecksDrawAlikeWhateverWaits)
         if (waiting)
             QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = waiting}));
         shared = engine::Random(8);
-        PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+        PopupQuestionService().ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
         return shared.NextBits();
     };
     // Both are at their best, so that neither is let go, and no popup of theirs draws numbers of its own.

@@ -43,16 +43,17 @@ void Act(std::vector<ActionType> actions, const Ref<TovrennaCharacter>& about = 
 
 TEST_F(YearlyQuestions, AShownQuestionNeverReturnsInThatLifeButDoesInAnother)
 {
+    PopupQuestionService year;
     QuestionsService questions;
     questions.RandomizeQuestionData({Question("first")});
-    ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
+    ASSERT_TRUE(year.ShowPopupFromQueue());
     test::StepFrames();
 
     player = {};
     test::Restart();
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
     questions.RandomizeQuestionData({Question("first")});
-    EXPECT_FALSE(PopupQuestionService::ShowPopupFromQueue());
+    EXPECT_FALSE(year.ShowPopupFromQueue());
 
     PlayerAged(25);
     questions.RandomizeQuestionData({Question("first")});
@@ -143,7 +144,7 @@ TEST_F(YearlyQuestions, EveryAgeUpTo100HasAQuestionWithItsPlaceholdersFilled)
 {
     for (int age = 0; age <= 101; ++age) {
         player->CharacterPersonalData()->SetAge(age);
-        PopupQuestionService::RandomizeAgeQuestionsData();
+        PopupQuestionService().RandomizeAgeQuestionsData();
         ASSERT_EQ(Queue().size(), age <= 100 ? 1u : 0u) << age;
         for (const auto& popup : Queue())
             EXPECT_THAT(popup->MainText(), testing::Not(testing::HasSubstr("$_")));
@@ -155,6 +156,7 @@ TEST_F(YearlyQuestions, EveryAgeUpTo100HasAQuestionWithItsPlaceholdersFilled)
 // of its own: from 3 the infancy set goes too, to be read again while the child is still 3.
 TEST_F(YearlyQuestions, TheAgeCachesOfOutgrownBandsAreEmptied)
 {
+    PopupQuestionService questions;
     CachedDataState& cached = CachedData();
     using Questions = CachedDataState::Questions;
     Questions* const caches[] = {
@@ -171,7 +173,7 @@ TEST_F(YearlyQuestions, TheAgeCachesOfOutgrownBandsAreEmptied)
     for (const auto& [age, emptied] : cases) {
         for (Questions* cache : caches)
             *cache = {Question("kept")};
-        PopupQuestionService::ClearPreviousCachedAgeQuestionsDataJson(age);
+        questions.ClearPreviousCachedAgeQuestionsDataJson(age);
         for (int band = 0; band < std::ssize(caches); ++band)
             EXPECT_EQ(caches[band]->empty(), band < emptied) << "age " << age << ", band " << band;
     }
@@ -179,10 +181,10 @@ TEST_F(YearlyQuestions, TheAgeCachesOfOutgrownBandsAreEmptied)
     for (Questions* cache : caches)
         cache->clear();
     player->CharacterPersonalData()->SetAge(30);
-    PopupQuestionService::RandomizeAgeQuestionsData();
+    questions.RandomizeAgeQuestionsData();
     EXPECT_FALSE(cached.CACHED_QUESTIONS_DATA_JSON_AGE_23_34.empty());
     player->CharacterPersonalData()->SetAge(3);
-    PopupQuestionService::RandomizeAgeQuestionsData();
+    questions.RandomizeAgeQuestionsData();
     EXPECT_FALSE(cached.CACHED_QUESTIONS_DATA_JSON_AGE_1_2.empty()) << "read again after it was emptied";
     Queue().clear();
 }
@@ -216,7 +218,7 @@ TEST_F(YearlyQuestions, NoBabyIsAskedTheStreetsQuestions)
 {
     player->CharacterPersonalData()->SetAge(1);
     for (int year = 0; year < 80; ++year) {
-        PopupQuestionService::ShowMainQuestionScenarioPopup();
+        PopupQuestionService().ShowMainQuestionScenarioPopup();
         test::StepFrames(2);
         ASSERT_FALSE(test::Shows("Street")) << year;
         TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
@@ -227,16 +229,17 @@ TEST_F(YearlyQuestions, NoBabyIsAskedTheStreetsQuestions)
 
 TEST_F(YearlyQuestions, AQueuedEventTakesThePlaceOfTheQuestionAndPrisonersAndTheDeadGetNeither)
 {
+    PopupQuestionService questions;
     Queue().push_back(SupportPopup::Create({.title = "Event"}));
     player->CharacterCrimeData()->SetIsInPrison(true);
-    PopupQuestionService::ShowMainQuestionScenarioPopup();
+    questions.ShowMainQuestionScenarioPopup();
     player->CharacterCrimeData()->SetIsInPrison(false);
     player->CharacterPersonalData()->SetIsAlive(false);
-    PopupQuestionService::ShowMainQuestionScenarioPopup();
+    questions.ShowMainQuestionScenarioPopup();
     EXPECT_EQ(Queue().size(), 1u);
 
     player->CharacterPersonalData()->SetIsAlive(true);
-    PopupQuestionService::ShowMainQuestionScenarioPopup();
+    questions.ShowMainQuestionScenarioPopup();
     EXPECT_TRUE(Press("Ok"));
     EXPECT_TRUE(Queue().empty() && IsScreenClear());
 }
@@ -245,25 +248,26 @@ TEST_F(YearlyQuestions, AQueuedEventTakesThePlaceOfTheQuestionAndPrisonersAndThe
 // the parents' (asked of the player only while a parent is around); a company's only for a player who owns one.
 TEST_F(YearlyQuestions, TheSetsNoYearAsksForAreReadWhenAsked)
 {
+    PopupQuestionService questions;
     auto& cache = CachedData();
     for (auto* list : {&cache.CACHED_QUESTIONS_DATA_JSON_LS_HOME, &cache.CACHED_QUESTIONS_DATA_JSON_PROFESSION_MUSICIAN,
                        &cache.CACHED_QUESTIONS_DATA_JSON_LS_WARLORD})
         list->clear();
-    PopupQuestionService::LoadPopupQuestionsData_Home();
-    PopupQuestionService::LoadPopupQuestionsData_Musician();
-    PopupQuestionService::LoadPopupQuestionsData_Warlord();
+    questions.LoadPopupQuestionsData_Home();
+    questions.LoadPopupQuestionsData_Musician();
+    questions.LoadPopupQuestionsData_Warlord();
     EXPECT_FALSE(cache.CACHED_QUESTIONS_DATA_JSON_LS_HOME.empty());
     EXPECT_FALSE(cache.CACHED_QUESTIONS_DATA_JSON_PROFESSION_MUSICIAN.empty());
     EXPECT_FALSE(cache.CACHED_QUESTIONS_DATA_JSON_LS_WARLORD.empty());
 
     CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.clear();
     QueuesDispatcher::ClearMainPopupQueue();
-    PopupQuestionService::RandomizeQuestionData_Parents();
+    questions.RandomizeQuestionData_Parents();
     EXPECT_FALSE(CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.empty());
     EXPECT_TRUE(Queue().empty());
 
     Globals().SHOWING_QUESTION_POPUP_BUSINESS_UID = "none";
-    PopupQuestionService::RandomizeBusinessSituationsQuestionData();
+    questions.RandomizeBusinessSituationsQuestionData();
     EXPECT_EQ(Globals().SHOWING_QUESTION_POPUP_BUSINESS_UID, "none");
 }
 
@@ -271,6 +275,7 @@ TEST_F(YearlyQuestions, TheSetsNoYearAsksForAreReadWhenAsked)
 // leaves the secondary school's set as it was, which a pupil of that school at 16 has outgrown.
 TEST_F(YearlyQuestions, OnlyTheLaterStagesForgetTheOutgrownSchoolSets)
 {
+    PopupQuestionService questions;
     CurrentOccupationData& occupation = *player->CharacterOccupationData();
     occupation.SetIsEducationActive(true);
     player->CharacterPersonalData()->SetAge(16);
@@ -279,9 +284,9 @@ TEST_F(YearlyQuestions, OnlyTheLaterStagesForgetTheOutgrownSchoolSets)
         occupation.SetEducationType(stage);
         middle = {Question("kept")};
         if (stage == EducationType::PrimarySchool)
-            PopupQuestionService::LoadPopupQuestionsData_PrimarySchool();
+            questions.LoadPopupQuestionsData_PrimarySchool();
         else
-            PopupQuestionService::LoadPopupQuestionsData_HighSchool();
+            questions.LoadPopupQuestionsData_HighSchool();
         const bool isKept = !middle.empty() && middle.front()->qKey() == "kept";
         EXPECT_EQ(isKept, stage == EducationType::PrimarySchool) << engine::NameOf(stage);
         QueuesDispatcher::ClearMainPopupQueue();
@@ -307,7 +312,7 @@ TEST_F(YearlyQuestions, APartnersWishComesOnlyBetweenAdults)
     const auto wishes = [] {
         QueuesDispatcher::ClearMainPopupQueue();
         for (int year = 0; year < 200; ++year)
-            PopupQuestionService::CheckIfItsTimeTo_HaveSexWithPartner();
+            PopupQuestionService().CheckIfItsTimeTo_HaveSexWithPartner();
         return Queue().size();
     };
     EXPECT_GT(wishes(), 0u);
@@ -366,7 +371,7 @@ TEST_F(AnswerActions, AFuneralsLineComesBeforeTheInheritanceItBrings)
     mother->CharacterFinancesData()->SetBankBalance(9000);
     mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
     LifeEventService::MakeCharacterDead(mother, "Old Age");
-    ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
+    ASSERT_TRUE(PopupQuestionService().ShowPopupFromQueue());
     ASSERT_TRUE(Press("Answer0"));
 
     std::vector<std::string> lines;

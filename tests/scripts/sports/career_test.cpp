@@ -371,7 +371,7 @@ TEST_F(Career, AGameStartedOverAnotherPopupPlaysInItsOwn)
     MainPopup::Create({.title = "Two Commas", .text = "Your bank balance needs a second comma."}, {{"Nice"}})->Show();
     test::StepSeconds(0.5f);
     SportspersonGameSimulationScenario().LoadAndEnqueueShowStartPopup(false);
-    ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
+    ASSERT_TRUE(PopupQuestionService().ShowPopupFromQueue());
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::TapText("Start Game"));
     test::StepSeconds(2);

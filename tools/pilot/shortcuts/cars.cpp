@@ -80,7 +80,7 @@ const pilot::Shortcut ParkedCars("parked-cars", [](pilot::Words) {
 // open driving-exam: the life event that offers the driving exam.
 const pilot::Shortcut DrivingExam("driving-exam", [](pilot::Words) {
     VariousPopupDataService::EnqueuePopupData_DrivingTest();
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 });
 
 // open drive-car [N]: the drive of the player's Nth car (the first if none is named), which no menu of the car

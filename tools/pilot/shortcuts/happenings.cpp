@@ -35,7 +35,7 @@ const pilot::Shortcut Play("happening", [](pilot::Words words) {
 // would have put it there.
 const pilot::Shortcut Offer("happening-offer", [](pilot::Words words) {
     HappeningPopupController::OfferHappening(TypeNamed(words.Text(0)));
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 });
 
 // given happening-won TYPE: the life has won that happening before.

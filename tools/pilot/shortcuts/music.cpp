@@ -96,7 +96,7 @@ const Shortcut Award("music-award", [](Words) {
     MusicianAwardScenario().LoadAndEnqueuePopup_NominatedForAward(
         New<MusicAward>(MusicAwardType::GoldenLyre, career.ReleasedMusicRecordings().front(),
                         "Icons/UniqueProfession/Musician/Awards/icon_musician_award_golden_lyre"));
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 });
 
 } // namespace

@@ -58,17 +58,17 @@ const Shortcut Vacancies("vacancies", [](Words words) {
 // What the year brings only by chance.
 const Shortcut Promotion("promotion", [](Words) {
     JobPopupDataService::EnqueuePopupData_JobPromotion(false);
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 });
 
 const Shortcut Firing("firing", [](Words) {
     JobPopupDataService::EnqueuePopupData_JobFired();
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 });
 
 const Shortcut Referral("referral", [](Words) {
     JobOfferController().HasOfferNewJobOpportunity();
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 });
 
 } // namespace

@@ -163,7 +163,7 @@ Shortcut Happens(std::string name, void (*event)(Words))
 {
     return Shortcut(std::move(name), [event](Words words) {
         event(words);
-        PopupQuestionService::ShowPopupFromQueue();
+        PopupQuestionService().ShowPopupFromQueue();
     });
 }
 

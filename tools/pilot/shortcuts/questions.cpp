@@ -22,7 +22,7 @@ const pilot::Shortcut Question("question", [](pilot::Words words) {
     for (const auto& question : JsonQuestionsService().LoadQuestionsDataFromJSON(*file, QuestionsJSONType::AgePeriods))
         if (question->title() == words.Text(1)) {
             if (QuestionsService().CheckQuestionSpecific(question))
-                PopupQuestionService::ShowPopupFromQueue();
+                PopupQuestionService().ShowPopupFromQueue();
             return;
         }
     throw std::runtime_error("no question " + words.Text(1));

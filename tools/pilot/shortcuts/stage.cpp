@@ -39,7 +39,7 @@ const pilot::Shortcut Scene("scene", [](pilot::Words words) {
                                                                      CharacterIllnessSubType::Illness);
     else
         throw std::runtime_error("no scene " + scene);
-    PopupQuestionService::ShowPopupFromQueue();
+    PopupQuestionService().ShowPopupFromQueue();
 });
 
 } // namespace
