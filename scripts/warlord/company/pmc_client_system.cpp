@@ -10,7 +10,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-std::string PMCClientSystem::GetNameForClient(FactionType faction)
+std::string PMCClientSystem::GetNameForClient(FactionType faction) const
 {
     using Data = WarlordContentData;
     switch (faction) {

@@ -12,7 +12,7 @@ public:
     explicit PMCClientSystem(Ref<PrivateMilitaryCompany> company) : company(std::move(company)) {}
 
     // A name from the faction's table; empty for a faction that has none.
-    static std::string GetNameForClient(FactionType faction);
+    std::string GetNameForClient(FactionType faction) const;
     // Enters the client once and saves the life.
     void AddClient(const Ref<PMCClient>& client);
 

@@ -127,7 +127,7 @@ const std::vector<JsonModel::WarlordClient>& ClientRows()
 }
 
 // The clients that the table gives; none when it is missing or holds no usable row.
-std::vector<Ref<PMCClient>> ClientsOfTable()
+std::vector<Ref<PMCClient>> ClientsOfTable(const PMCClientSystem& service)
 {
     std::vector<Ref<PMCClient>> clients;
     for (const auto& row : ClientRows()) {
@@ -136,17 +136,17 @@ std::vector<Ref<PMCClient>> ClientsOfTable()
             engine::Log("Invalid client type: " + row.ClientType);
             continue;
         }
-        clients.push_back(New<PMCClient>(PMCClientSystem::GetNameForClient(*faction), row.Description,
-                                         ClientIcons + row.ImageName, *faction));
+        clients.push_back(
+            New<PMCClient>(service.GetNameForClient(*faction), row.Description, ClientIcons + row.ImageName, *faction));
     }
     return clients;
 }
 
 template <class Row>
-bool CanGenerate(const std::vector<Row>& jobs)
+bool CanGenerate(const std::vector<Row>& jobs, const PMCClientSystem& clients)
 {
     // Every client row is built first, each with its name drawn, whether or not the job table has rows.
-    const bool hasClients = !ClientsOfTable().empty();
+    const bool hasClients = !ClientsOfTable(clients).empty();
     if (jobs.empty() || !hasClients) {
         engine::Log("No clients or contracts available to generate.");
         return false;
@@ -196,10 +196,11 @@ const std::vector<Row>& ReadOnce(std::optional<std::vector<Row>>& rows, Read rea
 
 // Ten to fifteen offers, each made from a row drawn at random.
 template <class Row, class Make>
-std::vector<Ref<PMCMissionOrContract>> DrawOffers(const std::vector<Row>& rows, Make make)
+std::vector<Ref<PMCMissionOrContract>> DrawOffers(const std::vector<Row>& rows, const PMCClientSystem& clients,
+                                                  Make make)
 {
     std::vector<Ref<PMCMissionOrContract>> offers;
-    if (!CanGenerate(rows))
+    if (!CanGenerate(rows, clients))
         return offers;
     const int count = SharedDraw(10, 15);
     for (int index = 0; index < count; ++index)
@@ -271,8 +272,8 @@ Ref<PMCClient> PMCMissionOrContractSystem::GenerateRandomClient() const
         engine::Log("Invalid client type: " + row.ClientType);
         return {};
     }
-    return New<PMCClient>(PMCClientSystem::GetNameForClient(*faction), row.Description, ClientIcons + row.ImageName,
-                          *faction);
+    return New<PMCClient>(PMCClientSystem(company).GetNameForClient(*faction), row.Description,
+                          ClientIcons + row.ImageName, *faction);
 }
 
 namespace {
@@ -319,7 +320,7 @@ std::vector<Action> PMCMissionOrContractSystem::TableReads()
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedActiveMissions() const
 {
     const auto& rows = ActiveRows();
-    return DrawOffers(rows, [&](const auto& row) {
+    return DrawOffers(rows, PMCClientSystem(company), [&](const auto& row) {
         const auto type =
             ParseIgnoringCase<PMCActiveMissionType>(row.ContractType).value_or(PMCActiveMissionType::None);
         // Two draws over the kind's whole tables, the name first: a name goes with any briefing of its kind.
@@ -339,7 +340,7 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedA
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedPassiveContracts() const
 {
     const auto& rows = PassiveRows();
-    return DrawOffers(rows, [&](const auto& row) {
+    return DrawOffers(rows, PMCClientSystem(company), [&](const auto& row) {
         const std::string description = DrawWarlordText(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
         const auto type =
@@ -360,7 +361,7 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedP
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedLeaseContracts() const
 {
     const auto& rows = LeaseRows();
-    return DrawOffers(rows, [&](const auto& row) {
+    return DrawOffers(rows, PMCClientSystem(company), [&](const auto& row) {
         const std::string description = DrawWarlordText(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
         auto [personnel, equipment] = GenerateRequiredPersonnelOrEquipmentForLeaseContract(values.risk);
