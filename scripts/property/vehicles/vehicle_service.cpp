@@ -69,9 +69,8 @@ void VehicleService::Park(VehicleCar& car, const PropertyData& property)
     }
 }
 
-// A car that found no garage place is not announced as "+1 Garage", nor said to be in the home's garage: that
-// would tell the player of a garage that does not hold it, a plainly wrong line, mended here for the gift and the shop
-// alike.
+// A mend of an obvious fault: a car that found no garage place is not announced as "+1 Garage", nor said to be in the
+// home's garage, which would tell the player of a garage that does not hold it; mended for the gift and the shop alike.
 std::string VehicleService::ArrivalTitle(const VehicleCar& car)
 {
     return car.ParkedAtHouseNumber() >= 1 ? "+1 Garage" : "+1 Car";
