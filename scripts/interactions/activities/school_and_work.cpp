@@ -250,7 +250,7 @@ private:
     {
         CompleteAndResultInteraction();
         engine::Log("Promotion at work popup");
-        JobPopupDataService::EnqueuePopupData_JobPromotion(true);
+        JobPopupDataService().EnqueuePopupData_JobPromotion(true);
         MainPopupController().SetupControllerAndSpawnView();
         CloseOpenViews();
         RefreshScreen();

@@ -161,7 +161,7 @@ const InteractionRows tables[] = {
         Opens(UniqueProfession_Warlord_ManageCompany, List::UniqueProfessionWarlordManageCompany),
         Idle(UniqueProfession_Army_Mission),
     }},
-    {Menu::Army, {Passage(UniqueProfession_Army_JoinArmy, UniqueProfessionScenarioArmy::ShowJoiningPopup)}},
+    {Menu::Army, {Passage(UniqueProfession_Army_JoinArmy, [] { UniqueProfessionScenarioArmy().ShowJoiningPopup(); })}},
     {Menu::Person, {{NPC_SendToSchool, SendToSchool}, Idle(Business_BusinessManager)}},
 };
 // clang-format on

@@ -220,12 +220,13 @@ void JobApplication::LoadShowJobApplyPopup() const
 
 void JobApplication::Submit() const
 {
+    JobPopupDataService jobPopups;
     // Made again here as well as when the popup was made, an obvious fault mended: another application or a referral
     // queued meanwhile would otherwise have put its own post in the hand-over, and this "Apply" would have given that
     // job.
     HandOver();
     if (IsJobMaster()) {
-        JobPopupDataService().ExecuteNextAction_NewJob();
+        jobPopups.ExecuteNextAction_NewJob();
     } else if (LacksDegree()) {
         SupportPopup::LoadAndShowSupportPopupInfo("Sorry",
                                                   Applied("You", *position) + "You got rejected. No requirements met.");
@@ -234,7 +235,7 @@ void JobApplication::Submit() const
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     } else {
-        JobPopupDataService().LoadPopupData_JobInterview();
+        jobPopups.LoadPopupData_JobInterview();
         MainPopupController().SetupControllerAndSpawnView();
     }
 }

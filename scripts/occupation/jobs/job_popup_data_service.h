@@ -24,11 +24,11 @@ public:
     void ExecuteNextAction_RejectJob() const;
 
     // Each takes effect when it is shown. With no post to be promoted to, nothing is queued.
-    static void EnqueuePopupData_JobPromotion(bool boostToTopOfTheChain);
-    static void EnqueuePopupData_JobFired();
-    static void EnqueuePopupData_BecomePensioner();
+    void EnqueuePopupData_JobPromotion(bool boostToTopOfTheChain);
+    void EnqueuePopupData_JobFired();
+    void EnqueuePopupData_BecomePensioner();
 
-    static void EnqueuePopupData_AskToBecomePensioner();
+    void EnqueuePopupData_AskToBecomePensioner();
 
     const Ref<TovrennaCharacter>& CharacterInUse() const { return _characterInUse; }
 
@@ -39,8 +39,8 @@ private:
 // The army's offers, which open at once and leave nothing but a line in the story.
 class UniqueProfessionScenarioArmy {
 public:
-    static void ShowJoiningPopup();
-    static void ShowUniqueProfessionPopupOfferArmy();
+    void ShowJoiningPopup();
+    void ShowUniqueProfessionPopupOfferArmy();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -133,14 +133,15 @@ void PopupQuestionService::CheckIfItsTimeTo_GetAllowanceFromParents()
 
 void PopupQuestionService::CheckIfItsTimeTo_BecomePensioner()
 {
+    JobPopupDataService jobPopups;
     if (HasCalling())
         return;
     if (!occupationDataService.CheckOccupationTimeToBecomePensioner())
         return;
     if (IsWorkingOrStudying())
-        JobPopupDataService::EnqueuePopupData_AskToBecomePensioner();
+        jobPopups.EnqueuePopupData_AskToBecomePensioner();
     else
-        JobPopupDataService::EnqueuePopupData_BecomePensioner();
+        jobPopups.EnqueuePopupData_BecomePensioner();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BeForcedToBecomePensioner()
@@ -148,7 +149,7 @@ void PopupQuestionService::CheckIfItsTimeTo_BeForcedToBecomePensioner()
     if (HasCalling())
         return;
     if (occupationDataService.CheckOccupationTimeToBeForcedToBecomePensioner())
-        JobPopupDataService::EnqueuePopupData_BecomePensioner();
+        JobPopupDataService().EnqueuePopupData_BecomePensioner();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
@@ -177,7 +178,7 @@ void PopupQuestionService::CheckIfItsTimeTo_BePromotedAtWork()
 {
     if (occupationDataService.CheckOccupationTimeToGetPromotedAtWork()) {
         engine::Log("Promotion at work popup");
-        JobPopupDataService::EnqueuePopupData_JobPromotion(false);
+        JobPopupDataService().EnqueuePopupData_JobPromotion(false);
     }
 }
 
@@ -185,7 +186,7 @@ void PopupQuestionService::CheckIfItsTimeTo_BePromotedAtWork()
 void PopupQuestionService::CheckIfItsTimeTo_BeFiredAtWork()
 {
     if (occupationDataService.CheckOccupationTimeToBeFiredAtWork() && !IsQueued("Promotion") && !IsQueued("Pensioner"))
-        JobPopupDataService::EnqueuePopupData_JobFired();
+        JobPopupDataService().EnqueuePopupData_JobFired();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_GraduateCollege()

@@ -87,7 +87,7 @@ TEST_F(WorkPopups, AFiringEndsTheFullTimeJobWhateverWasAppliedForLast)
     ArrangeJob("Barista");
     ArrangeJob("Baker");
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
-    JobPopupDataService::EnqueuePopupData_JobFired();
+    JobPopupDataService().EnqueuePopupData_JobFired();
     ASSERT_TRUE(Answer("Answer0"));
 
     EXPECT_FALSE(Occupation().IsFullTimeJobActive());
@@ -174,11 +174,12 @@ TEST_F(WorkPopups, BecomingCeoIsLoggedAsAPromotion)
 
 TEST_F(WorkPopups, AnInterviewSurvivesMissingQuestionsAndAnswers)
 {
-    JobPopupDataService().RandomizeJobInterviewQuestions({});
+    JobPopupDataService jobPopups;
+    jobPopups.RandomizeJobInterviewQuestions({});
     EXPECT_TRUE(Queue().empty());
 
     JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).Post();
-    JobPopupDataService().RandomizeJobInterviewQuestions({{.Text = "Why us?", .Answers = {"Bread"}}});
+    jobPopups.RandomizeJobInterviewQuestions({{.Text = "Why us?", .Answers = {"Bread"}}});
     ASSERT_TRUE(Answer("Answer0"));
     EXPECT_THAT(LastLine(),
                 testing::EndsWith(Occupation().IsFullTimeJobActive() ? "I got the job!" : "I got rejected!"));
@@ -188,14 +189,15 @@ TEST_F(WorkPopups, AnInterviewSurvivesMissingQuestionsAndAnswers)
 // their five zeros; the cache of interview questions is the run's one list of them.
 TEST_F(WorkPopups, TheCareerPopupsWriteAllFiveStatValues)
 {
+    JobPopupDataService jobPopups;
     ArrangeJob("Baker");
     JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).Post();
     CachedData().CACHED_QUESTIONS_JOB_INTERVIEW = {{.Text = "Why us?", .Answers = {"Bread", "Cake", "Pie"}}};
-    JobPopupDataService().LoadPopupData_JobInterview();
-    JobPopupDataService::EnqueuePopupData_JobPromotion(false);
-    JobPopupDataService::EnqueuePopupData_JobFired();
-    JobPopupDataService::EnqueuePopupData_BecomePensioner();
-    JobPopupDataService::EnqueuePopupData_AskToBecomePensioner();
+    jobPopups.LoadPopupData_JobInterview();
+    jobPopups.EnqueuePopupData_JobPromotion(false);
+    jobPopups.EnqueuePopupData_JobFired();
+    jobPopups.EnqueuePopupData_BecomePensioner();
+    jobPopups.EnqueuePopupData_AskToBecomePensioner();
     const std::vector<std::vector<int>> expected[] = {{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
                                                       {{15, 0, 0, 0, 0}},
                                                       {{-15, 0, 0, 0, 0}},
@@ -421,8 +423,8 @@ TEST_F(WorkPopups, TheOffersOfWorkWriteFiveUnchangedStatsPerAnswer)
             popups.push_back(view->GetMainPopupData());
         return popups;
     };
-    UniqueProfessionScenarioArmy::ShowJoiningPopup();
-    UniqueProfessionScenarioArmy::ShowUniqueProfessionPopupOfferArmy();
+    UniqueProfessionScenarioArmy().ShowJoiningPopup();
+    UniqueProfessionScenarioArmy().ShowUniqueProfessionPopupOfferArmy();
     JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).LoadShowJobApplyPopup();
     std::vector<Ref<MainPopup>> popups = opened();
     Named(RelationAged(55, RelationshipType::Mother), "Joan");
@@ -440,13 +442,13 @@ TEST_F(WorkPopups, TheArmyOffersOpenAtOnceAndChangeNoOccupation)
 {
     ArrangeJob("Baker");
     const std::string title = Occupation().OccupationTitle();
-    UniqueProfessionScenarioArmy::ShowUniqueProfessionPopupOfferArmy();
+    UniqueProfessionScenarioArmy().ShowUniqueProfessionPopupOfferArmy();
     EXPECT_TRUE(Sees("You have a chance to join an army rank Private"));
     EXPECT_TRUE(test::Shows("Civil"));
     ASSERT_TRUE(Press("Answer0"));
     EXPECT_EQ(LastLine(), "I got an army job offer!");
 
-    UniqueProfessionScenarioArmy::ShowJoiningPopup();
+    UniqueProfessionScenarioArmy().ShowJoiningPopup();
     EXPECT_TRUE(Sees("You have a chance to join an army."));
     ASSERT_TRUE(Press("Answer0"));
     EXPECT_TRUE(Sees("You have officially joined the army."));

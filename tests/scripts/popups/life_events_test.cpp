@@ -532,7 +532,7 @@ TEST(LifeEvents, TheLifeEventPopupsWriteAllFiveStatValues)
          {{8, 0, 0, 2, 2}, {-1, 0, -1, 0, 0}}},
         {[](auto&, auto&, auto&) { ParentsWeddingScenario().ShowPopupDataParentsWedding(); },
          {{8, 0, 0, 2, 2}, {-1, 0, -1, 0, 0}}},
-        {[](auto&, auto&, auto&) { VariousPopupDataService::EnqueuePopupData_DrivingTest(); },
+        {[](auto&, auto&, auto&) { VariousPopupDataService().EnqueuePopupData_DrivingTest(); },
          {{1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}}},
     };
     Enrol(30, Female);
@@ -685,7 +685,7 @@ TEST(ParentsMoney, OnlyTheParentsStillThereWhenTheOfferIsTakenPay)
 TEST(LifeEvents, ACareerOfferOpensAtOnce)
 {
     PlayerAged(30);
-    UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferMafia();
+    UniqueProfessionPopupDataService().ShowUniqueProfessionPopupOfferMafia();
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows("Family Associate"));
     // Neither answer changes a stat, and both say so with all five values.
@@ -702,7 +702,7 @@ TEST(LifeEvents, ACareerOfferOpensAtOnce)
         GameManager::CloseAllPopups();
         QueuesDispatcher::ClearMainPopupQueue();
         test::StepFrames(2);
-        offer();
+        (UniqueProfessionPopupDataService().*offer)();
         test::StepFrames(2);
         EXPECT_TRUE(test::Shows(shown));
     }
@@ -713,7 +713,7 @@ TEST(LifeEvents, YesToTheDrivingExamOffTheMainScreenSetsTheExamAndLoadsNothing)
     PlayerAged(17);
     bool townBuilt = false;
     engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, [&] { townBuilt = true; });
-    VariousPopupDataService::EnqueuePopupData_DrivingTest();
+    VariousPopupDataService().EnqueuePopupData_DrivingTest();
     const std::string scene = engine::World::SceneName();
     const auto popup = Answer(0);
     test::StepSeconds(2);

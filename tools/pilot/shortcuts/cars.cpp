@@ -79,7 +79,7 @@ const pilot::Shortcut ParkedCars("parked-cars", [](pilot::Words) {
 
 // open driving-exam: the life event that offers the driving exam.
 const pilot::Shortcut DrivingExam("driving-exam", [](pilot::Words) {
-    VariousPopupDataService::EnqueuePopupData_DrivingTest();
+    VariousPopupDataService().EnqueuePopupData_DrivingTest();
     PopupQuestionService().ShowPopupFromQueue();
 });
 

@@ -57,12 +57,12 @@ const Shortcut Vacancies("vacancies", [](Words words) {
 
 // What the year brings only by chance.
 const Shortcut Promotion("promotion", [](Words) {
-    JobPopupDataService::EnqueuePopupData_JobPromotion(false);
+    JobPopupDataService().EnqueuePopupData_JobPromotion(false);
     PopupQuestionService().ShowPopupFromQueue();
 });
 
 const Shortcut Firing("firing", [](Words) {
-    JobPopupDataService::EnqueuePopupData_JobFired();
+    JobPopupDataService().EnqueuePopupData_JobFired();
     PopupQuestionService().ShowPopupFromQueue();
 });
 
