@@ -184,6 +184,8 @@ void ConfirmDialogUI::FillDialog()
     Find("Positive").SetText(tempDialog.PositiveButtonText);
     Root().Set("positiveTint", dialogButtonColors.at(static_cast<size_t>(tempDialog.ButtonsColor)));
 
+    // The text field is emptied as each dialog comes up, not as the next one is built: emptied then, a dialog queued
+    // behind the one on screen would wipe what the player is typing into it, a plain fault mended.
     if (Root().Has("Input"))
         Find("Input").SetText("");
     if (Root().Has("Details"))
@@ -280,6 +282,8 @@ void ConfirmDialogUI::Fade(float from, float to, Action done)
         engine::Log("Fade() : startAlpha must be different than endAlpha");
         return;
     }
+    // The engine layer: the player's screens fade on real time, which a game paused by its time scale still runs, and a
+    // fade-in does not count the frame that first draws the box.
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
     const bool isFadingIn = to > from;
     const auto tween = isFadingIn ? engine::PacedTween : engine::RealTween;
