@@ -19,9 +19,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-// Every dialog here opens over the open views, without the parent that the prison menu's dispatcher hands on: a
-// spawned canvas covers every screen so far wherever it hangs, so the escape's and the workout's dialogs show the same
-// at the top as under the menu's parent.
+// Every dialog here opens over the open views, without the parent that the prison menu's dispatcher hands on, so the
+// actions take no parent transform. The engine layer: a spawned canvas covers every screen so far wherever it hangs,
+// so the escape's and the workout's dialogs show the same at the top as under the menu's parent.
 void Ask(std::string title, std::string message, std::string icon, Action onYes)
 {
     ConfirmDialogUI::AskWithHaptic(
