@@ -66,11 +66,11 @@ void DropOutOfCollege(const MainPopup&)
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
 }
 
-// The education service is one static service of ours, always at hand, not an object to be found in the scene, so
-// there is no scene without it in which this would do nothing.
+// The engine layer: the education service is made here, as its callers make it, and carries no scene object of its own
+// (see its header), so there is no host object to find and no scene without one in which this would do nothing.
 void StartUniversity(const MainPopup&)
 {
-    InteractionEducationService::StartPickedDegree();
+    InteractionEducationService().StartPickedDegree();
 }
 
 void Unfriend(const MainPopup& popup)

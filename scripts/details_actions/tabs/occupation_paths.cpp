@@ -103,7 +103,7 @@ void OpenDetails(DetailsViewType type, std::string title)
 
 void OccupationPaths::HigherEducation() const
 {
-    const Action chooseDegree = InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree;
+    const Action chooseDegree = [] { InteractionEducationService().ExecuteInteraction_ChooseCollegeDegree(); };
     if (RefusedAsPensioner() ||
         RefusedIf(Player()->Age() < AdultWorkAge, "College", "To apply for college you need to be 18+"))
         return;

@@ -102,7 +102,7 @@ void OfferFriend()
 
 void SendToSchool(const InteractionRequest& request)
 {
-    InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSchool(request.character);
+    InteractionEducationService().ExecuteInteraction_Child_SendToSchool_ChooseSchool(request.character);
 }
 
 // clang-format off
@@ -149,8 +149,8 @@ const InteractionRows tables[] = {
         Link(CommunitySocial_Share, "LinkPage"),
     }},
     {Menu::Education, {
-        Passage(Occupation_MyClass, InteractionEducationService::ExecuteInteraction_MyClass),
-        Passage(Occupation_Faculty, InteractionEducationService::ExecuteInteraction_Faculty),
+        Passage(Occupation_MyClass, [] { InteractionEducationService().ExecuteInteraction_MyClass(); }),
+        Passage(Occupation_Faculty, [] { InteractionEducationService().ExecuteInteraction_Faculty(); }),
         Opens(Occupation_SchoolActiveClubs, List::Occupation_SchoolActiveClubs),
         Opens(Occupation_SchoolGroups, List::Occupation_SchoolGroups),
     }},

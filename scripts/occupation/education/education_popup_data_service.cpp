@@ -133,7 +133,7 @@ void EducationStartEducationApplyCollege::ExecuteNextAction01()
     RedrawOccupation();
     // The degree list opens as a popup over the whole screen, which the engine layer places, so it is handed no
     // transform of the main screen's view and that view is not looked up for one.
-    InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
+    InteractionEducationService().ExecuteInteraction_ChooseCollegeDegree();
 }
 
 void EducationStartEducationApplyCollege::ExecuteNextAction02()
@@ -219,7 +219,7 @@ void EducationPopupDataService::EnqueuePopupData_SendChildToSchool(const Ref<Tov
                   // no position of the main screen's view.
                   .run =
                       [character] {
-                          InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSchool(character);
+                          InteractionEducationService().ExecuteInteraction_Child_SendToSchool_ChooseSchool(character);
                       }},
                  {.label = "Don't Send " + PronounService::GetPronoun_HimOrHer(character->Gender()) + " To School",
                   .stats = Cheer(0),

@@ -88,8 +88,9 @@ void InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree()
     std::vector<std::string> held;
     for (const auto& diploma : Player()->CharacterOccupationData()->EducationsHistory())
         held.push_back(diploma->DegreeName());
-    Choose("College Degree", "Choose your college degree to apply.",
-           GeneralModelData::Data::CollegeAndUniversityDegrees, ProcessChosenCollegeDegree, held);
+    Choose(
+        "College Degree", "Choose your college degree to apply.", GeneralModelData::Data::CollegeAndUniversityDegrees,
+        [](const std::string& degree) { InteractionEducationService().ProcessChosenCollegeDegree(degree); }, held);
 }
 
 void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& degree)
@@ -121,8 +122,9 @@ void InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSc
     if (!child)
         return;
     Choose("Choose School", "Pick school for your child " + child->FirstName() + " to apply.",
-           GeneralModelData::Data::SchoolTypes,
-           [child](const std::string& school) { ProcessChosenChildSchool(child, school); });
+           GeneralModelData::Data::SchoolTypes, [child](const std::string& school) {
+               InteractionEducationService().ProcessChosenChildSchool(child, school);
+           });
 }
 
 // Someone who is not the player's child is neither enrolled nor said to be: "I have enrolled my child" over nothing

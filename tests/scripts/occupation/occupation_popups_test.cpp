@@ -60,7 +60,7 @@ TEST_F(WorkPopups, SchoolsAndDegreesAreOfferedInTheOrderOfTheirKeys)
     for (const std::string& school : schools)
         keyed.emplace_back(twin.Next(), school);
     std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
-    InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSchool(child);
+    InteractionEducationService().ExecuteInteraction_Child_SendToSchool_ChooseSchool(child);
     test::StepSeconds(0.4f);
     std::vector<std::pair<float, std::string>> shown;
     for (const auto& text : engine::Inspector::Texts())
@@ -78,7 +78,7 @@ TEST_F(WorkPopups, SchoolsAndDegreesAreOfferedInTheOrderOfTheirKeys)
     engine::Random degreesTwin(9);
     for (size_t degree = 0; degree < GeneralModelData::Data::CollegeAndUniversityDegrees.size(); ++degree)
         degreesTwin.Next();
-    InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
+    InteractionEducationService().ExecuteInteraction_ChooseCollegeDegree();
     EXPECT_EQ(SharedRandom().Next(), degreesTwin.Next());
 }
 
@@ -282,7 +282,7 @@ TEST_F(WorkPopups, TheDegreeChoiceDrawsAKeyForEveryDegree)
         player->CharacterOccupationData()->AddToEducationsHistory(diploma);
     }
     engine::Random keys = SharedRandom();
-    InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
+    InteractionEducationService().ExecuteInteraction_ChooseCollegeDegree();
     for (size_t degree = 0; degree < degrees.size(); ++degree)
         keys.Next();
     EXPECT_EQ(keys.Next(), SharedRandom().Next());
@@ -339,8 +339,8 @@ TEST_F(WorkPopups, AVacancyWithoutACompanyIsToldWithoutOne)
 TEST_F(WorkPopups, OnlyThePlayersOwnChildIsSentToSchool)
 {
     const auto sister = Named(RelationAged(5, RelationshipType::Sister));
-    InteractionEducationService::ProcessChosenChildSchool(sister, "Military");
-    InteractionEducationService::ProcessChosenChildSchool({}, "Military");
+    InteractionEducationService().ProcessChosenChildSchool(sister, "Military");
+    InteractionEducationService().ProcessChosenChildSchool({}, "Military");
     EXPECT_FALSE(Sees("Chosen School"));
     EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
 
@@ -364,10 +364,10 @@ TEST_F(WorkPopups, AChosenDegreeOrSchoolIsQueuedBeforeItsLineIsWritten)
         if (engine::Contains(line->Text(), "enrol"))
             queuedAtLine.push_back(Queue().empty() ? "" : Queue().back()->MainTitle());
     });
-    InteractionEducationService::ProcessChosenCollegeDegree("Biology");
+    InteractionEducationService().ProcessChosenCollegeDegree("Biology");
     Queue().clear();
-    InteractionEducationService::ProcessChosenChildSchool(Named(RelationAged(5, RelationshipType::Daughter)),
-                                                          "Private");
+    InteractionEducationService().ProcessChosenChildSchool(Named(RelationAged(5, RelationshipType::Daughter)),
+                                                           "Private");
     EXPECT_EQ(queuedAtLine, (std::vector<std::string>{"Chosen Degree", "Chosen School"}));
 }
 
@@ -503,7 +503,7 @@ TEST_F(WorkPopups, TheFeesPopupAsksHowFourYearsOfTuitionArePaid)
 {
     engine::Random replay = SharedRandom();
     const int tuition = replay.Next(10'000, 15'000);
-    InteractionEducationService::ShowEducationFeesPopup();
+    InteractionEducationService().ShowEducationFeesPopup();
     EXPECT_TRUE(Sees("How will you pay for your university program?"));
     const auto* fees = engine::World::Find<MainPopupView>();
     ASSERT_TRUE(fees);
