@@ -32,6 +32,12 @@ Ref<CustomActionLists> FindList(const std::string& listName)
 
 } // namespace
 
+CustomActionService& CustomActionService::Instance()
+{
+    static CustomActionService instance;
+    return instance;
+}
+
 void CustomActionService::AddCustomAction(const Ref<CustomActions>& action, const std::string& listName)
 {
     auto list = FindList(listName);

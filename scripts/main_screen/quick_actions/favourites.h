@@ -13,11 +13,15 @@ class CustomMainActions;
 // Edits the lists of the current life, and saves it. Lists and entries are matched by their exact names.
 class CustomActionService {
 public:
+    // The one service of the run, a plain one made the first time it is asked for: no scene carries the component that
+    // would take its place.
+    static CustomActionService& Instance();
+
     // Starts the list if there is none of that name. The first list becomes the selected one.
-    static void AddCustomAction(const Ref<CustomActions>& action, const std::string& listName);
-    static void RemoveCustomAction(const Ref<CustomActions>& action, const std::string& listName);
-    static void RemoveActionList(const std::string& listName);
-    static void UpdateCustomActions(const std::vector<Ref<CustomMainActions>>& actions, const std::string& listName);
+    void AddCustomAction(const Ref<CustomActions>& action, const std::string& listName);
+    void RemoveCustomAction(const Ref<CustomActions>& action, const std::string& listName);
+    void RemoveActionList(const std::string& listName);
+    void UpdateCustomActions(const std::vector<Ref<CustomMainActions>>& actions, const std::string& listName);
 };
 
 // A page of named rows. The menus' close and add buttons, cell templates, check marks and heart sprites are the kit's

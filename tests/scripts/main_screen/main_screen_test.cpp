@@ -1103,12 +1103,12 @@ TEST(QuickActions, AFavouriteListIsRefilledFromTheGivenActions)
     const auto data = GivenLife(20)->CustomActionData();
     const auto chat = New<CustomActions>();
     chat->SetName("Chat");
-    CustomActionService::AddCustomAction(chat, "Family");
+    CustomActionService::Instance().AddCustomAction(chat, "Family");
     const auto hug = New<CustomMainActions>();
     hug->SetName("Hug");
     hug->SetImgName("emoji:🤗");
     hug->SetRelationTypeString("Mother");
-    CustomActionService::UpdateCustomActions({hug}, "Family");
+    CustomActionService::Instance().UpdateCustomActions({hug}, "Family");
     const auto& actions = data->actionLists()->at(0)->actions()->Items();
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0]->name(), "Hug");
@@ -1149,12 +1149,12 @@ TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
     const auto data = GivenLife(20)->CustomActionData();
     const auto chat = New<CustomActions>();
     chat->SetName("Chat");
-    CustomActionService::AddCustomAction(chat, "Family");
-    CustomActionService::AddCustomAction(chat, "Work");
-    CustomActionService::RemoveCustomAction(chat, "Work");
+    CustomActionService::Instance().AddCustomAction(chat, "Family");
+    CustomActionService::Instance().AddCustomAction(chat, "Work");
+    CustomActionService::Instance().RemoveCustomAction(chat, "Work");
     EXPECT_EQ(data->selectedList(), "Family");
     EXPECT_TRUE(data->actionLists()->at(1)->actions()->empty());
-    CustomActionService::RemoveActionList("Family");
+    CustomActionService::Instance().RemoveActionList("Family");
     EXPECT_EQ(data->actionLists()->size(), 1u);
     EXPECT_TRUE(Life()->CustomActionData()->CustomActionOne());
 
