@@ -29,14 +29,6 @@ std::string LabelOf(std::string_view choice)
     return marker == std::string_view::npos ? std::string() : std::string(choice.substr(0, marker));
 }
 
-// A bar that shows health or condition, in the colour of its band.
-void SetupHealthOrConditionBar(engine::Widget bar, double value)
-{
-    bar.SetVisible(true).SetValue(value / 100);
-    if (const auto colour = StatRingsPanel::ColorOfValue(value))
-        bar.Set("tint", *colour);
-}
-
 std::string SignedChange(int change, std::string_view unit = {})
 {
     return (change > 0 ? "+" : "-") + std::to_string(std::abs(change)) + std::string(unit);
@@ -48,6 +40,13 @@ std::string IdentityOfChoice(std::string_view choice)
 {
     const size_t marker = choice.find(Identity);
     return marker == std::string_view::npos ? std::string() : std::string(choice.substr(marker + Identity.size()));
+}
+
+void MainPopupView::SetupHealthOrConditionBar(engine::Widget bar, double value)
+{
+    bar.SetVisible(true).SetValue(value / 100);
+    if (const auto colour = StatRingsPanel::ColorOfValue(value))
+        bar.Set("tint", *colour);
 }
 
 void MainPopupView::FindChoicePanels()

@@ -207,6 +207,10 @@ private:
     bool CheckDeployment();
     // The two pick lists and the two spawn points of the unit strips, held from the start.
     void FindChoicePanels();
+    // Fills a unit's health or an item's condition ring to the value over 100 and colours it by the value; one outside
+    // 0..100 keeps its colour. It takes one widget where a fill image and a ring widget were two: the engine layer,
+    // whose ring is one widget that carries both its fill and its colour.
+    static void SetupHealthOrConditionBar(engine::Widget bar, double value);
     engine::Widget ChoicesPanel(int list) const { return list == 0 ? oneChoicesPanelObj : twoChoicesPanelObj; }
     std::vector<std::string>& ChoicesTexts(int list) { return list == 0 ? _choicesOneTexts : _choicesTwoTexts; }
     std::vector<bool>& Ticks(int list)
