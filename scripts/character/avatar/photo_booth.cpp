@@ -254,8 +254,10 @@ void Booth::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(const Person&
 void Booth::SetupCharacterVisualAvatarForDisplay(const Person& character, engine::Widget window)
 {
     CenterCameraAtCharFace& booth = Open(Studio::Get().display);
-    // The display has a camera of its own, which Show frames from the person's gender and age at once; the camera
-    // hand-over values are left to the portraits, whose booth reads them and whose writing sets them back.
+    // The model and the age are handed over for the framing, as for a portrait; the display's own camera frames from
+    // the person's gender and age as it shows them.
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = character->IsMale() ? 1 : 2;
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = character->Age();
     booth.Show(*character, Looks::Of(character));
     booth.GetCamera().ShowIn(window);
 }

@@ -174,6 +174,9 @@ TEST(Looks, ALookOnShowStandsInItsBoothUntilHidden)
         return shown;
     };
     CharacterAvatarGeneratorPhotoBoothService::SetupCharacterVisualAvatarForDisplay(person, {});
+    // The model and the age are handed over to the framing, as for a portrait.
+    EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM, 2);
+    EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE, 40);
     test::StepFrames();
     const Handle<CenterCameraAtCharFace> booth = display();
     ASSERT_TRUE(booth);
