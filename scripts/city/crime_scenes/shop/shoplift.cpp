@@ -143,12 +143,15 @@ void ShopliftManager::DressStaff()
                           : shopliftingTarget().SecurityLevel == SecurityLevelType::Medium ? 5
                                                                                            : 3;
     for (size_t index = 0; index < std::min(wanted, crowdCharacterMales.size()); ++index) {
-        NPCCharacter* clerk = crowdCharacterMales[index].Get();
-        if (!clerk || !clerk->Customization)
+        engine::Figure* rig = crowdCharacterMales[index].Get();
+        if (!rig)
             continue;
-        clerk->Owner().SetActive(true);
+        // The rig is shown with the staff figure it is drawn on, which carries the member's watch: the engine layer,
+        // whose avatar rig is a part of a figure rather than an object of the shop's template of its own.
+        if (auto* clerk = rig->Owner().GetInParents<NPCCharacter>())
+            clerk->Owner().SetActive(true);
         const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
-        engine::Figure& figure = *clerk->Customization;
+        engine::Figure& figure = *rig;
         Look look = figure.Setup();
         CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, GenderType::Male, race);
         CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
@@ -475,7 +478,7 @@ void BuildShop(Object& spawnPoint)
         watch.lineOfSightAngle = sight;
         watch.exclamationAlert = alert;
         clerk.Owner().SetActive(false);
-        manager.crowdCharacterMales.emplace_back(&clerk);
+        manager.crowdCharacterMales.push_back(clerk.Customization);
     }
 }
 

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace engine {
+class Figure;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 NAMED_ENUM(ShopBusyLevelType, VerySlow, Slow, Busy, VeryBusy);
@@ -57,8 +61,8 @@ public:
     static ShopBusyLevelType GenerateShopBusyLevelType();
 
     Handle<engine::Object> playerPosObj;
-    // The staff figures, in their order of going to work.
-    std::vector<Handle<class NPCCharacter>> crowdCharacterMales;
+    // The avatar rigs of the staff figures, in their order of going to work.
+    std::vector<Handle<engine::Figure>> crowdCharacterMales;
 
     // Takes a good within two metres of the player, once.
     void StealItem(engine::Object& item);

@@ -76,9 +76,9 @@ TEST(Shoplift, TheSecurityLevelDecidesHowManyStaffAreAtWork)
             atWork += clerk->Owner().IsActive();
         EXPECT_EQ(atWork, staff) << engine::NameOf(security);
         // Only those at work are dressed, each with a drawn look of a man.
-        for (const auto& clerk : ShopliftManager::Instance()->crowdCharacterMales) {
-            const engine::Figure& figure = *clerk->Customization;
-            EXPECT_EQ(clerk->Owner().IsActive(), figure.Setup() != engine::FigureSetup::Default(figure.Body()));
+        for (const auto& rig : ShopliftManager::Instance()->crowdCharacterMales) {
+            const engine::Figure& figure = *rig;
+            EXPECT_EQ(figure.Owner().IsActiveInScene(), figure.Setup() != engine::FigureSetup::Default(figure.Body()));
             EXPECT_EQ(figure.Body(), engine::BodyType::Male);
         }
         spawn.Destroy();
