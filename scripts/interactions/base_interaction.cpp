@@ -11,19 +11,19 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-void InteractionGestures::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
+void PlayerFigureGestures::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
 {
-    if (playerGesture.type != BodyGestureType::None)
-        player.MakeBodyGesture(playerGesture.type, playerGesture.isTimed);
+    if (const Gesture gesture = PlayerGesture(); gesture.type != BodyGestureType::None)
+        player.MakeBodyGesture(gesture.type, gesture.isTimed);
 }
 
 void InteractionGestures::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
 {
-    if (npcGesture.type != BodyGestureType::None)
-        npc.MakeBodyGesture(npcGesture.type, npcGesture.isTimed);
+    if (const Gesture gesture = NpcGesture(); gesture.type != BodyGestureType::None)
+        npc.MakeBodyGesture(gesture.type, gesture.isTimed);
 }
 
-PopupContent InteractionGestures::CutsceneContent(const Cutscene& cutscene)
+PopupContent CutsceneGestures::CutsceneContent(const Cutscene& cutscene)
 {
     playerGesture = cutscene.playerGesture;
     npcGesture = cutscene.npcGesture;
@@ -36,8 +36,8 @@ PopupContent InteractionGestures::CutsceneContent(const Cutscene& cutscene)
             .pet = cutscene.pet};
 }
 
-Ref<CutscenePopup> InteractionGestures::MakeCutsceneOf(const Ref<BaseInteraction>& action, const Cutscene& cutscene,
-                                                       Action result)
+Ref<CutscenePopup> CutsceneGestures::MakeCutsceneOf(const Ref<BaseInteraction>& action, const Cutscene& cutscene,
+                                                    Action result)
 {
     const auto popup = CutscenePopup::Create(CutsceneContent(cutscene), action, std::move(result));
     popup->SetHideDelay(cutscene.seconds);

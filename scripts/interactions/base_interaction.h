@@ -69,17 +69,15 @@ public:
 
 inline BaseInteraction::~BaseInteraction() = default;
 
-// What the cutscene of an action asks of it: the gestures that the stage plays, set as the cutscene is made.
-class InteractionGestures : public IActionStudioAnimatedMainCharacter, public IActionStudioAnimatedNPC {
+// The gestures that an action's cutscene names for its figures, set as the cutscene is made. Every action keeps them;
+// only an action that implements the stage's interfaces below is asked for them.
+class CutsceneGestures {
 public:
-    void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
-    void ProcessActionStudioAnimationNPC(NPCCharacter& npc) override;
-
     Gesture PlayerGesture() const { return playerGesture; }
     Gesture NpcGesture() const { return npcGesture; }
 
 protected:
-    ~InteractionGestures() = default;
+    ~CutsceneGestures() = default;
 
     // For a stage that shows the interaction without its cutscene.
     void Pose(Gesture player) { playerGesture = player; }
@@ -96,8 +94,27 @@ private:
     Gesture npcGesture;
 };
 
-// An action on another person, or on the player's own life.
-class BaseInteractionWithCharacter : public BaseInteraction, public InteractionSteps, public InteractionGestures {
+// An action that the stage asks for the player's figure: it plays the player's gesture of its cutscene.
+class PlayerFigureGestures : public IActionStudioAnimatedMainCharacter, public virtual CutsceneGestures {
+public:
+    void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
+
+protected:
+    ~PlayerFigureGestures() = default;
+};
+
+// An action that the stage asks for both figures, the player's and the other's.
+class InteractionGestures : public PlayerFigureGestures, public IActionStudioAnimatedNPC {
+public:
+    void ProcessActionStudioAnimationNPC(NPCCharacter& npc) override;
+
+protected:
+    ~InteractionGestures() = default;
+};
+
+// An action on another person, or on the player's own life. Which of the stage's interfaces it implements is its own
+// to say, by deriving from PlayerFigureGestures or InteractionGestures beside this.
+class BaseInteractionWithCharacter : public BaseInteraction, public InteractionSteps, public virtual CutsceneGestures {
 public:
     // The character is the other person, or else the player. No transform of the asking screen comes with it: the
     // confirm dialog makes its own template, stacks it over every open view and removes it with the answer, which is
@@ -133,7 +150,9 @@ protected:
 };
 
 // An action that opens the option popup, and goes on in ContinueInteraction unless the player leaves it.
-class InteractionWithOptions : public BaseInteractionWithCharacter, public IActionContinuable {
+class InteractionWithOptions : public BaseInteractionWithCharacter,
+                               public IActionContinuable,
+                               public InteractionGestures {
 protected:
     void OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person = {});
     // The same with a table of its own in place of the type's.
@@ -146,7 +165,7 @@ protected:
 };
 
 // An action on one of the player's pets, which finishes in its own code.
-class BaseInteractionWithPet : public BaseInteraction, public InteractionSteps, public InteractionGestures {
+class BaseInteractionWithPet : public BaseInteraction, public InteractionSteps, public virtual CutsceneGestures {
 public:
     // Without a transform of the asking screen, as an action on a person is (engine layer).
     virtual void ExecuteInteractionWith(const Ref<PetCharacter>& pet) = 0;

@@ -8,7 +8,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 // A murder whose outcome the popup has drawn. A victim who can be killed begs in a cutscene where the player shoots or
 // leaves; one who cannot runs off and reports the player.
-class InteractionOutlawMurder : public BaseInteractionWithCharacter, public IActionStudioItemsEquippableMainCharacter {
+class InteractionOutlawMurder : public BaseInteractionWithCharacter,
+                                public IActionStudioItemsEquippableMainCharacter,
+                                public InteractionGestures {
 public:
     InteractionOutlawMurder(bool outcomeResult, Ref<TovrennaCharacter> victim);
 
@@ -37,7 +39,7 @@ private:
 };
 
 // A theft in the street, and a con over the phone. The outcome is drawn from the chance and shown after the cutscene.
-class InteractionOutlawPickpocket : public BaseInteractionWithCharacter {
+class InteractionOutlawPickpocket : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     explicit InteractionOutlawPickpocket(int successChance);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& victim) override;
@@ -47,7 +49,7 @@ private:
     int _successChance;
 };
 
-class InteractionOutlawScam : public BaseInteractionWithCharacter {
+class InteractionOutlawScam : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     explicit InteractionOutlawScam(int successChance);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& victim) override;

@@ -8,7 +8,7 @@ namespace TOVRENNA_FILES::Scripts {
 // ---- The agent
 
 // Opens the agent's screen, or pays for a search that may turn up one who offers to represent the player.
-class InteractionActorFindAgent : public BaseInteractionWithCharacter {
+class InteractionActorFindAgent : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorFindAgent();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -17,14 +17,14 @@ public:
 };
 
 // The agent looks for a role: credibility, then even odds.
-class InteractionActorActingAgentAskForAudition : public BaseInteractionWithCharacter {
+class InteractionActorActingAgentAskForAudition : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorActingAgentAskForAudition();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionActorActingAgentFire : public BaseInteractionWithCharacter {
+class InteractionActorActingAgentFire : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorActingAgentFire();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -34,7 +34,7 @@ public:
 // ---- Castings and extra work
 
 // Opens the castings.
-class InteractionActorAudition : public BaseInteractionWithCharacter {
+class InteractionActorAudition : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorAudition();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -42,7 +42,7 @@ public:
 };
 
 // The audition for one role, decided on the acting skill; a famous player has a second chance.
-class InteractionActorCasting : public BaseInteractionWithCharacter {
+class InteractionActorCasting : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     explicit InteractionActorCasting(Ref<ActingProject> project);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -75,14 +75,14 @@ private:
 // ---- The current project
 
 // Preparation always helps the role and trains the acting skill.
-class InteractionActorBuildCharacter : public BaseInteractionWithCharacter {
+class InteractionActorBuildCharacter : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorBuildCharacter();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
 };
 
-class InteractionActorRehearse : public BaseInteractionWithCharacter {
+class InteractionActorRehearse : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorRehearse();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -90,14 +90,14 @@ public:
 };
 
 // Publicity wins two times in three and backfires otherwise.
-class InteractionActorBuzzMove : public BaseInteractionWithCharacter {
+class InteractionActorBuzzMove : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorBuzzMove();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
 };
 
-class InteractionActorNetworkingEvent : public BaseInteractionWithCharacter {
+class InteractionActorNetworkingEvent : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorNetworkingEvent();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -105,7 +105,7 @@ public:
 };
 
 // One scene on set, of a kind drawn at even odds.
-class InteractionActorActingOnSet : public BaseInteractionWithCharacter {
+class InteractionActorActingOnSet : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorActingOnSet();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -113,14 +113,14 @@ public:
 };
 
 // A raise of a tenth to four tenths, once a project, on the acting skill and a little better than even odds.
-class InteractionActorRenegotiateContract : public BaseInteractionWithCharacter {
+class InteractionActorRenegotiateContract : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorRenegotiateContract();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionActorResign : public BaseInteractionWithCharacter {
+class InteractionActorResign : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorResign();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -128,7 +128,7 @@ public:
 };
 
 // The project's facts in one popup.
-class InteractionActorScript : public BaseInteractionWithCharacter {
+class InteractionActorScript : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     static std::string ScriptText(const ActingProject& project);
@@ -136,7 +136,7 @@ public:
 };
 
 // The production team's relationship list.
-class InteractionActorProductionTeamList : public BaseInteractionWithCharacter {
+class InteractionActorProductionTeamList : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorProductionTeamList();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -144,7 +144,7 @@ public:
 };
 
 // The finished projects.
-class InteractionActorActingPortfolio : public BaseInteractionWithCharacter {
+class InteractionActorActingPortfolio : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorActingPortfolio();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -152,7 +152,7 @@ public:
 };
 
 // The awards won.
-class InteractionActorActingAwards : public BaseInteractionWithCharacter {
+class InteractionActorActingAwards : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     InteractionActorActingAwards();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;

@@ -84,7 +84,7 @@ void InteractionBecameFamous::ProcessActionStudioAnimationMainPlayerCharacter(Pl
 {
     constexpr std::array Cheers{Body::JumpLegsSideways, Body::GreetingHandUp, Body::ExpressiveHandsKneeCheering};
     Pose({Cheers.at(Draw(0, 2))});
-    BaseInteractionWithCharacter::ProcessActionStudioAnimationMainPlayerCharacter(player);
+    InteractionGestures::ProcessActionStudioAnimationMainPlayerCharacter(player);
 }
 
 void InteractionBecameFamous::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)

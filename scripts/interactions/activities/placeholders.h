@@ -5,7 +5,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // An activity that no menu lists and that has no effect, such as the casino or the lottery: it only logs its name.
-class InteractionPlaceholder : public BaseInteractionWithCharacter {
+class InteractionPlaceholder : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     // Throws for the type of a real activity.
     explicit InteractionPlaceholder(InteractionType type);
@@ -128,7 +128,7 @@ public:
 };
 
 // Has the player cheer, in one of three ways, on the stage of the "New Star" popup.
-class InteractionBecameFamous : public BaseInteractionWithCharacter {
+class InteractionBecameFamous : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
     void CompleteAndResultInteraction() override {}

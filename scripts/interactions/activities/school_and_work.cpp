@@ -45,7 +45,7 @@ const Effort Skipping{
 const Effort Working{
     {{Intellect, 3, 7}, {Professionalism, 3, 7}, {Discipline, 3, 7}, {Ambition, 2, 4}}, "Performance", 8, 14, 1};
 
-class OccupationAction : public BaseInteractionWithCharacter {
+class OccupationAction : public BaseInteractionWithCharacter, public InteractionGestures {
 protected:
     static CurrentOccupationData& Occupation() { return *Player()->CharacterOccupationData(); }
     static bool IsTitled(std::string_view rank) { return engine::Contains(Occupation().OccupationTitle(), rank); }

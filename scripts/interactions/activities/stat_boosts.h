@@ -40,7 +40,7 @@ struct StatBoost {
 };
 
 // Offers a boost in a yes-or-no dialog. The character who is given pays, and gains.
-class InteractionStatBoost : public BaseInteractionWithCharacter {
+class InteractionStatBoost : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 

@@ -9,7 +9,7 @@ namespace TOVRENNA_FILES::Scripts {
 // Money between the player and someone else, for the amount that the cash popup was given. Each moves the money (or
 // is refused), queues its result, writes its story line and poses the two figures; the cash popup then plays the
 // scene.
-class InteractionAskForCash : public BaseInteractionWithCharacter {
+class InteractionAskForCash : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     explicit InteractionAskForCash(int64_t cashAmount) : _cashAmount(cashAmount) {}
 
@@ -20,7 +20,7 @@ private:
     const int64_t _cashAmount;
 };
 
-class InteractionGiveCash : public BaseInteractionWithCharacter {
+class InteractionGiveCash : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     explicit InteractionGiveCash(int64_t cashAmount) : _cashAmount(cashAmount) {}
 

@@ -22,7 +22,7 @@ void Commit(const Person& partner, MaritalStatusType status, Kind man, Kind woma
     Kin::Relate(partner, partner->IsMale() ? man : woman, RelationshipSectionType::Love);
 }
 
-class InteractionKiss : public BaseInteractionWithCharacter {
+class InteractionKiss : public BaseInteractionWithCharacter, public InteractionGestures {
     using Lines = GeneralTextsData::Data::ActInteraction_Kiss;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionKiss;
 
@@ -103,7 +103,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionDate : public BaseInteractionWithCharacter {
+class InteractionDate : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionDate;
 
     void ExecuteInteractionWith(const Person& person) override
@@ -179,7 +179,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionPropose : public BaseInteractionWithCharacter {
+class InteractionPropose : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionPropose;
 
     void ExecuteInteractionWith(const Person& person) override
@@ -244,7 +244,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionAskToMarry : public BaseInteractionWithCharacter {
+class InteractionAskToMarry : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionGetMarried;
 
     void ExecuteInteractionWith(const Person& person) override
@@ -274,7 +274,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionAskToMoveInTogether : public BaseInteractionWithCharacter {
+class InteractionAskToMoveInTogether : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionAskToMoveIn;
 
     void ExecuteInteractionWith(const Person& person) override
@@ -318,7 +318,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionAskToMoveOut : public BaseInteractionWithCharacter {
+class InteractionAskToMoveOut : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionAskMoveOut;
 
     void ExecuteInteractionWith(const Person& person) override

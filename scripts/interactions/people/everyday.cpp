@@ -259,7 +259,7 @@ private:
 };
 
 // A gesture that costs nothing and is never refused.
-class Affection : public BaseInteractionWithCharacter {
+class Affection : public BaseInteractionWithCharacter, public InteractionGestures {
 protected:
     struct Terms {
         const CatalogueEntry& entry;
@@ -320,7 +320,7 @@ struct InteractionCompliment : Affection {
     {}
 };
 
-class InteractionCall : public BaseInteractionWithCharacter {
+class InteractionCall : public BaseInteractionWithCharacter, public InteractionGestures {
     using Lines = Texts::InteractionCall;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionCall;
 
@@ -409,7 +409,7 @@ class InteractionTravelVisit : public WithChosenContent {
 
 // Kinds of the family that no menu offers: each only says its name in the log. Asked for the player's gesture, which
 // no stage does since they never reach a cutscene, they would have the player meditate, untimed.
-class InteractionGetTogether : public BaseInteractionWithCharacter {
+class InteractionGetTogether : public BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Person&) override { engine::Log("InteractionGetTogether"); }
 
 public:
@@ -417,7 +417,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionThrowParty : public BaseInteractionWithCharacter {
+class InteractionThrowParty : public BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Person&) override { engine::Log("InteractionThrowParty"); }
 
 public:

@@ -21,7 +21,7 @@ namespace {
 
 constexpr auto HasFriend = PreconditionRequiredType::Cond_haveFriend;
 
-class InteractionBecomeFriends : public BaseInteractionWithCharacter {
+class InteractionBecomeFriends : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionBecomeFriends;
 
     void ExecuteInteractionWith(const Person& person) override

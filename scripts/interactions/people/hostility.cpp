@@ -61,7 +61,7 @@ void Offend(const CatalogueEntry& entry, const Person& person, const std::functi
                    .bars = {Steps::ChangeRelationship(person, -estrangement)}});
 }
 
-class InteractionBeAggressive : public BaseInteractionWithCharacter {
+class InteractionBeAggressive : public BaseInteractionWithCharacter, public InteractionGestures {
     using Lines = Texts::InteractionBeAggressive;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionBeAggressive;
 
@@ -83,7 +83,7 @@ class InteractionBeAggressive : public BaseInteractionWithCharacter {
     Person _characterInUse;
 };
 
-class InteractionInsult : public BaseInteractionWithCharacter {
+class InteractionInsult : public BaseInteractionWithCharacter, public InteractionGestures {
     using Lines = Texts::InteractionInsult;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionInsult;
     static constexpr int AgeOfConsequences = 12;
@@ -184,7 +184,7 @@ class InteractionInsult : public BaseInteractionWithCharacter {
     Person _characterInUse;
 };
 
-class InteractionFight : public BaseInteractionWithCharacter {
+class InteractionFight : public BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Person& person) override
     {
         Ask("Fight", About(person, "Do you want to fight with {name}?"), [person] { Challenge(person); });

@@ -48,7 +48,7 @@ bool TryForBaby(const Person& lover)
     return isConceived;
 }
 
-class InteractionBirthControl : public BaseInteractionWithCharacter {
+class InteractionBirthControl : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionBirthControl;
 
     void ExecuteInteractionWith(const Person& partner) override

@@ -5,7 +5,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // A night together. Unless both are adults, neither entry point does or shows anything.
-class InteractionHaveSex : public BaseInteractionWithCharacter {
+class InteractionHaveSex : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     // Someone who made the offer themselves needs no check.
     explicit InteractionHaveSex(bool doesNeedToHaveCheck = true) : _doesNeedToHaveCheck(doesNeedToHaveCheck) {}

@@ -25,7 +25,7 @@ void Separate(const Person& partner, MaritalStatusType status, Kind man, Kind wo
                                                                 false);
 }
 
-class InteractionBreakUp : public BaseInteractionWithCharacter {
+class InteractionBreakUp : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionBreakUp;
 
     void ExecuteInteractionWith(const Person& person) override
@@ -55,7 +55,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionDivorce : public BaseInteractionWithCharacter {
+class InteractionDivorce : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionDivorce;
 
     void ExecuteInteractionWith(const Person& spouse) override
@@ -96,7 +96,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
+class InteractionForgetAboutMe : public BaseInteractionWithCharacter, public InteractionGestures {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionForgetAboutMe;
 
     void ExecuteInteractionWith(const Person& ex) override

@@ -6,7 +6,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // An action of the musician's menus. The player's figure meditates behind its popups unless it says otherwise.
-class MusicianInteraction : public BaseInteractionWithCharacter {
+class MusicianInteraction : public BaseInteractionWithCharacter, public InteractionGestures {
 protected:
     MusicianInteraction();
 };

@@ -4,36 +4,37 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The army's actions, reserved for a career that has no play yet: each only tells the log.
-class InteractionArmyDesertPost : public BaseInteractionWithCharacter {
+// The army's actions, reserved for a career that has no play yet: each only tells the log, and asks the stage for the
+// player's figure to meditate, untimed.
+class InteractionArmyDesertPost : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionArmyDesertPost();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionArmyDischarge : public BaseInteractionWithCharacter {
+class InteractionArmyDischarge : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionArmyDischarge();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionArmyReportMisconduct : public BaseInteractionWithCharacter {
+class InteractionArmyReportMisconduct : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionArmyReportMisconduct();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionArmyRetire : public BaseInteractionWithCharacter {
+class InteractionArmyRetire : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionArmyRetire();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionArmyWorkHarder : public BaseInteractionWithCharacter {
+class InteractionArmyWorkHarder : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionArmyWorkHarder();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -54,7 +55,8 @@ private:
     std::string _uid;
 };
 
-// Names reserved for the politician's and the mafia's careers, which nothing offers.
+// Names reserved for the politician's and the mafia's careers, which nothing offers. The engine layer: our C++ has no
+// root object type for every class to derive from, so they derive from nothing.
 // clang-format off
 class InteractionPoliticianSchoolBoardDirector {};
 class InteractionPoliticianMayorOfCity {};

@@ -63,7 +63,7 @@ void TakeOff(const Ref<Aircraft>& aircraft);
 // One action on one boat or aircraft, made with the craft and executed with a person and the screen it was chosen on.
 // The person matters only as the new owner of a gift; the screen is where the question is asked. Executed without a
 // screen, it asks at the top level.
-class CraftInteraction : public BaseInteractionWithCharacter {
+class CraftInteraction : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     virtual void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person, engine::Object* parentView) = 0;
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person) final { ExecuteInteractionWith(person, nullptr); }

@@ -40,7 +40,7 @@ void OpenUnlessWarlord(const char* logLine)
     Controller().SetupControllerAndSpawnView();
 }
 
-class InteractionWarlordStartPrivateMilitary : public BaseInteractionWithCharacter {
+class InteractionWarlordStartPrivateMilitary : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -49,7 +49,8 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionWarlordPurchasePrivateMilitaryCompany : public BaseInteractionWithCharacter {
+class InteractionWarlordPurchasePrivateMilitaryCompany : public BaseInteractionWithCharacter,
+                                                         public InteractionGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -59,7 +60,7 @@ public:
 };
 
 // No menu lists it, and it has nothing to show.
-class InteractionWarlordManageCompanyFinances : public BaseInteractionWithCharacter {
+class InteractionWarlordManageCompanyFinances : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -80,7 +81,7 @@ void EndCompany()
                                              ReasonRemoveJobType::Quit);
 }
 
-class InteractionWarlordManageCompanySell : public BaseInteractionWithCharacter {
+class InteractionWarlordManageCompanySell : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -194,7 +195,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordManageCompanySell"); }
 };
 
-class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithCharacter {
+class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionWarlordCloseDown");

@@ -73,7 +73,7 @@ std::pair<std::string, std::string> TitleAndText(const Texts::Texts& titles, con
     return {std::move(title), std::move(text)};
 }
 
-class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacter {
+class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordCapturedHostageKill");
@@ -102,7 +102,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageKill"); }
 };
 
-class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharacter {
+class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordCapturedHostageRansom");
@@ -140,7 +140,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageRansom"); }
 };
 
-class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithCharacter {
+class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordCapturedHostageRecruit");
@@ -191,7 +191,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageRecruit"); }
 };
 
-class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithCharacter {
+class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordCapturedHostageRelease");

@@ -381,8 +381,9 @@ TEST(CelebrityActivitiesOnStage, TheCelebritySitsWithADrinkAndSoDoesTheOneWhoSha
         ASSERT_TRUE(activity);
         playerGestures.clear();
         otherGestures.clear();
-        activity->ProcessActionStudioAnimationMainPlayerCharacter(player);
-        activity->ProcessActionStudioAnimationNPC(other);
+        dynamic_cast<IActionStudioAnimatedMainCharacter&>(*activity).ProcessActionStudioAnimationMainPlayerCharacter(
+            player);
+        dynamic_cast<IActionStudioAnimatedNPC&>(*activity).ProcessActionStudioAnimationNPC(other);
         EXPECT_EQ(playerGestures, engine::Has(encounters, type) ? onThePhone : seated);
         EXPECT_EQ(otherGestures, engine::Has(sharedSets, type) ? seated : decltype(seated){});
     }

@@ -72,7 +72,7 @@ protected:
     Ref<TovrennaCharacter> startedWith;
 };
 
-struct Nothing : BaseInteractionWithCharacter {
+struct Nothing : BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
     void CompleteAndResultInteraction() override {}
 };
@@ -323,7 +323,7 @@ TEST_F(Dispatch, TheWordRelationshipBecomesThePerson)
 }
 
 // Nothing but its own popups holds it, and it closes the dispatcher halfway.
-struct Picnic : BaseInteractionWithCharacter {
+struct Picnic : BaseInteractionWithCharacter, public InteractionGestures {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         Confirm("Picnic", "Go?", "", [self = Ref(this)] {

@@ -492,7 +492,14 @@ TEST_F(WorkPopups, TheArmyPlaceholdersOnlyTellTheLog)
         EXPECT_EQ(lines, std::vector<std::string>{line});
         EXPECT_EQ(action->PlayerGesture().type, BodyGestureType::Meditate) << line;
         EXPECT_FALSE(action->PlayerGesture().isTimed) << line;
+        // The stage may ask them for the player's figure, and for no other.
+        EXPECT_NE(dynamic_cast<IActionStudioAnimatedMainCharacter*>(action.Get()), nullptr) << line;
+        EXPECT_EQ(dynamic_cast<IActionStudioAnimatedNPC*>(action.Get()), nullptr) << line;
     }
+    // The mission's offer poses nobody.
+    const auto mission = New<InteractionArmyMission>("uid");
+    EXPECT_EQ(dynamic_cast<IActionStudioAnimatedMainCharacter*>(mission.Get()), nullptr);
+    EXPECT_EQ(dynamic_cast<IActionStudioAnimatedNPC*>(mission.Get()), nullptr);
     EXPECT_TRUE(Queue().empty());
     EXPECT_EQ(player->CharacterStorylineLogsData().size(), story);
 }

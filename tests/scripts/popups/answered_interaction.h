@@ -7,7 +7,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // An interaction that opens nothing and keeps each option that the option list continues it with, the parents' too.
-class AnsweredInteraction : public BaseInteractionWithCharacter, public IActionContinuable {
+class AnsweredInteraction : public BaseInteractionWithCharacter, public IActionContinuable, public InteractionGestures {
 public:
     explicit AnsweredInteraction(std::vector<ChosenOption>& answers) : answers(answers) {}
 

@@ -762,7 +762,7 @@ TEST_F(Stage, AMatchPlayedAsALiveScoreLeavesTheStageEmpty)
 }
 
 // Opens the cutscene popup of an interaction, as the interaction itself does.
-class Staged : public BaseInteractionWithCharacter {
+class Staged : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     Ref<CutscenePopup> Make(const Cutscene& cutscene) { return MakeCutscene(cutscene, {}); }
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
