@@ -11,6 +11,8 @@ void AnswerPopupView::Present(const Heading& heading)
     BaseInitialize();
     Root().Set("title", heading.title).SetText(heading.text).SetImage(heading.icon);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
+    // A second tap before the end of the frame finds the popup already going and answers nothing, a mend of an
+    // obvious fault: the answer would be handed back twice.
     Find("Confirm").SetText(heading.button).OnTap([this] {
         VibrationService::VibrateHaptic();
         if (!Owner().IsDoomed())

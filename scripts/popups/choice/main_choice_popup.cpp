@@ -140,7 +140,22 @@ public:
     {}
 
 private:
+    // The view starts by setting up its kind, then lists the labels and ticks the first. The engine layer's layouts
+    // rebuild themselves as their texts change, in the place of the original engine's immediate rebuild of the panel's
+    // layout groups.
     void Awake() override
+    {
+        SetupView(_viewController.Model.InteractionTypeInUse());
+        // With nothing to list, the template's one row stays as the template has it and answers no tap.
+        if (_choices.empty())
+            Find("Options").SetRows(1, [](Widget, int) {});
+        else
+            SetScrollView(_choices);
+        ChooseFirstCellByDefault();
+    }
+
+    // The kind's texts, groups and table; a kind without a set-up of its own lists nothing and shows all three groups.
+    void SetupView(InteractionType kind)
     {
         const MainChoicePopupModel& model = _viewController.Model;
         // Whichever interaction opened the list and waits for an answer is continued; each kind is opened by its own
@@ -149,10 +164,13 @@ private:
         const bool hasSetUp = IsSportsperson() || *texts.title != 0;
         if (hasSetUp) {
             _isProgressBarNeeded = _isDetailLinesNeeded = false;
-            _contentDicInUse = TableFor(model.InteractionTypeInUse(), model.CharacterInUse(), model.ContentDicInUse());
+            _contentDicInUse = TableFor(kind, model.CharacterInUse(), model.ContentDicInUse());
+            shown = PositionsOpenAt(Player()->Age(), _contentDicInUse);
+            for (const int position : shown)
+                _choices.push_back(LabelOf(_contentDicInUse.at(position)));
         }
         // A chat with no topics stops before its texts: the template's own stay, and the button asks for a choice.
-        const bool stopsEarly = texts.kind == NPC_Chat && _contentDicInUse.empty();
+        const bool stopsEarly = kind == NPC_Chat && _contentDicInUse.empty();
         if (IsSportsperson()) {
             PresentSportsperson();
         } else if (stopsEarly) {
@@ -162,24 +180,20 @@ private:
             OfferParentsHelp();
         }
         AllowSharing();
-        if (!stopsEarly) {
-            Find("Options").SetVisible(_isChooseScrollViewHolderNeeded);
-            Find("ProgressBar").SetVisible(_isProgressBarNeeded).Set("text", "");
-            Find("DetailLines").SetVisible(_isDetailLinesNeeded);
-            Find("DetailLine1").SetText("");
-            Find("DetailLine2").SetText("");
-        }
+        if (stopsEarly)
+            return;
+        Find("Options").SetVisible(_isChooseScrollViewHolderNeeded);
+        Find("ProgressBar").SetVisible(_isProgressBarNeeded).Set("text", "");
+        Find("DetailLines").SetVisible(_isDetailLinesNeeded);
+        Find("DetailLine1").SetText("");
+        Find("DetailLine2").SetText("");
+    }
 
-        shown = PositionsOpenAt(Player()->Age(), _contentDicInUse);
-        for (const int position : shown)
-            _choices.push_back(LabelOf(_contentDicInUse.at(position)));
-        // With nothing to list, the template's one row stays as the template has it and answers no tap. A row's tick
-        // mark is its selected state, which the engine's rows show (_ticksImages).
-        if (_choices.empty())
-            Find("Options").SetRows(1, [](Widget, int) {});
-        else
-            SetScrollView(_choices.size(), [this](Widget row, int index) { row.SetText(_choices.at(index)); });
-        ChooseFirstCellByDefault();
+    // A row's tick mark is its selected state, which the kit's list rows show and one tap moves (the engine layer, in
+    // the place of each cell's second child kept in _ticksImages); a row's tap calls CellClicked with its position.
+    void SetScrollView(const std::vector<std::string>& list)
+    {
+        AnswerPopupView::SetScrollView(list.size(), [list](Widget row, int index) { row.SetText(list.at(index)); });
     }
 
     void ChooseFirstCellByDefault()
@@ -279,7 +293,11 @@ private:
         Owner().Destroy();
     }
 
-    // The popup goes once the parents were asked, or when the lesson or club is none of the seven.
+    // The popup goes once the parents were asked, or when no interaction waits or the lesson or club is none of the
+    // seven. The lesson or club is told by the kind, whose icon is the one of its class: each of the seven kinds is
+    // opened by its own class alone.
+    // A second tap before the end of the frame, while the popup is already going, is a mend of an obvious fault: it
+    // would ask the parents twice and continue the lesson twice.
     void MainTwoBtnClicked()
     {
         VibrationService::VibrateHaptic();
@@ -289,11 +307,11 @@ private:
         if (!choice)
             return;
         engine::Log("MainTwoBtnClicked");
-        if (const char* line = ParentsAskedLine(texts.kind)) {
+        const char* line = ParentsAskedLine(texts.kind);
+        if (_iActionContinuable && line) {
             engine::Log(line);
-            if (_iActionContinuable)
-                AskParentsToPay(*choice, MainChoicePopupController::SetupPopupIcon(texts.icon),
-                                _viewController.Model.BaseInteraction());
+            AskParentsToPay(*choice, MainChoicePopupController::SetupPopupIcon(texts.icon),
+                            _viewController.Model.BaseInteraction());
         }
         Owner().Destroy();
     }

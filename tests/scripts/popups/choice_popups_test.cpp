@@ -263,6 +263,30 @@ TEST_F(OptionList, AChildMayAskTheParentsToPay)
     EXPECT_EQ(answers[0].index, 2);
 }
 
+// A list opened by an interaction that waits for no answer closes at the second button without naming the lesson or
+// asking anyone.
+TEST_F(OptionList, WithNoInteractionWaitingTheSecondButtonAsksNobody)
+{
+    struct Unanswered : BaseInteractionWithCharacter {
+        void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
+        void CompleteAndResultInteraction() override {}
+    };
+    AmericanAged(17);
+    RelationAged(45, RelationshipType::Mother)->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line == "MainTwoBtnClicked" || line.ends_with("interaction detected"))
+            lines.emplace_back(line);
+    });
+    MainChoicePopupController(New<Unanswered>(), SelfDevelopment_MusicLessons).SetupControllerAndSpawnView();
+    const bool asked = Tick("Guitar") && Tap("AskParents");
+    engine::SetLogSink([](std::string_view) {});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(lines, std::vector<std::string>{"MainTwoBtnClicked"});
+    EXPECT_FALSE(Shows("They agreed"));
+    EXPECT_FALSE(Shows("Guitar"));
+}
+
 TEST_F(OptionList, ChatTopicsAreYoungWhenEitherPersonIsUnderSixteen)
 {
     for (const auto& [player, other, topic] : {std::tuple{30, 15, "Dreams"}, {15, 30, "Dreams"}, {16, 16, "Finance"}}) {
