@@ -175,7 +175,8 @@ Routine ShopliftManager::Place()
 
 void ShopliftManager::StealItem(Object& item)
 {
-    // A good already taken is on its way out and counts no more.
+    // A mend of an obvious fault: a good already taken is on its way out, and a second tap on it would count it twice;
+    // once the visit has ended, a good taken would swell a sum that the ending has already paid or lost.
     if (ended || !_playerObj || item.Tag() != "Item" || glm::distance(item.Position(), _playerObj->Position()) >= 2)
         return;
     if (std::exchange(_isFirstSteal, false))
@@ -244,7 +245,8 @@ Routine ShopliftManager::Caught()
                              "One of the shop employees has noticed you stealing and reported you to the police.", "");
 }
 
-// Asking ends nothing, and once the visit has ended there is nothing to ask.
+// Asking ends nothing, and once the visit has ended there is nothing to ask: a mend of an obvious fault, as a second
+// walk through the door while the player is already being taken back, or a second "Ok", would start the return twice.
 void ShopliftManager::ShowQuitPopup()
 {
     if (ended)
