@@ -154,7 +154,7 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
     const Handle<engine::Object> owner = &card.Owner();
     const auto closing = [owner](Action then) {
         return [owner, then] {
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
             if (then)
                 then();
             if (owner)

@@ -26,7 +26,7 @@ void SetupAvatar(const Ref<TovrennaCharacter>& person, Widget image)
 
 void CloseAndForget(BaseView& view)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     MainScreenView::CloseButtonSoundPlay();
     GameManager::ClearUIViewsToShowFromReturnBtn();
     UIViewService::DecreaseViewSortOrderIndex();

@@ -13,7 +13,7 @@ namespace {
 
 void Paint(engine::Widget widget, engine::Color light, engine::Color dark)
 {
-    widget.SetColor(SettingsDataService::GetStatus_DarkMode() ? dark : light);
+    widget.SetColor(SettingsDataService().GetStatus_DarkMode() ? dark : light);
 }
 
 } // namespace

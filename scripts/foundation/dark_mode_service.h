@@ -7,12 +7,12 @@ namespace TOVRENNA_FILES::Scripts {
 // The dark-mode setting, and the colours of the main screen's scroll views under it.
 class DarkModeService {
 public:
-    static void EnableDarkMode();
-    static void DisableDarkMode();
+    void EnableDarkMode();
+    void DisableDarkMode();
 
-    static void SetupColorsMainScene_ScrollViewBackground(engine::Widget panel, engine::Widget scrollView);
-    static void SetupColorMainScene_ScrollViewTitle(engine::Widget title);
-    static void SetupColorMainScene_ScrollViewText(engine::Widget text);
+    void SetupColorsMainScene_ScrollViewBackground(engine::Widget panel, engine::Widget scrollView);
+    void SetupColorMainScene_ScrollViewTitle(engine::Widget title);
+    void SetupColorMainScene_ScrollViewText(engine::Widget text);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

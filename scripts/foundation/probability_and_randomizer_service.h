@@ -9,9 +9,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The one source of the game's chances, and the draws that many features share. The service keeps nothing of its own,
-// so its operations are static: an instance made at a point of use, or kept in a field, calls the same operations and
-// draws from the same source (docs/architecture.md, on services without state).
+// The one source of the game's chances, and the draws that many features share. The service keeps nothing of its own:
+// it is made where it is used, `ProbabilityAndRandomizerService().GetRandomizedStat(false)`, or kept in a field of a
+// longer-lived service, and every instance draws from the same source.
 class ProbabilityAndRandomizerService {
 public:
     // The shared generator, made on the first draw of a run with a seed that differs from run to run, and never saved.
@@ -20,25 +20,25 @@ public:
     static engine::Random& RandomizerRandom();
 
     // A starting stat, a whole number: 50 to 100 when it must be high, else 0 to 100 leaning to the top; or evenly.
-    static double GetRandomizedStat(bool isNeededToBeHigh);
-    static double GetRandomizedStat0_100();
+    double GetRandomizedStat(bool isNeededToBeHigh);
+    double GetRandomizedStat0_100();
 
     // From min up to, but without, max; bounds in the wrong order give a value above max and up to min.
-    static int64_t GetRandomLong(int64_t min, int64_t max);
-    static float GetRandomizedFloatBetweenTwoFloats(float min, float max);
+    int64_t GetRandomLong(int64_t min, int64_t max);
+    float GetRandomizedFloatBetweenTwoFloats(float min, float max);
 
     // Chances. A high stat favours the first of the two stat chances, a low stat the second.
-    static bool GetRandom5050Chance();
-    static bool GetRandomChanceBoolOutOf100TargetHigh(double statValue);
-    static bool GetRandomChanceBoolOutOf100TargetLow(double statValue);
+    bool GetRandom5050Chance();
+    bool GetRandomChanceBoolOutOf100TargetHigh(double statValue);
+    bool GetRandomChanceBoolOutOf100TargetLow(double statValue);
     static bool RollPercentage(float percentageChance);
 
     // Draws nothing when the outcome is certain.
     static bool RollChance(int percentChance);
 
     // Arithmetic without a draw.
-    static std::pair<int, int> GetRandomRangeFromNumberAndGap(int number, int gap);
-    static double CalculatePercentage(double value, double percentageVal);
+    std::pair<int, int> GetRandomRangeFromNumberAndGap(int number, int gap);
+    double CalculatePercentage(double value, double percentageVal);
 };
 
 // The shared source for short: `SharedRandom().Next(1, 3)`, `SharedRandom().Pick(texts)`.

@@ -85,7 +85,7 @@ void SettingsDataService::ToggleCustomActionsPanel(bool on)
 // screen, cannot reach.
 void SettingsDataService::ToggleDarkMode(bool on)
 {
-    on ? DarkModeService::EnableDarkMode() : DarkModeService::DisableDarkMode();
+    on ? DarkModeService().EnableDarkMode() : DarkModeService().DisableDarkMode();
 }
 
 void SettingsDataService::ToggleCutsceneAnimations(bool on)

@@ -95,7 +95,7 @@ void SharingService::SharePictureShownIn(engine::Widget holder)
 void SharingService::SharePictureOnTap(engine::Widget button, engine::Widget holder)
 {
     button.OnTap([holder] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (holder)
             SharePictureShownIn(holder);
         else

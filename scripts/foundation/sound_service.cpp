@@ -83,7 +83,10 @@ AudioSource& SourceOf(engine::Object& object)
 
 } // namespace
 
-// The engine's audio plays a one-shot clip to its end without an object of its own to carry it.
+SoundService SoundService::_instance;
+
+// The engine layer: its audio plays a one-shot clip to its end by itself, so no "TempAudio" object is made to carry
+// the clip and be destroyed after its length.
 void SoundService::PlaySound(std::string_view fileName)
 {
     if (const AudioClip* clip = FindClip(fileName))

@@ -33,6 +33,10 @@ inline constexpr const char* Siren = "sound_siren";
 // Plays sounds by name, or from the audio sources of scene objects.
 class SoundService {
 public:
+    // The one object, made by the static initialiser; it keeps nothing, and plays through the callers' sources:
+    // `SoundService::Instance().PlaySoundFromGameObjectAudioSource(button)`.
+    static SoundService& Instance() { return _instance; }
+
     // Plays to its end, even if the screen that asked closes: `SoundService::PlaySound(Sounds::Close)`.
     static void PlaySound(std::string_view fileName);
 
@@ -43,13 +47,16 @@ public:
     static void PlaySound(const engine::AudioClip* clip, engine::AudioSource& source);
 
     // The source's own clip: on top of whatever is playing, or only if nothing is.
-    static void PlaySoundFromAudioSource_OneShot(engine::AudioSource& source);
-    static void PlaySoundFromGameObjectAudioSource(engine::Object& object);
-    static void PlaySoundFromGameObjectAudioSourceOnce(engine::Object& object);
+    void PlaySoundFromAudioSource_OneShot(engine::AudioSource& source);
+    void PlaySoundFromGameObjectAudioSource(engine::Object& object);
+    void PlaySoundFromGameObjectAudioSourceOnce(engine::Object& object);
 
     // Starts or stops the source of an object, if there is an object.
-    static void PlaySoundFromGameObjectAudioSource_Loop(engine::Object* object);
-    static void StopSoundFromGameObjectAudioSource_Loop(engine::Object* object);
+    void PlaySoundFromGameObjectAudioSource_Loop(engine::Object* object);
+    void StopSoundFromGameObjectAudioSource_Loop(engine::Object* object);
+
+private:
+    static SoundService _instance;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -229,7 +229,7 @@ std::string TovrennaUtilities::GetZodiacSignFromDateString(int month, int day)
 
 float TovrennaUtilities::NextFloat(float min, float max)
 {
-    return ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(min, max);
+    return ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(min, max);
 }
 
 float TovrennaUtilities::GetRandomNumber_Float(float minimum, float maximum)

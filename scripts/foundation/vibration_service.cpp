@@ -4,9 +4,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+VibrationService VibrationService::_instance;
+
 void VibrationService::VibrateHaptic()
 {
-    [[maybe_unused]] const bool isOn = SettingsDataService::GetStatus_Haptics();
+    [[maybe_unused]] const bool isOn = SettingsDataService().GetStatus_Haptics();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

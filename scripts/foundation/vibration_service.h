@@ -6,7 +6,13 @@ namespace TOVRENNA_FILES::Scripts {
 // the setting says: nothing else follows and nothing changes.
 class VibrationService {
 public:
-    static void VibrateHaptic();
+    // The one object, made by the static initialiser: `VibrationService::Instance().VibrateHaptic()`.
+    static VibrationService& Instance() { return _instance; }
+
+    void VibrateHaptic();
+
+private:
+    static VibrationService _instance;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -11,7 +11,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 void ListsOverMainScreen::SharePicture()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (MainScreenView::Instance())
         SharingService::SharePicture();
 }
@@ -23,7 +23,7 @@ void ListsOverMainScreen::Close(BaseView& view)
 
 void ListsOverMainScreen::Close(BaseView& view, bool overMainScreen, bool withGameManager)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (overMainScreen)
         MainScreenView::CloseButtonSoundPlay();
     if (withGameManager)

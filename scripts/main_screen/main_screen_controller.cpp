@@ -266,7 +266,7 @@ void MainScreenController::CheckMainCharacterAgeForTutorial()
 // company or its posts in a damaged save is made whole before anything reads it (lost or corrupted data).
 bool MainScreenController::CheckWhichInitialSceneToShow()
 {
-    SettingsDataService::RestoreFirstLaunchDefaultsIfLost();
+    SettingsDataService().RestoreFirstLaunchDefaultsIfLost();
     if (CharacterService::HasSavedLife() && CharacterService::LoadMainCharacterDataFromFile(true)) {
         if (WarlordSystem warlord; const auto company = warlord.PlayersCompany())
             warlord.DropOrphansOfLoadedCompany(*company);
@@ -275,7 +275,7 @@ bool MainScreenController::CheckWhichInitialSceneToShow()
         return true;
     }
     if (Globals().IS_FIRST_TIME_LAUNCH)
-        SettingsDataService::WriteFirstLaunchDefaults();
+        SettingsDataService().WriteFirstLaunchDefaults();
     engine::World::LoadScene(SharedConstants::SceneNames::ViewCreateNewLifeScene);
     return false;
 }

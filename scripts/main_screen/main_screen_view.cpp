@@ -104,7 +104,7 @@ Handle<MainScreenView> MainScreenView::Initialize(GameManager& gameManager)
 {
     MainScreenController::SaveCurrentDateIfNeeded();
     const bool hasLife = MainScreenController::CheckWhichInitialSceneToShow();
-    SettingsDataService::ApplyMasterVolume();
+    SettingsDataService().ApplyMasterVolume();
     // The shadows switch is applied at every start too. Left to the renderer's own default, which has none, a player
     // who turned shadows on would lose them at the next start while the switch still read on: a plain fault we mend.
     SetupShadows();
@@ -258,7 +258,7 @@ void MainScreenView::ShowUpdateMessage()
 
 void MainScreenView::LiveButtonClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Live);
     const auto life = Life();
     {
@@ -440,25 +440,25 @@ void MainScreenView::CloseButtonSoundPlay()
 
 void MainScreenView::SetupShadows()
 {
-    SettingsDataService::ToggleShadowsInWholeProject(SettingsDataService::GetStatus_Shadows());
+    SettingsDataService().ToggleShadowsInWholeProject(SettingsDataService().GetStatus_Shadows());
 }
 
 void PlayMenuButtonFeedback()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
 }
 
 void PlayCloseButtonFeedback()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (MainScreenView::Instance())
         MainScreenView::CloseButtonSoundPlay();
 }
 
 void ShareScreen()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePicture();
 }
 

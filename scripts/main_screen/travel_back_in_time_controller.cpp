@@ -32,12 +32,12 @@ bool LoadOwnPreviousYear()
 
 void TravelBackInTimeController::ShowTravelTimePopup(engine::Object&)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const int age = CharacterService::GET_MainCharacterData()->Age() - 1;
     const auto asked = std::make_shared<Handle<ConfirmDialogUI>>();
     const auto answered = [asked](bool isYes) {
         return [asked, isYes] {
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
             if (isYes)
                 TimeTravelBackOneYear();
             DestroyPopup(true, asked->Get());

@@ -38,8 +38,8 @@ void TakePartTimeJob(CurrentOccupationData& occupation, const JobPosition& posit
     job->SetOccupationPartTimeTitle(position.Title());
     job->SetOccupationPartTimePlaceName(position.CompanyName());
     job->SetIconImgPath(OccupationIcons::OrAnyJob(position.IconImg()));
-    job->SetPerformanceValue(ProbabilityAndRandomizerService::GetRandomizedStat(false));
-    job->SetPressureValue(ProbabilityAndRandomizerService::GetRandomizedStat(false));
+    job->SetPerformanceValue(ProbabilityAndRandomizerService().GetRandomizedStat(false));
+    job->SetPressureValue(ProbabilityAndRandomizerService().GetRandomizedStat(false));
     job->SetHoursPerWeek(position.PartTimeHours());
     job->SetIncomeOccupationPartTime(position.Salary());
     job->SetCoworkerCharacters(

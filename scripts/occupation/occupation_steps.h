@@ -66,8 +66,8 @@ inline void DismissColleagues(CurrentOccupationData& occupation)
 // The first day at a school or at full-time work, either of which ends the other.
 inline void Begin(CurrentOccupationData& occupation, OccupationType type, EducationType stage, int hoursPerWeek)
 {
-    occupation.SetPerformanceTotalValue(ProbabilityAndRandomizerService::GetRandomizedStat(false));
-    occupation.SetPressureTotalValue(ProbabilityAndRandomizerService::GetRandomizedStat(false));
+    occupation.SetPerformanceTotalValue(ProbabilityAndRandomizerService().GetRandomizedStat(false));
+    occupation.SetPressureTotalValue(ProbabilityAndRandomizerService().GetRandomizedStat(false));
     occupation.SetYearsActive(0);
     occupation.SetHoursPerWeek(hoursPerWeek);
     occupation.SetOccupationType(type);

@@ -34,7 +34,7 @@ std::vector<Ref<PartTimeJobData>> ActivePartTimeJobs(const CurrentOccupationData
 template <class Record>
 void Drift(Record& record, void (Record::*raise)(double), void (Record::*drop)(double))
 {
-    const bool rises = Chance::GetRandom5050Chance();
+    const bool rises = Chance().GetRandom5050Chance();
     const int step = SharedRandom().Next(6);
     (record.*(rises ? raise : drop))(step);
 }
@@ -110,7 +110,7 @@ bool OccupationDataService::CheckOccupationTimeToGetPromotedAtWork()
 
     const double bossRelationship = boss->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
     engine::Log(fmt::format("boss relationship to main char: {}", bossRelationship));
-    const auto impresses = Chance::GetRandomChanceBoolOutOf100TargetHigh;
+    const auto impresses = [](double statValue) { return Chance().GetRandomChanceBoolOutOf100TargetHigh(statValue); };
     const bool isNoticed =
         impresses(bossRelationship) ||
         (occupation.YearsActive() >= YearsOfProbation &&
@@ -123,7 +123,7 @@ bool OccupationDataService::CheckOccupationTimeToBeFiredAtWork()
     const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     if (!occupation.IsFullTimeJobActive() || AnswersToNobody(occupation) || occupation.YearsActive() < YearsOfProbation)
         return false;
-    return Chance::GetRandomChanceBoolOutOf100TargetLow(occupation.PerformanceTotalValue()) &&
+    return Chance().GetRandomChanceBoolOutOf100TargetLow(occupation.PerformanceTotalValue()) &&
            SharedRandom().Next(5) == 1;
 }
 

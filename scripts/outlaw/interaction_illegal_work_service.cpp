@@ -19,7 +19,7 @@ void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
          .icon = "Icons/QuestionIcons/022-car",
          .PositiveButtonClickAction =
              [] {
-                 VibrationService::VibrateHaptic();
+                 VibrationService::Instance().VibrateHaptic();
                  Globals().SELECTED_QUEST_ID = "SimpleMission28";
                  Globals().IS_COMING_FROM_QUESTS_LIST = true;
                  // "Yes" loads the town itself rather than opening the main screen's city entry, an obvious fault
@@ -28,7 +28,7 @@ void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
                  // for whatever later visit to the plain town came next.
                  MainBottomPanelController().LoadCityScene();
              },
-         .NegativeButtonClickAction = VibrationService::VibrateHaptic});
+         .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -78,11 +78,11 @@ void InteractionPrisonService::ExecuteInteractionPrison_EscapePrison()
                           .NegativeButtonText = "Cancel",
                           .PositiveButtonClickAction =
                               [] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   StartEscape();
                               },
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic,
-                          .CloseButtonClickAction = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); },
+                          .CloseButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 void InteractionPrisonService::ExecuteInteractionPrison_WorkOut()

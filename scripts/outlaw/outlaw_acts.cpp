@@ -229,7 +229,7 @@ void InteractionOutlawPickpocket::ExecuteInteractionWith(const Ref<TovrennaChara
                                 engine::FormatMoney(Player()->Currency(), amount) + ". I wasn't noticed.";
     const std::string failure =
         "I could not pickpocket " + victim->FirstName() + " and " + he(victim) + " reported me to police.";
-    const bool isSuccess = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(_successChance);
+    const bool isSuccess = ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(_successChance);
     if (isSuccess) {
         FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
         ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -2, -3}});
@@ -261,7 +261,7 @@ void InteractionOutlawScam::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
                                 ". They didn't understand who I was.";
     const std::string failure =
         "I could not scam " + victim->FirstName() + " and " + he(victim) + " reported me to police.";
-    const bool isSuccess = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(_successChance);
+    const bool isSuccess = ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(_successChance);
     if (isSuccess) {
         FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
         ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -3, -5}});

@@ -145,13 +145,13 @@ void SupportingMainPopupView::CloseSupportBtnClicked()
 {
     if (Owner().IsDoomed())
         return;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     CheckHowProperlyClose();
 }
 
 void SupportingMainPopupView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

@@ -78,14 +78,14 @@ void AchievementsView::Fill(Widget row, const Line& line) const
 
 void AchievementsView::CellClicked(int index, int section)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log(fmt::format("Index clicked: {} Section: {}", index, section));
 }
 
 // The close sound is the main screen's, heard only where there is one.
 void AchievementsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -96,7 +96,7 @@ void AchievementsView::CloseBtnClicked()
 // screen nothing is shared.
 void AchievementsView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

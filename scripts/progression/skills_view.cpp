@@ -139,7 +139,7 @@ void SkillsView::SetupProgressBar(Widget row, double value)
 
 void SkillsView::CellClicked(int index, const Skill& skill)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log(fmt::format("Index {}, Skill Type: {}", index, engine::NameOf(skill.SkillType)));
     // The sport's levels open straight from the row, with no menu's age gate: our interactions take no scene transform,
     // their poses being the stage's own.
@@ -157,7 +157,7 @@ void SkillsView::CellClicked(int index, const Skill& skill)
 // The close sound is the main screen's, heard only where there is one.
 void SkillsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -168,7 +168,7 @@ void SkillsView::CloseBtnClicked()
 // screen nothing is shared.
 void SkillsView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

@@ -21,7 +21,9 @@ using Person = Ref<TovrennaCharacter>;
 using enum PreconditionRequiredType;
 using enum RelationshipType;
 
-constexpr auto HighRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
+constexpr auto HighRoll = [](double statValue) {
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(statValue);
+};
 
 void MakeAdoring(const CharacterList& people, bool (*counts)(const Person&))
 {

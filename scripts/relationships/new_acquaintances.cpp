@@ -68,7 +68,7 @@ Person Met(Ages ages)
 
 Person WithStartingLevel(Person person)
 {
-    person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(Chance::GetRandomizedStat(false));
+    person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(Chance().GetRandomizedStat(false));
     return person;
 }
 
@@ -178,7 +178,7 @@ MaritalStatusType DrawClassmateStatus(int age)
         return Married;
     if (age <= 15 || (age >= 19 && SharedRandom().Next(3) == 2))
         return Single;
-    return Chance::GetRandom5050Chance() ? Single : InRelationship;
+    return Chance().GetRandom5050Chance() ? Single : InRelationship;
 }
 
 // A mature student sits among nineteen-year-olds.

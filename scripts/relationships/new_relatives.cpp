@@ -60,9 +60,9 @@ MaritalStatusType DrawMaritalStatusAt(int age)
     if (age < 15 || age > 100)
         return Single;
     if (!AgeRules::IsAdult(age))
-        return Chance::GetRandom5050Chance() ? Single : InRelationship;
+        return Chance().GetRandom5050Chance() ? Single : InRelationship;
     const MaritalStatusType status = RelationshipService::DrawAdultMaritalStatus();
-    return status == InRelationship && Chance::GetRandom5050Chance() ? Divorced : status;
+    return status == InRelationship && Chance().GetRandom5050Chance() ? Divorced : status;
 }
 
 } // namespace
@@ -71,7 +71,7 @@ Ref<CharacterRelationshipsData> RelationshipService::AssignRelationshipDataToCha
 {
     const auto relation = New<CharacterRelationshipsData>();
     if (const auto section = SectionOf(kind)) {
-        relation->SetRelationshipWithMainCharacterStat(Chance::GetRandomizedStat(false));
+        relation->SetRelationshipWithMainCharacterStat(Chance().GetRandomizedStat(false));
         relation->SetRelationType(kind);
         relation->SetRelationshipSectionType(*section);
     }
@@ -87,9 +87,10 @@ Ref<CharacterLoveData> RelationshipService::AssignInitialLoveDataToCharacter(Mar
 
 MaritalStatusType RelationshipService::DrawAdultMaritalStatus()
 {
-    if (Chance::GetRandom5050Chance())
+    Chance chance;
+    if (chance.GetRandom5050Chance())
         return MaritalStatusType::Married;
-    return Chance::GetRandom5050Chance() ? MaritalStatusType::Single : MaritalStatusType::InRelationship;
+    return chance.GetRandom5050Chance() ? MaritalStatusType::Single : MaritalStatusType::InRelationship;
 }
 
 Ref<TovrennaCharacter> RelationshipService::GetCharacterFromAgeAndRelationship(int age, GenderType gender,

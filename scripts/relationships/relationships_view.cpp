@@ -69,7 +69,7 @@ Widget Fill(Widget item, const Cell& cell)
     if (!cell.isAlive)
         return row.SetImage("Icons/QuestionIcons/036-coffin");
     return row.OnTap([open = cell.open] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         SoundService::PlaySound(Sounds::Button);
         open();
     });
@@ -200,13 +200,13 @@ void RelationshipsView::SetupTopSwitch(bool showsPeople) const
 
 void RelationshipsView::PeopleSortClicked() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SetupTopSwitch(true);
 }
 
 void RelationshipsView::PetSortClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (const auto pets = RelationshipsController::Pets(_petData); !pets.empty()) {
         // Built once a screen: the list is what the pets were when it was first shown.
         if (!std::exchange(isPetListSorted, true))
@@ -224,7 +224,7 @@ void RelationshipsView::PetSortClicked()
 // The picture goes to the main screen's holder, so the share waits for a main screen behind the list.
 void RelationshipsView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

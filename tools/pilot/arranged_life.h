@@ -22,7 +22,7 @@ namespace TOVRENNA_FILES::Scripts {
 inline void SkipFirstRunScreens()
 {
     using namespace SharedConstants::SavedKeyString;
-    SettingsDataService::WriteFirstLaunchDefaults();
+    SettingsDataService().WriteFirstLaunchDefaults();
     MarkFirstLaunchDone();
     engine::SaveStore::Save(IsFirstTimeIntroSeen, true);
     engine::SaveStore::Save(LastSavedDate, engine::Clock::UtcNow());

@@ -274,9 +274,10 @@ void ActorSystem::ProcessYearlyAlgorithms_ActorProfession()
     const Ref<ActingProject> project = career->CurrentActingProject();
     career->ProcessYearlyCareerProgress();
 
+    Chance chance;
     const bool deserved = IAPService::CheckIfUsingIAP(IAPType::Superstar) ||
-                          (Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectRolePerformance()) &&
-                           Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()));
+                          (chance.GetRandomChanceBoolOutOf100TargetHigh(project->ProjectRolePerformance()) &&
+                           chance.GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()));
     // One "New Star" a year, beside the three exceptions: a company's, shown at once and so no longer queued, still
     // counts. Told twice in a year otherwise, an obvious fault mended.
     if (deserved && player->CharacterFameData() && FamePopupDataService::IsNewStarDue())
@@ -286,12 +287,13 @@ void ActorSystem::ProcessYearlyAlgorithms_ActorProfession()
 
 void ActorSystem::CheckIfNeedToNominateAwardForTheRole()
 {
+    Chance chance;
     const auto& career = Player()->UniqueProfessionActorData();
     const Ref<ActingProject> project = career ? career->CurrentActingProject() : Ref<ActingProject>();
     if (!project)
         return;
-    if (!Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()) ||
-        !Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectRolePerformance()) ||
+    if (!chance.GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()) ||
+        !chance.GetRandomChanceBoolOutOf100TargetHigh(project->ProjectRolePerformance()) ||
         SharedRandom().Next(0, 2) != 1)
         return;
     engine::Log("Award for the role has been nominated.");
@@ -333,7 +335,8 @@ void ActorSystem::RenewOrCompleteTVShowContract(const Ref<ActingProject>& projec
 {
     if (!project || project->ProductionPlatformPlatformType() != Platform::TV)
         return;
-    if (Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()) && SharedRandom().Next(0, 3) == 1) {
+    if (Chance().GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()) &&
+        SharedRandom().Next(0, 3) == 1) {
         engine::Log("Project has been renewed for another year.");
         ActorProductionResultScenario().ShowProductionRenewTVShowPopup();
     } else {
@@ -521,7 +524,7 @@ int64_t ActorSystem::GenerateCompensationForTheRole(ProductionGenreType genre, A
 
 bool ActorSystem::CheckIfRequirementsAreMet(const Ref<ActingProject>& project)
 {
-    return project && Chance::GetRandomChanceBoolOutOf100TargetHigh(project->FitForRole());
+    return project && Chance().GetRandomChanceBoolOutOf100TargetHigh(project->FitForRole());
 }
 
 double ActorSystem::GeneratePerformance(double actingSkill, double athleticism, double looks)

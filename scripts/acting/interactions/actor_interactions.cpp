@@ -196,7 +196,7 @@ void InteractionActorActingAgentAskForAudition::ExecuteInteractionWith(const Ref
     if (!agent)
         return Refuse("No Agent", "You don't have an acting agent.", AgentIcon);
     const bool found =
-        Chance::GetRandomChanceBoolOutOf100TargetHigh(agent->Credibility()) && SharedRandom().Next(0, 2) == 1;
+        Chance().GetRandomChanceBoolOutOf100TargetHigh(agent->Credibility()) && SharedRandom().Next(0, 2) == 1;
     if (found)
         ActorActingAgentScenario().ShowPopup_FoundProjectForYou();
     else
@@ -260,7 +260,7 @@ void InteractionActorCasting::CompleteAndResultInteraction()
     const Ref<MainCharacter> player = Player();
     auto& skills = *player->CharacterSkillsData();
     engine::Log("Acting: " + engine::FormatNumber(skills.Acting()));
-    const bool passed = Chance::GetRandomChanceBoolOutOf100TargetHigh(skills.Acting());
+    const bool passed = Chance().GetRandomChanceBoolOutOf100TargetHigh(skills.Acting());
     skills.IncreaseActing(1);
     const auto& fame = player->CharacterFameData();
     const bool offered = passed || (fame && fame->IsFamous() && SharedRandom().Next(0, 3) == 1);
@@ -413,7 +413,7 @@ void InteractionActorExtra::CompleteAndResultInteraction()
                              SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoleWorkOutcomesTexts);
     FinancesDataService::AddMoneyToCharacter(player, _compensation, true);
     Action onClosed;
-    if (Chance::GetRandomChanceBoolOutOf100TargetHigh(performance))
+    if (Chance().GetRandomChanceBoolOutOf100TargetHigh(performance))
         onClosed = [project = _actingProject] { ActorProducerScenario().ShowPopup_ProducerFoundYouAsATalent(project); };
     Finish({.title = title,
             .text = text,
@@ -729,7 +729,7 @@ void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<Tovre
         "", "Try Renegotiate", "Cancel", [project] {
             const Ref<MainCharacter> player = Player();
             const bool success =
-                Chance::GetRandomChanceBoolOutOf100TargetHigh(player->CharacterSkillsData()->Acting()) &&
+                Chance().GetRandomChanceBoolOutOf100TargetHigh(player->CharacterSkillsData()->Acting()) &&
                 SharedRandom().Next(0, 100) > 50;
             using Talks = Texts::InteractionActorRenegotiateContract;
             std::string title, text;
@@ -737,7 +737,7 @@ void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<Tovre
             if (success) {
                 project->SetHasCompensationBeenRenegotiatedThisYear(true);
                 const int64_t oldPay = project->Compensation();
-                const float factor = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1.1f, 1.4f);
+                const float factor = ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(1.1f, 1.4f);
                 const int64_t newPay = engine::ToInt64(factor * static_cast<float>(oldPay));
                 project->IncreaseCompensation(newPay - oldPay);
                 // The raise is paid from the next year on, as the occupation's income: the year's finances pay that

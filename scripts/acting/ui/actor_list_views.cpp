@@ -96,7 +96,7 @@ void ActorListView::CloseAndDestroyWithDelay()
 // screen nothing is shared.
 void ActorListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }
@@ -230,19 +230,19 @@ void ActorCastingsListView::SetupCellsTheaterRoles()
 
 void ActorCastingsListView::MovieRolesSortBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SetupTopSwitch(TopSwitchType::MovieRoles);
 }
 
 void ActorCastingsListView::TVRolesSortBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SetupTopSwitch(TopSwitchType::TVRoles);
 }
 
 void ActorCastingsListView::TheaterRolesSortBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
 }
 
@@ -284,7 +284,7 @@ void ActorCastingsListView::SetupTopSwitch(TopSwitchType tab)
 // template, and plays the clip in its place.
 void ActorCastingsListView::CellClicked(int index, const std::string&, const std::vector<Ref<ActingProject>>& roles)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Popup);
     if (index >= 0 && index < engine::Count(roles))
         ActorCastingRoleScenario(roles.at(index)).ShowCastingRoleDescriptionPopup();

@@ -181,7 +181,7 @@ bool IsTableTop(const Object& object)
 void Play(const Handle<Object>& sound)
 {
     if (sound)
-        SoundService::PlaySoundFromGameObjectAudioSource(*sound);
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource(*sound);
 }
 
 // The editor's sound object of the given name, made with its clip where the room has none: the room's sounds are
@@ -1176,7 +1176,7 @@ void CubePlacer::PlaceItem(Vec3 point)
         return;
     object.SetPosition(target);
     if (_dragItemSound)
-        SoundService::PlaySoundFromGameObjectAudioSourceOnce(*_dragItemSound);
+        SoundService::Instance().PlaySoundFromGameObjectAudioSourceOnce(*_dragItemSound);
     UpdateCubeColor();
     item.ItemHasBeenSaved = false;
 }
@@ -1618,7 +1618,7 @@ void CubePlacer::DeleteItem()
 
 void CubePlacer::CloseEditModeBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!CancelEditMode())
         return;
     if (GridPlacerManager* manager = Manager())

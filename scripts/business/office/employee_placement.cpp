@@ -100,7 +100,7 @@ void PlaceEmployeePopupView::ChooseWorkstationBtnClicked()
 
 void PlaceEmployeePopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // What the screen shows is what is chosen: a workstation held from an earlier placing is not, until picked again.
     if (Find("Office").Text().empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
@@ -200,7 +200,7 @@ void ChooseEmployeeToBePlacedPopupView::CloseBtnClicked()
 
 void ChooseEmployeeToBePlacedPopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     for (const auto& person : _generalCharacters)
         if (person->IdentityString() == _scrollViewText) {
             _employeeInUse = person;

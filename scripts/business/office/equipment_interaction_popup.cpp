@@ -75,7 +75,7 @@ void EquipmentInteractionPopupView::CellClickedActions(int cellIndex)
 
 void EquipmentInteractionPopupView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Raise();
     Owner().Destroy();
@@ -84,7 +84,7 @@ void EquipmentInteractionPopupView::CloseBtnClicked()
 // The picture taken is shown in the popup's own holder before it is shared.
 void EquipmentInteractionPopupView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
@@ -137,7 +137,7 @@ bool HoldsAPiece(const CubePlacer& placer)
 void PlayFrom(const Handle<engine::Object>& holder)
 {
     if (holder)
-        SoundService::PlaySoundFromGameObjectAudioSource(*holder);
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource(*holder);
 }
 
 } // namespace
@@ -148,7 +148,7 @@ void PlayFrom(const Handle<engine::Object>& holder)
 void ItemEditHoverButtons::FinishBtnClicked()
 {
     engine::Log("FINISH BTN CLICKED");
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     CubePlacer* placer = CubePlacer::Instance();
     if (!placer)
         return;
@@ -161,7 +161,7 @@ void ItemEditHoverButtons::FinishBtnClicked()
 void ItemEditHoverButtons::CancelBtnClicked()
 {
     engine::Log("CANCEL BTN CLICKED");
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     CubePlacer* placer = CubePlacer::Instance();
     if (!placer)
         return;
@@ -174,7 +174,7 @@ void ItemEditHoverButtons::CancelBtnClicked()
 void ItemEditHoverButtons::RotateBtnClicked()
 {
     engine::Log("ROTATE BTN CLICKED");
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (CubePlacer* placer = CubePlacer::Instance())
         placer->RotateItem();
 }

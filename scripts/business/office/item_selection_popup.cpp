@@ -390,7 +390,7 @@ void BusinessItemSelectionPopupView::SetupView()
 // The editor closes the list once it holds the piece.
 void BusinessItemSelectionPopupView::ItemCellClicked(int index)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const auto& item = _businessItemDatas.at(index);
     if (_cubePlacer)
         _cubePlacer->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
@@ -494,7 +494,7 @@ void BusinessItemEquipmentDetailsActionsView::SetupTableCells()
 
 void BusinessItemEquipmentDetailsActionsView::CellClicked(int index)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
     InteractionsService::Instance();
@@ -504,7 +504,7 @@ void BusinessItemEquipmentDetailsActionsView::CellClicked(int index)
 
 void BusinessItemEquipmentDetailsActionsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (Events::PlayerState_OnChangeToFreeMove.HasListeners())
         Events::PlayerState_OnChangeToFreeMove.Raise();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -588,7 +588,7 @@ void BusinessLoadProductIntoItemPopupView::CellClicked(int index)
 
 void BusinessLoadProductIntoItemPopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product", "Choose your product type.");
     for (const auto& candidate : _productIngredientsToLoad)

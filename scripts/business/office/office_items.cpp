@@ -186,7 +186,7 @@ void BusinessItemProductStock::Fill(engine::Widget widget) const
     widget.OnTap([sign = Handle<engine::Object>(Owner())] {
         for (const engine::Object* up = sign.Get(); up; up = up->Parent())
             if (engine::Contains(up->Name(), "_ID:")) {
-                VibrationService::VibrateHaptic();
+                VibrationService::Instance().VibrateHaptic();
                 return BusinessEquipmentService().ProcessEquipmentData(up->Name());
             }
     });

@@ -111,7 +111,7 @@ private:
         hud->Find("PlaceItem").OnTap(ItemEditHoverButtons::FinishBtnClicked);
         hud->Find("DeleteItem").OnTap(ItemEditHoverButtons::CancelBtnClicked);
         hud->Find("AddItem").OnTap([] {
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
             BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
         });
     }

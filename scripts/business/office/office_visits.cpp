@@ -142,7 +142,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::CellClickedWithString(int 
 
 void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
                                                          "Please choose your business location to visit.");

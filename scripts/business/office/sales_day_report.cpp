@@ -190,7 +190,7 @@ Routine BusinessEndSalesDayReportPopupView::DelayPauseGame()
 
 void BusinessEndSalesDayReportPopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // A tap within the two seconds starts the day before time was ever stopped; the pause must not follow it.
     pausing.Stop();
     Pause(false);

@@ -120,9 +120,9 @@ void BusinessStatsPanel::StartViralityForSeconds()
 {
     if (_isTimerRunning || !IsOpenOffice())
         return;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (businessViralSoundObj)
-        SoundService::PlaySoundFromGameObjectAudioSource(*businessViralSoundObj);
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource(*businessViralSoundObj);
     shouldShowViralAnimation = true;
     CustomerSpawner::ChangeTimeIntervalSpawning(2);
     StartRoutine(IconLoop());

@@ -49,23 +49,23 @@ void WorldPositionButton::ButtonClicked()
     const std::string name = _rectTransform ? _rectTransform.Name() : std::string();
     const auto has = [&name](std::string_view word) { return engine::Contains(name, word); };
     if (has("Rotate")) {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (_cubePlacer)
             _cubePlacer->RotateItem();
     } else if (has("Place")) {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (_cubePlacer && _cubePlacer->equipmentPlaceSoundObj)
-            SoundService::PlaySoundFromGameObjectAudioSource(*_cubePlacer->equipmentPlaceSoundObj);
+            SoundService::Instance().PlaySoundFromGameObjectAudioSource(*_cubePlacer->equipmentPlaceSoundObj);
         if (_cubePlacer)
             _cubePlacer->PlaceItemDown(false);
     } else if (has("Delete")) {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (_cubePlacer && _cubePlacer->equipmentDeleteSoundObj)
-            SoundService::PlaySoundFromGameObjectAudioSource(*_cubePlacer->equipmentDeleteSoundObj);
+            SoundService::Instance().PlaySoundFromGameObjectAudioSource(*_cubePlacer->equipmentDeleteSoundObj);
         if (_cubePlacer)
             _cubePlacer->DeleteItem();
     } else if (has("Edit") || has("AddEmployee") || has("LoadProduct")) {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
     }
 }
 

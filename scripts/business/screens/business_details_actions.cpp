@@ -27,7 +27,7 @@ using Menus = InteractionsStructureDataService;
 
 void Tap()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
 }
 
@@ -175,7 +175,7 @@ void BusinessDetailsActionsView::CellClicked(int index, bool isProduct, const st
 
 void BusinessDetailsActionsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     MainScreenView::CloseButtonSoundPlay();
     if (GameManager::Instance())
         GameManager::ClearUIViewsToShowFromReturnBtn();
@@ -247,7 +247,7 @@ void BusinessProductDetailsActionsView::OnEnable()
 
 void BusinessProductDetailsActionsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }

@@ -31,7 +31,7 @@ using ViewType = BusinessEmployeesListModel::EmployeesListViewType;
 
 void Tap()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
 }
 
@@ -228,7 +228,7 @@ void HireNewEmployeePopupView::CellClicked(int index)
 
 void HireNewEmployeePopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (searching)
         return;
     if (_chosenBusinessEmployeeType == BusinessEmployeeType::None)

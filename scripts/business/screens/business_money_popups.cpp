@@ -72,14 +72,14 @@ void BusinessMoneyTransferPopupView::Awake()
 
 void BusinessMoneyTransferPopupView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     Owner().Destroy();
 }
 
 void BusinessMoneyTransferPopupView::Transfer()
 {
     InteractionBusinessService owner;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const auto amount = engine::ParseInteger(Find("Amount").TypedText());
     if (intoWarlordCompany) {
         const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
@@ -139,7 +139,7 @@ void BusinessChangeEmployeeSalaryPopupView::Awake()
 
 void BusinessChangeEmployeeSalaryPopupView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }
@@ -176,7 +176,7 @@ bool SetEmployeeSalary(const Ref<TovrennaCharacter>& person, int64_t salary)
 
 void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const auto value = engine::ParseInteger(Find("Salary").TypedText());
     if (!value || *value > INT_MAX || *value < INT_MIN)
         return Owner().Destroy();

@@ -106,7 +106,7 @@ void BusinessOfficeLocationsView::SetupCellsCurrentOffices()
 // own source would play is the sound service's button clip.
 void BusinessOfficeLocationsView::CellClicked(const Ref<BuildingOfficeData>& office, int)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     BusinessOfficeDetailsActionsController(office).SetupControllerAndSpawnView();
 }
@@ -194,7 +194,7 @@ void BusinessOfficeDetailsActionsView::SetupTableCells()
 // The engine layer, as on the list: the button clip stands for the root's own click.
 void BusinessOfficeDetailsActionsView::CellClicked(int index)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     // The engine layer: a popup opens on the top canvas of the one tree of objects, so the dispatcher is handed no
     // parent to hang it under; asking for the service makes its tagged object when the scene has none.
@@ -206,7 +206,7 @@ void BusinessOfficeDetailsActionsView::CellClicked(int index)
 // The building's sheet closes without the main screen's close sound.
 void BusinessOfficeDetailsActionsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroy();
 }

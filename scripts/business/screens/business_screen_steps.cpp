@@ -33,7 +33,7 @@ engine::Widget GreyActionCellForTheVeryYoung(engine::Widget cell)
 
 void CloseBusinessScreen(engine::Object& screen)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // The close sound is the main screen's: in the office, where there is none, a screen closes silently.
     if (MainScreenView::Instance())
         MainScreenView::CloseButtonSoundPlay();
@@ -43,7 +43,7 @@ void CloseBusinessScreen(engine::Object& screen)
 
 void CloseBusinessScreen(bool hasMainScreenView, const std::function<void()>& closeAndDestroy)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (hasMainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();

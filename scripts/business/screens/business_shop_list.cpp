@@ -77,11 +77,11 @@ void BusinessShopListView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         UIViewService::DecreaseViewSortOrderIndex();
         Owner().Destroy();
     });
-    Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    Find("Share").OnTap([] { VibrationService::Instance().VibrateHaptic(); });
     SetupView();
     InitCells();
     SetupShopCells_BusinessItems();
@@ -197,7 +197,7 @@ void BusinessShopListView::ChangeQtyItemInCellView(int index, int qty)
 void BusinessShopListView::BuyBtnClicked(int index)
 {
     engine::Log(fmt::format("Buy btn index: {}", index));
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // The engine layer: a 2D template carries no audio source, so the game's synthesised button sound plays in the
     // place of the view root's clip.
     SoundService::PlaySound(Sounds::Button);
@@ -286,7 +286,7 @@ void BusinessOfficeEquipmentPopupView::Awake()
     Find("Price").SetText(businessDataService.Money(WorkstationPrice));
     Find("Buy").OnTap([this] { BuyAndAndNewWorkstationBtnClicked(); });
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Owner().Destroy();
     });
     SharingService::SharePictureOnTap(Find("Share"));
@@ -294,7 +294,7 @@ void BusinessOfficeEquipmentPopupView::Awake()
 
 void BusinessOfficeEquipmentPopupView::BuyAndAndNewWorkstationBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!businessData)
         return;
     if (businessData->WorkStationsActivatedNumber() >= MaxWorkstations)
@@ -351,7 +351,7 @@ void BusinessOfficeEquipmentView::SetupItemCells()
     const bool isOffice =
         premises && engine::NameOf(premises->BusinessOfficeInteriorType()).starts_with("Interior_Office");
     Find("Workstations").SetVisible(isOffice).OnTap([] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         BusinessOfficeEquipmentPopupView::Open();
     });
     const int count = _businessItemDatas ? engine::Count(*_businessItemDatas) : 0;
@@ -401,7 +401,7 @@ void BusinessOfficeEquipmentView::CellClickedActions(int index)
 
 void BusinessOfficeEquipmentView::CellClicked(const Ref<BusinessItemData>& item, int)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
 }

@@ -149,7 +149,7 @@ void ChooseBusinessTypePopupView::CellClickedWithString(int index, const std::ve
 
 void ChooseBusinessTypePopupView::ChooseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (scrollViewText.empty())
         return;
     for (const auto& type : _businessTypeDatas)

@@ -226,7 +226,7 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
 void BusinessCompanyAnnualReportPopupView::MainBtnClicked()
 {
     ShowFigures();
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (MainScreenView::Instance())
         MainScreenView::MainPopupButtonSoundPlay();
     MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup();

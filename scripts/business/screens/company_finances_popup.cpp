@@ -62,7 +62,7 @@ void BusinessCompanyFinancesPopupView::Awake()
 
 void BusinessCompanyFinancesPopupView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     Owner().Destroy();
 }
 

@@ -107,7 +107,7 @@ void CreateProductPopupView::CellClicked(int index)
 
 void CreateProductPopupView::DoMarketResearchBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // With no business in play there is no research seen to read: the account refuses the price with its own popup.
     if (!businessData || !businessData->HasSeenProductMarketResearch()) {
         if (!FinancesDataService::TakeMoneyFromBusiness(businessData, _marketResearchPrice, false))
@@ -119,7 +119,7 @@ void CreateProductPopupView::DoMarketResearchBtnClicked()
 
 void CreateProductPopupView::CreateProductBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (scrollViewText.empty())
         return Refuse("Choose Product Type", "Choose a new product type.");
     const std::string name = Find("ProductName").TypedText();

@@ -89,7 +89,7 @@ void DesignLogoPopupView::Awake()
     for (const auto& [name, target] :
          {std::pair{"BackgroundTarget", Background}, std::pair{"IconTarget", Icon}, std::pair{"TextTarget", Text}})
         Find(name).OnTap([this, target] {
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
             HighlightButton(target);
         });
     Find("Confirm").OnTap([this] { MainBtnClicked(); });
@@ -184,7 +184,7 @@ void DesignLogoPopupView::RefreshPreview() const
 
 void DesignLogoPopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (logoIconPath.empty())
         logoIconPath = DefaultIcon;
     const auto design = New<BusinessLogoDesign>(model.CompanyName, logoIconPath, background, titleColor, iconColor);

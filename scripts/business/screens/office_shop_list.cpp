@@ -201,7 +201,7 @@ void OfficeShopListView::SetupCells()
 
 void OfficeShopListView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!_mainScreenView)
         return;
     SharingService::SharePicture();

@@ -63,7 +63,7 @@ void BusinessProductDevelopmentPopupView::Awake()
     Find("Requirements").OnTap([] { BusinessProductRequirementsPopupController{}.SetupControllerAndSpawnView(); });
     Find("TransferMoney").OnTap([this] { TransferMoneyBtnClicked(); });
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Owner().Destroy();
     });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
@@ -118,7 +118,7 @@ void BusinessProductDevelopmentPopupView::SetupViewPerEmployee(const TovrennaCha
 
 void BusinessProductDevelopmentPopupView::AddFeature(Kind kind)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const auto& job = model.EmployeeCharacter ? model.EmployeeCharacter->BusinessEmployeeData() : nullptr;
     if (job && job->Tiredness() >= 100)
         return SupportPopup::LoadAndShowSupportPopupInfo(
@@ -195,7 +195,7 @@ void BusinessProductDevelopmentPopupView::AddNewCell()
 
 void BusinessProductDevelopmentPopupView::TransferMoneyBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log("Transfer Money button clicked");
     Owner().Destroy();
 }

@@ -123,7 +123,7 @@ void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)
 
 void BusinessProductMarkUpPopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const std::string typed = Find("Price").TypedText();
     if (typed.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Price", "Choose your product price.");

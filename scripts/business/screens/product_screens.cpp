@@ -70,7 +70,7 @@ void BusinessProductRequirementsPopupView::Awake()
 {
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Owner().Destroy();
     });
     Shares(*this);
@@ -113,7 +113,7 @@ void BusinessProductLevelUpPopupView::Awake()
 {
     BaseInitialize(0.15f);
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Owner().Destroy();
     });
     Shares(*this);
@@ -212,7 +212,7 @@ void BusinessProductIngredientsStockPopupView::CellClicked(int index)
 
 void BusinessProductIngredientsStockPopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Stock Ingredients",
                                                          "Choose stock ingredients to discard.");
@@ -287,7 +287,7 @@ void BusinessProductReviewsView::Awake()
 {
     // The reviews close quietly: a buzz, and the screen gives its place in the stack back.
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         UIViewService::DecreaseViewSortOrderIndex();
         Owner().Destroy();
     });
@@ -352,7 +352,7 @@ void BusinessProductSettingsPopupView::Awake()
 
 void BusinessProductSettingsPopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const std::string name = Find("ProductName").TypedText();
     if (name.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Name", "Choose your product name.");
@@ -397,7 +397,7 @@ void BusinessPromoteProductPopupView::Awake()
     BaseInitialize(0.1f);
     Find("StartPromotion").OnTap([this] { StartPromotionBtnClicked(); });
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Owner().Destroy();
     });
     Shares(*this);

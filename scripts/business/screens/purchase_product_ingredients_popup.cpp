@@ -112,7 +112,7 @@ void BusinessPurchaseProductIngredientsPopupView::CloseBtnClicked()
 
 void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Ingredients",
                                                          "Choose product ingredients to purchase.");

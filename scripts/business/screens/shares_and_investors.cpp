@@ -51,7 +51,7 @@ void Shares(UIView& view)
 void ClosesOver(UIView& view, const Handle<MainScreenView>& mainScreenView)
 {
     view.Find("Close").OnTap([&view, mainScreenView] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (mainScreenView)
             MainScreenView::CloseButtonSoundPlay();
         UIViewService::DecreaseViewSortOrderIndex();
@@ -166,7 +166,7 @@ void BusinessSharesAndInvestorsView::CellClickedActions(int index)
 
 void BusinessSharesAndInvestorsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -175,7 +175,7 @@ void BusinessSharesAndInvestorsView::CloseBtnClicked()
 
 void BusinessSharesAndInvestorsView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // The engine layer: a capture is written at the end of the frame, so the sharing service takes the capture and
     // the share in one call and shares the picture once it is written, after this view has been handed it.
     SharingService::SharePicture([view = Handle<BusinessSharesAndInvestorsView>(this)](const std::string& picture) {
@@ -192,7 +192,7 @@ void BusinessSharesAndInvestorsView::ScreenshotCaptured(const std::string& pictu
 
 void BusinessSharesAndInvestorsView::CellClicked(const Ref<BusinessItemData>& item, int)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
 }
@@ -249,7 +249,7 @@ void BusinessPurchaseBusinessView::SetupIcon(const CellView& offer, Widget image
 void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
 {
     BusinessDataService businessDataService;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // The engine layer: a template holds layout and look only and carries no audio source, so the click of the list's
     // own source is the sound service's button clip.
     SoundService::PlaySound(Sounds::Button);
@@ -322,7 +322,7 @@ void BusinessPartnersInvestorsListView::SetupCells()
 // on a row's tap.
 void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor>& partner)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     std::string message = "Do you want to make a deal with this partner/investor? \n\n<b>Name:</b> " + partner->Name() +
                           "\n" + fmt::format("<b>Share:</b> {}%\n", partner->SharePercent()) + "<b>Investment:</b> " +
@@ -346,7 +346,7 @@ void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor
 
 void BusinessPartnersInvestorsListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -355,7 +355,7 @@ void BusinessPartnersInvestorsListView::CloseBtnClicked()
 
 void BusinessPartnersInvestorsListView::CellClicked(const Ref<PartnerInvestor>&, int)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
 }
 

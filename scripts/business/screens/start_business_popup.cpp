@@ -88,20 +88,20 @@ void StartBusinessPopupView::Awake()
     SetupLogoDesign(false);
     shareOwnershipField.SetText("You own 100%");
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Owner().Destroy();
     });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     businessTypeObj.OnTap([] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         ChooseBusinessTypePopupController().SetupControllerAndSpawnView();
     });
     Find("DesignLogo").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         DesignLogoPopupController(engine::Trim(businessNameField.TypedText()), true).SetupControllerAndSpawnView();
     });
     findPartnersBtn.OnTap([] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Refuse("Coming soon", "This feature is coming soon.");
     });
     rentOfficeObj.OnTap([this] { ChooseOfficeBtnClicked(); });
@@ -172,7 +172,7 @@ int64_t StartBusinessPopupView::TypedAmount(Widget field)
 
 void StartBusinessPopupView::ChooseOfficeBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (shownTypeName.empty())
         return Refuse("Choose Business Type", "Please choose a business type for your location first.");
     OfficeShopListController(true, TypedAmount(depositMoneyField)).SetupControllerAndSpawnView();
@@ -196,7 +196,7 @@ void StartBusinessPopupView::DepositMoneyBtnClicked()
 void StartBusinessPopupView::StartBusinessBtnClicked()
 {
     BusinessDataService businessDataService;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (isCompanySettingsShown)
         return;
     const std::string name = engine::Trim(businessNameField.TypedText());

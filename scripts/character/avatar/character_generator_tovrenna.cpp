@@ -67,7 +67,7 @@ void DrawBuildAndColors(Look& look, const GeneratorSettings& settings)
 
 float Draw(Races::Range range)
 {
-    return ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(range.lower, range.upper);
+    return ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(range.lower, range.upper);
 }
 
 void DrawNoseAndMouth(Look& look)

@@ -317,7 +317,7 @@ void View::RightHandBtnClicked()
 
 void View::AccessoryTwoBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.", "");
 }
 
@@ -493,7 +493,7 @@ void View::ShowHeldSlot()
 
 void View::OpenInventory(Outfit type, bool hasHeaders)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     inventoryPopup = engine::Canvas::Spawn("Prefabs/UI/UIPopupPrefabs/InventoryPopup", &Owner());
     inventoryPopup->Find("Close").OnTap([this] { CloseInventoryBtnClicked(); });
     // A slot opens its list without laying out the header strip, which shows only once the inventory button has.
@@ -532,7 +532,7 @@ void View::ShowList(Outfit type)
 
 void View::InventoryPopupCellClicked(int index, Outfit type)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const Piece picked = PiecesOf(type).at(index);
     EquipItemToCharacter(type, picked.item, picked.title, picked.imageName);
     CloseInventory();
@@ -540,7 +540,7 @@ void View::InventoryPopupCellClicked(int index, Outfit type)
 
 void View::CloseInventoryBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     CloseInventory();
 }
 
@@ -613,7 +613,7 @@ void View::HideAllHandhelds()
 void View::CloseBtnClicked()
 {
     _isInventoryViewShown = false;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     OnPlayerVisualRefreshed.Raise();
     Owner().Destroy();
 }
@@ -653,14 +653,14 @@ void CharacterAndInventoryHUDView::Start()
 void CharacterAndInventoryHUDView::CloseBtnClicked()
 {
     engine::Log("Close btn clicked");
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1);
 }
 
 // The screenshot is put into the share picture once it has loaded, and goes to the share sheet.
 void CharacterAndInventoryHUDView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePictureShownIn(sharePictureHolder);
 }
 

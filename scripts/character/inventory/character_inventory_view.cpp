@@ -105,14 +105,14 @@ void CharacterInventoryView::CellClicked(int index)
 
 void CharacterInventoryView::ShowAddCustomAction()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     CustomActionsListController(_actionsInteractionsStructureData).SetupControllerAndSpawnView();
 }
 
 void CharacterInventoryView::CloseBtnClicked()
 {
     // The close sound is the main screen's, and only heard when that screen was found as the view opened.
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();

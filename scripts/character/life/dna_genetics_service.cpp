@@ -19,7 +19,7 @@ double Inherit(CharacterStatsDataType stat, double fathers, double mothers)
     switch (SharedRandom().Next(1, 7)) {
     case 1:
     case 2: return (fathers + mothers) * 0.5;
-    case 3: return Chance::GetRandomizedStat(stat == Health);
+    case 3: return Chance().GetRandomizedStat(stat == Health);
     case 4: return fathers;
     case 5: return mothers;
     default:
@@ -36,9 +36,9 @@ Ref<CharacterStatsData> DNAGeneticsService::CreateNewCharacterCharacteristicsDNA
 {
     const auto stats = New<CharacterStatsData>();
     for (const auto stat : {Health, Happiness, Intellect, Looks})
-        stats->Set(stat, Chance::GetRandomizedStat(stat == Health));
+        stats->Set(stat, Chance().GetRandomizedStat(stat == Health));
     for (const auto trait : Traits)
-        stats->Set(trait, Chance::GetRandomizedStat0_100());
+        stats->Set(trait, Chance().GetRandomizedStat0_100());
     return stats;
 }
 

@@ -62,10 +62,11 @@ Ref<TovrennaCharacter> CreateParent(GenderType gender, int tooOld, const ChooseN
 
 bool MightWalkOut(const Ref<TovrennaCharacter>& parent)
 {
+    Chance chance;
     const CharacterStatsData& stats = *parent->CharacterStatsData();
-    return (Chance::GetRandomChanceBoolOutOf100TargetLow(stats.Responsibility()) &&
-            Chance::GetRandomChanceBoolOutOf100TargetLow(stats.Loyalty())) ||
-           Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Craziness());
+    return (chance.GetRandomChanceBoolOutOf100TargetLow(stats.Responsibility()) &&
+            chance.GetRandomChanceBoolOutOf100TargetLow(stats.Loyalty())) ||
+           chance.GetRandomChanceBoolOutOf100TargetHigh(stats.Craziness());
 }
 
 // At most one parent leaves. Those who both stay are partners.
@@ -254,7 +255,7 @@ void LifeDataService::GenerateCharacterSocietyClass(const Ref<TovrennaCharacter>
 
 GenderType LifeDataService::GenerateRandomGender()
 {
-    return Chance::GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
+    return Chance().GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
 }
 
 Ref<CharacterParentsData> LifeDataService::GenerateCharacterParentsData(const Ref<MainCharacter>& mainCharacter,
@@ -311,15 +312,16 @@ void LifeDataService::CreateNewLifeFirstPreconditions(const Ref<MainCharacter>& 
 void LifeDataService::CreateNewLifeFirstRelationships(const Ref<MainCharacter>& user, CountryCodeType countryCodeType,
                                                       const std::string& countryName)
 {
+    Chance chance;
     const auto father = user->CharacterParentsData()->FatherCharacter();
     const auto mother = user->CharacterParentsData()->MotherCharacter();
     user->CharacterRelationshipsData()->AddToRelationshipsList(father);
     user->CharacterRelationshipsData()->AddToRelationshipsList(mother);
 
     const bool isFatherFertile =
-        Chance::GetRandomChanceBoolOutOf100TargetHigh(father->CharacterStatsData()->Fertility());
+        chance.GetRandomChanceBoolOutOf100TargetHigh(father->CharacterStatsData()->Fertility());
     const bool isMotherFertile =
-        Chance::GetRandomChanceBoolOutOf100TargetHigh(mother->CharacterStatsData()->Fertility());
+        chance.GetRandomChanceBoolOutOf100TargetHigh(mother->CharacterStatsData()->Fertility());
     if (!isFatherFertile || !isMotherFertile)
         return;
     const int sisters = SharedRandom().Next(3);

@@ -34,8 +34,12 @@ constexpr std::pair<Cause, std::string_view> CauseTexts[] = {{Cause::OldAge, "Ol
                                                              {Cause::HighCraziness, "High Craziness"}};
 using Person = LifeEventService::Person;
 
-constexpr auto HighRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
-constexpr auto LowRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow;
+constexpr auto HighRoll = [](double statValue) {
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(statValue);
+};
+constexpr auto LowRoll = [](double statValue) {
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(statValue);
+};
 
 constexpr int MostChildrenOfAChild = 2;
 constexpr int MostSiblings = 5;

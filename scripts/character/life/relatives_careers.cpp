@@ -19,8 +19,12 @@ namespace {
 using Life = LifeEventService;
 using Person = Life::Person;
 
-constexpr auto HighRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
-constexpr auto LowRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow;
+constexpr auto HighRoll = [](double statValue) {
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(statValue);
+};
+constexpr auto LowRoll = [](double statValue) {
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(statValue);
+};
 
 const CurrentOccupationData& OccupationOf(const Person& person)
 {
@@ -167,7 +171,7 @@ bool LifeEventService::CheckIfCharacter_NeedsToBePromotedAtWork(const Person& pe
 {
     if (!CheckIfCharacter_HasFullTimeWork(person))
         return false;
-    const bool isOnMerit = ProbabilityAndRandomizerService::GetRandom5050Chance();
+    const bool isOnMerit = ProbabilityAndRandomizerService().GetRandom5050Chance();
     return isOnMerit ? HighRoll(OccupationOf(person).PerformanceTotalValue()) : OccupationOf(person).YearsActive() > 3;
 }
 

@@ -28,11 +28,11 @@ std::string PetDataService::DrawName(bool isDog, bool isMale)
 
 void PetDataService::DrawStats(PetCharacter& pet)
 {
-    using Chance = ProbabilityAndRandomizerService;
-    pet.SetHappiness(Chance::GetRandomizedStat(false));
-    pet.SetHealth(Chance::GetRandomizedStat(true));
-    pet.SetIntellect(Chance::GetRandomizedStat(false));
-    pet.SetRelationshipWithMainCharacterStat(Chance::GetRandomizedStat(false));
+    ProbabilityAndRandomizerService chance;
+    pet.SetHappiness(chance.GetRandomizedStat(false));
+    pet.SetHealth(chance.GetRandomizedStat(true));
+    pet.SetIntellect(chance.GetRandomizedStat(false));
+    pet.SetRelationshipWithMainCharacterStat(chance.GetRandomizedStat(false));
 }
 
 void PetDataService::AddPetToCharacterData(const Ref<TovrennaCharacter>& character,

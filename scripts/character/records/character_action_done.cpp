@@ -24,8 +24,8 @@ constexpr int TriesThatWearDownWillpower = 4;
 int DrawAllowedTries(const CharacterStatsData& stats)
 {
     const int tries = SharedRandom().Next(2, 5);
-    const bool perseveres = Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Willpower()) ||
-                            Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Discipline());
+    const bool perseveres = Chance().GetRandomChanceBoolOutOf100TargetHigh(stats.Willpower()) ||
+                            Chance().GetRandomChanceBoolOutOf100TargetHigh(stats.Discipline());
     return perseveres ? SharedRandom().Next(3, 6) : tries;
 }
 

@@ -54,7 +54,7 @@ void CharacterStatsData::Set(CharacterStatsDataType stat, double value)
 void CharacterStatsData::GenerateRandomStats()
 {
     for (const Slot& slot : Slots)
-        Set(slot.stat, ProbabilityAndRandomizerService::GetRandomizedStat(false));
+        Set(slot.stat, ProbabilityAndRandomizerService().GetRandomizedStat(false));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

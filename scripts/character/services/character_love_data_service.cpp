@@ -114,7 +114,7 @@ CharacterLoveDataService::PartnersWish CharacterLoveDataService::CheckIfPartnerW
     const auto partner = FindPartner(player);
     if (!AgeRules::AreBothAdults(player, partner))
         return {};
-    const bool isEager = Chance::GetRandomChanceBoolOutOf100TargetHigh(partner->CharacterStatsData()->Fertility());
+    const bool isEager = Chance().GetRandomChanceBoolOutOf100TargetHigh(partner->CharacterStatsData()->Fertility());
     if (SharedRandom().Next(isEager ? 10 : 30) != 1)
         return {};
     return {true, partner};
@@ -122,12 +122,13 @@ CharacterLoveDataService::PartnersWish CharacterLoveDataService::CheckIfPartnerW
 
 bool CharacterLoveDataService::CheckIfCharacterHasAffectionToPlayer(const Ref<TovrennaCharacter>& person)
 {
+    Chance chance;
     const auto player = CharacterService::GET_MainCharacterData();
     const auto& stats = *player->CharacterStatsData();
     const double closeness = person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
-    return AgeRules::CanDate(player, person) && Chance::GetRandomChanceBoolOutOf100TargetHigh(closeness) &&
-           Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Looks()) &&
-           Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Athleticism());
+    return AgeRules::CanDate(player, person) && chance.GetRandomChanceBoolOutOf100TargetHigh(closeness) &&
+           chance.GetRandomChanceBoolOutOf100TargetHigh(stats.Looks()) &&
+           chance.GetRandomChanceBoolOutOf100TargetHigh(stats.Athleticism());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

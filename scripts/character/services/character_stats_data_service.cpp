@@ -16,14 +16,15 @@ constexpr int LastAgeOfSteadyHealth = 65;
 // The toss of a coin decides between a rise and a fall, each of nothing up to the given size.
 int Drift(int largestRise = 3, int largestFall = 3)
 {
-    return Chance::GetRandom5050Chance() ? SharedRandom().Next(largestRise + 1) : -SharedRandom().Next(largestFall + 1);
+    return Chance().GetRandom5050Chance() ? SharedRandom().Next(largestRise + 1)
+                                          : -SharedRandom().Next(largestFall + 1);
 }
 
 using PetWriter = void (PetCharacter::*)(double);
 
 void DriftPetStat(PetCharacter& pet, PetWriter increase, PetWriter decrease)
 {
-    const PetWriter write = Chance::GetRandom5050Chance() ? increase : decrease;
+    const PetWriter write = Chance().GetRandom5050Chance() ? increase : decrease;
     (pet.*write)(SharedRandom().Next(4));
 }
 
@@ -127,7 +128,7 @@ void CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterS
     const Ref<TovrennaCharacter>& character)
 {
     auto& relation = *character->CharacterRelationshipsData();
-    if (Chance::GetRandom5050Chance()) {
+    if (Chance().GetRandom5050Chance()) {
         relation.IncreaseRelationshipWithMainCharacter(SharedRandom().Next(4));
         return;
     }
@@ -155,16 +156,17 @@ bool CharacterStatsDataService::ChangeStatAccordingToCharacterOtherStatsAndSeeIf
     if (stat != Stat::Happiness)
         return true;
     auto& stats = *character->CharacterStatsData();
-    const bool isPleased = Chance::GetRandomChanceBoolOutOf100TargetLow(stats.Kindness());
+    const bool isPleased = Chance().GetRandomChanceBoolOutOf100TargetLow(stats.Kindness());
     stats.IncreaseHappiness(isPleased ? change : -change);
     return isPleased;
 }
 
 bool CharacterStatsDataService::CheckIfShouldGetJobEasily(const Ref<TovrennaCharacter>& character)
 {
+    Chance chance;
     const auto& stats = *character->CharacterStatsData();
-    return Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Professionalism()) &&
-           Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Discipline());
+    return chance.GetRandomChanceBoolOutOf100TargetHigh(stats.Professionalism()) &&
+           chance.GetRandomChanceBoolOutOf100TargetHigh(stats.Discipline());
 }
 
 // The very young and the old hit more softly, but never for nothing.

@@ -67,7 +67,7 @@ std::vector<Ref<Ailment>> PassYear(std::vector<Ref<Ailment>>& ailments)
 void RiskFallingIll(const TovrennaCharacter& player)
 {
     const CharacterIllnessType illness = SharedRandom().Pick(EverydayIllnesses);
-    const int odds = Chance::GetRandomChanceBoolOutOf100TargetLow(player.CharacterStatsData()->Karma()) ? 5 : 20;
+    const int odds = Chance().GetRandomChanceBoolOutOf100TargetLow(player.CharacterStatsData()->Karma()) ? 5 : 20;
     if (SharedRandom().Next(odds) == 1)
         HealthPopupDataService().EnqueuePopupData_NewIllnessOrInjury(illness, CharacterIllnessSubType::Illness);
 }
@@ -116,7 +116,7 @@ Ref<TovrennaCharacter> CreateBaby(const Ref<TovrennaCharacter>& father, const Re
     baby->CharacterPersonalData()->SetLastName(father->LastName());
     baby->CharacterParentsData()->SetFatherCharacter(father);
     baby->CharacterParentsData()->SetMotherCharacter(mother);
-    baby->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(Chance::GetRandomizedStat(false));
+    baby->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(Chance().GetRandomizedStat(false));
     return baby;
 }
 

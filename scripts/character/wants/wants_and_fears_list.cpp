@@ -23,14 +23,14 @@ void WantsAndFearsListView::Awake()
 // The screenshot goes to the main screen's holder, and without a main screen there is nothing to share.
 void WantsAndFearsListView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }
 
 void WantsAndFearsListView::CellClicked(int index, SectionType sectionType) const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log("Index clicked: " + std::to_string(index));
     engine::Log(std::string("Section Type clicked: ") +
                 (sectionType == SectionType::Assigned ? "Assigned" : "Unassigned"));
@@ -39,7 +39,7 @@ void WantsAndFearsListView::CellClicked(int index, SectionType sectionType) cons
 void WantsAndFearsListView::CloseBtnClicked()
 {
     // The close sound is the main screen's, and only heard when that screen was found as the list opened.
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();

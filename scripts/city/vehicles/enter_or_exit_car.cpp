@@ -762,7 +762,7 @@ void EnterOrExitCar::ExitTheCar()
         InventoryBtn().SetVisible(true);
         hud->Find("InteractBtn").SetVisible(true);
     }
-    const bool stick = SettingsDataService::GetStatus_JoystickMode();
+    const bool stick = SettingsDataService().GetStatus_JoystickMode();
     EnableCombatJoystick(stick);
     CitySceneManager::isJoystickShown = stick;
     if (_playerObject)

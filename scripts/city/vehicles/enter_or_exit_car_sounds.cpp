@@ -57,7 +57,7 @@ void EnterOrExitCar::ResetEngineSound()
 void EnterOrExitCar::PlayCarIgnitionSound()
 {
     if (carIginitionSoundObj && car && _playerObject.Get() == car.Get())
-        SoundService::PlaySoundFromGameObjectAudioSource(carIginitionSoundObj->Owner());
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource(carIginitionSoundObj->Owner());
 }
 
 void EnterOrExitCar::PlayCarBrakeSound()
@@ -99,7 +99,7 @@ void EnterOrExitCar::HonkBtnPressed()
 {
     const PlayerCharacter* player = Player();
     if (_hornSound && player && player->IsPlayerDrivingCar())
-        SoundService::PlaySoundFromGameObjectAudioSource(_hornSound->Owner());
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource(_hornSound->Owner());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -53,12 +53,13 @@ void EnterOrExitCar::ShowNextCarToStealPopup(const std::string& carImg, bool isF
                                     ? "Find this car to steal."
                                     : "Great! Here is your " + CharacterService::GET_MainCharacterData()->Currency() +
                                           "1,000\n Now go and find the next car.";
-    stealCarPopup = ConfirmDialogUI::Ask({.Title = "Mission",
-                                          .Message = message,
-                                          .icon = carImg,
-                                          .PositiveButtonText = "Ok",
-                                          .NegativeButtonText = "",
-                                          .PositiveButtonClickAction = VibrationService::VibrateHaptic});
+    stealCarPopup =
+        ConfirmDialogUI::Ask({.Title = "Mission",
+                              .Message = message,
+                              .icon = carImg,
+                              .PositiveButtonText = "Ok",
+                              .NegativeButtonText = "",
+                              .PositiveButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
     if (stealCarPopup)
         stealCarPopup->SetLargeIcon();
 }

@@ -402,7 +402,7 @@ void RaceTrackView::Awake()
         race->SaluteText = Find("SaluteText");
     }
     Find("Close").OnTap([] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         DrivingInput::SetStick(0, 0);
         PlayerVehicle::Set(nullptr);
         MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.4f);

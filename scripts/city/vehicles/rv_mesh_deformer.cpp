@@ -117,7 +117,7 @@ void RVMeshDeformer::FixedUpdate()
     }
     impactcount = 0;
     pointtoverts = vertexvelocity = engine::Vec3(0);
-    const float jitter = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(-0.4f, 0.4f);
+    const float jitter = ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(-0.4f, 0.4f);
     impactposition = engine::Clock::Time() + jitter * 0.2f;
 }
 

@@ -364,7 +364,7 @@ void VehicleFrontTrigger::PlayHornSound()
 {
     GetHornSoundIfNeeded();
     if (hornSound && hornSound->Get<engine::AudioSource>())
-        SoundService::PlaySoundFromGameObjectAudioSourceOnce(*hornSound);
+        SoundService::Instance().PlaySoundFromGameObjectAudioSourceOnce(*hornSound);
 }
 
 // The car's own horn; a trigger on no car takes the scene's. The scene's "HornSound" is the player's own horn among

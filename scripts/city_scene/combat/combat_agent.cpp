@@ -268,7 +268,7 @@ void CombatAgent::Chase(Object& target, float deltaTime)
 void CombatAgent::Attack(Object& target)
 {
     auto& random = SharedRandom();
-    untilNextAttack = std::max(0.35f, ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(
+    untilNextAttack = std::max(0.35f, ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(
                                           std::min(minMeleeAttackSpeed, maxMeleeAttackSpeed),
                                           std::max(minMeleeAttackSpeed, maxMeleeAttackSpeed)));
     const MeleeAttack attack = meleeAttacks.empty() ? MeleeAttack{} : random.Pick(meleeAttacks);
@@ -301,7 +301,7 @@ void CombatAgent::Shoot(Object& target)
 {
     auto& random = SharedRandom();
     untilNextAttack =
-        ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(minFireInterval, maxFireInterval);
+        ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(minFireInterval, maxFireInterval);
     if (animator) {
         const auto count = animations.counts.find(AnimationFamily::RangedAttack);
         const int shots = count == animations.counts.end() ? 0 : count->second;

@@ -46,7 +46,7 @@ void CombatSoundsHelper::Awake()
 void CombatSoundsHelper::Play(const Handle<engine::Object>& sound)
 {
     if (sound)
-        SoundService::PlaySoundFromGameObjectAudioSource(*sound);
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource(*sound);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -41,8 +41,8 @@ int DrawReport(const TovrennaCharacter& opponent)
 {
     const auto tellsOn = [&] {
         const CharacterStatsData& stats = *opponent.CharacterStatsData();
-        return Chance::GetRandomChanceBoolOutOf100TargetLow(stats.Kindness()) &&
-               Chance::GetRandomChanceBoolOutOf100TargetLow(stats.Integrity());
+        return Chance().GetRandomChanceBoolOutOf100TargetLow(stats.Kindness()) &&
+               Chance().GetRandomChanceBoolOutOf100TargetLow(stats.Integrity());
     };
     const auto player = CharacterService::GET_MainCharacterData();
     const bool isAtSchool = player->Age() >= 6 && player->Age() <= 17 &&
@@ -55,7 +55,7 @@ int DrawReport(const TovrennaCharacter& opponent)
     } else if (isAtSchool && tellsOn()) {
         report = SchoolReport;
     }
-    if (Chance::GetRandomChanceBoolOutOf100TargetHigh(player->CharacterStatsData()->Karma()))
+    if (Chance().GetRandomChanceBoolOutOf100TargetHigh(player->CharacterStatsData()->Karma()))
         report = NoReport;
     return report;
 }

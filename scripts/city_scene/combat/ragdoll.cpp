@@ -575,7 +575,7 @@ void RagdollOnOff::OnHitByCar(Object& car)
     RagdollModeOn();
     if (isPlayersCar)
         engine::MessageBus::Send(_pedestrianFleeFromPlayer, _pedestrianFleeFromPlayer);
-    const float damage = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(5, 10);
+    const float damage = ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(5, 10);
     StartRoutine(AddDamage(damage, 1, true));
 }
 
@@ -598,7 +598,7 @@ void RagdollOnOff::DamageAI()
     TurnOffWalking();
     const float damage = SceneHelperService::IfSceneIsMain()
                              ? 130.f
-                             : ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(10, 30);
+                             : ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(10, 30);
     StartRoutine(AddDamage(damage, 0.25f, false));
     PlayAIGetHitAnimation();
 }

@@ -381,7 +381,7 @@ void ShootingAIScript::AttackEvent()
 void ShootingAIScript::PlayShootingSound()
 {
     if (shootingSound)
-        SoundService::PlaySoundFromAudioSource_OneShot(*shootingSound);
+        SoundService::Instance().PlaySoundFromAudioSource_OneShot(*shootingSound);
     if (bulletShellSound)
         StartRoutine(DropBulletShell());
 }
@@ -796,7 +796,7 @@ void ShootingAIScript::ShowPoliceArrestPopup(std::string reason)
                           .NegativeButtonText = "Run",
                           .PositiveButtonClickAction =
                               [self = Handle<ShootingAIScript>(this), reason] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   PoliceOfficer::SurrenderToPolice(reason);
                                   if (self)
                                       self->_isCurrentlyOpeningPlayersCar = false;
@@ -805,7 +805,7 @@ void ShootingAIScript::ShowPoliceArrestPopup(std::string reason)
                               },
                           .NegativeButtonClickAction =
                               [self = Handle<ShootingAIScript>(this)] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   if (!self)
                                       return;
                                   self->_isCurrentlyOpeningPlayersCar = false;

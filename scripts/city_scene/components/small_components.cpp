@@ -60,7 +60,7 @@ void PickupItem::ShowAnimationAndDestroyItem(std::string itemSuccessText, std::s
     if (animator)
         animator->SetTrigger("TRIGGER_ANIMATE_ICON");
     if (itemPickupSound)
-        SoundService::PlaySoundFromAudioSource_OneShot(*itemPickupSound);
+        SoundService::Instance().PlaySoundFromAudioSource_OneShot(*itemPickupSound);
     StartRoutine(HideAndDestroy());
 }
 

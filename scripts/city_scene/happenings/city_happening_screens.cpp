@@ -66,14 +66,14 @@ void CityHappeningCategoriesView::Start()
 
 void CityHappeningCategoriesView::CellClicked(int row)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     CityHappeningListController().SetupControllerAndSpawnView(
         _happeningLocations.at(static_cast<size_t>(row)).CategoryType());
 }
 
 void CityHappeningCategoriesView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }
@@ -166,7 +166,7 @@ void CityHappeningListView::Start()
 
 void CityHappeningListView::CellClicked(int row)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (Age() > 14)
         controller.ProcessAndLoadCityHappening(_happenings.at(static_cast<size_t>(row)));
     else
@@ -175,7 +175,7 @@ void CityHappeningListView::CellClicked(int row)
 
 void CityHappeningListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }

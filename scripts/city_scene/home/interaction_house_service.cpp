@@ -161,7 +161,7 @@ void InteractionHouseService::InteractWith_ExitToCityWithCar(Object&, Object* ca
         [ignition, car = std::move(carPrefabName)] {
             if (ignition)
                 if (auto* sound = ignition->Get<engine::AudioSource>())
-                    SoundService::PlaySoundFromAudioSource_OneShot(*sound);
+                    SoundService::Instance().PlaySoundFromAudioSource_OneShot(*sound);
             Globals().HOUSE_CAR_PREFAB_NAME = car;
             Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
             if (HUDScript* hud = HUDScript::Instance())

@@ -75,7 +75,7 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
          .NegativeButtonText = "Cancel",
          .PositiveButtonClickAction =
              [person, other] {
-                 VibrationService::VibrateHaptic();
+                 VibrationService::Instance().VibrateHaptic();
                  DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
                  HideCloseUp();
                  // Nothing else lets the two walk on, so they would stand frozen in the street after the screen.
@@ -84,7 +84,7 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
              },
          .NegativeButtonClickAction =
              [other] {
-                 VibrationService::VibrateHaptic();
+                 VibrationService::Instance().VibrateHaptic();
                  HideCloseUp();
                  ItemInteraction::StopInteractionWithOtherCharacter(other.Get());
              },

@@ -272,7 +272,7 @@ void ItemInteraction::InteractWithItem(const engine::RayHit& hit)
     for (const BranchSpec& branch : Branches()) {
         if (!Matches(branch, object))
             continue;
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         const Handle<Object> tapped = object;
         branch.run(*this, object);
         if (branch.flashes && tapped)

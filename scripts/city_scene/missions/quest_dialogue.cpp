@@ -35,13 +35,13 @@ void ShowQuestGiversInTheDialogBox()
                               .NegativeButtonText = talk.decline,
                               .PositiveButtonClickAction =
                                   [accept = talk.onAccept] {
-                                      VibrationService::VibrateHaptic();
+                                      VibrationService::Instance().VibrateHaptic();
                                       if (accept)
                                           accept();
                                   },
                               .NegativeButtonClickAction =
                                   [decline = talk.onDecline] {
-                                      VibrationService::VibrateHaptic();
+                                      VibrationService::Instance().VibrateHaptic();
                                       if (decline)
                                           decline();
                                   }});

@@ -60,7 +60,7 @@ void QuestsListView::SetupCells()
 // The close sound is the main screen's, heard only when the list lies over it.
 void QuestsListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -70,7 +70,7 @@ void QuestsListView::CloseBtnClicked()
 // The picture is taken and shown in the main screen's share holder, then shared; without the main screen, nothing.
 void QuestsListView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }
@@ -83,7 +83,7 @@ void QuestsListView::InitData()
 
 void QuestsListView::CellClicked(int index)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // A row past the list would read past its records: an obvious fault, so such a tap asks nothing.
     if (index < 0 || index >= static_cast<int>(_cellViews.size()))
         return;

@@ -135,7 +135,7 @@ void JoystickHelper::Start()
 {
     if (engine::Object* lens = engine::World::FindByTag("MainCamera"))
         cameraToUse = lens->Get<engine::Camera>();
-    if (SettingsDataService::GetStatus_JoystickMode())
+    if (SettingsDataService().GetStatus_JoystickMode())
         StartRoutine(ShowWhenSettled());
 }
 
@@ -196,7 +196,7 @@ void JoystickHelper::EnableJoystick(bool enable)
     const bool wasShown = joystick.IsVisible();
     isJoystickEnabled = wasShown;
     if (enable) {
-        if (wasShown && !SettingsDataService::GetStatus_JoystickMode())
+        if (wasShown && !SettingsDataService().GetStatus_JoystickMode())
             return;
         isJoystickEnabled = true;
         joystick.SetVisible(true);
@@ -210,7 +210,7 @@ void JoystickHelper::EnableJoystick(bool enable)
     }
     if (!wasShown)
         return;
-    if (!SettingsDataService::GetStatus_JoystickMode()) {
+    if (!SettingsDataService().GetStatus_JoystickMode()) {
         UpdateJoystickPosition(false);
         joystick.SetVisible(false);
     }

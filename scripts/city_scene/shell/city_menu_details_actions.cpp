@@ -124,7 +124,7 @@ void CityMenuDetailsActionsView::SetupActionCells()
 void CityMenuDetailsActionsView::CellClicked(int index)
 {
     BusinessDataService businessDataService;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!RunsBusinesses() || index < 0 || index >= engine::Count(_cellViews))
         return;
     // A company sold or closed since the menu opened is no longer found, and the tap does nothing.
@@ -139,14 +139,14 @@ void CityMenuDetailsActionsView::CellClicked(int index)
 // questions over whatever screen is open, so no object is made here and no parent is handed over.
 void CityMenuDetailsActionsView::CellClickedActions(int index)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     InteractionsService::ExecuteInteractionActivity_CityMenu(_interactionsStructureData.at(index).InteractionType());
 }
 
 void CityMenuDetailsActionsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroy();
 }

@@ -146,7 +146,7 @@ Routine HUDQuestInfoPanel::QuestDoneBeat()
 
 void HUDQuestInfoPanel::HeaderCellClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     ConfirmDialogUI::Ask({.Title = "Stop Tutorial",
                           .Message = "Do you want to stop tutorial?",
                           .icon = "Icons/QuestionIcons/iconQuestions_high_05",
@@ -154,7 +154,7 @@ void HUDQuestInfoPanel::HeaderCellClicked()
                           .NegativeButtonText = "Cancel",
                           .PositiveButtonClickAction =
                               [self = Handle<HUDQuestInfoPanel>(this)] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   if (!self)
                                       return;
                                   if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
@@ -163,7 +163,7 @@ void HUDQuestInfoPanel::HeaderCellClicked()
                                   self->mainHolder.SetVisible(false);
                                   CharacterService::SaveMainCharacterDataToFile();
                               },
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -380,13 +380,13 @@ void HUDScript::ActivateBtnClicked()
 {
     engine::Log("ActivateBtnClicked");
     engine::Log("Interaction Btn Clicked");
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     OnInteractionEvent.Raise();
 }
 
 void HUDScript::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     ShowPopupToGoToMainStoryScreen();
 }
 
@@ -501,7 +501,7 @@ Routine HUDScript::PlayAmbient(bool start)
     co_await engine::Seconds(0.3f);
     if (!start) {
         if (_ambientSoundObj)
-            SoundService::StopSoundFromGameObjectAudioSource_Loop(_ambientSoundObj.Get());
+            SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(_ambientSoundObj.Get());
         co_return;
     }
     if (ambientSounds.empty())
@@ -509,7 +509,7 @@ Routine HUDScript::PlayAmbient(bool start)
     const std::string& scene = _currentSceneName;
     const auto loop = [](const Handle<engine::Object>& sound) {
         if (sound)
-            SoundService::PlaySoundFromGameObjectAudioSource_Loop(sound.Get());
+            SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(sound.Get());
     };
     // Indoors the first sound plays, and is not the one a stop silences: that is only the town's, drawn at random.
     if (engine::Contains(scene, "House") || engine::Contains(scene, "Business")) {
@@ -538,7 +538,7 @@ Routine HUDScript::BlockMinimapFor(float seconds)
 void HUDScript::ShowBusinessMenu()
 {
     engine::Log("show business menu");
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     OnTutorialBusinessMenuButtonPressed.Raise();
     // A finger on the menu is no touch on the office floor, and the editor's pause ends with the menu.
     if (GridPlacerManager* editor = GridPlacerManager::Instance()) {
@@ -559,14 +559,14 @@ void HUDScript::ShowBusinessMenu()
 
 void HUDScript::ShowPrisonMenu()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log("show prison menu");
     DynamicDetailsActionsController(DetailsViewType::Prison, "Prison").SetupControllerAndSpawnView();
 }
 
 void HUDScript::ShowItemSelectionPopup()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     GridPlacerManager* editor = GridPlacerManager::Instance();
     if (!editor)
         return;
@@ -595,7 +595,7 @@ void HUDScript::CharInventoryBtnClicked()
 // goes to the share sheet, which on a desktop says where it went.
 void HUDScript::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePicture([hud = Handle<HUDScript>(*this)](const std::string& picture) {
         if (hud)
             hud->ScreenshotCaptured(picture);
@@ -625,12 +625,12 @@ void HUDScript::MinimapBtnClicked()
 // The stick's switch is one button that turns the setting over.
 void HUDScript::JoystickBtnClicked()
 {
-    EnableJoystickMode(!SettingsDataService::GetStatus_JoystickMode());
+    EnableJoystickMode(!SettingsDataService().GetStatus_JoystickMode());
 }
 
 void HUDScript::EnableJoystickMode(bool isEnabled)
 {
-    SettingsDataService::ToggleJoystickMode(isEnabled);
+    SettingsDataService().ToggleJoystickMode(isEnabled);
     if (JoystickHelper* joystick = _joystickHelper.Get())
         joystick->EnableJoystick(isEnabled);
 }

@@ -205,7 +205,7 @@ void ActionsListView::GrayOutCellIfNeeded(Widget cell, int ageRequired) const
 
 void ActionsListView::CellClicked(int index, int section)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // The tap sound is the game's one synthesised button sound, which the sound service plays for every list in place
     // of a clip of the list's own.
     SoundService::PlaySound(Sounds::Button);
@@ -240,7 +240,7 @@ void ActionsListView::CellClicked(int index, int section)
 
 void ActionsListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     if (_gameManager)
@@ -265,14 +265,14 @@ void ActionsListView::CloseAndDestroyWithDelay()
 
 void ActionsListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }
 
 void ActionsListView::ShowAddCustomAction() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     MenuEntries offered = _actionsInteractionsStructureData;
     offered.insert(offered.end(), _cityInteractionsStructureData.begin(), _cityInteractionsStructureData.end());
     CustomActionsListController(std::move(offered)).SetupControllerAndSpawnView();

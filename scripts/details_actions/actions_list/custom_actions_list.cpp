@@ -26,7 +26,7 @@ Ref<CustomAction> ActionIn(int slot)
 // An empty action clears the slot.
 void Put(int slot, const Ref<CustomAction>& action)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const auto player = CharacterService::GET_MainCharacterData();
     if (!player->CustomActionData()) {
         if (!action)
@@ -115,7 +115,7 @@ Routine CustomActionsListView::CoroutineToShowCells()
 // The tap is felt before it is logged.
 void CustomActionsListView::CellClicked(int index, SectionType section) const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log(fmt::format("Index clicked: {}", index));
     engine::Log(fmt::format("Section Type clicked: {}", section == SectionType::Assigned ? "Assigned" : "Unassigned"));
     if (section == SectionType::Unassigned)
@@ -140,7 +140,7 @@ void CustomActionsListView::AskWhereToAssign(int index) const
                           .NegativeButtonText = SlotNames[0],
                           .PositiveButtonClickAction = [action] { Put(1, action); },
                           .NegativeButtonClickAction = [action] { Put(0, action); },
-                          .CloseButtonClickAction = VibrationService::VibrateHaptic});
+                          .CloseButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 void CustomActionsListView::AskToDelete(int slot)
@@ -151,13 +151,13 @@ void CustomActionsListView::AskToDelete(int slot)
                           .Message = fmt::format("Do you want to delete this action from ${}?", SlotNames.at(slot)),
                           .NegativeButtonText = "Cancel",
                           .PositiveButtonClickAction = [slot] { Put(slot, {}); },
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic,
-                          .CloseButtonClickAction = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); },
+                          .CloseButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 void CustomActionsListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -167,7 +167,7 @@ void CustomActionsListView::CloseBtnClicked()
 // The screenshot goes to the main screen's picture holder, then to the share sheet.
 void CustomActionsListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

@@ -101,7 +101,7 @@ private:
 
     void ChangeOwnershipBtnClicked() const
     {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (_scrollViewText.empty())
             return SupportPopup::LoadAndShowSupportPopupInfo("Choose New Owner", "Choose who will own this asset.");
         // A person without an identity is handed nothing, an obvious fault mended: an empty identity is held by every

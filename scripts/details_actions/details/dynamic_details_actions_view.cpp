@@ -566,7 +566,7 @@ void DynamicDetailsActionsView::RemoveReturnBtnIfNeeded(InteractionType type) co
 
 void DynamicDetailsActionsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     if (_gameManager)
@@ -594,7 +594,7 @@ void DynamicDetailsActionsView::CloseAndDestroyWithDelay()
 // A screen closed before its picture came back takes none.
 void DynamicDetailsActionsView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePicture([self = Handle<DynamicDetailsActionsView>(this)](const std::string& picture) {
         if (self)
             self->ScreenshotCaptured(picture);
@@ -610,7 +610,7 @@ void DynamicDetailsActionsView::ScreenshotCaptured(const std::string& picture) c
 
 void DynamicDetailsActionsView::ShowAddCustomAction() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     CustomActionsListController(_interactionsStructureData, _viewController->Model.CharacterInUse,
                                 _viewController->Model.PetCharacterInUse)
         .SetupControllerAndSpawnView();

@@ -112,7 +112,7 @@ void AssetsOrOccupationView::CloseBtnClicked()
 
 void AssetsOrOccupationView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

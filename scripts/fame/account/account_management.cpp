@@ -112,7 +112,7 @@ public:
                               .PositiveButtonClickAction = [self = Ref(this)] { self->Apply(); },
                               .NegativeButtonClickAction =
                                   [] {
-                                      VibrationService::VibrateHaptic();
+                                      VibrationService::Instance().VibrateHaptic();
                                       Close();
                                   }});
     }
@@ -120,7 +120,7 @@ public:
 private:
     void Apply()
     {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         const std::string name(ShownName(account->PlatformType()));
         const auto fill = [&](const char* pattern) { return fmt::format(fmt::runtime(pattern), name); };
         isSuccess = IsPlayerFamous() || account->FollowersCount() >= application.threshold;
@@ -194,7 +194,7 @@ public:
         if (known)
             account->IncreaseFollowers(Packages[_indexOfContent].followers);
 
-        const bool isClean = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
+        const bool isClean = ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(
             Player()->CharacterStatsData()->Karma());
         const bool isBanned = isClean ? SharedRandom().Next(0, 7) == 1 : SharedRandom().Next(0, 3) == 1;
         const std::string name = ShownPlatformName();
@@ -240,7 +240,7 @@ public:
                               .PositiveButtonClickAction = [self = Ref(this)] { self->CancelAccount(); },
                               .NegativeButtonClickAction =
                                   [] {
-                                      VibrationService::VibrateHaptic();
+                                      VibrationService::Instance().VibrateHaptic();
                                       Close();
                                   }});
     }
@@ -248,7 +248,7 @@ public:
 private:
     void CancelAccount() const
     {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         const std::string name(ShownName(account->PlatformType()));
         const auto count = [](int64_t value) { return engine::FormatGrouped(value); };
         const int64_t posts = static_cast<int64_t>(account->Posts().size());

@@ -44,7 +44,7 @@ bool IsAnsweredByTheFamous(const SocialMediaPlatform& account)
     if (!fame || !fame->IsFamous())
         return reachesThem;
     const bool isHeard =
-        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(SocialMediaManager::PopularityLevel());
+        ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(SocialMediaManager::PopularityLevel());
     return reachesThem || isHeard;
 }
 

@@ -48,7 +48,7 @@ size_t CelebrityOfferActivity::LastIfOutside(int position, size_t count)
 
 bool CelebrityOfferActivity::IsTurnedDown(float popularity)
 {
-    return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(engine::ToInt(popularity)) &&
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(engine::ToInt(popularity)) &&
            SharedRandom().Next(0, 3) == 1;
 }
 

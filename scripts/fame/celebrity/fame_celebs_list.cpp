@@ -124,7 +124,7 @@ void FameCelebsListView::CloseAndDestroyWithDelay()
 // screen nothing is shared.
 void FameCelebsListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

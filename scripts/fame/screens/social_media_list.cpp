@@ -119,7 +119,7 @@ void SocialMediaListView::SetupCells()
 // once, without a fade, and leaves the Return history as it was.
 void SocialMediaListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -130,14 +130,14 @@ void SocialMediaListView::CloseBtnClicked()
 // screen nothing is shared.
 void SocialMediaListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }
 
 void SocialMediaListView::CellClicked(int index, const std::string& uid) const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log(fmt::format("Index clicked: {}", index));
     if (const Account account = SocialMediaManager::AccountOf(uid)) {
         if (account->IsActive())
@@ -163,7 +163,7 @@ void SocialMediaListView::AskForAppeal(const Account& account)
         .icon = account->IconPath(),
         .PositiveButtonClickAction =
             [account, name] {
-                VibrationService::VibrateHaptic();
+                VibrationService::Instance().VibrateHaptic();
                 const bool granted = SharedRandom().Next(1, 100) >= 80;
                 if (granted)
                     account->SetIsActive(true);
@@ -179,7 +179,7 @@ void SocialMediaListView::AskForAppeal(const Account& account)
             },
         .NegativeButtonClickAction =
             [] {
-                VibrationService::VibrateHaptic();
+                VibrationService::Instance().VibrateHaptic();
                 TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
             },
     });

@@ -58,7 +58,7 @@ void SocialMediaPostsFeedListView::SetupCells()
 // once, without a fade.
 void SocialMediaPostsFeedListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -69,7 +69,7 @@ void SocialMediaPostsFeedListView::CloseBtnClicked()
 // screen nothing is shared.
 void SocialMediaPostsFeedListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

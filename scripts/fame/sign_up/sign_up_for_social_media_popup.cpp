@@ -95,7 +95,7 @@ void SignUpForSocialMediaPopupView::Awake()
 
 void SignUpForSocialMediaPopupView::SignUp()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!OwnsSmartphone(_inventoryData)) {
         SupportPopup::LoadAndShowSupportPopupInfo("Smartphone Required",
                                                   "You need to purchase a smartphone for access. (Visit items shop)");

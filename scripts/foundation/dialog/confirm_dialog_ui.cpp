@@ -50,7 +50,7 @@ Handle<ConfirmDialogUI> ConfirmDialogUI::AskWithHaptic(Dialog dialog, engine::Ob
 {
     const auto withHaptic = [](Action action) -> Action {
         return [action = std::move(action)] {
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
             if (action)
                 action();
         };

@@ -40,7 +40,7 @@ CircularBar& UIView::Rings() const
 
 void UIView::CloseAtOnce()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Close);
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();

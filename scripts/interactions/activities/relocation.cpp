@@ -38,7 +38,7 @@ bool OneIn(int chances)
 bool AgreesToCome(const TovrennaCharacter& relative)
 {
     const double closeness = relative.CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
-    return relative.Age() <= 18 || ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(closeness) ||
+    return relative.Age() <= 18 || ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(closeness) ||
            OneIn(20);
 }
 

@@ -62,7 +62,9 @@ void OpenSocialMedia()
 // Drawn anew at every tap, so an app that has just run dry may still come up with someone.
 int DrawYearlyAppLimit(const CharacterStatsData& stats)
 {
-    const auto succeeds = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
+    const auto succeeds = [](double statValue) {
+        return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(statValue);
+    };
     const int limit = SharedRandom().Next(2, 5);
     return succeeds(stats.Willpower()) || succeeds(stats.Discipline()) ? SharedRandom().Next(3, 6) : limit;
 }

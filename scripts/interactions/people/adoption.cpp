@@ -49,7 +49,7 @@ bool ClearsWaitingList()
     const bool isParent = std::ranges::any_of(Player()->RelationshipsList(), [](const Person& person) {
         return engine::IsOneOf(person->RelationType(), {RelationshipType::Son, RelationshipType::Daughter});
     });
-    return !(isParent && ProbabilityAndRandomizerService::GetRandom5050Chance()) ||
+    return !(isParent && ProbabilityAndRandomizerService().GetRandom5050Chance()) ||
            Denied("There is a long waiting list. \n Please try again later");
 }
 

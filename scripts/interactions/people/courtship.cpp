@@ -140,7 +140,7 @@ class InteractionDate : public BaseInteractionWithCharacter, public InteractionG
         auto& love = *person->CharacterLoveData();
         if (love.RequiredPartnerLooksValue() == 0)
             love.SetRequiredPartnerLooksValue(
-                static_cast<int>(ProbabilityAndRandomizerService::GetRandomizedStat(false)));
+                static_cast<int>(ProbabilityAndRandomizerService().GetRandomizedStat(false)));
         return love.RequiredPartnerLooksValue();
     }
 

@@ -70,7 +70,7 @@ class InteractionBirthControl : public BaseInteractionWithCharacter, public Inte
 
     static bool Agrees(const Person& partner)
     {
-        return ProbabilityAndRandomizerService::GetRandom5050Chance() && FeelsClose(partner);
+        return ProbabilityAndRandomizerService().GetRandom5050Chance() && FeelsClose(partner);
     }
 
     // Both requests change the flag before the story line is written, since writing it saves the life: written after,

@@ -22,7 +22,7 @@ double RelationOf(const Person& person)
 Action WithHaptic(Action action)
 {
     return [action = std::move(action)] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         action();
     };
 }
@@ -31,22 +31,22 @@ Action WithHaptic(Action action)
 
 bool Shows(const Person& person, CharacterStatsDataType stat)
 {
-    return Chance::GetRandomChanceBoolOutOf100TargetHigh(person->CharacterStatsData()->Get(stat));
+    return Chance().GetRandomChanceBoolOutOf100TargetHigh(person->CharacterStatsData()->Get(stat));
 }
 
 bool Lacks(const Person& person, CharacterStatsDataType stat)
 {
-    return Chance::GetRandomChanceBoolOutOf100TargetLow(person->CharacterStatsData()->Get(stat));
+    return Chance().GetRandomChanceBoolOutOf100TargetLow(person->CharacterStatsData()->Get(stat));
 }
 
 bool FeelsClose(const Person& person)
 {
-    return Chance::GetRandomChanceBoolOutOf100TargetHigh(RelationOf(person));
+    return Chance().GetRandomChanceBoolOutOf100TargetHigh(RelationOf(person));
 }
 
 bool FeelsDistant(const Person& person)
 {
-    return Chance::GetRandomChanceBoolOutOf100TargetLow(RelationOf(person));
+    return Chance().GetRandomChanceBoolOutOf100TargetLow(RelationOf(person));
 }
 
 PopupBar Affect(const Person& person, Range relation, Range happiness)

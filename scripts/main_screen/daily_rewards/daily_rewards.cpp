@@ -60,7 +60,7 @@ JsonModel::Rewards DailyRewardsController::GetRandomReward()
     } else {
         const int percent = SharedRandom().Next(10, 21);
         amount = static_cast<int64_t>(
-            ProbabilityAndRandomizerService::CalculatePercentage(static_cast<double>(balance), percent));
+            ProbabilityAndRandomizerService().CalculatePercentage(static_cast<double>(balance), percent));
     }
     JsonModel::Rewards reward;
     reward.Title = "money";
@@ -144,7 +144,7 @@ void DailyRewardsView::ClaimBtnClicked()
 {
     if (!reward)
         return;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     DailyRewardsController::AddRewardToUser(*std::exchange(reward, std::nullopt));
     Owner().Destroy();
 }
@@ -152,7 +152,7 @@ void DailyRewardsView::ClaimBtnClicked()
 // Closed unclaimed, the next offer is a day away all the same.
 void DailyRewardsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::SaveStore::Save(LastSavedDate, engine::Clock::UtcNow());
     Owner().Destroy();
 }

@@ -55,7 +55,7 @@ void ContinueLifeAsCharacterListView::Awake()
 // (ScreenshotCaptured does nothing with it).
 void ContinueLifeAsCharacterListView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePicture(ScreenshotManager::Receiver{});
 }
 
@@ -93,7 +93,7 @@ void ContinueLifeAsCharacterListView::CellClicked(const Ref<TovrennaCharacter>& 
 // The list also opens over a death in the town, where there is no main screen and so no close sound.
 void ContinueLifeAsCharacterListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();

@@ -29,7 +29,7 @@ void StartNewRandomLifeBtnClicked()
     if (!LivesInProgressController::HasRoomForAnotherLife())
         return;
     const auto country = NationalityDataService::GenerateRandomCountryData(false);
-    const auto gender = ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
+    const auto gender = ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
     const std::string firstName = NationalityDataService::GenerateFirstName(gender, country->CountryCode());
     const std::string lastName = NationalityDataService::GenerateLastName(country->CountryCode());
     Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(country);
@@ -102,7 +102,7 @@ void DeathView::Awake()
     _mainScreenView = MainScreenView::Instance();
     for (const Button& button : Buttons)
         Find(button.name).OnTap([this, button] {
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
             if (button.logged)
                 engine::Log(button.logged);
             if (button.clicked)

@@ -64,7 +64,7 @@ void ItemsListView::Awake()
 // The close sound is the main screen's, and is heard only over it.
 void ItemsListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -116,7 +116,7 @@ void ItemsListView::SetupProgressBar(Widget ring, double condition)
 
 void ItemsListView::CellClicked(int index, const std::string& itemUID)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log(fmt::format("Index clicked: {}", index));
     DynamicDetailsActionsController(DetailsViewType::AssetsItem, "", index, itemUID).SetupControllerAndSpawnView();
 }

@@ -17,7 +17,7 @@ namespace {
 Action Opening(const char* link)
 {
     return [link] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         engine::Links::Open(link);
     };
 }
@@ -25,7 +25,7 @@ Action Opening(const char* link)
 Action Closing(engine::Object& view)
 {
     return [&view] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         view.Destroy();
     };
 }
@@ -42,7 +42,7 @@ void AboutUsController::SetupControllerAndSpawnView() const
 
 void AboutUsView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // Drawn by the engine, so that sharing moves none of the game's chances.
     const std::string text = engine::EngineRandom().Pick(TextsDataFile::Data::ShareTexts);
     SharingService::ShareText(text, engine::Links::Address("LinkPage"));

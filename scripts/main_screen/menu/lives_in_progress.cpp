@@ -119,7 +119,7 @@ void LivesInProgressView::Awake()
 
 void LivesInProgressView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePicture(ScreenshotCaptured);
 }
 
@@ -134,7 +134,7 @@ void LivesInProgressView::Start()
 // The close sound is the main screen's, and plays only where there is one: not from the town's menu.
 void LivesInProgressView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -203,11 +203,11 @@ void LivesInProgressView::DeleteBtnClicked(const Ref<MainCharacter>& life)
 void LivesInProgressView::Confirm(std::string title, std::string message, const char* icon, Action confirmed)
 {
     const auto yes = [confirmed] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         confirmed();
     };
     const auto no = [] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     };
     ConfirmDialogUI::Ask({.Title = std::move(title),

@@ -117,7 +117,7 @@ constexpr Entry Entries[] = {
 // The dark-mode switch keeps its setting, then has the main screen take its colours, where there is one.
 void ToggleDarkMode(bool on)
 {
-    Settings::ToggleDarkMode(on);
+    Settings().ToggleDarkMode(on);
     if (MainScreenView::Instance())
         MainScreenView::SetColorMode();
 }
@@ -132,13 +132,16 @@ struct Switch {
 // The settings' switches, known by their rows' titles. The settings list has no "Dark Mode" row, so that one is
 // reached only if such a row is added.
 constexpr Switch Switches[] = {
-    {MainMenuView::_customActionsPanelToggle, Settings::GetStatus_CustomActionsPanel,
-     Settings::ToggleCustomActionsPanel, "GetStatus_CustomActionsPanel"},
-    {MainMenuView::_shadowsToggle, Settings::GetStatus_Shadows, Settings::ToggleShadowsInWholeProject,
-     "GetStatus_Shadows"},
-    {MainMenuView::_hapticsToggle, Settings::GetStatus_Haptics, Settings::ToggleHaptics, "GetStatus_Haptics"},
-    {MainMenuView::_darkModeToggle, Settings::GetStatus_DarkMode, ToggleDarkMode, "GetStatus_DarkMode"},
-    {MainMenuView::_muteSoundsToggle, Settings::GetStatus_Sounds, Settings::ToggleMuteSounds, "GetStatus_MuteSounds"},
+    {MainMenuView::_customActionsPanelToggle, [] { return Settings().GetStatus_CustomActionsPanel(); },
+     [](bool on) { Settings().ToggleCustomActionsPanel(on); }, "GetStatus_CustomActionsPanel"},
+    {MainMenuView::_shadowsToggle, [] { return Settings().GetStatus_Shadows(); },
+     [](bool on) { Settings().ToggleShadowsInWholeProject(on); }, "GetStatus_Shadows"},
+    {MainMenuView::_hapticsToggle, [] { return Settings().GetStatus_Haptics(); },
+     [](bool on) { Settings().ToggleHaptics(on); }, "GetStatus_Haptics"},
+    {MainMenuView::_darkModeToggle, [] { return Settings().GetStatus_DarkMode(); }, ToggleDarkMode,
+     "GetStatus_DarkMode"},
+    {MainMenuView::_muteSoundsToggle, [] { return Settings().GetStatus_Sounds(); },
+     [](bool on) { Settings().ToggleMuteSounds(on); }, "GetStatus_MuteSounds"},
 };
 
 template <class Row, size_t Count>
@@ -177,7 +180,7 @@ void BindSwitch(Widget row, bool isOn, std::function<void(bool on)> store)
 {
     const Widget toggle = row.Find("Switch").SetVisible(true).SetValue(isOn);
     const auto switched = [toggle, store] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         store(toggle.IsOn());
     };
     toggle.OnChanged(switched);
@@ -222,7 +225,7 @@ void SetupTable(Widget header, Widget section, std::span<const SettingsModel> mo
         const auto open = isSettings ? ShowColorThemePicker : entry ? entry->open : nullptr;
         if (open)
             row.OnTap([open] {
-                VibrationService::VibrateHaptic();
+                VibrationService::Instance().VibrateHaptic();
                 open();
             });
     });
@@ -250,13 +253,13 @@ void MainMenuView::Awake()
 
 void MainMenuView::ShowCommunity()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
 }
 
 void MainMenuView::ShowCustomActions()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
 }
 
 void MainMenuView::CloseBtnClicked()

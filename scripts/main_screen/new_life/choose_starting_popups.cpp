@@ -62,7 +62,7 @@ void ChooseStartingGenderPopupView::ChooseGenderFemaleBtnClicked()
 
 void ChooseStartingGenderPopupView::Choose(GenderType gender)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     StartRoutine(LoadCandidates(gender));
 }
 
@@ -146,19 +146,19 @@ void ChooseStartingCharacterPopupView::SetupAvatar(const Ref<TovrennaCharacter>&
 
 void ChooseStartingCharacterPopupView::ChooseCharacterOneBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     ChooseAndToggleOverlay(1);
 }
 
 void ChooseStartingCharacterPopupView::ChooseCharacterTwoBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     ChooseAndToggleOverlay(2);
 }
 
 void ChooseStartingCharacterPopupView::ChooseCharacterThreeBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     ChooseAndToggleOverlay(3);
 }
 
@@ -173,7 +173,7 @@ void ChooseStartingCharacterPopupView::ChooseAndToggleOverlay(int characterNum)
 
 void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     const Ref<TovrennaCharacter> person = Candidate(_characterNumChosen);

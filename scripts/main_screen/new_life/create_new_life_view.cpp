@@ -144,7 +144,7 @@ void CreateNewLifeView::Start()
 Routine CreateNewLifeView::StartGameSound()
 {
     co_await engine::Seconds(0.3f);
-    SoundService::PlaySoundFromGameObjectAudioSource_Loop(startGameSoundObj.Get());
+    SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(startGameSoundObj.Get());
 }
 
 // The start button waits for the welcome to be written; the custom-life button is the scene's own, there from the
@@ -172,15 +172,15 @@ void CreateNewLifeView::ShowStartLifeBtn()
 
 void CreateNewLifeView::StartNewLifeBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (engine::Object* sound = buttonNewLifeSoundObj.Get())
-        SoundService::PlaySoundFromGameObjectAudioSourceOnce(*sound);
+        SoundService::Instance().PlaySoundFromGameObjectAudioSourceOnce(*sound);
     ChooseStartingGenderPopupController().SetupControllerAndSpawnView();
 }
 
 void CreateNewLifeView::StartNewCustomLifeBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     engine::Log("StartNewCustomLifeBtnClicked");
     ShowNewLifeView();
 }

@@ -48,7 +48,7 @@ void NewLifeMenuView::Awake()
     // Only start, the rich start and close answer with the haptic tap.
     const auto wire = [this](const char* name, Action clicked) {
         Find(name).OnTap([clicked] {
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
             clicked();
         });
     };
@@ -90,7 +90,7 @@ void NewLifeMenuView::GenerateRandomBtnClicked()
     place->SetCity(drawn->City());
     place->SetNationalityData(NationalityDataService::NationFrom(*drawn));
     SetBirthplace(place);
-    SetGender(ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Male : GenderType::Female);
+    SetGender(ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Male : GenderType::Female);
     DrawNames();
     Globals().IS_CUSTOM_CHARACTER_SELECTED = false;
     RefreshTicks();
@@ -210,7 +210,7 @@ void NewLifeMenuView::RefreshTicks()
 // nowhere else.
 void NewLifeMenuView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView || _createNewLifeView)
         SharingService::SharePicture();
 }

@@ -163,7 +163,7 @@ void MainBottomPanelUI::ShowCharacterTab()
 // would otherwise take the convict out of the prison into the 3D town or the house.
 void MainBottomPanelUI::ShowCity()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     ToggleReturnButtonVisible(false);
     if (!IsOldEnough(4, "You'll soon be able to go to the city.") ||
         !PrisonLogicService().CheckIfPlayerIsFreeToLeaveAndTellIfNot())

@@ -40,14 +40,14 @@ int64_t OfferedBonus()
 // dialogs are made under.
 void OfferAdvert(std::string title, std::string message, Action reward)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!engine::Adverts::Get().IsReachable()) {
         SupportPopup::LoadAndShowSupportPopupInfo("No internet connection",
                                                   "Please check your network connection and try again.");
         return;
     }
     const auto watch = [reward = std::move(reward)] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (auto* advert = engine::World::Find<AdsInterstitial>())
             advert->ShowAd();
         reward();
@@ -56,7 +56,7 @@ void OfferAdvert(std::string title, std::string message, Action reward)
                           .Message = std::move(message),
                           .icon = AdvertIcon,
                           .PositiveButtonClickAction = watch,
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 // The top bar registers itself when it is made; the handle reads empty once it is gone.

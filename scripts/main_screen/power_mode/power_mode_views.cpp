@@ -19,7 +19,7 @@ namespace {
 
 void CloseBtnClicked(engine::Object& view)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     view.Destroy();
 }

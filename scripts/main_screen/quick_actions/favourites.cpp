@@ -94,7 +94,7 @@ void FavouritesMenuView::Awake()
 {
     Find("Close").OnTap([this] {
         if (closesWithTap)
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
         Owner().Destroy();
     });
     ShowEntries();
@@ -118,7 +118,7 @@ void FavouritesMenuView::Add(std::string entry)
 void FavouritesMenuView::Delete(std::string entry, bool withTap)
 {
     if (withTap)
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
     engine::RemoveFirst(entries, entry);
     marked.erase(entry);
     ShowEntries();
@@ -144,7 +144,7 @@ void CustomActionAddMenuView::BindRow(Widget row, const std::string& entry)
 void CustomActionsWithMenuView::BindRow(Widget row, const std::string&)
 {
     row.OnTap([] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         engine::Log(CellClickedLine);
     });
 }
@@ -169,11 +169,11 @@ void CustomMainActionsMenuView::BindRow(Widget row, const std::string& entry)
 
 void CustomMainActionsMenuView::AddBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // A list is made only under a name, an obvious fault mended: a blank name would add a row with no label, which
     // could not be told from another and which its delete, matching rows by their label, could take for the wrong one.
     const auto create = [this](const std::string& name) {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (!engine::IsBlank(name))
             Add(name);
     };
@@ -189,8 +189,8 @@ void CustomMainActionsMenuView::AddBtnClicked()
 void CustomMainActionsActionsMenuView::Start()
 {
     Find("Add").OnTap([] {
-        VibrationService::VibrateHaptic();
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
     });
 }
 

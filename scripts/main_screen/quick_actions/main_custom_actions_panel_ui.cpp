@@ -153,7 +153,8 @@ void MainCustomActionsPanelUI::OnEnable()
 
 void MainCustomActionsPanelUI::SetupActions()
 {
-    if (!SettingsDataService::GetStatus_CustomActionsPanel() || PrisonLogicService().CheckIfCharacterIsInPrison(Life()))
+    if (!SettingsDataService().GetStatus_CustomActionsPanel() ||
+        PrisonLogicService().CheckIfCharacterIsInPrison(Life()))
         return ToggleShowPanel(false);
     ToggleShowPanel(true);
     if (!Life()->CustomActionData())

@@ -99,7 +99,7 @@ void HackingMiniGameView::KeyboardBtnClicked(Widget key)
 
 void HackingMiniGameView::BackSpaceBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     std::string typed = InputTextfield.Text();
     if (typed.empty())
         return;
@@ -110,7 +110,7 @@ void HackingMiniGameView::BackSpaceBtnClicked()
 void HackingMiniGameView::EnterBtnClicked()
 {
     engine::Log("enter btn clicked");
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // While the target line is still typing no command has been drawn, so there is nothing to answer yet.
     if (_commands.empty())
         return;

@@ -141,7 +141,7 @@ void SexMiniGameView::TapToAction()
 {
     if (isFinishing)
         return;
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!hearts.IsRunning()) {
         StartPlayingAnimation();
         _isSexInAction = true;
@@ -244,7 +244,7 @@ Routine SexMiniGameView::RiseHearts()
 
 void SexMiniGameView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // The close sound belongs to the main screen: without one in the scene the button closes silently.
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();

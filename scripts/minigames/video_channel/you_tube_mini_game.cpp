@@ -130,19 +130,19 @@ void YouTubeMiniGameView::UnSelectAllChannels()
 
 void YouTubeMiniGameView::PickChannelBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     Find("Popup").SetVisible(true);
 }
 
 void YouTubeMiniGameView::ClosePopupBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     Find("Popup").SetVisible(false);
 }
 
 void YouTubeMiniGameView::ContinueBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     DrawVideo();
     Find("pickChannelBtn").Set("text", "Channel:\n " + _selectedChannel);
     Find("Popup").SetVisible(false);
@@ -153,25 +153,25 @@ void YouTubeMiniGameView::ContinueBtnClicked()
 // names no real firm, so the shown text is put right here as it is on every other screen of the platforms.
 void YouTubeMiniGameView::LikeBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     AddTextToStoryline("You liked " + Title() + " on " + std::string(ShownName(SocialMediaType::YouTube)));
 }
 
 void YouTubeMiniGameView::UnlikeBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     AddTextToStoryline("You disliked " + Title() + " on " + std::string(ShownName(SocialMediaType::YouTube)));
 }
 
 void YouTubeMiniGameView::CommentBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     AddTextToStoryline("You commented on " + Title() + " on " + std::string(ShownName(SocialMediaType::YouTube)));
 }
 
 void YouTubeMiniGameView::SubscribetnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const Widget button = Find("subscribeBtn");
     const bool isSubscribing = button.GetText("text") == "Subscribe";
     button.Set("text", isSubscribing ? "Unsubscribe" : "Subscribe");
@@ -182,7 +182,7 @@ void YouTubeMiniGameView::SubscribetnClicked()
 
 void YouTubeMiniGameView::PlayBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     StartRoutine(PlayAnimation());
 }
 

@@ -83,7 +83,7 @@ int64_t ToCents(double value)
 
 bool BuzzRoll(double buzz)
 {
-    return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(buzz);
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(buzz);
 }
 
 bool Coin()

@@ -231,11 +231,12 @@ void InteractionMusicianSoloArtist::ProcessResult(const std::string& musicianCar
 
 void InteractionMusicianSoloArtist::CompleteAndResultInteraction()
 {
+    ProbabilityAndRandomizerService chance;
     MusicianProfession& career = Career();
     const bool passed =
-        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
+        chance.GetRandomChanceBoolOutOf100TargetHigh(
             MusicianSystem().GetSkillValueBasedOnMusicianCareerType(_musicianCareerTypeParsed)) ||
-        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) ||
+        chance.GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) ||
         (Player()->CharacterFameData() && Player()->CharacterFameData()->IsFamous() && SharedRandom().Next(0, 2) == 1);
 
     // The heading and the line are drawn first, then the changes of mood and character.
@@ -312,7 +313,7 @@ void InteractionMusicianRecordingStudio::ProcessResult(MusicRecordingType type, 
 void InteractionMusicianRecordingStudio::CompleteAndResultInteraction()
 {
     const auto& label = Career().RecordLabel();
-    if (label && ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(label->RelationshipValue()))
+    if (label && ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(label->RelationshipValue()))
         return MusicianRecordingResultScenario().ShowRecordingResultPopup(
             _recordingType, _albumName, _leadTrackName, _coverIconPath, _subGenreString, _numberOfTracksString, 0, 0);
     // Mended: the refusal is handed to its controller, where it went to the back of the queue, whose head the
@@ -730,7 +731,7 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
     if (label->HasCompensationBeenRenegotiatedThisYear())
         return Refuse("Not Again", "You have already renegotiated your contract this year.");
     const bool agreed =
-        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) &&
+        ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) &&
         SharedRandom().Next(0, 100) > 50;
     const bool success = agreed && label->RoyaltyRate() < 31;
     using Texts = InteractionDataTexts::InteractionMusicianRenegotiateContract;

@@ -96,7 +96,7 @@ void MusicianListView::CloseAndDestroyWithDelay()
 // screen nothing is shared.
 void MusicianListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

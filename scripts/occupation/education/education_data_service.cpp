@@ -144,7 +144,7 @@ bool EducationDataService::CheckEducationTimeToBeKickedOutFromCollege()
 {
     const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     return IsInCollege(occupation) &&
-           ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(occupation.PerformanceTotalValue()) &&
+           ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(occupation.PerformanceTotalValue()) &&
            SharedRandom().Next(8) == 1;
 }
 

@@ -131,7 +131,7 @@ void JobListView::FillCell(Widget cell, int index)
 // on the screen's root object.
 void JobListView::ApplyBtnClicked(const std::vector<Ref<JobPosition>>& jobPositionsData, int index) const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     engine::Log(fmt::format("Apply index: {}", index));
     JobApplication(jobPositionsData.at(index), _viewController->Model.Type).Begin();
@@ -140,14 +140,14 @@ void JobListView::ApplyBtnClicked(const std::vector<Ref<JobPosition>>& jobPositi
 // The picture goes to the main screen's screenshot manager and is then shared, both through SharingService.
 void JobListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }
 
 void JobListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();

@@ -63,7 +63,7 @@ JobPopupDataService::~JobPopupDataService() = default;
 
 void JobPopupDataService::LoadPopupData_JobInterview()
 {
-    const auto gender = ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Female : GenderType::Male;
+    const auto gender = ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Female : GenderType::Male;
     const int age = SharedRandom().Next(25, 66);
     const CharacterCountryData& place = *Player()->CharacterCountryData();
     _characterInUse = RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, RelationshipType::Other,
@@ -92,7 +92,7 @@ void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonM
     const Action rejected = [service = *this] { service.ExecuteNextAction_RejectJob(); };
     std::vector<PopupAnswer> answers;
     for (const std::string& label : question.Answers) {
-        const bool convinces = ProbabilityAndRandomizerService::GetRandom5050Chance();
+        const bool convinces = ProbabilityAndRandomizerService().GetRandom5050Chance();
         answers.push_back({.label = label, .stats = {0, 0, 0, 0, 0}, .run = convinces ? hired : rejected});
     }
     if (CharacterStatsDataService::CheckIfShouldGetJobEasily(Player()))

@@ -34,7 +34,7 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
     Find("Confirm").SetText(heading.button).OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (Owner().IsDoomed())
             return;
         // A row that stands for nobody is answered by the frame itself; no list of ours puts one up today.
@@ -58,7 +58,7 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
 // picture of the share before (or none at the first), never this popup.
 void CrimePopupView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePicture([view = Handle<CrimePopupView>(this)](const std::string& picture) {
         if (view)
             view->ScreenshotCaptured(picture);

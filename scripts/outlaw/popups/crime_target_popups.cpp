@@ -91,7 +91,7 @@ void ShowChance(CrimePopupView& view, int chance)
 
 bool Succeeds(int chance)
 {
-    return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(chance);
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(chance);
 }
 
 bool HasItem(const Ref<InventoryData>& inventory, bool (*matches)(const InventoryItemData&))

@@ -237,7 +237,7 @@ Routine HackingPopupView::ClearResult()
 
 void HackingPopupView::KeyFeedback() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(keyboardClickSound);
 }
 

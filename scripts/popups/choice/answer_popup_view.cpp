@@ -14,7 +14,7 @@ void AnswerPopupView::Present(const Heading& heading)
     // A second tap before the end of the frame finds the popup already going and answers nothing, a mend of an
     // obvious fault: the answer would be handed back twice.
     Find("Confirm").SetText(heading.button).OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (!Owner().IsDoomed())
             MainBtnClicked();
     });

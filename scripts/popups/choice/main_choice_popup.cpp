@@ -300,7 +300,7 @@ private:
     // would ask the parents twice and continue the lesson twice.
     void MainTwoBtnClicked()
     {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         if (Owner().IsDoomed())
             return;
         const auto choice = Chosen();

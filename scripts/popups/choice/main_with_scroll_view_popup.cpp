@@ -157,7 +157,7 @@ void MainWithScrollViewPopupView::CellClickedWithString(int index, const std::ve
 
 void MainWithScrollViewPopupView::ChooseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const KindTexts* texts = TextsOf(_viewController.Model.Type);
     if (!texts)
         return;

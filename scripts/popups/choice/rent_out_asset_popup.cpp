@@ -71,7 +71,7 @@ void RentOutAssetPopupView::GenerateTenants()
 {
     const auto& house = _viewController.Model.HouseAssetData;
     const auto country = CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode();
-    const auto [low, high] = ProbabilityAndRandomizerService::GetRandomRangeFromNumberAndGap(
+    const auto [low, high] = ProbabilityAndRandomizerService().GetRandomRangeFromNumberAndGap(
         (house ? house->ValuePrice() : 0) / MonthsOfRentInValue, RentSpread);
 
     // The bound is drawn anew before each family, so a long list is rare. Under a value of 125,000 the range reaches

@@ -182,7 +182,7 @@ private:
 
     void TravelVisaTickClicked()
     {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         _travelVisaTicked = !_travelVisaTicked;
         Find("TravelVisa").SetSelected(_travelVisaTicked);
     }

@@ -103,7 +103,7 @@ void WelcomeChild(const Person& child, bool isOwnNewborn)
 {
     const Person player = Player();
     child->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(
-        ProbabilityAndRandomizerService::GetRandomizedStat(false));
+        ProbabilityAndRandomizerService().GetRandomizedStat(false));
 
     const CharacterPersonalData& home = *player->CharacterPersonalData();
     CharacterPersonalData& personal = *child->CharacterPersonalData();
@@ -314,7 +314,7 @@ Person BabyBornPopupDataService::GetBabyBornFromTwoCharacters(const Person& moth
         return {};
 
     const auto [father, mother] = PlayersParents();
-    const bool isBoy = ProbabilityAndRandomizerService::GetRandom5050Chance();
+    const bool isBoy = ProbabilityAndRandomizerService().GetRandom5050Chance();
     const bool isSibling = motherCharacter == mother || fatherCharacter == father;
     const RelationshipType sibling = isBoy ? RelationshipType::Brother : RelationshipType::Sister;
     const Person baby = CreateNewborn(isBoy ? GenderType::Male : GenderType::Female,

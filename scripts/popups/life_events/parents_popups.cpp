@@ -140,7 +140,9 @@ bool WouldPay(int64_t sum, const std::vector<Person>& payers)
         generosity += parent->CharacterStatsData()->Generosity();
         kindness += parent->CharacterStatsData()->Kindness();
     }
-    const auto isMovedBy = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
+    const auto isMovedBy = [](double statValue) {
+        return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(statValue);
+    };
     return double(sum) < savings && (isMovedBy(fondness) || isMovedBy(generosity) || isMovedBy(kindness));
 }
 

@@ -50,11 +50,12 @@ Charges CurrentCharges()
 // The officer or the judge may be kind or corrupt, and good karma helps too.
 bool GetsAway(int luck)
 {
+    Chance chance;
     const auto official = RelationshipService::CreateStranger(GenderType::Male)->CharacterStatsData();
-    return (Chance::GetRandomChanceBoolOutOf100TargetHigh(luck) &&
-            Chance::GetRandomChanceBoolOutOf100TargetHigh(official->Kindness())) ||
-           Chance::GetRandomChanceBoolOutOf100TargetLow(official->Integrity()) ||
-           Chance::GetRandomChanceBoolOutOf100TargetHigh(Player()->CharacterStatsData()->Karma());
+    return (chance.GetRandomChanceBoolOutOf100TargetHigh(luck) &&
+            chance.GetRandomChanceBoolOutOf100TargetHigh(official->Kindness())) ||
+           chance.GetRandomChanceBoolOutOf100TargetLow(official->Integrity()) ||
+           chance.GetRandomChanceBoolOutOf100TargetHigh(Player()->CharacterStatsData()->Karma());
 }
 
 PopupAnswer Ordeal(const char* label, std::string story, Action next)

@@ -43,9 +43,9 @@ std::string DrawReason(const Person& person, const engine::TextTable& reasons)
 Ultimatum AnnounceParting(const Person& person, const std::string& reason, Parting parting)
 {
     const auto player = Player()->CharacterStatsData();
-    const bool insists = Chance::GetRandomChanceBoolOutOf100TargetLow(player->Athleticism()) ||
-                         Chance::GetRandomChanceBoolOutOf100TargetLow(player->Looks()) ||
-                         Chance::GetRandomChanceBoolOutOf100TargetLow(person->CharacterStatsData()->Loyalty());
+    const bool insists = Chance().GetRandomChanceBoolOutOf100TargetLow(player->Athleticism()) ||
+                         Chance().GetRandomChanceBoolOutOf100TargetLow(player->Looks()) ||
+                         Chance().GetRandomChanceBoolOutOf100TargetLow(person->CharacterStatsData()->Loyalty());
     const std::string because = About(person, " {He} said that ") + reason;
 
     auto& [content, question, accept, plead, pleadedInVain, end] = parting;

@@ -279,7 +279,7 @@ void MainPopupView::MainButtonClicked(int indexBtn)
     if (Owner().IsDoomed() || !nameEntry.ConfirmName())
         return;
     SetupFigures();
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     // The answer's sound is the main screen's: a popup over the 3D scene answers without it.
     if (MainScreenView::Instance())
         MainScreenView::MainPopupButtonSoundPlay();

@@ -119,9 +119,9 @@ std::vector<PreconditionRequiredType> CandidateTopicsOf(const TovrennaCharacter&
 
     topics.push_back(Cond_default);
     const CharacterStatsData& stats = *player.CharacterStatsData();
-    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(stats.Craziness()))
+    if (ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(stats.Craziness()))
         topics.insert(topics.end(), {Cond_wantsToHookUp, Cond_wantsToFight});
-    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(stats.Happiness()))
+    if (ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(stats.Happiness()))
         topics.push_back(Cond_wantsFriend);
     return topics;
 }

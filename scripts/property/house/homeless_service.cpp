@@ -18,7 +18,9 @@ namespace {
 using Person = Ref<TovrennaCharacter>;
 using Texts = AssetInteractionTextsData;
 
-constexpr auto LowRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow;
+constexpr auto LowRoll = [](double statValue) {
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(statValue);
+};
 constexpr auto Player = CharacterService::GET_MainCharacterData;
 
 constexpr const char* AlarmIcon = "Icons/QuestionIcons/207-exclamation";

@@ -177,7 +177,7 @@ void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, con
 
     const InteractionType action =
         deal.IsSale() ? InteractionType::HouseAsset_SellProperty : InteractionType::HouseAsset_ChangeOwnershipProperty;
-    if (askedPartner && !ProbabilityAndRandomizerService::GetRandom5050Chance()) {
+    if (askedPartner && !ProbabilityAndRandomizerService().GetRandom5050Chance()) {
         RecordOn(*deal.house, action, InteractionOutcomeType::Fail);
         return deal.IsSale() ? Conclude(deal.Refused(askedPartner)) : ConcludeHandOver(deal.Refused(askedPartner));
     }

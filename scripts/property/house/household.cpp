@@ -36,7 +36,9 @@ void SufferTheStreet(const TovrennaCharacter& person)
 {
     CharacterStatsData& stats = *person.CharacterStatsData();
     stats.DecreaseHealth(60);
-    const auto lacks = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow;
+    const auto lacks = [](double statValue) {
+        return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(statValue);
+    };
     const bool isBitter = lacks(stats.Loyalty()) || lacks(stats.Responsibility()) || lacks(stats.Kindness());
     person.CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(isBitter ? 60 : 30);
 }

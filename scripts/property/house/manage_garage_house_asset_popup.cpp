@@ -89,7 +89,7 @@ void ManageGarageHouseAssetPopupView::CellClicked(int index, const std::vector<s
 
 void ManageGarageHouseAssetPopupView::OkBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!_viewController || !_viewController->Model.IsGarageFromHomeAccess)
         return mainPrefabContainer->Destroy();
     if (_scrollViewText.empty())

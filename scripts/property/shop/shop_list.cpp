@@ -406,7 +406,7 @@ Widget ShopListView::FillCell(Widget cell, int index, bool isBoatOrAircraft, con
 // The shop goes at once, without the fade of the other screens.
 void ShopListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
@@ -418,7 +418,7 @@ void ShopListView::CloseBtnClicked()
 // mended by waiting for the capture. The main screen's screenshot manager still receives the capture first.
 void ShopListView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }

@@ -29,7 +29,7 @@ int Draw(const std::vector<int>& range)
 
 int64_t Draw(const std::vector<int64_t>& range)
 {
-    return ProbabilityAndRandomizerService::GetRandomLong(range.at(0), range.at(1));
+    return ProbabilityAndRandomizerService().GetRandomLong(range.at(0), range.at(1));
 }
 
 int DrawCondition()

@@ -105,7 +105,7 @@ Dialog VehicleQuestion(std::string_view name, int64_t price)
             .icon = Steps::MoneyIcon,
             .PositiveButtonText = "Buy",
             .NegativeButtonText = "Cancel",
-            .CloseButtonClickAction = VibrationService::VibrateHaptic};
+            .CloseButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }};
 }
 
 void Pay(const Ref<TransportAsset>& vehicle)
@@ -160,8 +160,8 @@ Told CarTold(const CellView& cell, const VehicleCar& car, const PropertyData& ga
 void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
 {
     engine::Log(fmt::format("Buy btn index: {}", index));
-    VibrationService::VibrateHaptic();
-    SoundService::PlaySoundFromGameObjectAudioSource(Owner());
+    VibrationService::Instance().VibrateHaptic();
+    SoundService::Instance().PlaySoundFromGameObjectAudioSource(Owner());
     const ShopType kind = Model().ViewType;
     const int64_t price = isBoatOrAircraft ? 0 : _cellViews.at(index).value_06;
     const Handle<ShopListView> shop(this);
@@ -371,10 +371,10 @@ void ShopListView::OfferProperty(int index, int64_t price)
          .NegativeButtonClickAction = choice(Way::Purchase, 0),
          .ThirdButtonClickAction =
              [rent = choice(Way::Rent, rent)] {
-                 VibrationService::VibrateHaptic();
+                 VibrationService::Instance().VibrateHaptic();
                  rent();
              },
-         .CloseButtonClickAction = VibrationService::VibrateHaptic});
+         .CloseButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 void ShopListView::TakeProperty(int index, PropertyPurchaseType way, int64_t price, int64_t monthly)

@@ -46,7 +46,7 @@ Will ReadWill(const TovrennaCharacter& deceased, bool wasSpouse)
 
     CharacterList heirs = wasSpouse ? CharacterList() : FamilyHeirs(deceased.RelationType());
     const double fondness = deceased.CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
-    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(fondness)) {
+    if (ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(fondness)) {
         heirs.push_back(CharacterService::GET_MainCharacterData());
         return {wasSpouse ? "I have inherited {4}." : "Each family member has inherited {4}.", heirs};
     }

@@ -447,18 +447,17 @@ void SportspersonSystem::UpdateMyTeamDataAfterSeason(const SportTeams& teams)
 
 bool SportspersonSystem::CheckIfNeedToMakeContractOfferAfterTryout(int overallSkill, int teamPower)
 {
+    ProbabilityAndRandomizerService chance;
     engine::Log(fmt::format("Overall skill: {}%, Team power: {}%", overallSkill, teamPower));
     if (overallSkill < 10)
         return false;
-    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(overallSkill))
+    if (chance.GetRandomChanceBoolOutOf100TargetHigh(overallSkill))
         return true;
     const Ref<MainCharacter> player = Player();
-    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
-            player->CharacterStatsData()->Athleticism()) &&
-        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
-            player->CharacterSkillsData()->Fitness()))
+    if (chance.GetRandomChanceBoolOutOf100TargetHigh(player->CharacterStatsData()->Athleticism()) &&
+        chance.GetRandomChanceBoolOutOf100TargetHigh(player->CharacterSkillsData()->Fitness()))
         return true;
-    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(teamPower))
+    if (chance.GetRandomChanceBoolOutOf100TargetLow(teamPower))
         return true;
     return SharedRandom().Next(20) > 15;
 }

@@ -411,9 +411,9 @@ void SportspersonSystem::RenewOrFinishContractAndShowPopup(int myTeamStanding)
     }
     if (myTeamStanding <= 5) {
         engine::Log("Team standing is high and player is valuable then contract can be renewed.");
-    } else if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career->GetMastery())) {
+    } else if (ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(career->GetMastery())) {
         engine::Log("Contract has been renewed after Mastery check.");
-    } else if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(overall)) {
+    } else if (ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(overall)) {
         engine::Log("Contract has been renewed after Overall Skill check.");
     } else {
         engine::Log("Sportsperson mastery or overall skill is too low to renew contract.");

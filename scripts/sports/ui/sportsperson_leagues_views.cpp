@@ -176,7 +176,7 @@ namespace {
 // manager were found when the screen opened.
 void CloseLeaguesScreen(BaseView& view, bool hasMainScreenView, bool hasGameManager)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (hasMainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     if (hasGameManager)
@@ -188,7 +188,7 @@ void CloseLeaguesScreen(BaseView& view, bool hasMainScreenView, bool hasGameMana
 // A picture of the screen is captured and shared only over a main screen view found when the screen opened.
 void ShareLeaguesScreen(bool hasMainScreenView)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (hasMainScreenView)
         SharingService::SharePicture();
 }

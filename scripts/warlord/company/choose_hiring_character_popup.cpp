@@ -67,7 +67,7 @@ void PMCRecruitmentSystem::RecruitSoldier(const Ref<TovrennaCharacter>& person, 
 {
     person->CharacterStatsData()->SetHealth(100);
     person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(
-        ProbabilityAndRandomizerService::GetRandomizedStat(false));
+        ProbabilityAndRandomizerService().GetRandomizedStat(false));
     member->SetCharacter(person);
     company->Personnel().push_back(member);
     engine::Log(fmt::format("{} has joined your PMC as a {}.", person->CharacterPersonalData()->FirstName(),
@@ -222,13 +222,13 @@ void ChooseHiringCharacterPopupView::SetupAvatar(const Ref<TovrennaCharacter>& p
 
 void ChooseHiringCharacterPopupView::ChooseCharacterOneBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     ChooseAndToggleOverlay(1);
 }
 
 void ChooseHiringCharacterPopupView::ChooseCharacterTwoBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     ChooseAndToggleOverlay(2);
 }
 
@@ -242,7 +242,7 @@ void ChooseHiringCharacterPopupView::ChooseAndToggleOverlay(int number)
 
 void ChooseHiringCharacterPopupView::HireBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (!isLoaded)
         return;
     const int number = _characterNumChosen;
@@ -261,13 +261,13 @@ void ChooseHiringCharacterPopupView::HireBtnClicked()
                           .icon = Icon,
                           .PositiveButtonClickAction =
                               [self, number] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   if (self)
                                       self->PayAndHire(number);
                               },
                           .NegativeButtonClickAction =
                               [] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
                               }});
 }

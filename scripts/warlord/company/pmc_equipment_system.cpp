@@ -231,7 +231,7 @@ int64_t PMCEquipmentSystem::GetValueOfEquipment(EquipmentType type) const
     int64_t price = 0;
     for (const auto& row : rows)
         if (row.type == type)
-            price = ProbabilityAndRandomizerService::GetRandomLong(row.lowest, row.highest);
+            price = ProbabilityAndRandomizerService().GetRandomLong(row.lowest, row.highest);
     return price;
 }
 

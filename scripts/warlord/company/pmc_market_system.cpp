@@ -125,7 +125,7 @@ std::vector<Ref<PMCEquipment>> PMCMarketSystem::GetGeneratedEquipmentsForSaleOnM
         auto market = static_cast<MarketType>(SharedRandom().Next(0, 3));
         if (row.type == EquipmentType::NukeBomb)
             market = MarketType::BlackMarket;
-        const int64_t price = ProbabilityAndRandomizerService::GetRandomLong(row.lowest, row.highest);
+        const int64_t price = ProbabilityAndRandomizerService().GetRandomLong(row.lowest, row.highest);
         offers.push_back(New<PMCEquipment>(
             row.title, row.description, "Icons/UniqueProfession/Warlord/Equipment/" + row.imageName, row.prefabName,
             row.type, row.category, row.machinery, market, price, WayObtainedType::Purchased, 100, 100));
@@ -138,7 +138,7 @@ std::vector<Ref<PMCFacility>> PMCMarketSystem::GetGeneratedFacilitiesToBuild() c
     std::vector<Ref<PMCFacility>> offers;
     for (const auto& row : FacilityRows()) {
         engine::Log(fmt::format("facilityTypeInUse: {}", engine::NameOf(row.type)));
-        const int64_t price = ProbabilityAndRandomizerService::GetRandomLong(row.lowest, row.highest);
+        const int64_t price = ProbabilityAndRandomizerService().GetRandomLong(row.lowest, row.highest);
         offers.push_back(New<PMCFacility>(row.type, row.description, row.specifications, row.capacity,
                                           "Icons/UniqueProfession/Warlord/Facilities/" + row.imageName, row.prefabName,
                                           price));

@@ -145,7 +145,7 @@ bool PMCPersonnelSystem::CheckIfAssignedPersonnelHasLowMoraleAndRejectsOrders(
         engine::Log(fmt::format("pmcPersonnel.Morale: {}", member->Morale()));
         if (member->Morale() > 80)
             continue;
-        if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(member->Morale())) {
+        if (ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(member->Morale())) {
             engine::Log("Adding to low morale");
             refusing.push_back(member);
         }
@@ -198,7 +198,7 @@ void PMCPersonnelSystem::CheckIfPersonnelNotLoyalAndGonnaLeave() const
         return;
     std::vector<Ref<PMCPersonnel>> leaving;
     for (const auto& member : alive)
-        if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(
+        if (ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(
                 member->Character()->CharacterStatsData()->Loyalty()) &&
             SharedRandom().Next(0, 2) == 1)
             leaving.push_back(member);

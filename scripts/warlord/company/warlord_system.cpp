@@ -231,7 +231,7 @@ void WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord()
     company->GenerateNewRivalsIfNeeded();
 
     const bool chance = IAPService::CheckIfUsingIAP(IAPType::Superstar) ||
-                        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
+                        ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(
                             company->Reputation()->ReputationValue());
     const auto& fame = player->CharacterFameData();
     if (chance && !(fame && fame->IsFamous()) && !FamePopupDataService::IsNewStarWaiting()) {

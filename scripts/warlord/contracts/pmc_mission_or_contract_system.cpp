@@ -106,12 +106,12 @@ bool OneIn(int chances)
 
 bool HighTarget(double value)
 {
-    return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(value);
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(value);
 }
 
 bool LowTarget(double value)
 {
-    return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(value);
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(value);
 }
 
 // The clients table, read once a run: every offer of every year draws a client from it.

@@ -139,7 +139,7 @@ bool WarlordPassiveContractScenario::IsPersonnel(const Ref<PMCUnit>& unit)
 bool WarlordPassiveContractScenario::ProbabilityCheck() const
 {
     const int boosted = skillOfMissionNPC + SharedRandom().Next(10, 16);
-    const bool passed = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(boosted);
+    const bool passed = ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(boosted);
     engine::Log(fmt::format("Probability Check Skill {}%, boosted to {}%: {}", skillOfMissionNPC, boosted,
                             passed ? "SUCCESSFUL" : "FAILED"));
     return passed;
@@ -196,7 +196,7 @@ bool WarlordPassiveContractScenario::FinalizeContract() const
         return false;
     if (SharedRandom().Next(0, 3) != 1)
         return true;
-    return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(skillOfMissionNPC);
+    return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(skillOfMissionNPC);
 }
 
 void WarlordPassiveContractScenario::TimerFailedMission()

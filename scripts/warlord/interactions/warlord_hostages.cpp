@@ -115,7 +115,7 @@ class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharac
             Named("Do you want to ask ransom for captured hostage {0} {1} ({2}) from rival PMC?", *captive->hostage),
             icon, [captive = *captive] {
                 const PMCPersonnel& hostage = *captive.hostage;
-                if (!ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(hostage.Skill())) {
+                if (!ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(hostage.Skill())) {
                     const auto [title, text] = TitleAndText(Texts::CapturedHostageInteractionRansomFailTitles,
                                                             Texts::CapturedHostageInteractionRansomFailTexts);
                     return Steps::Result(FailIcon, title, text,
@@ -155,7 +155,7 @@ class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithChara
             icon, [captive = *captive] {
                 const Ref<PMCPersonnel>& hostage = captive.hostage;
                 const double loyalty = hostage->Character()->CharacterStatsData()->Loyalty();
-                if (!ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(loyalty)) {
+                if (!ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(loyalty)) {
                     const auto [title, text] = TitleAndText(Texts::CapturedHostageInteractionRecruitFailTitles,
                                                             Texts::CapturedHostageInteractionRecruitFailTexts);
                     return Steps::Result(

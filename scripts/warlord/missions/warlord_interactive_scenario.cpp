@@ -111,7 +111,7 @@ Routine WarlordInteractiveScenario::MoveWalkCharacterTo(float x, float y, float 
 
 bool WarlordInteractiveScenario::ProbabilityCheck(int skill)
 {
-    const bool passed = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(skill);
+    const bool passed = ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(skill);
     engine::Log(fmt::format("Probability Check Skill {}: {}", skill, passed ? "Successful" : "Failed"));
     return passed;
 }

@@ -66,16 +66,16 @@ void StartPrivateMilitaryCompanyPopupView::Start()
     Find("PMCMotto").SetText(SharedRandom().Pick(WarlordContentData::MottosOfPMC));
     UpdateIconLogo(_logoIconPathChosen);
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Owner().Destroy();
     });
     Find("Share").OnTap([this] { ShowShare(); });
     Find("RandomName").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Find("PMCName").SetText(SharedRandom().Pick(WarlordContentData::NamesOfPMC));
     });
     Find("RandomMotto").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        VibrationService::Instance().VibrateHaptic();
         Find("PMCMotto").SetText(SharedRandom().Pick(WarlordContentData::MottosOfPMC));
     });
     // The icon chooser finds this popup and hands it the logo picked (UpdateIconLogo).
@@ -93,7 +93,7 @@ Routine StartPrivateMilitaryCompanyPopupView::LoadScene(std::string scene)
 
 void StartPrivateMilitaryCompanyPopupView::ShowShare()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     SharingService::SharePicture(
         [popup = Handle<StartPrivateMilitaryCompanyPopupView>(this)](const std::string& picture) {
             if (popup)
@@ -120,7 +120,7 @@ int64_t StartPrivateMilitaryCompanyPopupView::TypedAmount(std::string_view field
 
 void StartPrivateMilitaryCompanyPopupView::StartPMCBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const std::string name = Find("PMCName").TypedText();
     const std::string motto = Find("PMCMotto").TypedText();
     const int64_t deposit = TypedAmount("Deposit");
@@ -220,7 +220,7 @@ void PurchasePrivateMilitaryCompanyView::CellClicked(int index, const std::strin
                           .NegativeButtonText = "No",
                           .PositiveButtonClickAction =
                               [company, price] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   const auto player = CharacterService::GET_MainCharacterData();
                                   if (price > player->CharacterFinancesData()->BankBalance()) {
                                       FinancesDataService::ShowNoMoneyPopupMain();
@@ -234,7 +234,7 @@ void PurchasePrivateMilitaryCompanyView::CellClicked(int index, const std::strin
                               },
                           .NegativeButtonClickAction =
                               [] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   Events::InteractionsService_OnClose.Raise();
                               }});
 }

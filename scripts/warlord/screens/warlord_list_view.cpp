@@ -151,7 +151,7 @@ void WarlordListView::RecordForReturn()
 
 void WarlordListView::CloseBtnClicked(bool clearsHistory)
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     if (clearsHistory && _gameManager)
@@ -170,16 +170,16 @@ void WarlordListView::CloseAndDestroyWithDelay()
 // before the share sheet (CaptureScreenshot with ScreenshotCaptured, then SharePicture), in one call.
 void WarlordListView::ShowShare() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
 }
 
 void WarlordListView::Tapped() const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     if (mainPrefabContainer)
-        SoundService::PlaySoundFromGameObjectAudioSource(*mainPrefabContainer);
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource(*mainPrefabContainer);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

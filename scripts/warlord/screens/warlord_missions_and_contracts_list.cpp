@@ -91,7 +91,7 @@ void WarlordMissionsAndContractsListView::Start()
     // Each tab answers with a buzz before it shows its offers.
     const auto tab = [this](TopSwitchType type) {
         return [this, type] {
-            VibrationService::VibrateHaptic();
+            VibrationService::Instance().VibrateHaptic();
             SetupTopSwitch(type);
         };
     };

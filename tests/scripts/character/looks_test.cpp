@@ -435,9 +435,9 @@ TEST(Looks, AChildsTraitsTakeTheirCoinsInTurn)
         SharedRandom() = before;
         // Head size, head offset, eye, hair, skin, teeth, mouth, and the five body shapes come first.
         for (int trait = 0; trait < 12; ++trait)
-            ProbabilityAndRandomizerService::GetRandom5050Chance();
+            ProbabilityAndRandomizerService().GetRandom5050Chance();
         for (const FaceShape shape : inTurn)
-            EXPECT_EQ(look[shape], ProbabilityAndRandomizerService::GetRandom5050Chance() ? 10 : -10)
+            EXPECT_EQ(look[shape], ProbabilityAndRandomizerService().GetRandom5050Chance() ? 10 : -10)
                 << engine::NameOf(shape) << " of child " << child;
         SharedRandom() = before;
         CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(GenderType::Female, father, mother,

@@ -22,8 +22,8 @@ TEST(Chance, StartingStatsCoverTheirRangeAndLeanToTheTop)
 {
     std::multiset<double> banded, high;
     for (int round = 0; round < 10'000; ++round) {
-        banded.insert(Chance::GetRandomizedStat(false));
-        high.insert(Chance::GetRandomizedStat(true));
+        banded.insert(Chance().GetRandomizedStat(false));
+        high.insert(Chance().GetRandomizedStat(true));
     }
     EXPECT_EQ(std::set(banded.begin(), banded.end()).size(), 101u);
     EXPECT_NEAR(std::distance(banded.lower_bound(90), banded.end()), 4164, 200);
@@ -33,10 +33,10 @@ TEST(Chance, StartingStatsCoverTheirRangeAndLeanToTheTop)
 
 TEST(Chance, AStatCountsByItsWholePart)
 {
-    EXPECT_EQ(TimesTrueInTenThousand([] { return Chance::GetRandomChanceBoolOutOf100TargetHigh(0.99); }), 0);
-    EXPECT_EQ(TimesTrueInTenThousand([] { return Chance::GetRandomChanceBoolOutOf100TargetHigh(100); }), 10'000);
-    EXPECT_EQ(TimesTrueInTenThousand([] { return Chance::GetRandomChanceBoolOutOf100TargetLow(99.5); }), 0);
-    EXPECT_NEAR(TimesTrueInTenThousand([] { return Chance::GetRandomChanceBoolOutOf100TargetLow(0); }), 9900, 50);
+    EXPECT_EQ(TimesTrueInTenThousand([] { return Chance().GetRandomChanceBoolOutOf100TargetHigh(0.99); }), 0);
+    EXPECT_EQ(TimesTrueInTenThousand([] { return Chance().GetRandomChanceBoolOutOf100TargetHigh(100); }), 10'000);
+    EXPECT_EQ(TimesTrueInTenThousand([] { return Chance().GetRandomChanceBoolOutOf100TargetLow(99.5); }), 0);
+    EXPECT_NEAR(TimesTrueInTenThousand([] { return Chance().GetRandomChanceBoolOutOf100TargetLow(0); }), 9900, 50);
 }
 
 TEST(Chance, ACertainOutcomeDrawsNothing)

@@ -52,14 +52,14 @@ TEST(Globals, FirstRunFlagsFollowTheFilesThatExistedAtLaunch)
 
 TEST(Settings, TakeEffectAtOnceAndSurviveARestart)
 {
-    EXPECT_TRUE(SettingsDataService::GetStatus_Sounds());
-    EXPECT_FALSE(SettingsDataService::GetStatus_Haptics());
-    SettingsDataService::ToggleMuteSounds(false);
+    EXPECT_TRUE(SettingsDataService().GetStatus_Sounds());
+    EXPECT_FALSE(SettingsDataService().GetStatus_Haptics());
+    SettingsDataService().ToggleMuteSounds(false);
     IAPService::ToggleSetIAPUsingKey(IAPType::JobMaster, true);
     EXPECT_EQ(engine::Audio::MasterVolume(), 0);
 
     test::Restart();
-    EXPECT_FALSE(SettingsDataService::GetStatus_Sounds());
+    EXPECT_FALSE(SettingsDataService().GetStatus_Sounds());
     EXPECT_TRUE(IAPService::CheckIfUsingIAP(IAPType::JobMaster));
     EXPECT_FALSE(IAPService::CheckIfUsingIAP(IAPType::Superstar));
 }
@@ -114,20 +114,20 @@ TEST(Settings, DarkModeIsKeptAndColoursTheStorysPanelsOfEitherMode)
     const engine::Widget text = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
     const engine::Widget name = engine::Canvas::Spawn("Kit/Samples/Parts").Find("Name");
     const std::string lightText = name.GetText("color");
-    DarkModeService::SetupColorMainScene_ScrollViewText(text);
+    DarkModeService().SetupColorMainScene_ScrollViewText(text);
     EXPECT_EQ(text.GetText("color"), "#333333");
-    DarkModeService::EnableDarkMode();
-    EXPECT_TRUE(SettingsDataService::GetStatus_DarkMode());
-    DarkModeService::SetupColorMainScene_ScrollViewText(text);
+    DarkModeService().EnableDarkMode();
+    EXPECT_TRUE(SettingsDataService().GetStatus_DarkMode());
+    DarkModeService().SetupColorMainScene_ScrollViewText(text);
     EXPECT_EQ(text.GetText("color"), "#ffffff");
     // The setting recolours only what asks for its colours: the rest of the game keeps its look.
     ColorThemes::ApplyStored();
     EXPECT_EQ(name.GetText("color"), lightText);
 
     test::Restart();
-    EXPECT_TRUE(SettingsDataService::GetStatus_DarkMode());
-    DarkModeService::DisableDarkMode();
-    EXPECT_FALSE(SettingsDataService::GetStatus_DarkMode());
+    EXPECT_TRUE(SettingsDataService().GetStatus_DarkMode());
+    DarkModeService().DisableDarkMode();
+    EXPECT_FALSE(SettingsDataService().GetStatus_DarkMode());
 }
 
 // The panel and the list behind it take the one background colour of the mode, and the title its own.
@@ -137,9 +137,9 @@ TEST(Settings, TheStorysBackgroundsAndTitleFollowTheMode)
     const engine::Widget list = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
     const engine::Widget title = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
     for (const bool dark : {false, true}) {
-        SettingsDataService::ToggleDarkMode(dark);
-        DarkModeService::SetupColorsMainScene_ScrollViewBackground(panel, list);
-        DarkModeService::SetupColorMainScene_ScrollViewTitle(title);
+        SettingsDataService().ToggleDarkMode(dark);
+        DarkModeService().SetupColorsMainScene_ScrollViewBackground(panel, list);
+        DarkModeService().SetupColorMainScene_ScrollViewTitle(title);
         EXPECT_EQ(panel.GetText("color"), dark ? "#1f1f1f" : "#ffffff");
         EXPECT_EQ(list.GetText("color"), panel.GetText("color"));
         EXPECT_EQ(title.GetText("color"), dark ? "#5796db" : "#17385e");
@@ -151,20 +151,20 @@ TEST(Sounds, AnObjectsSourceStartsOnceLoopsAndStops)
 {
     engine::Object& radio = engine::Object::Create("Radio");
     engine::AudioSource& source = radio.Add<engine::AudioSource>(SoundService::FindClip(Sounds::Popup));
-    SoundService::PlaySoundFromGameObjectAudioSource_Loop(nullptr);
-    SoundService::StopSoundFromGameObjectAudioSource_Loop(nullptr);
+    SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(nullptr);
+    SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(nullptr);
     EXPECT_FALSE(source.IsPlaying());
 
-    SoundService::PlaySoundFromGameObjectAudioSourceOnce(radio);
+    SoundService::Instance().PlaySoundFromGameObjectAudioSourceOnce(radio);
     EXPECT_TRUE(source.IsPlaying());
     test::StepSeconds(1);
     EXPECT_FALSE(source.IsPlaying());
 
     source.SetLoop(true);
-    SoundService::PlaySoundFromGameObjectAudioSource_Loop(&radio);
+    SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(&radio);
     test::StepSeconds(1);
     EXPECT_TRUE(source.IsPlaying());
-    SoundService::StopSoundFromGameObjectAudioSource_Loop(&radio);
+    SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(&radio);
     EXPECT_FALSE(source.IsPlaying());
 }
 

@@ -407,7 +407,7 @@ TEST(MainScene, TheStoredShadowsSettingIsAppliedAtStart)
 {
     GivenLife(20);
     for (const bool on : {true, false}) {
-        SettingsDataService::ToggleShadowsInWholeProject(on);
+        SettingsDataService().ToggleShadowsInWholeProject(on);
         Relaunch();
         EXPECT_EQ(engine::Light::ShadowsEnabled(), on);
     }
@@ -423,22 +423,22 @@ TEST(MainScene, LostOrDamagedSettingsStartAgainAsOnTheFirstLaunch)
     };
     for (const auto& [loss, lose] : losses) {
         GivenLife(20);
-        SettingsDataService::ToggleHaptics(false);
-        SettingsDataService::ToggleMuteSounds(false);
-        SettingsDataService::ToggleCutsceneAnimations(false);
-        SettingsDataService::ToggleCustomActionsPanel(false);
-        SettingsDataService::ToggleShadowsInWholeProject(true);
+        SettingsDataService().ToggleHaptics(false);
+        SettingsDataService().ToggleMuteSounds(false);
+        SettingsDataService().ToggleCutsceneAnimations(false);
+        SettingsDataService().ToggleCustomActionsPanel(false);
+        SettingsDataService().ToggleShadowsInWholeProject(true);
         Restart();
         lose();
         StartGame();
         StepSeconds(4.2f);
         ASSERT_EQ(World::SceneName(), "View_Main") << loss;
-        EXPECT_TRUE(SettingsDataService::GetStatus_Haptics()) << loss;
-        EXPECT_TRUE(SettingsDataService::GetStatus_Sounds()) << loss;
+        EXPECT_TRUE(SettingsDataService().GetStatus_Haptics()) << loss;
+        EXPECT_TRUE(SettingsDataService().GetStatus_Sounds()) << loss;
         EXPECT_EQ(engine::Audio::MasterVolume(), 1) << loss;
-        EXPECT_TRUE(SettingsDataService::GetStatus_CutsceneAnimations()) << loss;
-        EXPECT_TRUE(SettingsDataService::GetStatus_CustomActionsPanel()) << loss;
-        EXPECT_FALSE(SettingsDataService::GetStatus_Shadows()) << loss;
+        EXPECT_TRUE(SettingsDataService().GetStatus_CutsceneAnimations()) << loss;
+        EXPECT_TRUE(SettingsDataService().GetStatus_CustomActionsPanel()) << loss;
+        EXPECT_FALSE(SettingsDataService().GetStatus_Shadows()) << loss;
         EXPECT_EQ(engine::DataFolder::Exists("preferences.corrupt"), std::string_view(loss) == "damaged");
 
         GameManager::CloseAllPopups();
@@ -451,9 +451,9 @@ TEST(MainScene, LostOrDamagedSettingsStartAgainAsOnTheFirstLaunch)
         ASSERT_TRUE(ActionStudio::Instance()) << loss;
         EXPECT_TRUE(ActionStudio::Instance()->IsShowingScene()) << loss;
         // A setting changed after the start holds for the rest of the run.
-        SettingsDataService::ToggleHaptics(false);
-        SettingsDataService::RestoreFirstLaunchDefaultsIfLost();
-        EXPECT_FALSE(SettingsDataService::GetStatus_Haptics()) << loss;
+        SettingsDataService().ToggleHaptics(false);
+        SettingsDataService().RestoreFirstLaunchDefaultsIfLost();
+        EXPECT_FALSE(SettingsDataService().GetStatus_Haptics()) << loss;
     }
 }
 
@@ -1021,9 +1021,9 @@ TEST(QuickActions, AnEmptySlotLooksShutAndTheSwitchHidesBothButtons)
     EXPECT_EQ(two.Text(), "Home");
     EXPECT_TRUE(!two.GetFlag("shut") && two.IsEnabled());
 
-    SettingsDataService::ToggleCustomActionsPanel(false);
+    SettingsDataService().ToggleCustomActionsPanel(false);
     EXPECT_FALSE(one.IsVisible() || two.IsVisible());
-    SettingsDataService::ToggleCustomActionsPanel(true);
+    SettingsDataService().ToggleCustomActionsPanel(true);
     EXPECT_TRUE(one.IsVisible() && two.IsVisible());
     EXPECT_TRUE(two.IsEnabled());
 }

@@ -64,9 +64,9 @@ TEST(Menus, ASwitchStoresItsSettingAtOnce)
     EXPECT_THAT(lines, testing::IsSupersetOf({"SettingsDataService.GetStatus_Haptics(): true",
                                               "SettingsDataService.GetStatus_MuteSounds(): true", "toggle.isOn: true",
                                               "SettingsDataService.GetStatus_Shadows(): false", "set to false"}));
-    EXPECT_FALSE(SettingsDataService::GetStatus_CustomActionsPanel());
+    EXPECT_FALSE(SettingsDataService().GetStatus_CustomActionsPanel());
     ASSERT_TRUE(test::TapText("Haptics"));
-    EXPECT_FALSE(SettingsDataService::GetStatus_Haptics());
+    EXPECT_FALSE(SettingsDataService().GetStatus_Haptics());
     ASSERT_TRUE(test::TapText("Feature Switches"));
     ASSERT_TRUE(test::TapText("Top Fighter"));
     lines.clear();

@@ -46,7 +46,7 @@ Seen Alone(const std::function<std::string()>& title)
     Seen seen = SeenOf(LocalPerson(age, gender));
     seen.status = RelationshipService::DrawAdultMaritalStatus();
     seen.title = title();
-    seen.level = ProbabilityAndRandomizerService::GetRandomizedStat(false);
+    seen.level = ProbabilityAndRandomizerService().GetRandomizedStat(false);
     return seen;
 }
 
@@ -58,7 +58,7 @@ Seen AtWork(int youngest, int oldest, const std::function<std::string()>& title)
     Seen seen = SeenOf(LocalPerson(age, gender));
     seen.title = title();
     seen.status = RelationshipService::DrawAdultMaritalStatus();
-    seen.level = ProbabilityAndRandomizerService::GetRandomizedStat(false);
+    seen.level = ProbabilityAndRandomizerService().GetRandomizedStat(false);
     return seen;
 }
 
@@ -157,9 +157,9 @@ TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirs
             SharedRandom().Next(1, 2);
             const GenderType gender = LifeDataService::GenerateRandomGender();
             Seen seen = SeenOf(LocalPerson(16, gender));
-            seen.status = ProbabilityAndRandomizerService::GetRandom5050Chance() ? MaritalStatusType::Single
-                                                                                 : MaritalStatusType::InRelationship;
-            seen.level = ProbabilityAndRandomizerService::GetRandomizedStat(false);
+            seen.status = ProbabilityAndRandomizerService().GetRandom5050Chance() ? MaritalStatusType::Single
+                                                                                  : MaritalStatusType::InRelationship;
+            seen.level = ProbabilityAndRandomizerService().GetRandomizedStat(false);
             SharedRandom().Next(1, 2);
             return std::vector{seen};
         });
@@ -176,7 +176,7 @@ TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirs
             const int age = SharedRandom().Next(18, 55);
             Seen seen = SeenOf(LocalPerson(age, CharacterService::GET_MainCharacterData()->Gender()));
             seen.title = "Inmate";
-            seen.level = ProbabilityAndRandomizerService::GetRandomizedStat(false);
+            seen.level = ProbabilityAndRandomizerService().GetRandomizedStat(false);
             SharedRandom().Next(1, 2);
             return std::vector{seen};
         });

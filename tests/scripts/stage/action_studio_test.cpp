@@ -190,7 +190,7 @@ TEST_F(Stage, AMissingPieceIsLeftOutAndThePopupStillAnswers)
 TEST_F(Stage, TheSceneIsBuiltWhateverTheCutsceneSettingHolds)
 {
     for (const bool on : {false, true}) {
-        SettingsDataService::ToggleCutsceneAnimations(on);
+        SettingsDataService().ToggleCutsceneAnimations(on);
         Scene(PoliceArrest, StageScenarios::InteractionPoliceArrest);
         EXPECT_TRUE(studio->IsShowingScene()) << on;
         EXPECT_TRUE(engine::Canvas::Shown().at(0)->Find("Stage").IsVisible()) << on;

@@ -6,7 +6,7 @@ namespace {
 
 // given quick-buttons: switches them on, as the settings screen would.
 const pilot::Shortcut QuickButtons("quick-buttons",
-                                   [](pilot::Words) { SettingsDataService::ToggleCustomActionsPanel(true); });
+                                   [](pilot::Words) { SettingsDataService().ToggleCustomActionsPanel(true); });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -378,7 +378,7 @@ void View::ClearFromFile()
 
 void View::Randomize()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     switch (request.characterVisualCustomizerType) {
     case Full: Generator().GenerateRandomCharacterBody(draft, _genderType, RaceType::Other); break;
     case HairDresser: Generator().GenerateRandomHair(draft, _genderType); break;
@@ -389,7 +389,7 @@ void View::Randomize()
 
 void View::SaveToFile()
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const bool isFull = request.characterVisualCustomizerType == Full;
     ConfirmDialogUI::AskWithHaptic(
         {.Title = isFull ? "Save & Continue" : "Save",

@@ -347,7 +347,7 @@ Routine BankVaultEntrance::Alarm()
 {
     co_await engine::Seconds(0.3f);
     if (alarmSound)
-        SoundService::PlaySoundFromGameObjectAudioSource_Loop(alarmSound.Get());
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(alarmSound.Get());
 }
 
 // Found among the scene's objects as the door is; without a cash machine the caller does nothing.
@@ -359,9 +359,9 @@ CashAtmDispenser* CashAtmDispenser::Instance()
 Routine CashAtmDispenser::Dispense()
 {
     while (totalCount < MostBundles) {
-        const float wait = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.3f, 1);
-        const float x = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 3);
-        const float y = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 3);
+        const float wait = ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(0.3f, 1);
+        const float x = ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(1, 3);
+        const float y = ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(1, 3);
         co_await engine::Seconds(wait);
         if (Object* bundle = engine::Prefab::Spawn(cashAtm)) {
             bundle->SetPosition(Owner().Position());
@@ -503,7 +503,7 @@ void BankRobberyLogic::TakeVaultAccessCard(Object& obj)
 
 void BankRobberyLogic::Hack(std::string name) const
 {
-    VibrationService::VibrateHaptic();
+    VibrationService::Instance().VibrateHaptic();
     const HackingDataService hacking;
     const SecurityLevelType security = hacking.GenerateHackingSecurityLevelType(true);
     const HackingDeviceType device = hacking.GenerateHackingDeviceType(true);
@@ -522,7 +522,7 @@ void BankRobberyLogic::InteractWith_ATM()
                           .Message = "Do you want to hack this ATM?",
                           .icon = HackingIcon,
                           .PositiveButtonClickAction = [this] { Hack("Bank ATM"); },
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 void BankRobberyLogic::InteractWith_Computer()
@@ -531,7 +531,7 @@ void BankRobberyLogic::InteractWith_Computer()
                           .Message = "Do you want to hack bank's vault through this computer?",
                           .icon = HackingIcon,
                           .PositiveButtonClickAction = [this] { Hack("Bank Laptop"); },
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 void BankRobberyLogic::InteractWith_VaultCardScanner()
@@ -547,7 +547,7 @@ void BankRobberyLogic::InteractWith_VaultCardScanner()
          .icon = HackingIcon,
          .PositiveButtonClickAction =
              [self = Handle<BankRobberyLogic>(this)] {
-                 VibrationService::VibrateHaptic();
+                 VibrationService::Instance().VibrateHaptic();
                  if (!self || self->isVaultDoorOpened)
                      return;
                  if (BankVaultEntrance* vault = BankVaultEntrance::Instance())
@@ -557,7 +557,7 @@ void BankRobberyLogic::InteractWith_VaultCardScanner()
                      if (auto* bar = player->Owner().GetInChildren<InteractionProgressBar>())
                          bar->ActivateProgressBar(1);
              },
-         .NegativeButtonClickAction = VibrationService::VibrateHaptic});
+         .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 // Getting into the van is walking out: paid with loot, asked with none.
@@ -568,11 +568,11 @@ void BankRobberyLogic::UseEscapeVan()
                           .icon = RobberyIcon,
                           .PositiveButtonClickAction =
                               [self = Handle<BankRobberyLogic>(this)] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   if (self)
                                       self->LeaveThroughTheDoor();
                               },
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 void BankRobberyLogic::LeaveThroughTheDoor()
@@ -689,7 +689,7 @@ void BankRobberyLogic::ShowKickOutBankPopup()
                           .PositiveButtonText = "Ok",
                           .NegativeButtonText = "",
                           .PositiveButtonClickAction = [] {
-                              VibrationService::VibrateHaptic();
+                              VibrationService::Instance().VibrateHaptic();
                               HUDScript::BackToMainScene();
                           }});
 }

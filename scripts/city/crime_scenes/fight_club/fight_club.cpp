@@ -101,7 +101,7 @@ Routine FightClubManager::Cheer()
         const Handle<Object> spectator = crowdCharacterMales[std::min<size_t>(index, crowdCharacterMales.size() - 1)];
         if (!spectator)
             continue;
-        const bool claps = ProbabilityAndRandomizerService::GetRandom5050Chance();
+        const bool claps = ProbabilityAndRandomizerService().GetRandom5050Chance();
         GetAnimatorsAndSetAnimation(*spectator, GenderType::Male, claps ? "TRIGGER_STAND_CLAPPING" : "TRIGGER_CHEERING",
                                     AnimationCondType::Trigger);
         ++cheers;

@@ -267,7 +267,7 @@ void PrisonMissionEscape::InteractWith_EscapePrisonPortal(const Object& /*caller
                           .icon = EscapeIcon,
                           .PositiveButtonClickAction =
                               [] {
-                                  VibrationService::VibrateHaptic();
+                                  VibrationService::Instance().VibrateHaptic();
                                   const auto life = CharacterService::GET_MainCharacterData();
                                   // Only a prisoner escapes: one already freed would be released again and told
                                   // he had broken out, and the achievements would count an escape never made.
@@ -278,7 +278,7 @@ void PrisonMissionEscape::InteractWith_EscapePrisonPortal(const Object& /*caller
                                                                             true);
                                   HUDScript::BackToMainScene();
                               },
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }
 
 void PrisonEscapeWaypoint::OnEnable()

@@ -341,7 +341,7 @@ Routine ChaseAIController::ChangeDirection()
 {
     _isChangeDirectionInProgress = true;
     co_await engine::Seconds(static_cast<float>(Random().Next(2, 8)));
-    _turnClockwise = ProbabilityAndRandomizerService::GetRandom5050Chance();
+    _turnClockwise = ProbabilityAndRandomizerService().GetRandom5050Chance();
     _isChangeDirectionInProgress = false;
 }
 

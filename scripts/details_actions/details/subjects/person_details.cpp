@@ -54,7 +54,7 @@ std::string KnownWealth(const TovrennaCharacter& person)
     using enum RelationshipType;
     const RelationshipType relation = person.RelationType();
     const double closeness = person.CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
-    if (!ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(closeness) ||
+    if (!ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(closeness) ||
         engine::IsOneOf(relation, {Headteacher, Stranger, Professor, Principal, Boss, Manager, Teacher}))
         return NotKnown;
 

@@ -338,7 +338,7 @@ void PropMissileLauncher::Start()
 {
     unitTankStateMachine = Owner().Get<UnitTankStateMachine>();
     attackPower = 33;
-    accuracyOffset = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
+    accuracyOffset = ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
     target = engine::World::FindByTag("Target");
     targetObject = target;
     StartRoutine(TargetCheckLoop());

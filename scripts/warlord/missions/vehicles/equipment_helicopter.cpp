@@ -56,7 +56,7 @@ void EquipmentHelicopter::OnTurnOnHelicopter()
     SetRotorSpeed(300);
     ToggleDoor();
     if (Owner().Get<engine::AudioSource>())
-        SoundService::PlaySoundFromGameObjectAudioSource_Loop(&Owner());
+        SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(&Owner());
 }
 
 // Every speed is kept as given; one of nothing or less makes a turn that never ends, and so holds the rotors still.

@@ -17,7 +17,7 @@ void EquipmentTank::Start()
 {
     _unitTankStateMachine = Owner().Get<UnitTankStateMachine>();
     _attackPower = SharedRandom().Next(35, 75);
-    _accuracyOffset = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
+    _accuracyOffset = ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
 }
 
 void EquipmentTank::OnShootTank(Object* newTarget)
