@@ -1,6 +1,6 @@
 // The crime popups: a list of choices of which one is ticked, a few detail lines on the ticked one, a main button,
-// close and share. The act is always taken on the choice at the ticked row. Each view holds its template path and
-// its own few fields, so there are no separate model classes. A ticked row that reads "No People Available" is refused
+// close and share. The act is always taken on the choice at the ticked row. Each popup's model names its template,
+// and each view keeps its own few fields. A ticked row that reads "No People Available" is refused
 // before the view's own button acts, though no list of ours ends that way: the people to act against end with a few
 // strangers met for the occasion.
 #pragma once
@@ -70,8 +70,10 @@ public:
     std::string ViewPrefabPath;
 };
 
-// Opens its popup, on top of all that are open. The view is handed what it shows as it is made, so no view keeps a
-// static slot for the controller that opened it (docs/architecture.md, Screens).
+// Opens its popup, on top of all that are open. No view has a static `_viewController` slot or `SetViewController`:
+// the engine layer, whose views are built with arguments as they are spawned, where a view made from a template alone
+// would pick up its controller from a static slot (docs/architecture.md, Screens). These views read nothing of their
+// controller, so they are handed nothing.
 template <class View>
 class CrimePopupController {
 public:
