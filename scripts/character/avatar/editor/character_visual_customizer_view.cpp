@@ -210,7 +210,9 @@ void View::ShowDraft()
         figure.Edit().hat = Look::NoItem;
 
     // The body is seen through a field of view of 14 degrees and the face through one of 4; the other panels keep the
-    // camera as it was. The camera stands back as far as each picture needs, where the scene's camera had one place.
+    // camera as it was. The camera is aimed by framing a point of the figure, the body's middle or the head, in place
+    // of a vertical aim offset of 0 for the body and 0.15 for the face: the engine layer, whose camera is no virtual
+    // camera with an aim offset, so the booth stands it back from the point it frames.
     constexpr float BodyFieldOfView = 14, FaceFieldOfView = 4;
     if (panel == Panel::Body)
         _virtualCam->fieldOfView = BodyFieldOfView;
