@@ -39,7 +39,7 @@ private:
 };
 
 // A theft in the street, and a con over the phone. The outcome is drawn from the chance and shown after the cutscene.
-class InteractionOutlawPickpocket : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionOutlawPickpocket : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     explicit InteractionOutlawPickpocket(int successChance);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& victim) override;
@@ -49,7 +49,7 @@ private:
     int _successChance;
 };
 
-class InteractionOutlawScam : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionOutlawScam : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     explicit InteractionOutlawScam(int successChance);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& victim) override;

@@ -8,7 +8,7 @@ class ChooseNation;
 
 // What moving and emigrating share. The family decides who comes, and the price follows from that. Paying ends the
 // player's work or studies, and their love for whoever stays; they themselves arrive once the result has been read.
-class Relocation : public BaseInteractionWithCharacter, public InteractionGestures {
+class Relocation : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     void CompleteAndResultInteraction() override;
 

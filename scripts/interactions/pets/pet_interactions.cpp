@@ -18,7 +18,7 @@ using namespace PeopleKit;
 using Pet = Ref<PetCharacter>;
 using PetEntries = InteractionsConstantDataPet;
 
-class PetInteraction : public BaseInteractionWithPet, public InteractionGestures {
+class PetInteraction : public BaseInteractionWithPet, public PlayerFigureGestures {
 protected:
     void PlayScene(const CatalogueEntry& entry, const Pet& pet)
     {

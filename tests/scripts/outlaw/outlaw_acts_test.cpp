@@ -102,6 +102,19 @@ TEST(OutlawActs, APickpocketingOrScamThatWorksPaysAndOneThatFailsIsReported)
     }
 }
 
+// The stage asks a pickpocketing or a scam for the player's figure alone; a murder poses the victim too.
+TEST(OutlawActs, OnlyAMurderPosesTheOtherFigure)
+{
+    const Ref<BaseInteractionWithCharacter> acts[] = {New<InteractionOutlawPickpocket>(50),
+                                                      New<InteractionOutlawScam>(50)};
+    for (const auto& act : acts) {
+        EXPECT_NE(dynamic_cast<IActionStudioAnimatedMainCharacter*>(act.Get()), nullptr);
+        EXPECT_EQ(dynamic_cast<IActionStudioAnimatedNPC*>(act.Get()), nullptr);
+    }
+    const Ref<BaseInteractionWithCharacter> murder = New<InteractionOutlawMurder>(true, nullptr);
+    EXPECT_NE(dynamic_cast<IActionStudioAnimatedNPC*>(murder.Get()), nullptr);
+}
+
 TEST(OutlawActs, AMurderKillsARelativeOnceAndLeavesAStrangerAliveInTheData)
 {
     const auto [player, sister] = Arrange(RelationshipType::Sister);
