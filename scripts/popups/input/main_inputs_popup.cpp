@@ -72,6 +72,8 @@ private:
             const bool isFemale = person->Gender() == GenderType::Female;
             Present(
                 {"Change Name", isFemale ? "Change her official name." : "Change his official name.", Icon, "Save"});
+            // Another's new name is free: the detail line stands with an empty title and value.
+            ShowDetail("", "");
         } else {
             Present(
                 {"Change Name", "Send an application to officially change your name.", Icon, "Send an application"});
@@ -221,6 +223,9 @@ void OpenForm(Args&&... args)
 // Each request is a form of its own made from the kind; the musician's kinds are the musician's forms. A form's
 // pickers are ShowPicker rows (OneInputBtnClicked, TwoInputBtnClicked, ThreeInputBtnClicked), and a chosen place comes
 // back on the chooser's OnNationDataChosen, which the open form hears.
+// The engine layer: the spawner hands a view what its controller's model holds (the person, the kind) as the view is
+// made, in place of the class-wide _viewController slot (SetViewController) that the original engine left for the view
+// to take up; two forms opened in one frame each keep their own.
 void MainInputsPopupController::SetupControllerAndSpawnView() const
 {
     using enum MainInputsPopupType;
@@ -228,8 +233,10 @@ void MainInputsPopupController::SetupControllerAndSpawnView() const
     case NameChange:
         return OpenForm<NameForm>(
             Ref<TovrennaCharacter>(), [](const std::string& first, const std::string& last, engine::Object& form) {
+                // The popup's root is the view's own object, so it is also where the view stands.
+                engine::Object& root = form;
                 New<InteractionPersonalChangeName>()->ProcessChangeName(CharacterService::GET_MainCharacterData(),
-                                                                        NameChangeFee, first, last, form, nullptr);
+                                                                        NameChangeFee, first, last, root, &form);
             });
     case NameChangeOtherCharacter:
         return OpenForm<NameForm>(Model.CharacterToInteractWith(),

@@ -783,6 +783,10 @@ TEST(NameForm, RenamesThePersonEditedForFree)
     MainInputsPopupController(aunt, MainInputsPopupType::NameChangeOtherCharacter).SetupControllerAndSpawnView();
     Pause();
     EXPECT_TRUE(Shows("Change her official name."));
+    const engine::Widget details = engine::Canvas::Shown().back()->Find("Details");
+    EXPECT_TRUE(details.IsVisible()) << "the detail line stands, empty, where the player's own shows the cost";
+    EXPECT_EQ(details.Find("Detail").GetText("text"), "");
+    EXPECT_FALSE(Shows("Cost:"));
     ASSERT_TRUE(test::Type("Input1", "Mira") && test::Type("Input2", "Holt") && Tap("Confirm"));
     EXPECT_EQ(aunt->FullName(), "Mira Holt");
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 500);
