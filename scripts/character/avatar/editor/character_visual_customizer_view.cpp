@@ -174,6 +174,9 @@ void View::SetupControls()
     });
 }
 
+// Each press of H flips canvasVisible. The interface goes by the figure being shown on a canvas of its own, alone,
+// rather than by the screen's canvas being switched off: the engine layer, whose 3D picture is drawn inside the
+// screen's canvas rather than behind it, so switching that canvas off would hide the figure with it.
 void View::ToggleInterface()
 {
     canvasVisible = !canvasVisible;
