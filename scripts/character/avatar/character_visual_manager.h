@@ -62,6 +62,9 @@ private:
 
     // The baby icon of a character aged 0 to 3.
     engine::Widget babyAvatarImg;
+    // One booth seats the figure of the main character's gender (MainAvatar), in place of two holders with a male and
+    // a female rig (characterBoothMale, characterBoothFemale) of which one is shown: the engine layer, whose figure is
+    // built in code with either body, so one seat holds whichever the character needs, and none below the age of 4.
     Handle<CenterCameraAtCharFace> booth;
     engine::Task nextLook;
     engine::Task babyIcon;
