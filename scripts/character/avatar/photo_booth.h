@@ -15,6 +15,10 @@ class TovrennaCharacter;
 void ShowPortrait(const Ref<TovrennaCharacter>& person, engine::Widget image, bool showsStandIn = true);
 
 // Gives the people of the render queue their looks, and photographs one person in each frame.
+// The booth seats one figure of either body, in place of a male and a female rig (characterMale, characterFemale)
+// under a holder object, and its camera hands back the picture as it draws it, in place of a render texture (rt) read
+// a moment later: the engine layer, whose figures are built in code with either body and whose camera draws a picture
+// on request.
 class CharacterAvatarGeneratorPhotoBoothService {
 public:
     // Empties the queue. A new acquaintance gets a new look, and anyone else's is brought up to their age.
