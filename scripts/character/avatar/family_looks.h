@@ -9,7 +9,11 @@ class TovrennaCharacter;
 
 // The looks of a new life's family. Each call is done when it returns; only the portraits follow later. A look is made
 // as data, not on a rig on show, so the parents and the child (or the child and then the parents) and the siblings are
-// made in one go, with no routine that waits between them and moves each rig aside.
+// made in one go, with no routine that waits between them and moves each rig aside. This is the engine layer: a look
+// here is data that a figure takes only when it is drawn, and a camera draws its picture in the call that asks for
+// it, so nothing needs the frames that the waits of 0.2 s and 0.5 s between the rigs, and of 0.1 s before each
+// portrait, gave a rig and its render texture to be drawn. The portraits are the photo booth's, which hands the
+// camera the model's number and the age itself as it takes each one, so none is handed over here.
 class CreateCharacterDataVisualService {
 public:
     // The child takes after random parents; or the parents after the look that the player chose for the child.
