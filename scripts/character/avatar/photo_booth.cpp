@@ -176,8 +176,11 @@ void ShowPortrait(const Person& person, engine::Widget image, bool showsStandIn)
     }
 }
 
-// A look is made or aged as data, so the queue is worked through at once rather than by a routine of its own; only
-// the portraits wait for quiet frames, in RunTheQueueOfCharacters.
+// A look is made or aged as data, so the queue is worked through at once rather than by a routine of its own
+// (CreateOrAgeUpCharacterAvatarVisualEnumerator, with 0.1 s before each portrait and 0.3 s between people): the engine
+// layer, whose looks are data that a figure takes only when it is drawn and whose camera draws its picture in the call
+// that asks for it, so no wait is needed for a rig or a render texture to be drawn. Only the portraits wait, for quiet
+// frames, in RunTheQueueOfCharacters.
 void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::deque<Person>& charactersQueue)
 {
     for (const Person& person : std::exchange(charactersQueue, {})) {
@@ -234,7 +237,9 @@ void Booth::CreateNewBornBabyVisual(const Person& baby, const Person& father, co
     if (!baby)
         return;
     // With one parent unknown both halves come from the other; with neither, from the plain man and woman that the
-    // booth's figures are before anyone's look is put on them.
+    // booth's figures are before anyone's look is put on them. The parents' looks are mixed as data, with no man and
+    // woman made from the character templates at the booth's anchors and no waits of 0.5 s and 2 s for them to stand
+    // and go: the engine layer, whose looks are data that need no figure on show to be read or mixed.
     const Person& known = father ? father : mother;
     const Look his = known ? Looks::Of(known) : Look::Default(engine::BodyType::Male);
     const Look hers = mother ? Looks::Of(mother) : known ? Looks::Of(known) : Look::Default(engine::BodyType::Female);
