@@ -53,8 +53,8 @@ public:
     void CreateOutfit_ManSuit(Look& look, GenderType gender);
     void CreateOutfit_PrisonOutfit(Look& look, GenderType gender);
 
-    // Heels drawn for a girl give way to flat shoes; a woman keeps hers. A child is never dressed to look grown-up or
-    // alluring, so the looks of anyone under 18 pass through here after their clothes are drawn.
+    // Heels drawn for a girl give way to flat shoes; a woman keeps hers. The age rule: a child is never dressed to look
+    // grown-up or alluring, so the looks of anyone under 18 pass through here after their clothes are drawn.
     void KeepChildInFlatShoes(Look& look, GenderType gender, int age);
 
     // Leaves an adult in underwear, and a minor as they are: the age is asked for so that a minor is always drawn
