@@ -118,9 +118,9 @@ void IllegalFightsPopupView::Start()
 
 void IllegalFightsPopupView::MainBtnClicked()
 {
-    // A slip in the shown text put right: "Choose who will you fight with." asked the question backwards.
+    // A slip in the shown text put right: "Choose who will you fight with." had its words in a question's order.
     if (_scrollViewText.empty())
-        return Refuse("Choose Opponent", "Say which fighter you will step into the ring against.");
+        return Refuse("Choose Opponent", "Choose who you will fight with.");
     const std::string identity = IdentityIn(_scrollViewText);
     for (const auto& opponent : _fighterOpponents) {
         if (opponent->IdentityString().find(identity) == std::string::npos)

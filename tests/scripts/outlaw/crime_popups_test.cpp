@@ -274,7 +274,7 @@ TEST(CrimePopups, TheFightsOfferFiveToNineOpponentsAndTheEmptyOnesAlwaysRefuse)
     Open<IllegalFightsPopupController>();
     EXPECT_TRUE(test::Tap("Confirm"));
     test::StepFrames(2);
-    EXPECT_TRUE(test::Shows("Say which fighter you will step into the ring against."));
+    EXPECT_TRUE(test::Shows("Choose who you will fight with."));
     for (auto* popup : engine::World::FindAll<BasePopupView>())
         popup->Owner().Destroy();
     test::StepFrames(2);
