@@ -41,9 +41,9 @@ bool IsIndependentMusician()
 
 // Where healthcare is free the doctor takes nothing and says so, so the list quotes no fee either: a fee shown that is
 // never taken would be a plainly wrong result, an obvious fault mended.
-OptionTable DoctorsOptions()
+OptionTable DoctorsOptions(const CatalogueEntry& doctor)
 {
-    OptionTable options = OptionsOf(Healthcare_VisitDoctor);
+    OptionTable options = doctor.ContentDic();
     if (engine::Contains(Player()->CharacterCountryData()->IsFreeHealthcareString(), "yes"))
         for (Option& option : options)
             option.price = 0;
@@ -57,11 +57,12 @@ SportspersonSportType CareersSport()
     return career ? career->SportType() : SportspersonSportType::Soccer;
 }
 
-// The table that a kind lists. Only an outing and a present list the caller's, a handful drawn from their own.
-OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person,
+// The table that a kind lists: the ContentDic of its catalogue entry, the chat's by the two ages and a musician's by
+// the route. Only an outing and a present list the caller's, a handful drawn from their own.
+OptionTable TableFor(const OptionListTexts& texts, const Ref<TovrennaCharacter>& person,
                      const std::optional<OptionTable>& callersTable)
 {
-    switch (kind) {
+    switch (texts.kind) {
     case NPC_SpendTime:
     case NPC_Present: return callersTable.value_or(OptionTable());
     case NPC_Chat: {
@@ -69,7 +70,7 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person,
         const auto& chat = InteractionsConstantDataOtherCharacter::InteractionChat;
         return isYoung ? chat.YoungContentDic() : chat.ContentDic();
     }
-    case Healthcare_VisitDoctor: return DoctorsOptions();
+    case Healthcare_VisitDoctor: return DoctorsOptions(*texts.entry);
     case UniqueProfession_Warlord_Personnel_Recruitment: {
         OptionTable roles;
         for (const std::string& role : WarlordContentData::PersonnelTypes)
@@ -77,8 +78,14 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person,
         return roles;
     }
     case UniqueProfession_Sportsperson_DrillAndImprove: return DrillOptionsOf(CareersSport());
-    case UniqueProfession_Sportsperson_Skills: return {};
-    default: return IsIndependentMusician() ? IndependentOptionsOf(kind) : OptionsOf(kind);
+    case UniqueProfession_Musician_RecordingStudio:
+    case UniqueProfession_Musician_ConcertsAndFestivals:
+    case UniqueProfession_Musician_Tour:
+        // The three rows name the catalogue's independently priced entries.
+        if (IsIndependentMusician())
+            return static_cast<const IndependentlyPricedEntry&>(*texts.entry).IndependentContentDic();
+        return texts.entry->ContentDic();
+    default: return texts.entry ? texts.entry->ContentDic() : OptionTable();
     }
 }
 
@@ -164,7 +171,7 @@ private:
         const bool hasSetUp = IsSportsperson() || *texts.title != 0;
         if (hasSetUp) {
             _isProgressBarNeeded = _isDetailLinesNeeded = false;
-            _contentDicInUse = TableFor(kind, model.CharacterInUse(), model.ContentDicInUse());
+            _contentDicInUse = TableFor(texts, model.CharacterInUse(), model.ContentDicInUse());
             shown = PositionsOpenAt(Player()->Age(), _contentDicInUse);
             for (const int position : shown)
                 _choices.push_back(LabelOf(_contentDicInUse.at(position)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripts/interactions/model/interaction_type.h"
+#include "scripts/interactions/catalogue/catalogue_entry.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -11,6 +11,9 @@ struct OptionListTexts {
     const char* button = "";
     const char* prompt = "";
     const char* icon = "";
+    // The catalogue's entry whose ContentDic the kind lists; none for a kind that lists the caller's table or one
+    // made by the popup.
+    const CatalogueEntry* entry = nullptr;
 
     // All empty for a kind that has no list.
     static OptionListTexts Of(InteractionType kind);

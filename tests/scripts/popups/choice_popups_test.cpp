@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <limits>
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -344,6 +345,26 @@ TEST(OptionTables, PriceEachMusicMenuTheFirstTimeItIsRead)
     engine::SeedAllRandomSources(17);
     OptionsOf(InteractionType::None);
     EXPECT_EQ(SharedRandom().Next(0, 1'000'000), fresh);
+}
+
+// Every kind that lists a fixed table names the catalogue's entry of its own kind; the caller's tables and the
+// recruitment's roles come from no entry.
+TEST(OptionTables, EachListedKindNamesItsOwnCatalogueEntry)
+{
+    const std::set<InteractionType> unlisted{NPC_SpendTime, NPC_Present,
+                                             UniqueProfession_Warlord_Personnel_Recruitment};
+    int named = 0;
+    for (const InteractionType kind : engine::EnumValues<InteractionType>()) {
+        const OptionListTexts texts = OptionListTexts::Of(kind);
+        if (*texts.title == 0 || unlisted.contains(kind)) {
+            EXPECT_EQ(texts.entry, nullptr) << engine::NameOf(kind);
+            continue;
+        }
+        ASSERT_NE(texts.entry, nullptr) << engine::NameOf(kind);
+        EXPECT_EQ(texts.entry->Type, kind);
+        ++named;
+    }
+    EXPECT_EQ(named, 63);
 }
 
 // The outings and the presents offer a random handful of their rows, which may not ask for more than there are.
