@@ -149,6 +149,9 @@ void SupportingMainPopupView::CloseSupportBtnClicked()
     CheckHowProperlyClose();
 }
 
+// The screenshot goes to the main screen's screenshot manager, which its ScreenshotCaptured receives, and the share
+// sheet is opened with it once it is captured rather than at once with the one saved last: a mend of an obvious fault,
+// as shared at once it would carry the previous share's picture, or none.
 void SupportingMainPopupView::ShowShare()
 {
     VibrationService::Instance().VibrateHaptic();
