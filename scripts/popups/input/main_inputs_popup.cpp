@@ -68,6 +68,7 @@ private:
     void Awake() override
     {
         constexpr const char* Icon = "Icons/Actions/icon_change_name";
+        Find("TravelVisa").SetSelected(false);
         if (person) {
             const bool isFemale = person->Gender() == GenderType::Female;
             Present(
@@ -112,6 +113,7 @@ private:
     void Awake() override
     {
         home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
+        Find("TravelVisa").SetSelected(false);
         if (isAbroad) {
             Present({"Emigrate", "Relocate to another country and city.", "Icons/Actions/icon_Travel_Emigrate",
                      "Apply for visa"});
@@ -198,6 +200,8 @@ private:
             return Refuse("Try Again", "Please choose a country that is different from your current country.");
         if (!isAbroad && PickedCity() == home->City())
             return Refuse("Try Again", "Please choose a city that is different from your current city.");
+        // A mend of an obvious fault: a move with no destination would read through an empty place. A city other than
+        // the current one comes only with the place chosen, so this stays a guard.
         if (!_nationDataToUse)
             return;
         onChosen(_travelVisaTicked, _nationDataToUse);

@@ -15,6 +15,8 @@ namespace TOVRENNA_FILES::Scripts {
 // (_detailLineHolder) is the template's "Details" well, and the cover block (_recordingCoverArtHolder) is "Cover",
 // whose picture is "CoverArt" (_recordingCoverIconImg) and whose title is its choose button's label
 // (_recordingCoverTitleTxt).
+// The engine layer: the kit's layouts rebuild themselves as a form's rows are shown and filled, in place of the
+// original engine's immediate rebuild of the content panel's layout groups once the kind is set up.
 class MainInputsPopupView : public AnswerPopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainInputsPopup";
