@@ -86,9 +86,8 @@ bool HasLostItsTarget(const CustomAction& action)
            (action.PetCharacterInUse() && !IsInLife(action.PetCharacterInUse()));
 }
 
-void EmptySlotsIf(const std::function<bool(const CustomAction&)>& isToGo)
+void EmptySlotsIf(const Ref<CustomActionData>& slots, const std::function<bool(const CustomAction&)>& isToGo)
 {
-    const auto slots = Life()->CustomActionData();
     if (slots && slots->CustomActionOne() && isToGo(*slots->CustomActionOne()))
         slots->SetCustomActionOne(nullptr);
     if (slots && slots->CustomActionTwo() && isToGo(*slots->CustomActionTwo()))
@@ -159,7 +158,7 @@ void MainCustomActionsPanelUI::SetupActions()
     ToggleShowPanel(true);
     if (!Life()->CustomActionData())
         GiveDefaultActions();
-    EmptySlotsIf(HasLostItsTarget);
+    EmptySlotsIf(Life()->CustomActionData(), HasLostItsTarget);
     _customActionDataInUse = Life()->CustomActionData();
     ToggleEnablingButtonsForAge();
     ShowSlot(ButtonOne(), _customActionDataInUse->CustomActionOne());
@@ -309,10 +308,10 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
     }
 }
 
-// A slot is known by its target's identity, which a copy of that person or pet carries too.
+// A slot of the record in use is known by its target's identity, which a copy of that person or pet carries too.
 void MainCustomActionsPanelUI::RemoveCustomActionNotUsedCharacter(const Ref<TovrennaCharacter>& person)
 {
-    EmptySlotsIf([&](const CustomAction& action) {
+    EmptySlotsIf(_customActionDataInUse, [&](const CustomAction& action) {
         return person && action.CharacterInUse() &&
                engine::Contains(action.CharacterInUse()->IdentityString(), person->IdentityString());
     });
@@ -320,7 +319,7 @@ void MainCustomActionsPanelUI::RemoveCustomActionNotUsedCharacter(const Ref<Tovr
 
 void MainCustomActionsPanelUI::RemoveCustomActionNotUsedPetCharacter(const Ref<PetCharacter>& pet)
 {
-    EmptySlotsIf([&](const CustomAction& action) {
+    EmptySlotsIf(_customActionDataInUse, [&](const CustomAction& action) {
         return pet && action.PetCharacterInUse() &&
                engine::Contains(action.PetCharacterInUse()->IdentityString(), pet->IdentityString());
     });

@@ -40,9 +40,10 @@ public:
     // The settings switch: hides both buttons, or sets them up again.
     void MainMenuView_OnCustomActionsPanelToggled(bool isOn);
 
-    // Empties the slots that are aimed at them. The panel does so by itself for the dead and the departed.
-    static void RemoveCustomActionNotUsedCharacter(const Ref<TovrennaCharacter>& person);
-    static void RemoveCustomActionNotUsedPetCharacter(const Ref<PetCharacter>& pet);
+    // Empties the slots of the record in use that are aimed at them; nothing is saved or shown anew. The panel does
+    // so by itself for the dead and the departed.
+    void RemoveCustomActionNotUsedCharacter(const Ref<TovrennaCharacter>& person);
+    void RemoveCustomActionNotUsedPetCharacter(const Ref<PetCharacter>& pet);
 
 private:
     void Awake() override;

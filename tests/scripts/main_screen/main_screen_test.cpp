@@ -1086,15 +1086,17 @@ TEST(QuickActions, ForgettingATargetEmptiesOnlyItsSlot)
     const auto cat = New<PetCharacter>();
     slots->SetCustomActionOne(New<CustomAction>("Chat", "emoji:💬", InteractionType::NPC_Chat, ann, nullptr));
     slots->SetCustomActionTwo(New<CustomAction>("Play", "emoji:🐈", InteractionType::Pet_Play, nullptr, cat));
-    MainCustomActionsPanelUI::RemoveCustomActionNotUsedCharacter(nullptr);
-    MainCustomActionsPanelUI::RemoveCustomActionNotUsedPetCharacter(New<PetCharacter>());
+    MainCustomActionsPanelUI* const panel = World::Find<MainCustomActionsPanelUI>();
+    ASSERT_TRUE(panel);
+    panel->RemoveCustomActionNotUsedCharacter(nullptr);
+    panel->RemoveCustomActionNotUsedPetCharacter(New<PetCharacter>());
     EXPECT_TRUE(slots->CustomActionOne() && slots->CustomActionTwo());
 
     const auto sameAnn = New<TovrennaCharacter>(*ann);
-    MainCustomActionsPanelUI::RemoveCustomActionNotUsedCharacter(sameAnn);
+    panel->RemoveCustomActionNotUsedCharacter(sameAnn);
     EXPECT_FALSE(slots->CustomActionOne());
     EXPECT_TRUE(slots->CustomActionTwo());
-    MainCustomActionsPanelUI::RemoveCustomActionNotUsedPetCharacter(cat);
+    panel->RemoveCustomActionNotUsedPetCharacter(cat);
     EXPECT_FALSE(slots->CustomActionTwo());
 }
 
