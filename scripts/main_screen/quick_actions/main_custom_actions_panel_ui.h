@@ -35,7 +35,7 @@ public:
 
     void CustomButtonOneBtnClicked();
     void CustomButtonTwoBtnClicked();
-    static void ProcessCustomAction(const Ref<CustomAction>& action);
+    void ProcessCustomAction(const Ref<CustomAction>& action);
 
     // The settings switch: hides both buttons, or sets them up again.
     void MainMenuView_OnCustomActionsPanelToggled(bool isOn);

@@ -69,7 +69,9 @@ public:
     static constexpr int MostOffered = 10;
 
     // The picture of a kind's icon: a bare name is one of the question icons, a path with a folder of its own is
-    // taken as it is.
+    // taken as it is. The engine layer: the kit's icon takes the path with the popup's heading and loads it, hidden
+    // for none, in place of loading the picture into the view's image here (ImageService::LoadImageRaw); so the rule
+    // gives the path alone, which the parents' consent asks for too.
     static std::string SetupPopupIcon(std::string_view icon);
 
     MainChoicePopupModel Model;

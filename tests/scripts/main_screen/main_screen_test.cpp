@@ -1053,7 +1053,7 @@ TEST(QuickActions, ASlotStartsNothingThatEitherPersonIsTooYoungFor)
     for (const auto& [ownAge, otherAge] : {std::pair{12, 30}, {30, 17}, {17, 17}}) {
         life->CharacterPersonalData()->SetAge(ownAge);
         const auto other = RelationAged(otherAge, RelationshipType::Girlfriend);
-        MainCustomActionsPanelUI::ProcessCustomAction(
+        World::Find<MainCustomActionsPanelUI>()->ProcessCustomAction(
             New<CustomAction>("", "", InteractionType::NPC_HaveSex, other, nullptr));
         StepSeconds(0.5f);
         EXPECT_TRUE(Shows("Age 18 Required"));
@@ -1069,7 +1069,7 @@ TEST(QuickActions, ACallMakesTheDispatchersObjectAndNothingMore)
     GivenLife(20);
     const auto ann = RelationAged(20, RelationshipType::Friend);
     ASSERT_FALSE(World::FindByTag("InteractionServiceObj"));
-    MainCustomActionsPanelUI::ProcessCustomAction(
+    World::Find<MainCustomActionsPanelUI>()->ProcessCustomAction(
         New<CustomAction>("Call", "", InteractionType::NPC_Call, ann, nullptr));
     StepSeconds(0.5f);
     const engine::Object* host = World::FindByTag("InteractionServiceObj");
