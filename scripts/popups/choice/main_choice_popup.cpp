@@ -197,21 +197,26 @@ private:
     }
 
     // A row's tick mark is its selected state, which the kit's list rows show and one tap moves (the engine layer, in
-    // the place of each cell's second child kept in _ticksImages); a row's tap calls CellClicked with its position.
+    // the place of each cell's second child kept in _ticksImages).
     void SetScrollView(const std::vector<std::string>& list)
     {
-        AnswerPopupView::SetScrollView(list.size(), [list](Widget row, int index) { row.SetText(list.at(index)); });
+        Find("Options").SetRows(engine::Count(list), [this, list](Widget row, int index) {
+            row.SetText(list.at(index)).SetSelected(Ticked() == index).OnTap([this, index, list] {
+                CellClicked(index, list);
+            });
+        });
     }
 
     void ChooseFirstCellByDefault()
     {
         if (!_choices.empty())
-            CellClicked(0);
+            CellClicked(0, _choices);
     }
 
-    void CellChosen(int index) override
+    void CellClicked(int index, const std::vector<std::string>& list)
     {
-        _scrollViewText = _choices.at(index);
+        AnswerPopupView::CellClicked(index);
+        _scrollViewText = list.at(index);
         _cellLineNumSelected = shown.at(index);
         _isRefreshDetailLinesNeeded = true;
     }
