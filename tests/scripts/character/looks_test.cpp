@@ -921,7 +921,7 @@ TEST(LookEditor, TheFiguresOwnSetUpHasControlsOfItsOwn)
     EXPECT_FALSE(engine::DataFolder::Read("figure.json"));
 }
 
-// The level of detail shows its number alone, and goes round from 3 to 0 and from 0 to 3.
+// The level of detail shows its number alone, and its two controls take it round from 0 down to 3 and from 3 up to 0.
 TEST(LookEditor, TheLevelOfDetailShowsItsNumberAndGoesRound)
 {
     const auto shown = [] {
@@ -934,13 +934,15 @@ TEST(LookEditor, TheLevelOfDetailShowsItsNumberAndGoesRound)
     const Handle<Editor> editor(engine::World::Find<Editor>());
     ASSERT_TRUE(editor);
     EXPECT_EQ(shown(), "0");
-    ASSERT_TRUE(test::Tap("Detail"));
+    ASSERT_TRUE(test::Tap("DetailDown"));
+    Pass(0.2f);
+    EXPECT_EQ(shown(), "3");
+    ASSERT_TRUE(test::Tap("DetailUp"));
+    Pass(0.2f);
+    EXPECT_EQ(shown(), "0");
+    ASSERT_TRUE(test::Tap("DetailUp"));
     Pass(0.2f);
     EXPECT_EQ(shown(), "1");
-    editor->Lod_Event(-2);
-    EXPECT_EQ(shown(), "3");
-    editor->Lod_Event(1);
-    EXPECT_EQ(shown(), "0");
 }
 
 // In the full editor the face panel puts the save button away and offers the way back to the body, where saving is

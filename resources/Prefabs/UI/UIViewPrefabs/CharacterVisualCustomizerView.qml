@@ -20,7 +20,9 @@ Screen {
             spacing: 6
 
             Label { text: "Detail"; size: Theme.small; bold: true; anchors.verticalCenter: parent.verticalCenter }
-            EditorChip { objectName: "Detail"; width: 48 }
+            EditorChip { objectName: "DetailDown"; text: "−"; width: 44 }
+            EditorChip { objectName: "Detail"; width: 44 }
+            EditorChip { objectName: "DetailUp"; text: "+"; width: 44 }
         }
         Column {
             x: Theme.gap

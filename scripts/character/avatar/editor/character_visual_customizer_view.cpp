@@ -163,6 +163,8 @@ void View::SetupControls()
     Find("ClearFromFile").OnTap([this] { ClearFromFile(); });
     Find("Save").OnTap([this] { SaveToFile(); });
     Find("Detail").SetText(DetailText(lodIndex)).OnTap([this] { Lod_Event(1); });
+    Find("DetailDown").OnTap([this] { Lod_Event(-1); });
+    Find("DetailUp").OnTap([this] { Lod_Event(1); });
 
     const std::vector<Panel> offered = OfferedPanels();
     const int count = static_cast<int>(offered.size());
