@@ -49,7 +49,7 @@ const Trip Hunting{
     .endingText = "You have shot a DEER!",
 };
 
-class InteractionTrip : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionTrip : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 protected:
     explicit InteractionTrip(const Trip& trip) : trip(trip) {}
 
