@@ -124,7 +124,7 @@ const engine::TextTable GeneralModelData::Data::MainStoryHowWasBornTexts = {
     "I made my entrance on the kitchen floor, freshly mopped for the occasion.",
     "I entered the world just as my dad fainted out of it.",
     "I was born in a stuck elevator, so I'm from between the third and fourth.",
-    "I showed up while my mom was winning a quiz night, and she still finished the round.",
+    "I showed up mid-quiz night, and my mom still finished the round.",
     "I arrived three weeks late and have been catching up ever since.",
     "I came into this world in a power cut, by the light of six phones.",
     "I was brought into this world by a vet, the only doctor for miles.",

@@ -224,10 +224,10 @@ const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_FailTi
     "Back Up, Please", "No, Thank You", "Was That Garlic?", "Let's Not",     "Awkward",
 };
 
-// "my relationship" reads "my classmate, Emily", or "Emily" alone for a stranger: each entry follows it with a full
-// stop or a comma that either reading takes.
+// "my relationship" reads "my classmate, Emily", or "Emily" alone for a stranger, and a leading "relationship" reads
+// "Classmate, Emily," or "Emily": each entry follows it with a full stop or a comma that either reading takes.
 const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_SuccessTexts = {
-    "As the song ended, my relationship and I kissed.",
+    "relationship and I kissed.",
     "I kissed my relationship, and forgot what I had been saying.",
     "I bumped noses on the way to kissing my relationship, and we got it right the second time.",
     "I gave a quick kiss to my relationship, and smiled all the way home.",

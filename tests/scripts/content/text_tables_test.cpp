@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
 #include "scripts/content/countries_storyline_data.h"
 #include "scripts/content/general_model_data.h"
@@ -455,11 +456,14 @@ TEST(TextTables, BirthTextsKeepTheirTypographicMarks)
 }
 
 // A birth text stands in the life's first story entry between two sentences, so it is one sentence itself: its only
-// closing mark is its last character.
+// closing mark is its last character. It runs from 45 to 77 characters.
 TEST(TextTables, EachBirthTextIsOneSentence)
 {
-    for (const std::string& text : Model::MainStoryHowWasBornTexts)
+    for (const std::string& text : Model::MainStoryHowWasBornTexts) {
         EXPECT_EQ(text.find_first_of(".!?"), text.size() - 1) << text;
+        const size_t characters = engine::TypedLength(text);
+        EXPECT_TRUE(characters >= 45 && characters <= 77) << characters << ": " << text;
+    }
 }
 
 // An absurd death is told as a sentence ending in a full stop, inside the closing quote where a line quotes.
