@@ -247,7 +247,9 @@ engine::Routine VehicleCollisionHelper::Damage(float firstWait)
     _isCarDamaged = false;
 }
 
-// A wreck stands where it stopped, its bar blinking out.
+// A wreck stands where it stopped, its bar blinking out. It is also told to the town (CarWrecked), which takes the
+// driving controls off the screen, a mend of an obvious fault: the wreck answers no pedal, and controls left shown
+// would take every press and do nothing.
 void VehicleCollisionHelper::DisableCarDriving()
 {
     StopTheCar(true);

@@ -67,8 +67,8 @@ public:
     // Raised when a car has lost the last of its health and stands still for good, for its driver to hear of it.
     static inline engine::Event<engine::Object&> CarWrecked;
 
-    // Slower than this, in metres a second, a car only touches what it meets: a car held against a wall touches it
-    // again and again as its springs settle, and none of those is a crash.
+    // Slower than this, in metres a second, a car only touches what it meets, a mend of an obvious fault: a car held
+    // against a wall touches it again and again as its springs settle, and each touch cost it health as a crash would.
     static constexpr float CrashSpeed = 1.5f;
 
 private:

@@ -519,6 +519,8 @@ void ShootingAIScript::LineOfSightDetection(Object& candidate)
         const float length = glm::length(aim);
         if (length > 0 &&
             engine::Physics::Raycast(head, aim / length, static_cast<float>(_detectionRadius), engine::AllLayers)) {
+            // The circle leaves the last target as the aim moves on, a mend of an obvious fault: it marks whom the
+            // player aims at, and left where it was, two people would stand marked while only one is aimed at.
             if (currentShootingTarget && currentShootingTarget != candidate)
                 HighlightTarget(*currentShootingTarget, false);
             currentShootingTarget = candidate;
