@@ -126,8 +126,8 @@ void TakeNewIdentity(MainCharacter& life)
 {
     const std::string was = life.IdentityString();
     life.CharacterPersonalData()->TakeNewIdentity();
-    if (const auto look = SaveLoadCharacterJSON::LoadSetup(was))
-        SaveLoadCharacterJSON::SaveSetup(*look, life.IdentityString());
+    if (const auto look = SaveLoadCharacterJSON::Instance().LoadSetup(was))
+        SaveLoadCharacterJSON::Instance().SaveSetup(*look, life.IdentityString());
     engine::Log(fmt::format("two lives shared the identity {}; one now has {}", was, life.IdentityString()));
 }
 

@@ -8,26 +8,25 @@ namespace TOVRENNA_FILES::Scripts {
 
 // The words that depend on a gender or a count. What takes a person reads only their kinds, so any record of a
 // person with a relation, a gender and a love part will do, and the foundation needs no person of its own. The service
-// keeps nothing, so its operations are static; an instance made at a point of use calls the same ones
-// (docs/architecture.md, on services without state).
+// keeps nothing and is made where it is used: `PronounService().GetPronoun_HeOrShe(gender)`.
 class PronounService {
 public:
-    static std::string GetPronoun_HeOrShe(GenderType gender);
-    static std::string GetPronoun_HimOrHer(GenderType gender);
-    static std::string GetPronoun_HisOrHer(GenderType gender);
-    static std::string GetPronoun_BoyOrGirl(GenderType gender);
+    std::string GetPronoun_HeOrShe(GenderType gender);
+    std::string GetPronoun_HimOrHer(GenderType gender);
+    std::string GetPronoun_HisOrHer(GenderType gender);
+    std::string GetPronoun_BoyOrGirl(GenderType gender);
 
     // Settles every "he/she", "him/her" and "his/her" of a text.
-    static std::string GetProperPronounTextBack(GenderType gender, std::string_view text);
+    std::string GetProperPronounTextBack(GenderType gender, std::string_view text);
 
-    static std::string AdultsKidsSinglePlural(int count, bool isAdults);
+    std::string AdultsKidsSinglePlural(int count, bool isAdults);
 
     // Empty for anybody who is no sibling.
-    static std::string GetString_BrotherOrSister(RelationshipType type);
+    std::string GetString_BrotherOrSister(RelationshipType type);
 
     // What goes before the name of a boss or a teacher, such as "Mrs. "; empty for everybody else.
     template <class Person>
-    static std::string AssignTitleSuffixToName(const Ref<Person>& character)
+    std::string AssignTitleSuffixToName(const Ref<Person>& character)
     {
         if (!IsAddressedByTitle(character->RelationType()))
             return "";
@@ -37,7 +36,7 @@ public:
     }
 
     // Bosses, managers, teachers, head teachers, professors and principals.
-    static bool IsAddressedByTitle(RelationshipType type);
+    bool IsAddressedByTitle(RelationshipType type);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -25,7 +25,7 @@ struct MainPictureHolder {
 Routine CaptureAtEndOfFrame(ScreenshotManager::Receiver captured)
 {
     co_await engine::EndOfFrame();
-    const std::filesystem::path file = ScreenshotManager::GetFullPath();
+    const std::filesystem::path file = ScreenshotManager::Instance().GetFullPath();
     std::error_code reportedByCapture;
     std::filesystem::create_directories(file.parent_path(), reportedByCapture);
     const bool written = engine::Window::Capture(file);
@@ -69,17 +69,18 @@ void SharingService::SharePicture()
 
 void SharingService::SharePicture(ScreenshotManager::Receiver captured)
 {
-    ScreenshotManager::CaptureScreenshot([captured = std::move(captured)](const std::string& picture) {
+    ScreenshotManager::Instance().CaptureScreenshot([captured = std::move(captured)](const std::string& picture) {
         // A phone's share sheet is handed the missing file and reports it in its own words; the desktop's share sheet
         // is the toast, so the toast says it here, and nothing is shared.
         if (picture.empty()) {
-            engine::Log("Error loading screenshot " + ScreenshotManager::GetFullPath().string() + " was not written");
+            engine::Log("Error loading screenshot " + ScreenshotManager::Instance().GetFullPath().string() +
+                        " was not written");
             engine::Window::ShowToast("The picture could not be saved.");
             return;
         }
         if (captured)
             captured(picture);
-        ShareManager::SharePicture(picture);
+        ShareManager::Instance().SharePicture(picture);
     });
 }
 

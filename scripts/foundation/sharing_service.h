@@ -12,21 +12,36 @@ namespace TOVRENNA_FILES::Scripts {
 // (GetScreenshotAsSprite, GetScreenshotAsTexture, LoadScreenshot), and the receiver is the SpriteLoaded callback.
 class ScreenshotManager {
 public:
+    // The one object, made on first use. The engine layer: the capture waits for the end of the frame in a routine
+    // of the whole run (engine::WholeRun), so no scene object named "ScreenshotManager" is made to carry it.
+    static ScreenshotManager& Instance()
+    {
+        static ScreenshotManager instance;
+        return instance;
+    }
+
     // Hears the picture's path, or the empty text when it could not be written.
     using Receiver = std::function<void(const std::string& picture)>;
 
     // Captures at the end of the frame.
-    static void CaptureScreenshot(Receiver captured = {});
-    static std::filesystem::path GetFullPath();
+    void CaptureScreenshot(Receiver captured = {});
+    std::filesystem::path GetFullPath();
 };
 
 // Hands texts and pictures to the share sheet.
 class ShareManager {
 public:
-    static void ShareText(std::string text, std::string url);
+    // The one object, made on first use: `ShareManager::Instance().ShareText(text, url)`.
+    static ShareManager& Instance()
+    {
+        static ShareManager instance;
+        return instance;
+    }
+
+    void ShareText(std::string text, std::string url);
 
     // With a random share text and the link page.
-    static void SharePicture(const std::filesystem::path& path);
+    void SharePicture(const std::filesystem::path& path);
 };
 
 // What the share buttons call.
@@ -34,7 +49,7 @@ class SharingService {
 public:
     static void ShareText(std::string text, std::string url)
     {
-        ShareManager::ShareText(std::move(text), std::move(url));
+        ShareManager::Instance().ShareText(std::move(text), std::move(url));
     }
 
     // Captures the screen and shares that picture once it exists, showing it first in the main screen's holder.

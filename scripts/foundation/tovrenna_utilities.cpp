@@ -14,6 +14,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+TovrennaUtilities TovrennaUtilities::Instance;
+
 namespace {
 
 struct Perspective {
@@ -37,7 +39,7 @@ std::string FillName(std::string_view text, const TextSubject& person)
     if (person.relation != RelationshipType::Stranger) {
         const std::string owner = text.starts_with("$_NAME") ? "$_Your_My " : "$_your_my ";
         const std::string kind =
-            engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person.relation));
+            engine::ToLower(TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person.relation));
         return engine::Replace(text, "$_NAME", owner + kind + ", " + person.firstName);
     }
     if (engine::Contains(text, "$_NAME"))
@@ -47,13 +49,14 @@ std::string FillName(std::string_view text, const TextSubject& person)
 
 std::string FillPronouns(std::string text, GenderType gender)
 {
+    PronounService pronouns;
     // "$_him_her_self" is the reflexive: himself, herself.
-    text = engine::Replace(text, "$_him_her_self", PronounService::GetPronoun_HimOrHer(gender) + "self");
-    text = engine::Replace(text, "$_him_her", PronounService::GetPronoun_HimOrHer(gender));
-    text = engine::Replace(text, "$_his_her", PronounService::GetPronoun_HisOrHer(gender));
-    text = engine::Replace(text, "$_he_she", PronounService::GetPronoun_HeOrShe(gender));
+    text = engine::Replace(text, "$_him_her_self", pronouns.GetPronoun_HimOrHer(gender) + "self");
+    text = engine::Replace(text, "$_him_her", pronouns.GetPronoun_HimOrHer(gender));
+    text = engine::Replace(text, "$_his_her", pronouns.GetPronoun_HisOrHer(gender));
+    text = engine::Replace(text, "$_he_she", pronouns.GetPronoun_HeOrShe(gender));
     return engine::Replace(text, "$_He_She",
-                           TovrennaUtilities::CapitalizeFirstLetter(PronounService::GetPronoun_HeOrShe(gender)));
+                           TovrennaUtilities::CapitalizeFirstLetter(pronouns.GetPronoun_HeOrShe(gender)));
 }
 
 std::optional<int> HexDigit(char digit)
@@ -134,7 +137,9 @@ std::string TovrennaUtilities::GetShowCorrectRelationshipTypeString(Relationship
 std::string TovrennaUtilities::ParentsWord(const std::vector<RelationshipType>& living)
 {
     std::vector<RelationshipType> parents;
-    std::ranges::copy_if(living, std::back_inserter(parents), Relations::IsCharacter_MyParent);
+    Relations relations;
+    std::ranges::copy_if(living, std::back_inserter(parents),
+                         [&](RelationshipType kind) { return relations.IsCharacter_MyParent(kind); });
     return parents.empty() || parents.size() == 2 ? "parents" : engine::ToLower(engine::NameOf(parents.front()));
 }
 

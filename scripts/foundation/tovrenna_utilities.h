@@ -38,25 +38,26 @@ struct TextSubject {
     std::string firstName, lastName;
 };
 
-// The small operations on texts, dates and lists that every feature uses. The class keeps nothing, so every operation
-// is static and there is no `Instance` to hold: the three that were asked of the one instance (the display text of a
-// relation, the parents' word and the age's text) are asked of the class, with the same result
-// (docs/architecture.md, on services without state).
+// The small operations on texts, dates and lists that every feature uses. The class keeps nothing; three operations
+// (the display text of a relation, the parents' word and the age's text) are asked of its one `Instance`, made by the
+// static initialiser, and the rest of the class: `TovrennaUtilities::Instance.GetAgeString(age)`.
 class TovrennaUtilities {
 public:
+    static TovrennaUtilities Instance;
+
     // Content is written once, with placeholders such as "$_You_I". This gives it the story log's first person or a
     // popup's second, and fills in the name and pronouns of the person it is about.
     static std::string ConvertRawTextForStorylineOrPopup(bool isForStoryline, std::string_view text,
                                                          const TextSubject& characterToUse = {});
 
     // "Half-Sister", "Prison Guard".
-    static std::string GetShowCorrectRelationshipTypeString(RelationshipType type);
+    std::string GetShowCorrectRelationshipTypeString(RelationshipType type);
 
     // "parents", or the kind of the person's only living one. It is asked about the main character, whom every caller
     // hands over (CharacterService::GET_MainCharacterData()): the foundation may include no area above it, so it
     // cannot fetch the life itself.
     template <class Person>
-    static std::string ReturnCharParentsString(const Ref<Person>& life)
+    std::string ReturnCharParentsString(const Ref<Person>& life)
     {
         std::vector<RelationshipType> living;
         for (const auto& other : life->RelationshipsList())
@@ -80,7 +81,7 @@ public:
     static bool CheckIfFirstLetterOfStringIsVowel(std::string_view text) { return StartsWithVowel(text); }
 
     // "1 year", "2 years".
-    static std::string GetAgeString(int age);
+    std::string GetAgeString(int age);
 
     // The device's date as "dd-MM-yyyy HH:mm".
     static std::string GetCurrentDate();

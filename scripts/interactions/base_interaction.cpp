@@ -80,7 +80,7 @@ std::string BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAn
         return named;
     }
 
-    std::string word = engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(kind));
+    std::string word = engine::ToLower(TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(kind));
     if (text.starts_with(placeholder))
         word = TovrennaUtilities::CapitalizeFirstLetter(word);
     // The name is closed by a comma where the sentence goes on: "You asked your mother, Mary, for money.", where the

@@ -85,13 +85,14 @@ void HackBankMachine(bool isSuccess, const HackingTarget& target)
 
 void HackAccount(bool isSuccess, const HackingTarget& target)
 {
+    PronounService pronouns;
     const auto& person = target.Character;
     const bool isPerson = target.IsPerson;
     const int64_t amount = isPerson ? Steps::Draw(500, 10000) : Steps::Draw(10000, 99999);
     const std::string name = person ? person->FirstName() : isPerson ? "" : target.Name;
     const GenderType gender = person ? person->Gender() : GenderType::Male;
-    const std::string his = isPerson ? engine::ToLower(PronounService::GetPronoun_HisOrHer(gender)) : "their";
-    const std::string he = isPerson ? engine::ToLower(PronounService::GetPronoun_HeOrShe(gender)) : "they";
+    const std::string his = isPerson ? engine::ToLower(pronouns.GetPronoun_HisOrHer(gender)) : "their";
+    const std::string he = isPerson ? engine::ToLower(pronouns.GetPronoun_HeOrShe(gender)) : "they";
 
     std::string title, text, story;
     if (isSuccess) {
@@ -149,7 +150,7 @@ void InteractionOutlawService::ExecuteInteractionOutlaw_Robbery(bool isRobbed, c
     if (isRobbed)
         return;
     const std::string text = "I could not rob " + target->FirstName() + " and " +
-                             engine::ToLower(PronounService::GetPronoun_HeOrShe(target->Gender())) +
+                             engine::ToLower(PronounService().GetPronoun_HeOrShe(target->Gender())) +
                              " reported me to police.";
     QueueOutlawPopup(PopupType::OutlawActivity, CryingIcon, "Fail", text, InteractionType::Outlaw_Robbery);
     target->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Steps::Draw(50, 69));

@@ -54,7 +54,7 @@ constexpr const char* Disguises[] = {
 
 std::string he(const Ref<TovrennaCharacter>& person)
 {
-    return engine::ToLower(PronounService::GetPronoun_HeOrShe(person->Gender()));
+    return engine::ToLower(PronounService().GetPronoun_HeOrShe(person->Gender()));
 }
 
 void QueueOutlawPopup(std::string icon, std::string title, std::string text, InteractionType category)
@@ -84,15 +84,17 @@ void ApplyDrawn(const std::vector<StatDraw>& draws)
 
 bool IsMourned(RelationshipType kind)
 {
-    return Kinds::IsCharacter_MyRelativeFamily(kind) || Kinds::IsCharacter_MyFriend(kind) ||
-           Kinds::IsCharacter_MyPartner(kind) || Kinds::IsCharacter_MyExBoyfriendGirlfriend(kind) ||
-           Kinds::IsCharacter_MyExPartnerHusbandWife(kind) || Kinds::IsCharacter_MyIntimatePartner(kind);
+    Kinds kinds;
+    return kinds.IsCharacter_MyRelativeFamily(kind) || kinds.IsCharacter_MyFriend(kind) ||
+           kinds.IsCharacter_MyPartner(kind) || kinds.IsCharacter_MyExBoyfriendGirlfriend(kind) ||
+           kinds.IsCharacter_MyExPartnerHusbandWife(kind) || kinds.IsCharacter_MyIntimatePartner(kind);
 }
 
 bool IsMissedAtSchoolOrWork(RelationshipType kind)
 {
-    return Kinds::IsCharacter_MyClassmateOrCoworker(kind) || Kinds::IsCharacter_Boss(kind) ||
-           Kinds::IsCharacter_MyManagerOrTeacher(kind);
+    Kinds kinds;
+    return kinds.IsCharacter_MyClassmateOrCoworker(kind) || kinds.IsCharacter_Boss(kind) ||
+           kinds.IsCharacter_MyManagerOrTeacher(kind);
 }
 
 // The funeral's answers close the story line, so it reads "... was murdered. I have paid respects." or "... was
@@ -101,7 +103,7 @@ bool IsMissedAtSchoolOrWork(RelationshipType kind)
 void QueueFuneral(const Ref<TovrennaCharacter>& victim)
 {
     const std::string passing = Kin::Mention(victim) + " has passed away. " +
-                                engine::Capitalize(PronounService::GetPronoun_HeOrShe(victim->Gender())) +
+                                engine::Capitalize(PronounService().GetPronoun_HeOrShe(victim->Gender())) +
                                 " was murdered.";
     LifeEventKit::HoldFuneral(
         {.news = passing, .story = "My " + passing, .actions = {ActionType::Act_relationshipDied}, .dead = victim});

@@ -99,7 +99,7 @@ void LowerRelation(const MainPopup& popup)
 void FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
 {
     const std::string news = Kin::Mention(dead) + " has passed away.";
-    const std::string pronoun = engine::Capitalize(PronounService::GetPronoun_HeOrShe(dead->Gender()));
+    const std::string pronoun = engine::Capitalize(PronounService().GetPronoun_HeOrShe(dead->Gender()));
     LifeEventKit::HoldFuneral({.news = news,
                                .story = fmt::format("My {} {} died in an accident.", news, pronoun),
                                .actions = {ActionType::Act_relationshipDied},
@@ -108,12 +108,13 @@ void FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
 
 void DieInAccident(const MainPopup& popup)
 {
+    Relations relations;
     const Ref<TovrennaCharacter> person = popup.CharacterForPopup();
     DeathService::MakeCharacterDead(person, "Accident", true);
 
     const RelationshipType relation = person->RelationType();
-    if (Relations::IsCharacter_MyRelativeFamily(relation) || Relations::IsCharacter_MyFriend(relation) ||
-        Relations::IsCharacter_MyPartner(relation)) {
+    if (relations.IsCharacter_MyRelativeFamily(relation) || relations.IsCharacter_MyFriend(relation) ||
+        relations.IsCharacter_MyPartner(relation)) {
         FuneralAfterAccident(person);
         FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
     }
@@ -144,7 +145,7 @@ void KeepBaby(const MainPopup& popup)
 bool DoParentsPayTuition()
 {
     const CharacterList parents = engine::Where(Player()->RelationshipsList(), [](const auto& person) {
-        return Relations::IsCharacter_MyParent(person->RelationType()) && person->IsAlive();
+        return Relations().IsCharacter_MyParent(person->RelationType()) && person->IsAlive();
     });
     const auto canPay = [](const auto& parent) { return parent->CharacterFinancesData()->IncomeTotal() > 18'000; };
     return std::ranges::any_of(parents, canPay) &&
@@ -153,7 +154,8 @@ bool DoParentsPayTuition()
 
 void AskParentsForTuition(const MainPopup&)
 {
-    const std::string parents = TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData());
+    const std::string parents =
+        TovrennaUtilities::Instance.ReturnCharParentsString(CharacterService::GET_MainCharacterData());
     const bool isAgreed = DoParentsPayTuition();
     const char* verdict = isAgreed ? "agreed" : "refused";
     // Title, text and story line all follow the parents' one answer, whichever button asked, so they never disagree;

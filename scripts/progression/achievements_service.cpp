@@ -214,7 +214,7 @@ void AchievementsService::LoadGoals()
     auto& cached = CachedData().ACHIEVEMENTS_DATA;
     if (cached)
         return;
-    cached = LoadJsonService::LoadJSON_Achievements();
+    cached = LoadJsonService().LoadJSON_Achievements();
     engine::Log("000 Loaded achievements from JSON");
 }
 

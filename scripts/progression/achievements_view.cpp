@@ -33,7 +33,7 @@ void AchievementsView::Awake()
 // first section's heading names its list as every later one does.
 void AchievementsView::Start()
 {
-    const JsonModel::AchievementsList lists = LoadJsonService::LoadJSON_Achievements();
+    const JsonModel::AchievementsList lists = LoadJsonService().LoadJSON_Achievements();
     const std::pair<const std::vector<JsonModel::Achievement>*, std::vector<CellView>*> sources[] = {
         {&lists.Longevity, &longevityAchievements}, {&lists.Wealth, &wealthAchievements},
         {&lists.Career, &careerAchievements},       {&lists.Crime, &crimeAchievements},

@@ -29,7 +29,7 @@ int DrawPercent(int condition, int band)
 
 std::string RelationOf(const Ref<TovrennaCharacter>& person)
 {
-    return TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType());
+    return TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType());
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void AssetSteps::QueueThanks(const Ref<TovrennaCharacter>& owner, std::string_vi
         MainPopup::Create({.theme = RelationOf(owner),
                            .title = SharedRandom().Pick(Thanks::AskForMoney_SuccessChat_MainChar_2),
                            .text = fmt::format("{} is so happy that you gave {} your {}", owner->FirstName(),
-                                               PronounService::GetPronoun_HimOrHer(owner->Gender()), gift),
+                                               PronounService().GetPronoun_HimOrHer(owner->Gender()), gift),
                            .icon = "Icons/QuestionIcons/037-happy-11"},
                           {{.label = "Ok", .stats = {15, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);

@@ -58,11 +58,12 @@ bool IsScandalous(const std::string& jobTitle)
 // weighed for any job, before its title. Parents mind either out of piety, weighed only for a scandalous job.
 bool Objects(const TovrennaCharacter& person, bool isJob, bool isScandalous)
 {
+    Relations relations;
     if (!person.IsAliveAndActive())
         return false;
-    if (Relations::IsCharacter_MyPartner(person.RelationType()))
+    if (relations.IsCharacter_MyPartner(person.RelationType()))
         return !isJob || (HighRoll(person.CharacterStatsData()->Integrity()) && isScandalous);
-    return Relations::IsCharacter_MyParent(person.RelationType()) && (!isJob || isScandalous) &&
+    return relations.IsCharacter_MyParent(person.RelationType()) && (!isJob || isScandalous) &&
            HighRoll(person.CharacterStatsData()->Religiousness());
 }
 
@@ -70,15 +71,17 @@ bool Objects(const TovrennaCharacter& person, bool isJob, bool isScandalous)
 
 void RelationshipService::Character_LoveRelationshipOverWith(const Person& partner, bool isSaved)
 {
-    if (Relations::IsCharacter_MyPartnerHusbandWife(partner->RelationType()))
+    Relations relations;
+    if (relations.IsCharacter_MyPartnerHusbandWife(partner->RelationType()))
         ProcessLoveRelationshipOverWith(partner, RelationshipUpdateType::Divorce, isSaved);
-    else if (Relations::IsCharacter_MyPartner(partner->RelationType()))
+    else if (relations.IsCharacter_MyPartner(partner->RelationType()))
         ProcessLoveRelationshipOverWith(partner, RelationshipUpdateType::BreakUp, isSaved);
 }
 
 void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner, RelationshipUpdateType ending,
                                                           bool isSaved)
 {
+    Relations relations;
     const auto player = CharacterService::GET_MainCharacterData();
     CharacterRelationshipsData& relation = *partner->CharacterRelationshipsData();
     const bool isMan = partner->IsMale();
@@ -95,9 +98,9 @@ void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner,
         becomeEx(isMan ? ExHusband : ExWife, Cond_beMarried);
         leaveBoth(MaritalStatusType::Divorced);
     } else if (ending == RelationshipUpdateType::BreakUp) {
-        if (Relations::IsCharacter_MyPartnerBoyfriendGirlfriend(relation.RelationType()))
+        if (relations.IsCharacter_MyPartnerBoyfriendGirlfriend(relation.RelationType()))
             becomeEx(isMan ? ExBoyfriend : ExGirlfriend, isMan ? Cond_haveBoyfriend : Cond_haveGirlfriend);
-        else if (Relations::IsCharacter_MyPartnerFiance(relation.RelationType()))
+        else if (relations.IsCharacter_MyPartnerFiance(relation.RelationType()))
             becomeEx(isMan ? ExFiance : ExFiancee, Cond_haveFiance);
         leaveBoth(MaritalStatusType::Single);
     }
@@ -204,8 +207,8 @@ void RelationshipService::CheckReactionOfRelationshipToCertainAction(Interaction
 // The parents' fondness adds up, so two who are lukewarm agree more often than one.
 RelationshipService::Approval RelationshipService::CheckIfParentApprovesOfChildLessons()
 {
-    const Person father = Kin::FirstPresent(Relations::IsCharacter_MyFather);
-    const Person mother = Kin::FirstPresent(Relations::IsCharacter_MyMother);
+    const Person father = Kin::FirstPresent(&Relations::IsCharacter_MyFather);
+    const Person mother = Kin::FirstPresent(&Relations::IsCharacter_MyMother);
     if (!father && !mother)
         return {false, ""};
     const auto fondness = [](const Person& parent) {

@@ -10,6 +10,14 @@ namespace TOVRENNA_FILES::Scripts::Kin {
 
 Ref<TovrennaCharacter> FirstPresent(KindTest isOfKind)
 {
+    Relations relations;
+    return engine::FindFirst(CharacterService::GET_MainCharacterData()->RelationshipsList(), [&](const auto& person) {
+        return (relations.*isOfKind)(person->RelationType()) && person->IsAliveAndActive();
+    });
+}
+
+Ref<TovrennaCharacter> FirstPresent(bool (*isOfKind)(RelationshipType))
+{
     return engine::FindFirst(CharacterService::GET_MainCharacterData()->RelationshipsList(), [&](const auto& person) {
         return isOfKind(person->RelationType()) && person->IsAliveAndActive();
     });
@@ -27,16 +35,17 @@ bool IsOutsider(const Ref<TovrennaCharacter>& person)
 
 bool IsDescendant(RelationshipType kind)
 {
-    return Relations::IsCharacter_MyChild(kind) || Relations::IsCharacter_MyGrandchild(kind) ||
-           Relations::IsCharacter_MyGreatGrandchild(kind);
+    Relations relations;
+    return relations.IsCharacter_MyChild(kind) || relations.IsCharacter_MyGrandchild(kind) ||
+           relations.IsCharacter_MyGreatGrandchild(kind);
 }
 
 // The name is an aside and closes with a comma ("Your mother, Mary, challenged you"): the lines written with it left
 // the aside open ("Your mother, Mary challenged you"), a slip in shown text that is put right here for all of them.
 std::string Mention(const Ref<TovrennaCharacter>& person)
 {
-    return engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + ", " +
-           person->FirstName() + ',';
+    return engine::ToLower(TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType())) +
+           ", " + person->FirstName() + ',';
 }
 
 void Relate(const Ref<TovrennaCharacter>& person, RelationshipType kind, RelationshipSectionType section)

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "scripts/character/records/tovrenna_character.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
 
 // Finding the player's people, and speaking of them.
 namespace TOVRENNA_FILES::Scripts::Kin {
 
-// One of the tests of Relations, such as Relations::IsCharacter_MyMother.
-using KindTest = bool (*)(RelationshipType);
+// One of the tests of Relations, such as &Relations::IsCharacter_MyMother.
+using KindTest = RelationshipTypeTest;
 
 // The first person of such a kind in the player's list who is alive and not hidden; empty when there is none.
 Ref<TovrennaCharacter> FirstPresent(KindTest isOfKind);
+Ref<TovrennaCharacter> FirstPresent(bool (*isOfKind)(RelationshipType));
 
 // An outsider is neither the player nor in the player's list.
 bool IsPlayer(const Ref<TovrennaCharacter>& person);

@@ -97,7 +97,7 @@ void PassYearOfRelatives(const MainCharacter& player, Log& log)
 void PassYearOfGroup(const CharacterList& group)
 {
     for (const Person& person : group)
-        if (person->IsAliveAndActive() && !Relations::IsCharacterInRelationshipsListAlreadyDoubleCheck(person))
+        if (person->IsAliveAndActive() && !Relations().IsCharacterInRelationshipsListAlreadyDoubleCheck(person))
             PassYear(person);
 }
 
@@ -167,7 +167,7 @@ bool ProgressAtSchool(const Person& person, Log& log)
     if (Life::CheckIfCharacter_IsChild(person)) {
         if (!Life::CheckIfCharacter_IsTimeToMove_FromChildToPrimarySchool(person))
             return true;
-        if (!Relations::IsCharacter_MyChild(person->RelationType()))
+        if (!Relations().IsCharacter_MyChild(person->RelationType()))
             start(Life::MakeCharacter_Move_FromChildToPrimarySchool, "primary");
         else
             EducationPopupDataService().EnqueuePopupData_SendChildToSchool(person);

@@ -59,7 +59,7 @@ Widget Fill(Widget item, const Cell& cell)
     item.Find("Heading").SetText(cell.heading).SetVisible(!cell.heading.empty());
     const Widget row = item.Find("Cell");
     const std::string age =
-        (cell.isAlive ? cell.ageCaption : "Died at age: ") + TovrennaUtilities::GetAgeString(cell.age);
+        (cell.isAlive ? cell.ageCaption : "Died at age: ") + TovrennaUtilities::Instance.GetAgeString(cell.age);
     row.SetText(cell.name).Set("subtitle", cell.kind + " · " + age).Set("muted", !cell.isAlive);
     row.Find("Caption").SetText(cell.caption).SetVisible(!cell.caption.empty());
     row.Find("Note").SetText(cell.note).SetVisible(!cell.note.empty());
@@ -99,16 +99,16 @@ void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& 
 {
     list.SetRows(engine::Count(people), [people](Widget item, int index) {
         const Ref<TovrennaCharacter>& person = people.at(index).person;
-        const Widget row =
-            Fill(item, {.heading = people.at(index).heading,
-                        .name = PronounService::AssignTitleSuffixToName(person) + person->FullName(),
-                        .kind = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
-                        .age = person->Age(),
-                        .caption = person->IsAlive() ? "" : "Death reason:",
-                        .note = OccupationLine(*person),
-                        .isAlive = person->IsAlive(),
-                        .closeness = person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(),
-                        .open = [person] { CellClicked(person); }});
+        const Widget row = Fill(
+            item, {.heading = people.at(index).heading,
+                   .name = PronounService().AssignTitleSuffixToName(person) + person->FullName(),
+                   .kind = TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()),
+                   .age = person->Age(),
+                   .caption = person->IsAlive() ? "" : "Death reason:",
+                   .note = OccupationLine(*person),
+                   .isAlive = person->IsAlive(),
+                   .closeness = person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(),
+                   .open = [person] { CellClicked(person); }});
         if (person->IsAlive() && person->Age() <= 3)
             engine::Log(fmt::format("Loading baby avatar for: {} at: {}", person->FirstName(),
                                     CharacterAgingLogic::BabyIconOf(*person)));

@@ -766,8 +766,9 @@ void ActionStudio::CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaCharacte
                                                       NPCCharacter& npc, NPCType npcType)
 {
     npc.MoveCharacterToTransformCoords(spawnPos);
-    npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(character->RelationType()) +
-                                 "_" + character->FirstName());
+    npc.CharacterObject->SetName(
+        TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(character->RelationType()) + "_" +
+        character->FirstName());
     if (npc.Customization)
         CreateNPCVisualAvatarData(character, *npc.Customization, character->Gender(), npcType);
     npc.SetCharacterData(character);
@@ -783,7 +784,7 @@ void ActionStudio::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& chara
 {
     // The age rule: a child of three or under is given a look too, for its age, rather than shown as the bare model;
     // a child on the stage is always drawn clothed.
-    if (SaveLoadCharacterJSON::CheckIfFilePathExists(character->IdentityString())) {
+    if (SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(character->IdentityString())) {
         engine::Log("*** Path exists");
         // Only a look drawn for the scene is dressed for its kind: a company's soldier who has a look of their own
         // wears it.
@@ -936,7 +937,7 @@ void ActionStudio::TintTheNewborn() const
     if (!skin || !_npcCharacterData)
         return;
     // Only a look already made: the stage draws nothing at random on its own account.
-    const auto look = SaveLoadCharacterJSON::LoadSetup(_npcCharacterData->IdentityString());
+    const auto look = SaveLoadCharacterJSON::Instance().LoadSetup(_npcCharacterData->IdentityString());
     if (!look)
         return;
     skin->Get<engine::MeshRenderer>()->material.tint = look->skinColor;

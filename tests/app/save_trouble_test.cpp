@@ -150,7 +150,7 @@ TEST(SaveTrouble, ALookThatCouldNotBeWrittenIsNotToldAsDamaged)
     setrlimit(RLIMIT_FSIZE, &full);
     for (int read = 0; read < 2; ++read) {
         Looks::Of(wife);
-        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(wife->IdentityString()));
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(wife->IdentityString()));
         engine::DataFolder::Flush();
     }
     test::StepSeconds(0.5f);
@@ -224,8 +224,8 @@ TEST(SaveTrouble, ALookThatCannotBeReadIsToldAsWhoseItWas)
                                   "\xEF\xBB\xBF{\"Hair\":\"red\"}");
     }
     for (int read = 0; read < 2; ++read) {
-        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(player->IdentityString()));
-        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(wife->IdentityString()));
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(player->IdentityString()));
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(wife->IdentityString()));
     }
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Your look could not be read and was made anew."));

@@ -85,7 +85,7 @@ void ArrangeFurnishedCompany()
     ArrangeEmployee(*business, "Ines", 30'000);
     const auto& office = business->Offices().front();
     float across = -2;
-    for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Furniture)) {
+    for (const auto& record : LoadJsonService().LoadJSON_BusinessItems(BusinessItemCategoryType::Furniture)) {
         const auto item = BusinessDataService().ParseJsonToBusinessItemData(record);
         item->SetSavedItemUID(engine::NewGuid());
         item->SetIsItemPlaced(true);
@@ -192,7 +192,7 @@ void ArrangeFameAndCareer()
 void ArrangeFurnishedHome()
 {
     int placed = 0;
-    for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Furniture)) {
+    for (const auto& record : LoadJsonService().LoadJSON_BusinessItems(BusinessItemCategoryType::Furniture)) {
         auto piece = HouseDataService().ParseJsonToBusinessItemData(record);
         piece->SetPosition({static_cast<float>(placed), 0, 2});
         piece->SetScale({1, 1, 1});
@@ -821,7 +821,7 @@ std::vector<SavedKind> KindsIn(const fs::path& folder, std::vector<std::string>&
             };
         else if (name.starts_with("characterData_"))
             kind = "a look", load = [identity = IdentityIn(name)] {
-                const auto look = SaveLoadCharacterJSON::LoadSetup(identity);
+                const auto look = SaveLoadCharacterJSON::Instance().LoadSetup(identity);
                 return look ? look->ToJson() : "";
             };
         else if (name == "preferences")

@@ -105,7 +105,7 @@ struct OfficeRun {
     {
         for (const auto category : {BusinessItemCategoryType::Appliance, BusinessItemCategoryType::Furniture,
                                     BusinessItemCategoryType::Decorations})
-            for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(category))
+            for (const auto& record : LoadJsonService().LoadJSON_BusinessItems(category))
                 if (record.uid == uid) {
                     const auto item = BusinessDataService().ParseJsonToBusinessItemData(record);
                     item->SetSavedItemUID(engine::NewGuid());

@@ -141,7 +141,7 @@ public:
         for (const auto& person : life->RelationshipsList())
             if (person && person->IdentityString() == target.NPCTargetUID &&
                 (person->Age() < 18 || person->RelationType() == RelationshipType::Cousin ||
-                 Relations::IsCharacter_MyRelativeFamily(person->RelationType())))
+                 Relations().IsCharacter_MyRelativeFamily(person->RelationType())))
                 reports.breach(fmt::format("a flirt at {} ({}, {})", person->FullName(),
                                            engine::NameOf(person->RelationType()), person->Age()));
     }

@@ -207,7 +207,7 @@ FolderHeld MeasureFolder(const std::filesystem::path& folder)
             ++held.lifeFiles;
             held.lifeBytes += entry.file_size();
         }
-        if (entry.path().filename() == TOVRENNA_FILES::Scripts::ScreenshotManager::GetFullPath().filename())
+        if (entry.path().filename() == TOVRENNA_FILES::Scripts::ScreenshotManager::Instance().GetFullPath().filename())
             held.pictureBytes += entry.file_size();
         if (name.starts_with(housePrefix)) {
             ++held.houseFiles;

@@ -424,7 +424,7 @@ const std::vector<JsonModel::ActorRoleJsonNew>& ActorSystem::ProductionsOf(Actor
     if (const auto found = files.find(key); found != files.end())
         return found->second;
     std::vector<JsonModel::ActorRoleJsonNew> usable;
-    for (auto& production : LoadJsonService::LoadJSON_ActorCastingRoles(platform, genre)) {
+    for (auto& production : LoadJsonService().LoadJSON_ActorCastingRoles(platform, genre)) {
         if (IsUsableProduction(production))
             usable.push_back(std::move(production));
         else

@@ -130,12 +130,13 @@ void UniqueProfessionActorProcessorManager::StartActingOnSet(MainPopupView& view
 
 bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopup>& popup)
 {
+    LoadJsonService catalogues;
     std::string question;
     std::vector<std::string> texts;
     std::vector<std::optional<JsonModel::ActorOnSetChoiceOption>> options;
     switch (_actorActionOnSetScenarioType) {
     case Kind::EmotionResponse: {
-        _actorOnSetEmotionResponse = LoadJsonService::LoadJSON_ActorOnSetEmotionResponse();
+        _actorOnSetEmotionResponse = catalogues.LoadJSON_ActorOnSetEmotionResponse();
         std::erase_if(_actorOnSetEmotionResponse, [](const auto& scenario) { return scenario.choices.empty(); });
         if (_actorOnSetEmotionResponse.empty())
             break;
@@ -148,7 +149,7 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         break;
     }
     case Kind::ImprovisedReaction: {
-        _actorOnSetImprovisedReaction = LoadJsonService::LoadJSON_ActorOnSetImprovisedReaction();
+        _actorOnSetImprovisedReaction = catalogues.LoadJSON_ActorOnSetImprovisedReaction();
         std::erase_if(_actorOnSetImprovisedReaction, [](const auto& scenario) { return scenario.choices.empty(); });
         if (_actorOnSetImprovisedReaction.empty())
             break;
@@ -161,7 +162,7 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         break;
     }
     case Kind::RememberLines: {
-        _actorOnSetRememberLines = LoadJsonService::LoadJSON_ActorOnSetRememberLines();
+        _actorOnSetRememberLines = catalogues.LoadJSON_ActorOnSetRememberLines();
         std::erase_if(_actorOnSetRememberLines, [](const auto& scenario) { return scenario.choices.empty(); });
         if (_actorOnSetRememberLines.empty())
             break;

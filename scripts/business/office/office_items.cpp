@@ -72,7 +72,7 @@ const JsonModel::BusinessItemJson* CatalogueEntryOf(std::string_view uid)
     if (!entries.isRead) {
         using enum BusinessItemCategoryType;
         for (const auto category : {Appliance, Furniture, Decorations, Workstation})
-            for (auto& entry : LoadJsonService::LoadJSON_BusinessItems(category))
+            for (auto& entry : LoadJsonService().LoadJSON_BusinessItems(category))
                 entries.all.push_back(std::move(entry));
         entries.isRead = true;
     }

@@ -98,7 +98,7 @@ void BusinessShopListView::InitCells()
     const auto catalogue = CatalogueOf(model.InteractType);
     const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (catalogue)
-        _businessItemsJson = LoadJsonService::LoadJSON_BusinessItems(catalogue->first);
+        _businessItemsJson = LoadJsonService().LoadJSON_BusinessItems(catalogue->first);
     _businessRelatedItemsUIDs =
         business ? BusinessEquipmentService().LoadEquipmentTypesPerBusinessType(business->BusinessCategory())
                  : std::vector<std::string>{""};

@@ -98,7 +98,7 @@ void ChooseBusinessTypePopupController::SetupControllerAndSpawnView() const
 std::vector<TypeData> ChooseBusinessTypePopupView::GenerateDataBusinessTypes()
 {
     std::vector<TypeData> kept;
-    for (const auto& type : LoadJsonService::LoadJSON_BusinessTypesData())
+    for (const auto& type : LoadJsonService().LoadJSON_BusinessTypesData())
         if (IsShopKind(*type))
             kept.push_back(type);
     const auto player = CharacterService::GET_MainCharacterData();

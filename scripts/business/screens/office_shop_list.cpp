@@ -148,7 +148,7 @@ void OfficeShopListController::SetupControllerAndSpawnView() const
 
 std::vector<Place> OfficeShopListView::InitCells_OfficesAndShops(const BusinessData* business)
 {
-    std::vector<Place> places = LoadJsonService::LoadJSON_BusinessOfficesShops();
+    std::vector<Place> places = LoadJsonService().LoadJSON_BusinessOfficesShops();
     for (Place& place : places)
         DrawFigures(place);
     std::erase_if(places, [business](const Place& place) { return !Suits(place, business) || IsTaken(place); });

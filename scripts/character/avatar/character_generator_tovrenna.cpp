@@ -323,7 +323,7 @@ void CharacterGeneratorTovrenna::AddItemsToInventoryFromCharacterVisualSetup(con
         const int worn = look.*SlotOf(type);
         if (worn == None)
             continue;
-        for (const JsonModel::ClothesOutfit& piece : LoadJsonService::LoadJSON_Clothes(player->Gender(), type))
+        for (const JsonModel::ClothesOutfit& piece : LoadJsonService().LoadJSON_Clothes(player->Gender(), type))
             if (piece.InternalItemIndex == worn)
                 InventoryDataService::AddItemToInventory(
                     player, New<InventoryItemData>(piece.Title, piece.CategoryItem, piece.ImageName, "", worn), false);

@@ -63,7 +63,7 @@ void CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(co
 {
     // Without the chosen look (its file missing or unreadable) there is no earlier look on a rig to fall back on, and
     // a blank one would give the child and the parents no face: the family is made as if nothing had been chosen.
-    const auto chosen = SaveLoadCharacterJSON::LoadSetup(Looks::NextLife);
+    const auto chosen = SaveLoadCharacterJSON::Instance().LoadSetup(Looks::NextLife);
     if (!chosen)
         return GenerateFamilyCharactersVisuals(father, mother, child);
 

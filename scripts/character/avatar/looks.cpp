@@ -35,7 +35,7 @@ void AgeUp(Look& look, const Ref<TovrennaCharacter>& person)
 
 Look Looks::Of(const Ref<TovrennaCharacter>& person)
 {
-    auto look = SaveLoadCharacterJSON::LoadSetup(person->IdentityString());
+    auto look = SaveLoadCharacterJSON::Instance().LoadSetup(person->IdentityString());
     if (!look) {
         // Someone without a look yet is given one of their own, not whoever's a figure showed last, and once seen a
         // face must survive the person's turn in the portrait queue.
@@ -80,7 +80,7 @@ Look Looks::Draw(const Ref<TovrennaCharacter>& person, CountryCodeType raceCount
 
 void Looks::Save(const Ref<TovrennaCharacter>& person, const Look& look)
 {
-    SaveLoadCharacterJSON::SaveSetup(look, person->IdentityString());
+    SaveLoadCharacterJSON::Instance().SaveSetup(look, person->IdentityString());
     std::error_code mayBeMissing;
     std::filesystem::remove(ImageService::PortraitPath(person->IdentityString()), mayBeMissing);
     OnSaved.Raise(person, look);
@@ -88,7 +88,7 @@ void Looks::Save(const Ref<TovrennaCharacter>& person, const Look& look)
 
 void Looks::Forget(const Ref<TovrennaCharacter>& person)
 {
-    SaveLoadCharacterJSON::ForgetSetup(person->IdentityString());
+    SaveLoadCharacterJSON::Instance().ForgetSetup(person->IdentityString());
     ImageService::ForgetPortrait(person->IdentityString());
 }
 

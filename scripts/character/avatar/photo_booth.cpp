@@ -197,7 +197,7 @@ void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::
 
         // Whoever has no look yet gets one when it is first needed, which without a display may be never: a look drawn
         // here draws its race and skin from the shared random source, and would change the rest of the year's story.
-        if (!SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()))
+        if (!SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(person->IdentityString()))
             TakePortraitSoon(person);
         else if (isNew)
             CreateCharacterVisualAvatarData(person);
@@ -253,7 +253,7 @@ void Booth::CreateNewBornBabyVisual(const Person& baby, const Person& father, co
 void Booth::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(const Person& character)
 {
     Globals().IS_CUSTOM_CHARACTER_SELECTED = true;
-    SaveLoadCharacterJSON::SaveSetup(Looks::Of(character), Looks::NextLife);
+    SaveLoadCharacterJSON::Instance().SaveSetup(Looks::Of(character), Looks::NextLife);
 }
 
 void Booth::SetupCharacterVisualAvatarForDisplay(const Person& character, engine::Widget window)

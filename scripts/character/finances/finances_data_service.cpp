@@ -346,10 +346,11 @@ Ref<CharacterFinances> FinancesDataService::GenerateRandomFinancesPerAge(int age
 
 FinancesDataService::Bequest FinancesDataService::InheritMoney(int money, double relationshipValue)
 {
+    Relations relations;
     const auto player = CharacterService::GET_MainCharacterData();
-    const CharacterList heirs = engine::Where(player->RelationshipsList(), [](const Person& person) {
+    const CharacterList heirs = engine::Where(player->RelationshipsList(), [&](const Person& person) {
         const RelationshipType kind = person->RelationType();
-        return person->IsAlive() && (Relations::IsCharacter_MyParent(kind) || Relations::IsCharacter_MySibling(kind));
+        return person->IsAlive() && (relations.IsCharacter_MyParent(kind) || relations.IsCharacter_MySibling(kind));
     });
     const bool isRemembered = relationshipValue >= 20;
     const int shares = engine::Count(heirs) + (isRemembered ? 1 : 0);

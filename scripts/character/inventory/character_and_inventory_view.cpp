@@ -228,7 +228,7 @@ std::vector<View::Piece> View::OwnedPieces(Outfit type)
 
 void View::Awake()
 {
-    const std::string_view scene = SceneHelperService::GetSceneName();
+    const std::string_view scene = SceneHelperService().GetSceneName();
     if (engine::Contains(scene, "House") || engine::Contains(scene, "City"))
         _isInCharacterTabView = false;
     else if (engine::Contains(scene, "CharacterAndInventory"))
@@ -427,7 +427,7 @@ void View::ShowSlot(InventoryPartViewType part, const Piece& piece)
 // of clothing is picked.
 bool View::HasLookFile()
 {
-    return SaveLoadCharacterJSON::LoadSetup(Player()->IdentityString()).has_value();
+    return SaveLoadCharacterJSON::Instance().LoadSetup(Player()->IdentityString()).has_value();
 }
 
 void View::DressFigure()

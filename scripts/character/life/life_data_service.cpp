@@ -90,7 +90,7 @@ void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& fat
     // them. With a race drawn regardless, the baby's picture, the family and the children to come showed another face
     // than the one the player chose.
     if (Globals().IS_CUSTOM_CHARACTER_SELECTED)
-        if (const auto chosen = SaveLoadCharacterJSON::LoadSetup(Looks::NextLife))
+        if (const auto chosen = SaveLoadCharacterJSON::Instance().LoadSetup(Looks::NextLife))
             race = CharacterGeneratorTovrenna().RaceOfSkin(chosen->skinColor, races).value_or(race);
     for (const Ref<TovrennaCharacter>& person : CharacterList{user, father, mother})
         person->CharacterCountryData()->SetRace(race);

@@ -53,7 +53,9 @@ bool OneIn(int outcomes, int comesTrueOn = 1)
 
 int CountOfKind(const CharacterList& people, Kin::KindTest isOfKind)
 {
-    return static_cast<int>(std::ranges::count_if(people, isOfKind, &TovrennaCharacter::RelationType));
+    Relations relations;
+    return static_cast<int>(std::ranges::count_if(
+        people, [&](RelationshipType kind) { return (relations.*isOfKind)(kind); }, &TovrennaCharacter::RelationType));
 }
 
 bool IsTemptedToStray(const CharacterStatsData& stats)
@@ -91,7 +93,7 @@ void ConsiderNewSibling(const Person& parent)
         return;
 
     const CharacterList& family = CharacterService::GET_MainCharacterData()->RelationshipsList();
-    if (CountOfKind(family, Relations::IsCharacter_MySibling) >= MostSiblings) {
+    if (CountOfKind(family, &Relations::IsCharacter_MySibling) >= MostSiblings) {
         parent->CharacterStatsData()->SetFertility(0);
     } else if (const bool areFertile = AreFertile(parent, partner);
                SharedRandom().Next(10) <= 3 && areFertile && mother->IsFemale()) {
@@ -145,7 +147,7 @@ void LifeEventService::ProcessLoveRelationshipOfCharacter(const Person& person, 
     const MaritalStatusType status = person->CharacterLoveData()->MaritalStatus();
     const bool isParent = engine::IsOneOf(person->RelationType(), {RelationshipType::Mother, RelationshipType::Father});
     const bool isOpenToLove = status == Engaged || (!isParent && (status == Single || status == InRelationship));
-    if (!isOpenToLove || Relations::IsCharacter_MyPartner(person->RelationType()))
+    if (!isOpenToLove || Relations().IsCharacter_MyPartner(person->RelationType()))
         return;
 
     const std::string who = Kin::Mention(person);
@@ -182,13 +184,13 @@ void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& p
     if (!isCooled || !isOver)
         return;
     const RelationshipType kind = person->RelationType();
-    if (Relations::IsCharacter_MyFriend(kind)) {
+    if (Relations().IsCharacter_MyFriend(kind)) {
         endings.LoadPopupData_FriendshipOver(person);
-    } else if (Relations::IsCharacter_MyPartnerHusbandWife(kind)) {
+    } else if (Relations().IsCharacter_MyPartnerHusbandWife(kind)) {
         endings.LoadPopupData_DivorcePartner(person);
-    } else if (Relations::IsCharacter_MyPartnerBoyfriendGirlfriend(kind)) {
+    } else if (Relations().IsCharacter_MyPartnerBoyfriendGirlfriend(kind)) {
         endings.LoadPopupData_BreakUpPartner(person);
-    } else if (!Relations::IsCharacter_MyPartnerFiance(kind)) {
+    } else if (!Relations().IsCharacter_MyPartnerFiance(kind)) {
         // Someone else's own love cools as well, though nothing comes of it here.
         if (person->CharacterLoveData()->PartnerCharacter())
             static_cast<void>(LowRoll(person->CharacterLoveData()->RelationshipWithPartnerStat()));
@@ -198,12 +200,12 @@ void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& p
 bool LifeEventService::CheckIfCharacter_MyChildCanHaveChildBorn(const Person& person)
 {
     if (!AgeRules::IsAdult(CharacterService::GET_MainCharacterData()) ||
-        !Relations::IsCharacter_MyChild(person->RelationType()))
+        !Relations().IsCharacter_MyChild(person->RelationType()))
         return false;
     const Person partner = PartnerToHaveBabyWith(person);
     if (!partner || !AreFertile(person, partner))
         return false;
-    if (CountOfKind(person->RelationshipsList(), Relations::IsCharacter_MyGrandchild) < MostChildrenOfAChild)
+    if (CountOfKind(person->RelationshipsList(), &Relations::IsCharacter_MyGrandchild) < MostChildrenOfAChild)
         return OneIn(15);
     person->CharacterStatsData()->SetFertility(0);
     return false;
@@ -213,7 +215,7 @@ void LifeEventService::CheckIfNeedToMakeBaby(const Person& person)
 {
     if (CheckIfCharacter_MyChildCanHaveChildBorn(person)) {
         BabyBornPopupDataService().EnqueuePopupData_NewGrandchildBabyBorn(person);
-    } else if (Relations::IsCharacter_MyParent(person->RelationType())) {
+    } else if (Relations().IsCharacter_MyParent(person->RelationType())) {
         ConsiderNewSibling(person);
     }
 }
@@ -222,7 +224,7 @@ bool LifeEventService::CheckIfCharacter_CanRentHouseAndMoveOut(const Person& per
 {
     const RelationshipType kind = person->RelationType();
     const CharacterStatsData& stats = *person->CharacterStatsData();
-    return (Relations::IsCharacter_MySibling(kind) || Relations::IsCharacter_MyChild(kind)) &&
+    return (Relations().IsCharacter_MySibling(kind) || Relations().IsCharacter_MyChild(kind)) &&
            AgeRules::IsAdult(person) && (HighRoll(stats.Ambition()) || HighRoll(stats.Responsibility())) &&
            person->CharacterFinancesData()->BankBalance() > 10'000 &&
            !person->CharacterParentsData()->IsMovedOutFromParentsHouse() && OneIn(6);

@@ -238,7 +238,7 @@ void LifeEventService::ProcessOccupationWhenJobless(const Person& person, Log& l
 void LifeEventService::ProcessOccupationAfterHighSchool(const Person& person, Log& log)
 {
     const std::string graduated =
-        Relations::IsCharacter_MyChild(person->RelationType()) ? "graduated school" : "graduated high school";
+        Relations().IsCharacter_MyChild(person->RelationType()) ? "graduated school" : "graduated high school";
     const bool showsPromise = ShowsPromise(person);
     if (showsPromise && person->CharacterStatsData()->Ambition() > person->CharacterStatsData()->Professionalism()) {
         MakeCharacter_Move_FromHighSchoolToCollege(person);

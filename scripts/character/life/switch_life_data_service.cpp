@@ -219,7 +219,8 @@ std::optional<Tie> TieToHeir(const Person& person, const Person& heir)
 // The old character's other children are the heir's brothers and sisters, when the heir was a child of theirs too.
 std::optional<Tie> SiblingTieToHeir(RelationshipType kindBefore, const Person& heir)
 {
-    if (Relations::IsCharacter_MyChild(kindBefore) && Relations::IsCharacter_MyChild(heir->RelationType()))
+    Relations relations;
+    if (relations.IsCharacter_MyChild(kindBefore) && relations.IsCharacter_MyChild(heir->RelationType()))
         return Tie{engine::IsOneOf(kindBefore, {Son, SonInLaw, Stepson}) ? Brother : Sister, Section::Siblings};
     return std::nullopt;
 }
@@ -367,7 +368,7 @@ void SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData()
 
     if (const Person partner = player->CharacterLoveData()->PartnerCharacter())
         std::erase_if(player->RelationshipsList(), [&](const Person& person) {
-            return Relations::IsCharacter_MyPartner(person->RelationType()) &&
+            return Relations().IsCharacter_MyPartner(person->RelationType()) &&
                    person->IdentityString() != partner->IdentityString();
         });
 }

@@ -48,6 +48,7 @@ void PetDataService::AddPetToCharacterData(const Ref<TovrennaCharacter>& charact
 
 void PetDataService::CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacter>& character)
 {
+    LoadJsonService catalogues;
     const bool isDog = SharedRandom().Next(2) == 1;
     const bool isMale = SharedRandom().Next(2) == 1;
     // Cats and dogs are two records with the same fields.
@@ -66,9 +67,9 @@ void PetDataService::CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacte
         AddPetToCharacterData(character, pet, false);
     };
     if (isDog)
-        addPetOfBreedFrom(LoadJsonService::LoadJSON_NewDogs());
+        addPetOfBreedFrom(catalogues.LoadJSON_NewDogs());
     else
-        addPetOfBreedFrom(LoadJsonService::LoadJSON_NewCats());
+        addPetOfBreedFrom(catalogues.LoadJSON_NewCats());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -83,14 +83,14 @@ void CharacterLoveDataService::MakeCharacter_BreakUp(Ref<TovrennaCharacter> pers
 Ref<TovrennaCharacter> CharacterLoveDataService::FirstPartnerListed(const Ref<TovrennaCharacter>& person)
 {
     return engine::FindFirst(person->RelationshipsList(), [](const Ref<TovrennaCharacter>& known) {
-        return Relations::IsCharacter_MyPartner(known->RelationType());
+        return Relations().IsCharacter_MyPartner(known->RelationType());
     });
 }
 
 Ref<TovrennaCharacter> CharacterLoveDataService::FindPartner(const Ref<TovrennaCharacter>& person)
 {
     return engine::FindFirst(person->RelationshipsList(), [](const Ref<TovrennaCharacter>& known) {
-        return Relations::IsCharacter_MyPartner(known->RelationType()) && known->IsAliveAndActive();
+        return Relations().IsCharacter_MyPartner(known->RelationType()) && known->IsAliveAndActive();
     });
 }
 

@@ -82,7 +82,7 @@ const std::vector<Ref<NationalityData>>& NationalityDataService::Nations()
     // A table that could not be read stays unread, and is tried again at the next use.
     auto& nations = CachedData().CACHED_NATIONS_DATA;
     if (nations.empty())
-        nations = LoadJsonService::LoadJSON_NationalitiesData();
+        nations = LoadJsonService().LoadJSON_NationalitiesData();
     return nations;
 }
 
@@ -191,7 +191,7 @@ RaceType NationalityDataService::AssignRandomRaceTypeFromRacesTypes(const std::v
 std::string NationalityDataService::GenerateFirstName(GenderType genderType, CountryCodeType countryCodeType)
 {
     return DrawName(countryCodeType, [&](CountryCodeType country) {
-        const auto& lists = LoadJsonNationalityService::LoadFromJSON_FirstNamesData(country, genderType);
+        const auto& lists = LoadJsonNationalityService().LoadFromJSON_FirstNamesData(country, genderType);
         return lists.empty() ? nullptr : &lists.front().firstNames;
     });
 }
@@ -199,7 +199,7 @@ std::string NationalityDataService::GenerateFirstName(GenderType genderType, Cou
 std::string NationalityDataService::GenerateLastName(CountryCodeType countryCodeType)
 {
     return DrawName(countryCodeType, [](CountryCodeType country) {
-        const auto& lists = LoadJsonNationalityService::LoadFromJSON_LastNamesData(country);
+        const auto& lists = LoadJsonNationalityService().LoadFromJSON_LastNamesData(country);
         return lists.empty() ? nullptr : &lists.front().lastNames;
     });
 }

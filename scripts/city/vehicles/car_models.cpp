@@ -634,7 +634,7 @@ namespace {
 // Each car of the catalogue is built from its own row: its type gives the body, its special use the paint.
 void BuildCatalogueCar(engine::Object& root, std::string_view prefabName)
 {
-    static const std::vector<JsonModel::NewCar> catalogue = LoadJsonService::LoadJSON_Cars();
+    static const std::vector<JsonModel::NewCar> catalogue = LoadJsonService().LoadJSON_Cars();
     const auto row = std::ranges::find(catalogue, prefabName, &JsonModel::NewCar::PrefabName);
     if (row == catalogue.end())
         return BuildCar(root, CarBodyStyle::Sedan, Color::FromHex(0x9AA5B1));

@@ -23,7 +23,7 @@ void EnterOrExitCar::StartStealCarsMission()
     isStealCarsSeriesRunning = true;
     _currentCarToSteal.clear();
     stealCarHolder.SetVisible(true);
-    _carsToSteal = LoadJsonService::LoadJSON_Cars();
+    _carsToSteal = LoadJsonService().LoadJSON_Cars();
     GetNextCarToSteal();
 }
 

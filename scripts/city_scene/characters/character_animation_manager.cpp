@@ -166,7 +166,7 @@ std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType ty
             heldMover = *mover;
         }
         _anim->ResetTrigger(TriggerGetHit);
-        if (SceneHelperService::IfSceneFightClub())
+        if (SceneHelperService().IfSceneFightClub())
             PlayRandomFightClubHit();
         else
             _anim->SetTrigger(FightPunching);

@@ -70,7 +70,7 @@ void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)
     // In the fight club the fight decides: fists, whatever the life holds. The club arms the player with fists 2 s
     // into the scene and the saved item's mode follows at 2.5 s, so a held gun would otherwise turn the bout into a
     // shooting, which is a plainly wrong result.
-    if (shooter && itemHand && itemInHandType != Nothing && !SceneHelperService::IfSceneFightClub()) {
+    if (shooter && itemHand && itemInHandType != Nothing && !SceneHelperService().IfSceneFightClub()) {
         shooter->ArmPlayer();
         switch (itemInHandType) {
         case Hand: shooter->EnablePlayerFistFight(); break;
@@ -86,7 +86,7 @@ void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)
 // Only while the player drives; and in the fight club it is never hidden from here.
 void EquippedItemInHandManager::EnableJoystick(bool isEnabled)
 {
-    if (SceneHelperService::IfSceneFightClub() && !isEnabled)
+    if (SceneHelperService().IfSceneFightClub() && !isEnabled)
         return;
     const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     if (_joystickHelper && _playerObject && player && player->IsPlayerDrivingCar())

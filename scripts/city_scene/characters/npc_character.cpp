@@ -96,7 +96,7 @@ void NPCCharacter::BuildTemplate(engine::Object& root)
     reach
         .Add<InteractionObject>(
             InteractionObject::Setup{.objectToInteractWith = root, .interactionType = ObjectInteractionType::Dialogue})
-        .SetInteractingIsActive(SceneHelperService::IfSceneIsCity() &&
+        .SetInteractingIsActive(SceneHelperService().IfSceneIsCity() &&
                                 CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::City);
 }
 
@@ -105,8 +105,9 @@ NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::
 {
     NPCCharacter& npc = *engine::Prefab::Spawn(templatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
-    npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
-                                 person->FirstName());
+    npc.CharacterObject->SetName(
+        TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
+        person->FirstName());
     Looks::PutOn(*npc.Customization, person);
     npc.SetCharacterData(person);
     npc.SetNpcType(type);
@@ -119,8 +120,9 @@ NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::
 {
     NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
-    npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
-                                 person->FirstName());
+    npc.CharacterObject->SetName(
+        TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
+        person->FirstName());
     npc.Customization->Apply(look);
     npc.Customization->SetAge(person->Age());
     npc.SetCharacterData(person);
@@ -134,8 +136,9 @@ NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person,
 {
     NPCCharacter& npc = *engine::Prefab::Spawn(templatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
-    npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
-                                 person->FirstName());
+    npc.CharacterObject->SetName(
+        TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
+        person->FirstName());
     npc.Customization->SetAge(person->Age());
     npc.SetCharacterData(person);
     npc.Initialize();

@@ -93,7 +93,7 @@ void PlayerCharacter::LoadVisualsCharacter()
 {
     Looks::PutOn(*Customization, CharacterService::GET_MainCharacterData());
     AddRagdoll(Owner());
-    if (followCamera && SceneHelperService::IfSceneIsCity())
+    if (followCamera && SceneHelperService().IfSceneIsCity())
         followCamera->target = Customization->BoneObject(engine::Bone::Head);
     if (CityMinimap* minimap = CityMinimap::Instance())
         minimap->SetTarget(Owner());

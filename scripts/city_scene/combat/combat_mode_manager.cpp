@@ -39,7 +39,7 @@ void CombatModeManager::Start()
                 PlayerAttackEvent(false);
         });
     GetComponents();
-    if (!SceneHelperService::IfSceneFightClub())
+    if (!SceneHelperService().IfSceneFightClub())
         return;
     CharacterService::GET_MainCharacterData()->CharacterStatsData()->SetHealth(100);
     StartRoutine(ArmTheFight());

@@ -243,7 +243,7 @@ void FightManager::ReportTheFight() const
     if (report != PoliceReport && report != SchoolReport)
         return;
     const std::string opening = "After we fought with " + _characterInUse->FirstName() + ", " +
-                                PronounService::GetPronoun_HeOrShe(_characterInUse->Gender());
+                                PronounService().GetPronoun_HeOrShe(_characterInUse->Gender());
     const bool isSchool = report == SchoolReport;
     const std::string text =
         opening + (isSchool ? " ran away and reported me to our school's headteacher. I've got warning!"

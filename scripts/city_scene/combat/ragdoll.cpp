@@ -499,7 +499,7 @@ void RagdollOnOff::RagdollModeOn()
 
 void RagdollOnOff::RagdollModeOff()
 {
-    if (!SceneHelperService::IfSceneIsCity())
+    if (!SceneHelperService().IfSceneIsCity())
         return;
     isRagdollModeOn = false;
     SetLimp(false);
@@ -543,7 +543,7 @@ void RagdollOnOff::DisableAllColliders(bool isDisabled)
 // Only a moving car runs anyone over, and only a car of the traffic runs over the player.
 void RagdollOnOff::OnHitByCar(Object& car)
 {
-    if (disableRagdollMode || !SceneHelperService::IfSceneIsCity())
+    if (disableRagdollMode || !SceneHelperService().IfSceneIsCity())
         return;
     // A car that touches the player shoves him aside, for as long as it touches him.
     if (car.Tag() == "DriveableCar" && Owner().Tag() == "Player")
@@ -593,23 +593,24 @@ void RagdollOnOff::FixedUpdate()
 
 void RagdollOnOff::DamageAI()
 {
-    if (SceneHelperService::IfSceneIsNOTMain())
+    SceneHelperService scenes;
+    if (scenes.IfSceneIsNOTMain())
         ActivatePoliceChase();
     TurnOffWalking();
-    const float damage = SceneHelperService::IfSceneIsMain()
-                             ? 130.f
-                             : ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(10, 30);
+    const float damage =
+        scenes.IfSceneIsMain() ? 130.f : ProbabilityAndRandomizerService().GetRandomizedFloatBetweenTwoFloats(10, 30);
     StartRoutine(AddDamage(damage, 0.25f, false));
     PlayAIGetHitAnimation();
 }
 
 void RagdollOnOff::PlayAIGetHitAnimation()
 {
+    SceneHelperService scenes;
     auto* agent = Owner().Get<CombatAgent>();
     auto* pedestrian = Owner().Get<PedestrianScript>();
     if (!agent || (pedestrian && pedestrian->isDead))
         return;
-    if (SceneHelperService::IfSceneFightClub()) {
+    if (scenes.IfSceneFightClub()) {
         const int kind = SharedRandom().Next(0, static_cast<int>(std::size(FightersBlood)));
         Bleed(Owner(), FightersBlood[kind], agent->HitPoint() + Owner().Rotation() * BloodOffset);
     }
@@ -624,7 +625,7 @@ void RagdollOnOff::PlayAIGetHitAnimation()
         agent->MarkDead();
         if (pedestrian)
             pedestrian->isDead = true;
-        if (FightClubManager* club = FightClubManager::Instance(); club && SceneHelperService::IfSceneFightClub())
+        if (FightClubManager* club = FightClubManager::Instance(); club && scenes.IfSceneFightClub())
             club->ShowSuccessPopup();
         RemovePlayersTarget();
         return;
@@ -639,12 +640,13 @@ void RagdollOnOff::PlayAIGetHitAnimation()
 
 Routine RagdollOnOff::AddDamage(float damage, float delay, bool)
 {
+    SceneHelperService scenes;
     if (auto* agent = Owner().Get<CombatAgent>()) {
         const int d = SharedRandom().Next(10, 50);
         const auto* shooter = Owner().Get<ShootingAIScript>();
         if ((shooter && !shooter->isPoliceShooter) || engine::Contains(Owner().Name(), "Pedestrian")) {
             if (agent->currentHealth - d < 1) {
-                if (SceneHelperService::IfSceneFightClub())
+                if (scenes.IfSceneFightClub())
                     StartRoutine(SlowMotionAttack());
                 agent->StopMovement();
             } else {
@@ -679,7 +681,7 @@ Routine RagdollOnOff::AddDamage(float damage, float delay, bool)
         hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));
     if (!player->IsAlive() || stats->Health() > 0) {
         co_await engine::Seconds(3);
-    } else if (SceneHelperService::IfSceneFightClub()) {
+    } else if (scenes.IfSceneFightClub()) {
         if (FightClubManager* club = FightClubManager::Instance())
             club->ShowFailPopup();
         StopOpponentFromAttackingAgain();
@@ -708,7 +710,7 @@ void RagdollOnOff::AddDamageToMainPlayer(float damage)
         return;
     _deathReason = "Got killed by a stranger.";
     TurnOffWalking();
-    if (SceneHelperService::IfSceneFightClub())
+    if (SceneHelperService().IfSceneFightClub())
         Bleed(Owner(), PlayersBloodPath, Owner().Position() + Vec3(0, 1.5f, 0));
     if (player->CharacterStatsData()->Health() <= 0)
         MakePlayerDead();
@@ -781,7 +783,7 @@ Routine RagdollOnOff::MakeAIStandUpAfterHit()
 
 void RagdollOnOff::EnableShooterAIsTarget() const
 {
-    if (SceneHelperService::IfScene_BankHeist())
+    if (SceneHelperService().IfScene_BankHeist())
         return;
     // A mend of an obvious fault: an officer who gets up, or is set on the player, while an arrest's warning waits for
     // its answer holds fire as the arresting officer does; he shot the thief dead beside the open door of the car.
@@ -817,7 +819,7 @@ void RagdollOnOff::StopOpponentFromAttackingAgain() const
 
 void RagdollOnOff::ActivatePoliceChase()
 {
-    if (!SceneHelperService::IfSceneIsCity() || _isPoliceChaseActive || IsPlayer() ||
+    if (!SceneHelperService().IfSceneIsCity() || _isPoliceChaseActive || IsPlayer() ||
         engine::Contains(Owner().Name(), "ShootingAI"))
         return;
     RHDGameController* controller = RHDGameController::Instance();
@@ -844,7 +846,7 @@ bool RagdollOnOff::IsWoman() const
 
 void RagdollOnOff::PlayDeathSound() const
 {
-    if (SceneHelperService::IfSceneIsMain())
+    if (SceneHelperService().IfSceneIsMain())
         return;
     if (const auto* sounds = engine::World::Find<CombatSoundsHelper>())
         IsWoman() ? sounds->PlayWomanDeathSound() : sounds->PlayManDeathSound();
@@ -872,7 +874,7 @@ void RagdollOnOff::MakePlayerDead()
     SwitchIfPresent(Owner().Get<engine::NavAgent>(), false);
     if (auto* zoom = engine::World::Find<ScrollZoom>())
         zoom->SetEnabled(false);
-    if (SceneHelperService::IfSceneFightClub())
+    if (SceneHelperService().IfSceneFightClub())
         StartRoutine(SlowMotionAttack());
 }
 
@@ -900,7 +902,7 @@ Routine RagdollOnOff::SlowMotionAttack()
 
 void RagdollOnOff::RemovePlayersTarget()
 {
-    if (SceneHelperService::IfSceneIsMain())
+    if (SceneHelperService().IfSceneIsMain())
         return;
     const auto* player = engine::World::Find<PlayerCharacter>();
     auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr;

@@ -98,7 +98,7 @@ void ShootingAIScript::Awake()
     if (!bulletShellSound)
         if (Object* shell = Owner().FindDescendant("BulletShellDropSound"))
             bulletShellSound = shell->Get<engine::AudioSource>();
-    _detectionRadius = SceneHelperService::IfScene_BankHeist() ? 1 : 7;
+    _detectionRadius = SceneHelperService().IfScene_BankHeist() ? 1 : 7;
 }
 
 void ShootingAIScript::Start()
@@ -402,12 +402,12 @@ Vec3 ShootingAIScript::GetBulletFiringPoint() const
 
 void ShootingAIScript::CreateBulletAndShootAtTarget()
 {
-    const Vec3 muzzle = SceneHelperService::IfScene_BankHeist() || !bulletFiringPoint
-                            ? Owner().ToWorld(GetBulletFiringPoint())
-                            : bulletFiringPoint->Position();
+    SceneHelperService scenes;
+    const Vec3 muzzle = scenes.IfScene_BankHeist() || !bulletFiringPoint ? Owner().ToWorld(GetBulletFiringPoint())
+                                                                         : bulletFiringPoint->Position();
     Object* target =
         currentShootingTarget && currentShootingTarget->IsActiveInScene() ? currentShootingTarget.Get() : nullptr;
-    if (target && SceneHelperService::IfSceneIsNOTMain())
+    if (target && scenes.IfSceneIsNOTMain())
         Owner().LookAt({target->Position().x, Owner().Position().y, target->Position().z});
     PlayersBullet::Fire(muzzle, Owner(), target, 0, PlayersBullet::Place::BelowShooter);
     if (RHDGameController* controller = RHDGameController::Instance())
@@ -436,7 +436,7 @@ void ShootingAIScript::MakeTargetFleeOrChasePlayerIfNeeded()
     Object& target = *currentShootingTarget;
     auto* agent = target.Get<CombatAgent>();
     auto* shooter = target.Get<ShootingAIScript>();
-    const bool isHeist = SceneHelperService::IfScene_BankHeist();
+    const bool isHeist = SceneHelperService().IfScene_BankHeist();
     if (!agent)
         return;
     if (isHeist && shooter && (shooter->_isFleeingFromPlayer || agent->behaviour == CombatBehaviour::Aggressive))
@@ -484,7 +484,7 @@ void ShootingAIScript::DropTarget()
 // it: with an arbitrary order the first candidate would as often be one behind the player, and the aim would drop.
 void ShootingAIScript::FindTarget()
 {
-    const bool isMain = SceneHelperService::IfSceneIsMain();
+    const bool isMain = SceneHelperService().IfSceneIsMain();
     auto found = engine::Physics::OverlapSphere(Owner().Position(), static_cast<float>(_detectionRadius),
                                                 engine::MaskOf(0) | engine::MaskOf(1));
     const auto isNamed = [isMain](const Handle<engine::Collider>& collider) {

@@ -213,8 +213,9 @@ NPCCharacter* CityHappening::CreateNPCAtCoords(int index, std::string_view npcTe
     NPCCharacter& npc = *made;
     npc.SpawnCharacter(GenderType::Male);
     npc.MoveCharacterToTransformCoords(*point);
-    npc.CharacterObject->SetName(fmt::format(
-        "{}_{}", TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()), person->FirstName()));
+    npc.CharacterObject->SetName(
+        fmt::format("{}_{}", TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()),
+                    person->FirstName()));
     // A passer-by of a happening is dressed in a look of a race of the life's own country, which no file keeps: they
     // are met once and never again.
     if (person->Age() > 3) {

@@ -22,7 +22,7 @@ Object& PlayerObject(ItemInteraction& dispatch)
 const ItemInteraction::Branch HomeCar({.tag = "ItemCar",
                                        .run =
                                            [](ItemInteraction& dispatch, Object& car) {
-                                               if (!SceneHelperService::IfSceneIsHouse())
+                                               if (!SceneHelperService().IfSceneIsHouse())
                                                    return;
                                                InteractionHouseService().InteractWith_ExitToCityWithCar(
                                                    PlayerObject(dispatch), dispatch.carIginitionSoundObj.Get(),

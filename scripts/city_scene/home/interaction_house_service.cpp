@@ -122,7 +122,7 @@ void Reward(InteractionHouseService& service, const Outcome& outcome, Object& pl
     // Health from the fridge too: the HUD's health bar went on showing the value from before the meal, a plainly wrong
     // figure on screen until the next refresh, so every raise of health sets the bar, not only the bath's and the
     // toilet's.
-    if (outcome.stat == Stat::Health && SceneHelperService::IfSceneIsHouseOrCity())
+    if (outcome.stat == Stat::Health && SceneHelperService().IfSceneIsHouseOrCity())
         if (HUDScript* hud = HUDScript::Instance())
             hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));
     service.AnimateTouchFeedback(touched);

@@ -171,7 +171,7 @@ void InteractionCityService::InteractWith_DriveCar(engine::Object&, engine::Obje
     // What is remembered is where the question was asked, not where it is answered. The home was a scene of its own,
     // known by "House" in the scene's name; our home is a mode of the one 3D scene, so the mode at the question is
     // what is remembered in place of the scene's name.
-    const bool isAtHome = SceneHelperService::IfSceneIsHouse();
+    const bool isAtHome = SceneHelperService().IfSceneIsHouse();
     Ask("Car", "Do you want to drive this car?", "Icons/QuestionIcons/022-car",
         [car = std::string(carPrefabName), isAtHome] {
             if (isAtHome) {

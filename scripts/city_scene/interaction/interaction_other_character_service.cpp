@@ -88,7 +88,8 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
                  HideCloseUp();
                  ItemInteraction::StopInteractionWithOtherCharacter(other.Get());
              },
-         .LineDetailValueTxt_01 = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
+         .LineDetailValueTxt_01 =
+             TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()),
          .LineDetailValueTxt_02 = std::string(engine::NameOf(person->Gender())),
          .LineDetailValueTxt_03 = fmt::format("{}", person->Age()),
          .LineDetailValueTxt_04 = occupation});

@@ -171,7 +171,8 @@ void JoystickHelper::ShowCombatBtn(bool isShown)
 
 bool JoystickHelper::ToShowShootBtn()
 {
-    return SceneHelperService::IfScene_BankHeist() || SceneHelperService::IfSceneFightClub();
+    SceneHelperService scenes;
+    return scenes.IfScene_BankHeist() || scenes.IfSceneFightClub();
 }
 
 void JoystickHelper::ShowForDrivingTest()
@@ -221,7 +222,7 @@ void JoystickHelper::EnableJoystick(bool enable)
 
 void JoystickHelper::UpdateJoystickPosition(bool toShow)
 {
-    if (!SceneHelperService::IfSceneIsCity() || !joystick)
+    if (!SceneHelperService().IfSceneIsCity() || !joystick)
         return;
     background = joystick.Find("JoystickBackground");
     knob = joystick.Find("JoystickKnob");

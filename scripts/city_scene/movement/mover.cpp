@@ -75,7 +75,7 @@ void Mover::Awake()
     if (navMeshAgent) {
         navMeshAgent->turnsToFaceTheWay = false;
         navMeshAgent->acceleration = 20;
-        navMeshAgent->speed = SceneHelperService::IfSceneIsCity() ? 6 : 4;
+        navMeshAgent->speed = SceneHelperService().IfSceneIsCity() ? 6 : 4;
     }
     auto& sound = Owner().Add<engine::AudioSource>(&Footsteps, true);
     sound.SetVolume(0.5f);
@@ -226,7 +226,7 @@ void Mover::MoveWithJoyStick()
 
 void Mover::AllowClickOnItems()
 {
-    if (SceneHelperService::IfSceneFightClub() || !touches->WentDownThisFrame() || touches->IsOverInterface())
+    if (SceneHelperService().IfSceneFightClub() || !touches->WentDownThisFrame() || touches->IsOverInterface())
         return;
     const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position(), DefaultRayLayers);
     if (hit && hit->collider && itemInteraction)

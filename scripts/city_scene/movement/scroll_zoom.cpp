@@ -70,7 +70,7 @@ void ScrollZoom::Start()
 // navigation agent is left as it is, and the walk is ended instead, so that the figure does not slide on posed still.
 void ScrollZoom::EnablePlayerMovement(bool enable)
 {
-    if (!SceneHelperService::IfSceneIsCity())
+    if (!SceneHelperService().IfSceneIsCity())
         return;
     // The office's placer and the player are taken at the start, and looked up again when missing (the office is
     // built after the camera starts, and a new visit makes a new player).
@@ -119,7 +119,7 @@ void ScrollZoom::NewCameraDistance(float adjustedScroll)
 
 void ScrollZoom::RotateCamera(float degrees)
 {
-    if (SceneHelperService::IfSceneFightClub())
+    if (SceneHelperService().IfSceneFightClub())
         return;
     EnablePlayerMovement(false);
     xAngle += degrees;

@@ -145,7 +145,7 @@ void CharacterState::SufferTakenDamage(const TovrennaCharacter& person, MainPopu
 
 void CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage()
 {
-    if (SceneHelperService::IfSceneIsNOTMain())
+    if (SceneHelperService().IfSceneIsNOTMain())
         CharacterService::SaveMainCharacterDataToFile();
 }
 

@@ -65,7 +65,7 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
         // quality of avoidance brings one of two fighters closing in round in front of the other (an obvious fault
         // mended, see PlayerFacingOffState).
         CharacterStateMachine.agent->avoidance =
-            SceneHelperService::IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::Good;
+            SceneHelperService().IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::Good;
         CrossFade(IsSoldier() ? LocomotionRifleSH : LocomotionSH);
     }
 

@@ -62,7 +62,7 @@ void PlayerCharacterStateMachine::Start()
     calculatedPath.clear();
     characterWorldUI->SetupName(CharacterService::GET_MainCharacterData()->FirstName());
     const auto first =
-        static_cast<uint8_t>(SceneHelperService::IfSceneIsMain() ? PlayerStateType::Idle : PlayerStateType::FreeMove);
+        static_cast<uint8_t>(SceneHelperService().IfSceneIsMain() ? PlayerStateType::Idle : PlayerStateType::FreeMove);
     BeginIn(cachedStates.Find(first), first);
 }
 

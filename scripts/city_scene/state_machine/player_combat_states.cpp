@@ -31,7 +31,7 @@ protected:
         CharacterStateMachine.agent->speed = 2;
         CharacterStateMachine.agent->stoppingDistance = 1;
         CharacterStateMachine.agent->avoidance =
-            SceneHelperService::IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::High;
+            SceneHelperService().IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::High;
     }
 
     bool HoldsPistol() const { return TypeOf(CharacterStateMachine.WeaponConfigCurrent) == WeaponType::Pistol; }
@@ -144,7 +144,7 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
         CharacterStateMachine.timeSinceLastAttack += deltaTime;
         if ((duration -= deltaTime) <= 0) {
             engine::Log("SWITCHING STATE TO: PlayerFreeMoveState");
-            CharacterStateMachine.SwitchTo(SceneHelperService::IfSceneIsMain() ? Attacking : FreeMove);
+            CharacterStateMachine.SwitchTo(SceneHelperService().IfSceneIsMain() ? Attacking : FreeMove);
         }
     }
 
@@ -185,7 +185,7 @@ class PlayerDeadCharacterState : public PlayerBaseCharacterState {
 
 void PlayerAttackingCharacterState::Enter()
 {
-    if (SceneHelperService::IfSceneIsMain())
+    if (SceneHelperService().IfSceneIsMain())
         _isInMainScene = true;
     CharacterStateMachine.timeSinceLastAttack = 0;
     if (FireWeapon())

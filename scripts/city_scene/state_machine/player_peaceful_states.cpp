@@ -77,7 +77,7 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
 
     void Enter() override
     {
-        if (SceneHelperService::IfSceneIsMain())
+        if (SceneHelperService().IfSceneIsMain())
             return CharacterStateMachine.SwitchTo(Idle);
         OnPlayerIsStanding.Raise();
         if (CharacterStateMachine.CityGeneralSceneManager)

@@ -29,8 +29,8 @@ constexpr std::string_view IdentityMarker = "IDENTITY:";
 std::string EntryText(const Person& person)
 {
     return fmt::format("{} {} ({}){}{}", person->FirstName(), person->LastName(),
-                       TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()), IdentityMarker,
-                       person->IdentityString());
+                       TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()),
+                       IdentityMarker, person->IdentityString());
 }
 
 std::string ShownPart(const std::string& entry)

@@ -72,7 +72,7 @@ void DynamicDetailsActionsView::Awake()
         _viewController = _viewControllerStaticTransitionalOnly.value();
     Owner().SetName(
         fmt::format("{}_{}", Owner().Name(), engine::NameOf(_viewController->Model.DetailsActionsViewType)));
-    _isInCityOrHouse = SceneHelperService::IfSceneIsCity();
+    _isInCityOrHouse = SceneHelperService().IfSceneIsCity();
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
     _cutsceneHolder = Find("Stage");
     _darkTutorialOverlayBlockObj = Find("TutorialOverlay");

@@ -63,7 +63,7 @@ Ref<TovrennaCharacter> RelationOf(std::string_view identity)
 // step-, half- and in-law kinds.
 bool IsFamily(RelationshipType type)
 {
-    return type == RelationshipType::Cousin || Relations::IsCharacter_MyRelativeFamily(type);
+    return type == RelationshipType::Cousin || Relations().IsCharacter_MyRelativeFamily(type);
 }
 
 // What a picker knows, id by id, and then the entries it offers.
@@ -126,8 +126,9 @@ std::vector<std::string> SocialMediaManager::GenerateRelativesPeople()
     for (const Ref<TovrennaCharacter>& person : CharacterService::GET_MainCharacterData()->RelationshipsList()) {
         if (!person || !person->IsAliveAndActive() || person->Age() < YoungestOffered)
             continue;
-        const std::string name = person->FirstName() + " " + person->LastName() + " (" +
-                                 TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + ")";
+        const std::string name =
+            person->FirstName() + " " + person->LastName() + " (" +
+            TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()) + ")";
         _famousPeopleDic[person->IdentityString()] = name;
         entries.push_back(Entry(name, person->IdentityString()));
     }

@@ -9,9 +9,9 @@ namespace TOVRENNA_FILES::Scripts {
 // The names of each country. A file is read once in a run; a country without one has an empty list.
 class LoadJsonNationalityService {
 public:
-    static const std::vector<JsonModel::FirstNamesData>& LoadFromJSON_FirstNamesData(CountryCodeType countryCodeType,
-                                                                                     GenderType genderType);
-    static const std::vector<JsonModel::LastNamesData>& LoadFromJSON_LastNamesData(CountryCodeType countryCodeType);
+    const std::vector<JsonModel::FirstNamesData>& LoadFromJSON_FirstNamesData(CountryCodeType countryCodeType,
+                                                                              GenderType genderType);
+    const std::vector<JsonModel::LastNamesData>& LoadFromJSON_LastNamesData(CountryCodeType countryCodeType);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

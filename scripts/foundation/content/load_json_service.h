@@ -16,46 +16,45 @@ enum class SportspersonSportLeagueType;
 // those kinds, in business/records, acting/records and sports/records, since the foundation includes no other area.
 class LoadJsonService {
 public:
-    static std::vector<JsonModel::NewCar> LoadJSON_Cars();
-    static std::vector<JsonModel::Boat> LoadJSON_Boats();
-    static std::vector<JsonModel::Aircraft> LoadJSON_Aircrafts();
-    static std::vector<JsonModel::NewWeapon> LoadJSON_NewWeapons();
-    static std::vector<JsonModel::Item> LoadJSON_Items();
-    static std::vector<JsonModel::NewCat> LoadJSON_NewCats();
-    static std::vector<JsonModel::NewDog> LoadJSON_NewDogs();
-    static std::vector<JsonModel::FarmAnimal> LoadJSON_FarmAnimals();
-    static std::vector<JsonModel::NewHouse> LoadJSON_NewHouses();
-    static std::vector<JsonModel::ClothesOutfit> LoadJSON_Clothes(GenderType genderType,
-                                                                  ClothesOutfitType clothesOutfitType);
+    std::vector<JsonModel::NewCar> LoadJSON_Cars();
+    std::vector<JsonModel::Boat> LoadJSON_Boats();
+    std::vector<JsonModel::Aircraft> LoadJSON_Aircrafts();
+    std::vector<JsonModel::NewWeapon> LoadJSON_NewWeapons();
+    std::vector<JsonModel::Item> LoadJSON_Items();
+    std::vector<JsonModel::NewCat> LoadJSON_NewCats();
+    std::vector<JsonModel::NewDog> LoadJSON_NewDogs();
+    std::vector<JsonModel::FarmAnimal> LoadJSON_FarmAnimals();
+    std::vector<JsonModel::NewHouse> LoadJSON_NewHouses();
+    std::vector<JsonModel::ClothesOutfit> LoadJSON_Clothes(GenderType genderType, ClothesOutfitType clothesOutfitType);
 
     // Most callers want the nations from NationalityDataService::Nations, which reads them only once.
-    static std::vector<Ref<JsonModel::NationalityData>> LoadJSON_NationalitiesData();
-    static std::vector<JsonModel::LocationAddress> LoadJSON_LocationAddresses();
-    static std::vector<JsonModel::ColorModeThemeData> LoadJSON_ColorModeThemesData();
-    static JsonModel::AchievementsList LoadJSON_Achievements();
+    std::vector<Ref<JsonModel::NationalityData>> LoadJSON_NationalitiesData();
+    std::vector<JsonModel::LocationAddress> LoadJSON_LocationAddresses();
+    std::vector<JsonModel::ColorModeThemeData> LoadJSON_ColorModeThemesData();
+    JsonModel::AchievementsList LoadJSON_Achievements();
 
-    static std::vector<Ref<JsonModel::BusinessTypeData>> LoadJSON_BusinessTypesData();
-    static std::vector<JsonModel::BusinessOfficeShopPlace> LoadJSON_BusinessOfficesShops();
-    static std::vector<JsonModel::BusinessItemJson> LoadJSON_BusinessItems(BusinessItemCategoryType category);
+    std::vector<Ref<JsonModel::BusinessTypeData>> LoadJSON_BusinessTypesData();
+    std::vector<JsonModel::BusinessOfficeShopPlace> LoadJSON_BusinessOfficesShops();
+    std::vector<JsonModel::BusinessItemJson> LoadJSON_BusinessItems(BusinessItemCategoryType category);
 
-    static std::vector<JsonModel::WarlordEquipment> LoadJSON_WarlordEquipment();
-    static std::vector<JsonModel::WarlordFacility> LoadJSON_WarlordBaseFacilities();
-    static std::vector<JsonModel::WarlordActiveMission> LoadJSON_WarlordActiveMissions();
-    static std::vector<JsonModel::WarlordPassiveContract> LoadJSON_WarlordPassiveContracts();
-    static std::vector<JsonModel::WarlordLeaseContract> LoadJSON_WarlordLeaseContracts();
-    static std::vector<JsonModel::WarlordPassiveContract> LoadJSON_WarlordRivalAssetAcquisitionInteraction();
-    static std::vector<JsonModel::WarlordPassiveContract> LoadJSON_WarlordRivalCaptureAndDetainInteraction();
-    static std::vector<JsonModel::WarlordActiveMission> LoadJSON_WarlordRivalBattleAttackInteraction();
-    static std::vector<JsonModel::WarlordClient> LoadJSON_WarlordClients();
+    std::vector<JsonModel::WarlordEquipment> LoadJSON_WarlordEquipment();
+    std::vector<JsonModel::WarlordFacility> LoadJSON_WarlordBaseFacilities();
+    std::vector<JsonModel::WarlordActiveMission> LoadJSON_WarlordActiveMissions();
+    std::vector<JsonModel::WarlordPassiveContract> LoadJSON_WarlordPassiveContracts();
+    std::vector<JsonModel::WarlordLeaseContract> LoadJSON_WarlordLeaseContracts();
+    std::vector<JsonModel::WarlordPassiveContract> LoadJSON_WarlordRivalAssetAcquisitionInteraction();
+    std::vector<JsonModel::WarlordPassiveContract> LoadJSON_WarlordRivalCaptureAndDetainInteraction();
+    std::vector<JsonModel::WarlordActiveMission> LoadJSON_WarlordRivalBattleAttackInteraction();
+    std::vector<JsonModel::WarlordClient> LoadJSON_WarlordClients();
 
-    static std::vector<JsonModel::ActorRoleJson> LoadJSON_ActorComedyRoles();
-    static std::vector<JsonModel::ActorOnSetRememberLines> LoadJSON_ActorOnSetRememberLines();
-    static std::vector<JsonModel::ActorOnSetEmotionResponse> LoadJSON_ActorOnSetEmotionResponse();
-    static std::vector<JsonModel::ActorOnSetImprovisedReaction> LoadJSON_ActorOnSetImprovisedReaction();
-    static std::vector<JsonModel::ActorRoleJsonNew> LoadJSON_ActorCastingRoles(ActorProductionPlatformType platform,
-                                                                               ProductionGenreType genre);
+    std::vector<JsonModel::ActorRoleJson> LoadJSON_ActorComedyRoles();
+    std::vector<JsonModel::ActorOnSetRememberLines> LoadJSON_ActorOnSetRememberLines();
+    std::vector<JsonModel::ActorOnSetEmotionResponse> LoadJSON_ActorOnSetEmotionResponse();
+    std::vector<JsonModel::ActorOnSetImprovisedReaction> LoadJSON_ActorOnSetImprovisedReaction();
+    std::vector<JsonModel::ActorRoleJsonNew> LoadJSON_ActorCastingRoles(ActorProductionPlatformType platform,
+                                                                        ProductionGenreType genre);
 
-    static std::vector<JsonModel::SportspersonTeam> LoadJSON_SportspersonTeam(SportspersonSportLeagueType league);
+    std::vector<JsonModel::SportspersonTeam> LoadJSON_SportspersonTeam(SportspersonSportLeagueType league);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

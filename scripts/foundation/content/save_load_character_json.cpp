@@ -23,6 +23,8 @@ std::string FileOf(std::string_view name)
 
 } // namespace
 
+SaveLoadCharacterJSON SaveLoadCharacterJSON::_instance;
+
 bool SaveLoadCharacterJSON::CheckIfFilePathExists(std::string_view fileName)
 {
     return DataFolder::Exists(FileOf(fileName));

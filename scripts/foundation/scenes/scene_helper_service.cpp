@@ -18,7 +18,7 @@ const std::string& SceneHelperService::GetSceneName()
 
 bool SceneHelperService::NameContains(std::string_view part)
 {
-    return engine::Contains(GetSceneName(), part);
+    return engine::Contains(SceneHelperService().GetSceneName(), part);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -12,24 +12,24 @@ namespace TOVRENNA_FILES::Scripts {
 enum class SceneMode { Main, City, Business, House, DrivingTest, BankHeist, Shop, FightClub };
 SceneMode& ActiveSceneMode();
 
-// Tells shared code where the player is. The service keeps nothing, so its operations are static; an instance made
-// at a point of use calls the same ones (docs/architecture.md, on services without state).
+// Tells shared code where the player is. The service keeps nothing and is made where it is used:
+// `SceneHelperService().IfSceneIsCity()`.
 class SceneHelperService {
 public:
     // By the name of the running scene.
-    static const std::string& GetSceneName();
-    static bool IfSceneIsCity() { return NameContains("City"); }
-    static bool IfSceneIsHouseOrCity() { return IfSceneIsCity() || NameContains("House"); }
-    static bool IfSceneIsMain() { return NameContains("Main"); }
-    static bool IfSceneIsNOTMain() { return !IfSceneIsMain(); }
-    static bool IfSceneCharacterInventory() { return NameContains("View_CharacterAndInventory"); }
-    static bool IfScene_Prison() { return NameContains("Prison_1"); }
+    const std::string& GetSceneName();
+    bool IfSceneIsCity() { return NameContains("City"); }
+    bool IfSceneIsHouseOrCity() { return IfSceneIsCity() || NameContains("House"); }
+    bool IfSceneIsMain() { return NameContains("Main"); }
+    bool IfSceneIsNOTMain() { return !IfSceneIsMain(); }
+    bool IfSceneCharacterInventory() { return NameContains("View_CharacterAndInventory"); }
+    bool IfScene_Prison() { return NameContains("Prison_1"); }
 
     // By the mode alone.
-    static bool IfSceneIsHouse() { return ActiveSceneMode() == SceneMode::House; }
-    static bool IfScene_BankHeist() { return ActiveSceneMode() == SceneMode::BankHeist; }
-    static bool IfScene_Shoplifting() { return ActiveSceneMode() == SceneMode::Shop; }
-    static bool IfSceneFightClub() { return ActiveSceneMode() == SceneMode::FightClub; }
+    bool IfSceneIsHouse() { return ActiveSceneMode() == SceneMode::House; }
+    bool IfScene_BankHeist() { return ActiveSceneMode() == SceneMode::BankHeist; }
+    bool IfScene_Shoplifting() { return ActiveSceneMode() == SceneMode::Shop; }
+    bool IfSceneFightClub() { return ActiveSceneMode() == SceneMode::FightClub; }
 
 private:
     static bool NameContains(std::string_view part);

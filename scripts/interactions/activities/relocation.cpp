@@ -79,13 +79,14 @@ bool Holds(const std::vector<std::string>& identities, const std::string& identi
 // "You have divorced your partner, Mia.", "You have canceled engagement with Mia.", "You have broke up with Mia."
 Ref<SupportPopup> FarewellTo(const TovrennaCharacter& partner)
 {
+    Relations relations;
     const auto notice = [&](const char* title, const char* deed) {
         return SupportPopup::Create(PopupType::SimplePopup, "", title,
                                     fmt::format("You have {} {}.", deed, partner.FirstName()));
     };
-    if (Relations::IsCharacter_MyPartnerHusbandWife(partner.RelationType()))
+    if (relations.IsCharacter_MyPartnerHusbandWife(partner.RelationType()))
         return notice("Divorced", "divorced your partner,");
-    if (Relations::IsCharacter_MyPartnerFiance(partner.RelationType()))
+    if (relations.IsCharacter_MyPartnerFiance(partner.RelationType()))
         return notice("Cancel Engagement", "canceled engagement with");
     return notice("Broke Up", "broke up with");
 }
@@ -163,6 +164,7 @@ void Relocation::OfferJourney(PopupContent content, std::string label, std::stri
 // Only partners and children are asked. Pets have no say.
 std::string Relocation::ProcessFamilyDecisionsToEmigrate()
 {
+    Relations relations;
     std::string decisions;
     engine::Log("Location of Player: " + Player()->CharacterCountryData()->CityAndCountry());
     for (const Person& person : Player()->RelationshipsList()) {
@@ -174,7 +176,7 @@ std::string Relocation::ProcessFamilyDecisionsToEmigrate()
             NationalityDataService::AssignCountryDataOfMainCharacter(person);
 
         const RelationshipType kind = person->RelationType();
-        if (!Relations::IsCharacter_MyPartner(kind) && !Relations::IsCharacter_MyChild(kind))
+        if (!relations.IsCharacter_MyPartner(kind) && !relations.IsCharacter_MyChild(kind))
             continue;
         const bool comes = AgreesToCome(*person);
         (comes ? _peopleUIDTravelling : _peopleUIDNotTravelling).push_back(person->IdentityString());
@@ -234,7 +236,7 @@ bool Relocation::IsAnyPartnerStaying() const
 {
     return std::ranges::any_of(Player()->RelationshipsList(), [&](const Person& person) {
         return Holds(_peopleUIDNotTravelling, person->IdentityString()) &&
-               Relations::IsCharacter_MyPartner(person->RelationType());
+               Relations().IsCharacter_MyPartner(person->RelationType());
     });
 }
 
@@ -255,7 +257,7 @@ void Relocation::PrepareNPCsForEmigration()
     std::vector<Person> partners;
     for (const Person& person : people)
         if (Holds(_peopleUIDNotTravelling, person->IdentityString()) &&
-            Relations::IsCharacter_MyPartner(person->RelationType()))
+            Relations().IsCharacter_MyPartner(person->RelationType()))
             partners.push_back(person);
     Ref<SupportPopup> farewell;
     for (const Person& person : partners) {

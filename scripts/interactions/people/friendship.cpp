@@ -174,7 +174,7 @@ void InteractionUnfriend::Unfriend(const Person& person)
 
     // Mended: the condition goes with the last friend only. Dropping it at every unfriending, while other friends
     // remain, kept the questions about friends away from a player who still has some.
-    if (!Kin::FirstPresent(Relations::IsCharacter_MyFriend))
+    if (!Kin::FirstPresent(&Relations::IsCharacter_MyFriend))
         CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), HasFriend, false);
     RecordActionWith(person, InteractionType::NPC_Unfriend);
 }

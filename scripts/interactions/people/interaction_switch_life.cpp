@@ -19,10 +19,11 @@ namespace {
 // switch spread over frames, mended in the service). The scene reload after it needs nothing to outlive the scene.
 void SwitchTo(const Person& heir)
 {
+    SceneHelperService scenes;
     SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(heir);
-    if (SceneHelperService::IfSceneIsMain())
+    if (scenes.IfSceneIsMain())
         MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
-    else if (engine::Contains(SceneHelperService::GetSceneName(), "Death"))
+    else if (engine::Contains(scenes.GetSceneName(), "Death"))
         DeathView::LoadMainSceneWithDelay();
     else
         MainSceneTransitionManager::LoadScene("View_Main", 0);
@@ -36,12 +37,12 @@ void InteractionSwitchLife::ExecuteInteractionWith(const Person& heir)
 {
     // The relation stands mid-sentence in lower case, "your son, Tom": a slip of the shown text put right, as every
     // line that names a relation in the middle of a sentence has it.
-    Choose(
-        "Switch Life",
-        fmt::format("Are you sure you want to switch lives and play as your {}, {}? \n Warning: There's no way back.",
-                    engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(heir->RelationType())),
-                    heir->FirstName()),
-        {About(heir, "Switch to {name}!"), [heir] { SwitchTo(heir); }}, {"Cancel", Close});
+    Choose("Switch Life",
+           fmt::format(
+               "Are you sure you want to switch lives and play as your {}, {}? \n Warning: There's no way back.",
+               engine::ToLower(TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(heir->RelationType())),
+               heir->FirstName()),
+           {About(heir, "Switch to {name}!"), [heir] { SwitchTo(heir); }}, {"Cancel", Close});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -127,7 +127,7 @@ void InteractionHaveSex::DoubleCheckIfPlayerWantsToProceed(const Person& lover)
     const auto willingnessCheck = [self = Ref(this), lover] {
         PreConditionCheck(lover) ? self->ProceedToSex(lover) : ShowPopupReaction(lover);
     };
-    if (!Relations::IsCharacter_MyClassmateOrCoworker(lover->RelationType()))
+    if (!Relations().IsCharacter_MyClassmateOrCoworker(lover->RelationType()))
         return willingnessCheck();
     Choose(HaveSex.Title,
            About(lover, "Are you sure you want to have sex with {name}? \n Notice: They are your coworker."),
@@ -184,7 +184,7 @@ void InteractionHaveSex::ExecuteInteraction_HaveSex(const Person& lover, bool is
     const auto& [popupRemark, storyRemark] = SharedRandom().Pick(Lines::AfterSexTexts);
     const std::string predicate = LinesOfLife::Draw(Lines::PredicateAfterSexTexts);
     const auto account = [&](std::string_view subject, std::string_view remark) {
-        return PronounService::GetProperPronounTextBack(
+        return PronounService().GetProperPronounTextBack(
             lover->Gender(),
             // No comma after "said that": what was said follows as a clause, and "said that, it was..." was a slip of
             // the shown text, put right.

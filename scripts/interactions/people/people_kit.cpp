@@ -159,8 +159,9 @@ bool RefusesAsStraight(const Person& person, std::string_view advance)
 
 bool RefusesAsTaken(const Person& person, std::string_view advance)
 {
+    Relations relations;
     const RelationshipType kind = person->RelationType();
-    if (Relations::IsCharacter_MyPartner(kind) || Relations::IsCharacter_MyIntimatePartner(kind) || !IsAttached(person))
+    if (relations.IsCharacter_MyPartner(kind) || relations.IsCharacter_MyIntimatePartner(kind) || !IsAttached(person))
         return false;
     RebuffAsTaken(person, advance);
     return true;

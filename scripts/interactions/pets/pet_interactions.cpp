@@ -130,7 +130,7 @@ class InteractionPetLetGo : public PetInteraction {
             return one->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
         };
         const RelationshipType kind = person->RelationType();
-        return (Relations::IsCharacter_MyChild(kind) || Relations::IsCharacter_MyPartner(kind)) &&
+        return (Relations().IsCharacter_MyChild(kind) || Relations().IsCharacter_MyPartner(kind)) &&
                person->IsAliveAndActive() && homeOf(person) == homeOf(Player()) &&
                (Shows(person, Loyalty) || Shows(person, Responsibility) || Shows(person, Kindness));
     }
@@ -143,9 +143,9 @@ class InteractionPetLetGo : public PetInteraction {
             // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name. The
             // bare kind read "daughterinlaw" and "soninlaw", run together, to the player: a slip in a shown text put
             // right as "daughter-in-law".
-            upset.push_back(
-                engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
-                person->FirstName());
+            upset.push_back(engine::ToLower(TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(
+                                person->RelationType())) +
+                            " " + person->FirstName());
         }
         if (upset.empty())
             return;

@@ -61,7 +61,8 @@ void ContinueLifeAsCharacterListView::ShowShare()
 
 void ContinueLifeAsCharacterListView::SetupCell(Widget cell, const Ref<TovrennaCharacter>& person)
 {
-    const std::string relation = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType());
+    const std::string relation =
+        TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType());
     const std::string& currency = CharacterService::GET_MainCharacterData()->Currency();
     cell.SetText(person->FullName())
         .Set("subtitle", fmt::format("{} · Age {}\n{}", relation, person->Age(),

@@ -39,11 +39,11 @@ void LoadLife(const Ref<MainCharacter>& life)
     QueuesDispatcher::ClearMainPopupQueue();
     CharacterService::SET_MainCharacterData(life);
     CharacterService::SaveMainCharacterDataToFileFirstTime();
-    if (HUDScript* hud = HUDScript::Instance(); hud && SceneHelperService::IfSceneIsCity())
+    if (HUDScript* hud = HUDScript::Instance(); hud && SceneHelperService().IfSceneIsCity())
         return hud->ShowMainScene();
     if (engine::World::Find<DeathView>())
         DeathView::LoadMainSceneWithDelay();
-    else if (SceneHelperService::IfSceneIsMain())
+    else if (SceneHelperService().IfSceneIsMain())
         MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
     else
         engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);

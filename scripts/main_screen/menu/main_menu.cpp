@@ -59,7 +59,7 @@ void ShowAbout()
 
 void ShowColorThemePicker()
 {
-    if (SceneHelperService::IfSceneIsMain())
+    if (SceneHelperService().IfSceneIsMain())
         ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::ColorTheme,
                                     Globals().INDEX_SORT_ORDER_CANVAS_VIEW + 2000)
             .SetupControllerAndSpawnView();

@@ -80,7 +80,8 @@ void PowerModeView::SetupView()
 {
     ShowPortrait(person, avatarImg);
     _detailLineOneValueTxt.SetText(person->FullName());
-    _detailLineTwoValueTxt.SetText(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()));
+    _detailLineTwoValueTxt.SetText(
+        TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()));
     _detailLineThreeValueTxt.SetText(engine::NameOf(person->Gender()));
     _detailLineFourValueTxt.SetText(std::to_string(person->Age()));
     _detailLineFiveValueTxt.SetText(MoneyWantsOf(*person));

@@ -186,7 +186,7 @@ Routine SaveRenderTextureToPng::CreateCharCoroutine()
         figure.SetAge(PhotoAge);
         characterForPhoto->SetCharacterFacingCameraCenter(PhotoAge);
         const std::string name = fmt::format("test{}", i);
-        SaveLoadCharacterJSON::SaveToFileCharacterVisuals(figure, name);
+        SaveLoadCharacterJSON::Instance().SaveToFileCharacterVisuals(figure, name);
         ++looksSaved;
         co_await engine::Seconds(0.1f);
         SavePNG(name);

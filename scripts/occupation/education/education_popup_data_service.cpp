@@ -97,7 +97,7 @@ void GraduateFromCollege(const std::string& degree)
 
 void KeepChildFromSchool(const Ref<TovrennaCharacter>& child)
 {
-    if (!ParseCharacterRelationshipTypeService::IsCharacter_MyChild(child->RelationType()))
+    if (!ParseCharacterRelationshipTypeService().IsCharacter_MyChild(child->RelationType()))
         return;
     OccupationDataService().MakeCharacterOccupation_Jobless(child, false);
     // "enrolled ... in", spelt and said as the rest of the story is.
@@ -221,7 +221,7 @@ void EducationPopupDataService::EnqueuePopupData_SendChildToSchool(const Ref<Tov
                       [character] {
                           InteractionEducationService().ExecuteInteraction_Child_SendToSchool_ChooseSchool(character);
                       }},
-                 {.label = "Don't Send " + PronounService::GetPronoun_HimOrHer(character->Gender()) + " To School",
+                 {.label = "Don't Send " + PronounService().GetPronoun_HimOrHer(character->Gender()) + " To School",
                   .stats = Cheer(0),
                   .run = [character] { KeepChildFromSchool(character); }}});
 }
@@ -229,7 +229,8 @@ void EducationPopupDataService::EnqueuePopupData_SendChildToSchool(const Ref<Tov
 void EducationPopupDataService::LoadPopupData_StartPayingCollegeFees()
 {
     const int tuition = SharedRandom().Next(10'000, 15'000);
-    const std::string parents = TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData());
+    const std::string parents =
+        TovrennaUtilities::Instance.ReturnCharParentsString(CharacterService::GET_MainCharacterData());
     const auto applyFor = [](const std::string& aid) {
         return PopupAnswer{.label = "Apply for a " + aid,
                            .consequence =

@@ -132,7 +132,7 @@ void InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSc
 void InteractionEducationService::ProcessChosenChildSchool(const Ref<TovrennaCharacter>& child,
                                                            const std::string& school)
 {
-    if (school.empty() || !child || !ParseCharacterRelationshipTypeService::IsCharacter_MyChild(child->RelationType()))
+    if (school.empty() || !child || !ParseCharacterRelationshipTypeService().IsCharacter_MyChild(child->RelationType()))
         return;
     EducationDataService().MakeYourChildCharacterStartEducation(
         engine::ParseEnum<SchoolType>(school).value_or(SchoolType::Public), child, false);

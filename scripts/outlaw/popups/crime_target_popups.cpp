@@ -146,7 +146,7 @@ std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<v
     for (const auto& person : Steps::Player()->RelationshipsList())
         if (person && person->IsAlive() && !person->CharacterPersonalData()->IsHiddenCharacter() &&
             person->Age() >= minimumAge)
-            list({person, TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())});
+            list({person, TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType())});
     for (const auto& stranger : RelationshipService::CreateOutlawTargetCharacters(3, 7)) {
         list({stranger,
               TovrennaUtilities::CapitalizeFirstLetter(stranger->CharacterOccupationData()->OccupationTitle()), true});
@@ -320,7 +320,7 @@ void HackingChooseTargetPopupView::Start()
         const HackingTarget& target = _hackingTargets.emplace_back(HackingDataService().TargetOf(listed.person));
         const std::string device =
             engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(target.DeviceType)));
-        const std::string his = engine::ToLower(PronounService::GetPronoun_HisOrHer(listed.person->Gender()));
+        const std::string his = engine::ToLower(PronounService().GetPronoun_HisOrHer(listed.person->Gender()));
         // The strangers of a hacking are made without an avatar: their rows show no portrait, which would make one.
         _targets.push_back(target.Name + " (" + listed.word + ") - hack " + his + " " + device +
                            ". Notoriety EXP: 10-20" + std::string(IdentityMarker) + target.TargetID);

@@ -17,7 +17,7 @@ void ChoosePresentPopupView::Start()
 {
     Present({.title = "Choose Present", .button = "Choose"});
     scrollViewPanel = Find("Options");
-    _colorModeDatas = LoadJsonService::LoadJSON_ColorModeThemesData();
+    _colorModeDatas = LoadJsonService().LoadJSON_ColorModeThemesData();
     for (const auto& entry : _colorModeDatas) {
         engine::Log("colorName: " + entry.colorName);
         _chosenColorModeDatas.push_back(entry.colorName);

@@ -194,7 +194,7 @@ void ChooseScrollPopupView::ListNations()
 // The themes are read at every opening.
 void ChooseScrollPopupView::ListColorThemes()
 {
-    _colorModeDatas = LoadJsonService::LoadJSON_ColorModeThemesData();
+    _colorModeDatas = LoadJsonService().LoadJSON_ColorModeThemesData();
     for (const auto& theme : _colorModeDatas) {
         engine::Log("colorName: " + theme.colorName);
         _chosenColorModeDatas.push_back(theme.colorName);

@@ -23,7 +23,7 @@ constexpr std::string_view IdentityMarker = "IDENTITY:";
 std::string TextOf(const PropertyTenant& tenant)
 {
     const auto counted = [](int count, bool isAdults) {
-        return fmt::format("{} {}", count, PronounService::AdultsKidsSinglePlural(count, isAdults));
+        return fmt::format("{} {}", count, PronounService().AdultsKidsSinglePlural(count, isAdults));
     };
     const auto rent = engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), tenant.RentPerMonth());
     return fmt::format("{} - {} family ({}, {}){}{}", rent, tenant.LastName(), counted(tenant.AdultsNum(), true),

@@ -143,9 +143,10 @@ void EndPregnancy(const Person& mother)
 // A partner of any kind, living or not, who may be the other parent of a baby that is due.
 Person FirstPartner()
 {
-    return engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {
-        return Relations::IsCharacter_MyPartner(person->RelationType()) ||
-               Relations::IsCharacter_MyIntimatePartner(person->RelationType());
+    Relations relations;
+    return engine::FindFirst(Player()->RelationshipsList(), [&](const Person& person) {
+        return relations.IsCharacter_MyPartner(person->RelationType()) ||
+               relations.IsCharacter_MyIntimatePartner(person->RelationType());
     });
 }
 
@@ -166,9 +167,10 @@ void Deliver()
 
 Person FindLover()
 {
-    return engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {
-        return person->IsAlive() && (Relations::IsCharacter_MyPartner(person->RelationType()) ||
-                                     Relations::IsCharacter_MyIntimatePartner(person->RelationType()));
+    Relations relations;
+    return engine::FindFirst(Player()->RelationshipsList(), [&](const Person& person) {
+        return person->IsAlive() && (relations.IsCharacter_MyPartner(person->RelationType()) ||
+                                     relations.IsCharacter_MyIntimatePartner(person->RelationType()));
     });
 }
 
@@ -327,8 +329,9 @@ Person BabyBornPopupDataService::GetBabyBornFromTwoCharacters(const Person& moth
 void BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(const Person& characterChild)
 {
     const std::string birth =
-        TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData()) + " just had a new baby";
-    const BirthNews news{engine::ToUpper(PronounService::GetString_BrotherOrSister(characterChild->RelationType())),
+        TovrennaUtilities::Instance.ReturnCharParentsString(CharacterService::GET_MainCharacterData()) +
+        " just had a new baby";
+    const BirthNews news{engine::ToUpper(PronounService().GetString_BrotherOrSister(characterChild->RelationType())),
                          "Your " + birth + About(characterChild, " {boy}, {name}."), "My " + birth + "!"};
     const Ref<MainPopup> popup = AnnounceBaby(characterChild, false, news, "Ok", 5, false);
     popup->SetSupportPopupData(false, {"", "", ""}, {"", "", ""}, {"", "", ""});

@@ -58,7 +58,7 @@ GenderType LifeEventKit::OtherGender(GenderType gender)
 
 LifeEventKit::Parents LifeEventKit::PlayersParents()
 {
-    return {Kin::FirstPresent(Relations::IsCharacter_MyFather), Kin::FirstPresent(Relations::IsCharacter_MyMother)};
+    return {Kin::FirstPresent(&Relations::IsCharacter_MyFather), Kin::FirstPresent(&Relations::IsCharacter_MyMother)};
 }
 
 Ref<MainPopup> LifeEventKit::Announce(PopupContent content, std::vector<PopupAnswer> answers)
@@ -91,16 +91,17 @@ void LifeEventKit::HoldFuneral(FuneralNotice notice)
 
 std::string LifeEventKit::About(const Person& person, std::string_view pattern)
 {
+    PronounService pronouns;
     const GenderType gender = person->Gender();
-    const std::string he = PronounService::GetPronoun_HeOrShe(gender);
-    const std::string his = PronounService::GetPronoun_HisOrHer(gender);
-    const std::string relation = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType());
+    const std::string he = pronouns.GetPronoun_HeOrShe(gender);
+    const std::string his = pronouns.GetPronoun_HisOrHer(gender);
+    const std::string relation =
+        TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType());
     return fmt::format(fmt::runtime(pattern), fmt::arg("name", person->FirstName()),
                        fmt::arg("fullName", person->FullName()), fmt::arg("relation", engine::ToLower(relation)),
-                       fmt::arg("noun", NounFor(*person)),
-                       fmt::arg("boy", PronounService::GetPronoun_BoyOrGirl(gender)), fmt::arg("he", he),
-                       fmt::arg("He", TovrennaUtilities::CapitalizeFirstLetter(he)),
-                       fmt::arg("him", PronounService::GetPronoun_HimOrHer(gender)), fmt::arg("his", his),
+                       fmt::arg("noun", NounFor(*person)), fmt::arg("boy", pronouns.GetPronoun_BoyOrGirl(gender)),
+                       fmt::arg("he", he), fmt::arg("He", TovrennaUtilities::CapitalizeFirstLetter(he)),
+                       fmt::arg("him", pronouns.GetPronoun_HimOrHer(gender)), fmt::arg("his", his),
                        fmt::arg("His", TovrennaUtilities::CapitalizeFirstLetter(his)));
 }
 

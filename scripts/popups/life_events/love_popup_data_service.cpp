@@ -165,7 +165,7 @@ void LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(const Person& 
     const Ref<MainPopup> popup =
         Announce({.type = PopupType::HookUp,
                   .scene = ActivityInteractionSceneType::HookUp,
-                  .theme = TovrennaUtilities::GetShowCorrectRelationshipTypeString(partner->RelationType()),
+                  .theme = TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(partner->RelationType()),
                   .title = "Sexy Time",
                   .text = About(partner, "Your {relation} {name} wants to have sex with you."),
                   .question = WhatAreYouGoingToDo,

@@ -110,11 +110,12 @@ struct Walkout {
 
 Walkout WalkoutOf(RelationshipType relation)
 {
-    if (Relations::IsCharacter_MyPartnerFiance(relation))
+    Relations relations;
+    if (relations.IsCharacter_MyPartnerFiance(relation))
         return {"Stop Engagement", "stopping the engagement", "stopped the engagement"};
-    if (Relations::IsCharacter_MyPartnerHusbandWife(relation))
+    if (relations.IsCharacter_MyPartnerHusbandWife(relation))
         return {"Divorce", "divorcing", "divorced"};
-    return {"Break Up", Relations::IsCharacter_MyPartnerBoyfriendGirlfriend(relation) ? "breaking up" : "break up",
+    return {"Break Up", relations.IsCharacter_MyPartnerBoyfriendGirlfriend(relation) ? "breaking up" : "break up",
             "broke up"};
 }
 
@@ -202,15 +203,16 @@ void RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(const Pe
     const Walkout walkout = WalkoutOf(partnerCharacter->RelationType());
     const std::string partner = About(partnerCharacter, "{relation} {name}");
     const std::string cheated = About(partnerCharacter, "cheated on {him}");
-    Announce({.type = PopupType::RelationshipOver,
-              .scene = ActivityInteractionSceneType::RelationshipOver,
-              .theme = TovrennaUtilities::GetShowCorrectRelationshipTypeString(partnerCharacter->RelationType()),
-              .title = walkout.title,
-              .text = fmt::format("Your {} is {} with you because you {}.", partner, walkout.doing, cheated),
-              .icon = HeartbreakIcon,
-              .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
-              .character = partnerCharacter},
-             {{"Ok", fmt::format("My {} {} with me because I {}.", partner, walkout.done, cheated), {-10, 0, 0, 0, 0}}})
+    Announce(
+        {.type = PopupType::RelationshipOver,
+         .scene = ActivityInteractionSceneType::RelationshipOver,
+         .theme = TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(partnerCharacter->RelationType()),
+         .title = walkout.title,
+         .text = fmt::format("Your {} is {} with you because you {}.", partner, walkout.doing, cheated),
+         .icon = HeartbreakIcon,
+         .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
+         .character = partnerCharacter},
+        {{"Ok", fmt::format("My {} {} with me because I {}.", partner, walkout.done, cheated), {-10, 0, 0, 0, 0}}})
         ->SetExecutableActionHappened(std::bind_front(BreakUp, partnerCharacter));
 }
 

@@ -16,10 +16,11 @@ namespace {
 // and be shown as a name the player never gave; every text without such a name reads the same either way.
 std::string FillPerson(std::string text, const TovrennaCharacter& character)
 {
-    text = engine::Replace(text, "$_HIMORHER", PronounService::GetPronoun_HimOrHer(character.Gender()));
-    text = engine::Replace(text, "$_HISORHER", PronounService::GetPronoun_HisOrHer(character.Gender()));
-    text = engine::Replace(text, "$_HEORSHE", PronounService::GetPronoun_HeOrShe(character.Gender()));
-    text = engine::Replace(text, "$_BOYORGIRL", PronounService::GetPronoun_BoyOrGirl(character.Gender()));
+    PronounService pronouns;
+    text = engine::Replace(text, "$_HIMORHER", pronouns.GetPronoun_HimOrHer(character.Gender()));
+    text = engine::Replace(text, "$_HISORHER", pronouns.GetPronoun_HisOrHer(character.Gender()));
+    text = engine::Replace(text, "$_HEORSHE", pronouns.GetPronoun_HeOrShe(character.Gender()));
+    text = engine::Replace(text, "$_BOYORGIRL", pronouns.GetPronoun_BoyOrGirl(character.Gender()));
     return engine::Replace(text, "$_NAME", character.FirstName());
 }
 

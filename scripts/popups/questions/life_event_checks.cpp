@@ -118,8 +118,8 @@ void PopupQuestionService::CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage()
 
 void PopupQuestionService::CheckIfItsTimeTo_GetAllowanceFromParents()
 {
-    const Ref<TovrennaCharacter> father = Kin::FirstPresent(Relations::IsCharacter_MyFather);
-    const Ref<TovrennaCharacter> mother = Kin::FirstPresent(Relations::IsCharacter_MyMother);
+    const Ref<TovrennaCharacter> father = Kin::FirstPresent(&Relations::IsCharacter_MyFather);
+    const Ref<TovrennaCharacter> mother = Kin::FirstPresent(&Relations::IsCharacter_MyMother);
     if (!IsAged(6, 18) || (!father && !mother))
         return;
 

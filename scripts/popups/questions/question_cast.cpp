@@ -45,6 +45,12 @@ CharacterList Having(const CharacterList& people, RelationTest relation)
     return engine::Where(people, [&](const Person& person) { return relation(person->RelationType()); });
 }
 
+CharacterList Having(const CharacterList& people, RelationshipTypeTest relation)
+{
+    Relations relations;
+    return engine::Where(people, [&](const Person& person) { return (relations.*relation)(person->RelationType()); });
+}
+
 CharacterList Having(const CharacterList& people, GenderType gender)
 {
     return engine::Where(people, [&](const Person& person) { return person->Gender() == gender; });
@@ -80,6 +86,11 @@ CharacterList Relatives(RelationTest relation)
     return Having(Player()->RelationshipsList(), relation);
 }
 
+CharacterList Relatives(RelationshipTypeTest relation)
+{
+    return Having(Player()->RelationshipsList(), relation);
+}
+
 Person AnyTeacher(GenderType gender)
 {
     return AnyAround(
@@ -88,26 +99,26 @@ Person AnyTeacher(GenderType gender)
 
 Person AnyPeer(GenderType gender)
 {
-    return AnyAround(Having(Having(Peers(), Relations::IsCharacter_MyClassmateOrCoworker), gender));
+    return AnyAround(Having(Having(Peers(), &Relations::IsCharacter_MyClassmateOrCoworker), gender));
 }
 
 Person Boss()
 {
-    const CharacterList bosses = Having(Faculty(), Relations::IsCharacter_Boss);
+    const CharacterList bosses = Having(Faculty(), &Relations::IsCharacter_Boss);
     return bosses.empty() ? nullptr : IfAround(bosses.front());
 }
 
 Person YoungChild()
 {
     const auto isYoung = [](const Person& child) { return child->Age() >= 4 && child->Age() <= 9; };
-    return AnyAround(engine::Where(Relatives(Relations::IsCharacter_MyChild), isYoung));
+    return AnyAround(engine::Where(Relatives(&Relations::IsCharacter_MyChild), isYoung));
 }
 
 // Only a partner whom the player may date by age takes part: a question about a partner is a romance.
 Person Partner()
 {
     const auto mayDate = [](const Person& partner) { return AgeRules::CanDate(Player(), partner); };
-    return AnyAround(engine::Where(Relatives(Relations::IsCharacter_MyPartner), mayDate));
+    return AnyAround(engine::Where(Relatives(&Relations::IsCharacter_MyPartner), mayDate));
 }
 
 // Employees may live anywhere. The business that is being asked about yields one question only.
@@ -155,7 +166,7 @@ struct Role {
 const Role Roles[] = {
     {{"teacherfemale"}, [] { return AnyTeacher(GenderType::Female); }},
     {{"teachermale"}, [] { return AnyTeacher(GenderType::Male); }},
-    {{"headteacher"}, [] { return FirstAround(Having(Faculty(), Relations::IsCharacter_Headteacher)); }},
+    {{"headteacher"}, [] { return FirstAround(Having(Faculty(), &Relations::IsCharacter_Headteacher)); }},
     {{"professor", "teacher", "manager"}, [] { return IsExecutive() ? nullptr : IfAround(AnyOf(Faculty())); }},
     {{"boss"}, [] { return IsExecutive() ? nullptr : Boss(); }},
     {{"classmatefemale", "coworkerfemale"}, [] { return IsExecutive() ? nullptr : AnyPeer(GenderType::Female); }},
@@ -165,12 +176,12 @@ const Role Roles[] = {
     {{"friend"},
      [] { return AnyAround(Relatives([](RelationshipType type) { return type == RelationshipType::Friend; })); }},
     {{"mychild"}, YoungChild},
-    {{"sibling"}, [] { return AnyAround(Relatives(Relations::IsCharacter_MySibling)); }},
-    {{"myparents"}, [] { return AnyAround(Relatives(Relations::IsCharacter_MyParent)); }},
+    {{"sibling"}, [] { return AnyAround(Relatives(&Relations::IsCharacter_MySibling)); }},
+    {{"myparents"}, [] { return AnyAround(Relatives(&Relations::IsCharacter_MyParent)); }},
     {{"mypartner"}, Partner},
-    {{"mother"}, [] { return FirstAround(Relatives(Relations::IsCharacter_MyMother)); }},
-    {{"father"}, [] { return FirstAround(Relatives(Relations::IsCharacter_MyFather)); }},
-    {{"principal"}, [] { return FirstAround(Having(Faculty(), Relations::IsCharacter_Principal)); }},
+    {{"mother"}, [] { return FirstAround(Relatives(&Relations::IsCharacter_MyMother)); }},
+    {{"father"}, [] { return FirstAround(Relatives(&Relations::IsCharacter_MyFather)); }},
+    {{"principal"}, [] { return FirstAround(Having(Faculty(), &Relations::IsCharacter_Principal)); }},
     {{"costar"}, CoStar},
     {{"bandmember"}, BandMember},
 };

@@ -147,12 +147,12 @@ void AskAboutCareer(QuestionsServiceType file)
         SetOf(file, QuestionsJSONType::ProfessionSituations), true);
 }
 
-void AskAboutRelative(const char* fileName, Questions& cache, bool (*isRelation)(RelationshipType), int youngest = 0,
+void AskAboutRelative(const char* fileName, Questions& cache, RelationshipTypeTest isRelation, int youngest = 0,
                       int oldest = std::numeric_limits<int>::max())
 {
     const auto suits = [&](const Ref<TovrennaCharacter>& person) {
-        return isRelation(person->RelationType()) && person->IsAliveAndActive() && person->Age() >= youngest &&
-               person->Age() <= oldest;
+        return (Relations().*isRelation)(person->RelationType()) && person->IsAliveAndActive() &&
+               person->Age() >= youngest && person->Age() <= oldest;
     };
     if (cache.empty())
         cache = JsonQuestionsService().LoadQuestionsDataFromJSON_OtherCharacters(fileName);
@@ -253,31 +253,31 @@ void PopupQuestionService::LoadPopupQuestionsData_Musician()
 void PopupQuestionService::RandomizeQuestionData_MyKids()
 {
     AskAboutRelative("KidsQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_MYKIDS,
-                     Relations::IsCharacter_MyChild, 4, 9);
+                     &Relations::IsCharacter_MyChild, 4, 9);
 }
 
 void PopupQuestionService::RandomizeQuestionData_Friends()
 {
     AskAboutRelative("FriendQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_FRIENDS,
-                     Relations::IsCharacter_MyFriend);
+                     &Relations::IsCharacter_MyFriend);
 }
 
 void PopupQuestionService::RandomizeQuestionData_MySiblings()
 {
     AskAboutRelative("SiblingScenariosQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_SIBLINGS,
-                     Relations::IsCharacter_MySibling, 4, 14);
+                     &Relations::IsCharacter_MySibling, 4, 14);
 }
 
 void PopupQuestionService::RandomizeQuestionData_Partner()
 {
     AskAboutRelative("PartnerQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_PARTNER,
-                     Relations::IsCharacter_MyPartner);
+                     &Relations::IsCharacter_MyPartner);
 }
 
 void PopupQuestionService::RandomizeQuestionData_Parents()
 {
     AskAboutRelative("ParentsQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS,
-                     Relations::IsCharacter_MyParent);
+                     &Relations::IsCharacter_MyParent);
 }
 
 void PopupQuestionService::LoadPopupQuestionsData_Business(BusinessType businessType)

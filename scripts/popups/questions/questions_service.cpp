@@ -99,7 +99,8 @@ bool QuestionsService::CheckQuestion_Configured(int position, const Questions& q
         return false;
 
     const Ref<MainPopup> popup = question->ToPopupAbout(person);
-    const std::string courtesy = QuestionCast::IsAuthority(role) ? PronounService::AssignTitleSuffixToName(person) : "";
+    const std::string courtesy =
+        QuestionCast::IsAuthority(role) ? PronounService().AssignTitleSuffixToName(person) : "";
     popup->SetThemeTitle(question->topicTitle() + "\n" + courtesy + person->FullName());
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
     return true;
@@ -120,10 +121,10 @@ std::string QuestionsService::ProcessReadyTextWithRelationshipTypeAndName(Relati
                                                                           std::string_view textSuccess)
 {
     using enum RelationshipType;
-    std::string label =
-        engine::IsOneOf(relationshipType, {Stranger, Teacher, Professor})
-            ? character->FirstName()
-            : engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(character->RelationType()));
+    std::string label = engine::IsOneOf(relationshipType, {Stranger, Teacher, Professor})
+                            ? character->FirstName()
+                            : engine::ToLower(TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(
+                                  character->RelationType()));
     if (textSuccess.starts_with("relationship"))
         label = TovrennaUtilities::CapitalizeFirstLetter(label);
     return TovrennaUtilities::NameAfterLabel(textSuccess, "relationship", label, character->FirstName());

@@ -50,7 +50,7 @@ bool HaveParentsHadEnough()
 {
     bool hasParent = false;
     double fondness = 0, generosity = 0, kindness = 0;
-    for (const Kin::KindTest isParent : {Relations::IsCharacter_MyFather, Relations::IsCharacter_MyMother}) {
+    for (const Kin::KindTest isParent : {&Relations::IsCharacter_MyFather, &Relations::IsCharacter_MyMother}) {
         if (const Person parent = Kin::FirstPresent(isParent)) {
             hasParent = true;
             fondness += parent->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
@@ -69,7 +69,7 @@ bool IsGuardian(const Person& person)
                                GreatGrandfather}))
         return true;
     return AgeRules::IsAdult(person) &&
-           (Relations::IsCharacter_MySibling(kind) || engine::IsOneOf(kind, {Uncle, Aunt, BrotherInLaw, SisterInLaw}));
+           (Relations().IsCharacter_MySibling(kind) || engine::IsOneOf(kind, {Uncle, Aunt, BrotherInLaw, SisterInLaw}));
 }
 
 // Onto the street the family goes first, found by the house number that the player still has.
@@ -191,7 +191,7 @@ void HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage(const Ref<Tovr
 bool HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning()
 {
     return HouseNumberOf(Player()) < 0 && AgeRules::IsAdult(Player()) &&
-           (Kin::FirstPresent(Relations::IsCharacter_MyPartner) || Kin::FirstPresent(Relations::IsCharacter_MyChild));
+           (Kin::FirstPresent(&Relations::IsCharacter_MyPartner) || Kin::FirstPresent(&Relations::IsCharacter_MyChild));
 }
 
 void HomelessService::ProcessYearlyAlgorithms_Homeless()

@@ -39,9 +39,10 @@ constexpr const char* RenameIcon = "Icons/Houses/HouseAssetMenu/icon_rename";
 // "Smith family (2 adults, 1 kid)".
 std::string Describe(const PropertyTenant& tenant)
 {
+    PronounService pronouns;
     return fmt::format("{} family ({} {}, {} {})", tenant.LastName(), tenant.AdultsNum(),
-                       PronounService::AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(),
-                       PronounService::AdultsKidsSinglePlural(tenant.KidsNum(), false));
+                       pronouns.AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(),
+                       pronouns.AdultsKidsSinglePlural(tenant.KidsNum(), false));
 }
 
 void FindTenant(const Ref<HouseData>& house, engine::Object*)

@@ -31,7 +31,8 @@ std::string AgreementOf(const Person& partner)
 {
     if (!partner)
         return "";
-    const std::string relation = TovrennaUtilities::GetShowCorrectRelationshipTypeString(partner->RelationType());
+    const std::string relation =
+        TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(partner->RelationType());
     return fmt::format("My {} {} agreed.", engine::ToLower(relation), partner->FirstName());
 }
 
@@ -141,7 +142,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnership
 void InteractionHouseAssetService::ConsultPartner(const Deal& deal, engine::Object* askedUnder)
 {
     const Person partner = engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {
-        return Relations::IsCharacter_MyPartner(person->RelationType());
+        return Relations().IsCharacter_MyPartner(person->RelationType());
     });
     if (!partner || !partner->IsAliveAndActive())
         return ProcessTransactionOfHouseAsset(deal, {});
@@ -149,7 +150,7 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal, engine::Obje
     deal.boxes->permission = ConfirmDialogUI::AskWithHaptic(
         {.Title = "Ask Permission",
          .Message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
-                                PronounService::GetPronoun_HeOrShe(partner->Gender())),
+                                PronounService().GetPronoun_HeOrShe(partner->Gender())),
          .icon = "Icons/QuestionIcons/059-dubious",
          .PositiveButtonClickAction =
              [=] { InteractionHouseAssetService().ProcessTransactionOfHouseAsset(deal, partner); },

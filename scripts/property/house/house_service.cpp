@@ -65,7 +65,7 @@ int DrawNumber(HouseType layout)
 
 std::string DrawAddress(std::string_view country)
 {
-    for (const auto& entry : LoadJsonService::LoadJSON_LocationAddresses()) {
+    for (const auto& entry : LoadJsonService().LoadJSON_LocationAddresses()) {
         if (entry.country == country && !entry.addresses.empty()) {
             const std::string street = SharedRandom().Pick(entry.addresses);
             return fmt::format("{} {}", SharedRandom().Next(1, 5000), street);
@@ -147,7 +147,7 @@ std::optional<HouseService::Flat> HouseService::ReserveFreeFlat()
 
 void HouseService::AssignNewHouseAsGift()
 {
-    const auto catalogue = LoadJsonService::LoadJSON_NewHouses();
+    const auto catalogue = LoadJsonService().LoadJSON_NewHouses();
     const auto entry = std::ranges::find(catalogue, engine::NameOf(House_9), &JsonModel::NewHouse::SceneName);
     if (entry == catalogue.end())
         return;

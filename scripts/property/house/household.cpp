@@ -17,18 +17,20 @@ namespace {
 
 bool FollowsThePlayer(const TovrennaCharacter& person)
 {
+    Relations relations;
     if (!person.IsAliveAndActive())
         return false;
-    if (Relations::IsCharacter_MyChild(person.RelationType()))
+    if (relations.IsCharacter_MyChild(person.RelationType()))
         return !person.CharacterParentsData()->IsMovedOutFromParentsHouse();
-    return Relations::IsCharacter_MyPartner(person.RelationType()) &&
+    return relations.IsCharacter_MyPartner(person.RelationType()) &&
            person.CharacterLoveData()->HasMovedInWithMainCharacter();
 }
 
 bool IsFamilyAt(const TovrennaCharacter& person, int houseNumber)
 {
+    Relations relations;
     const RelationshipType kind = person.RelationType();
-    return (Relations::IsCharacter_MyChild(kind) || Relations::IsCharacter_MyPartner(kind)) &&
+    return (relations.IsCharacter_MyChild(kind) || relations.IsCharacter_MyPartner(kind)) &&
            person.IsAliveAndActive() && person.CharacterPersonalData()->CurrentlyLivesAtHouseNumber() == houseNumber;
 }
 
@@ -50,9 +52,9 @@ void PutFamilyOnTheStreet(const TovrennaCharacter& player)
         if (IsFamilyAt(*person, player.CharacterPersonalData()->CurrentlyLivesAtHouseNumber())) {
             // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name. The
             // bare kind read "daughterinlaw" to the player, a slip put right as "daughter-in-law".
-            names.push_back(
-                engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
-                person->FirstName());
+            names.push_back(engine::ToLower(TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(
+                                person->RelationType())) +
+                            " " + person->FirstName());
             SufferTheStreet(*person);
         }
     }

@@ -200,7 +200,7 @@ void ShopListView::InitCells_Cars()
 {
     if (Model().ViewType != ShopType::Cars)
         return;
-    cars = Catalogues::LoadJSON_Cars();
+    cars = Catalogues().LoadJSON_Cars();
     for (const auto& entry : cars) {
         const int age = SharedRandom().Next(1, 35);
         const int condition = DrawCondition();
@@ -216,7 +216,7 @@ void ShopListView::InitCells_Boats()
 {
     if (Model().ViewType != ShopType::Boats)
         return;
-    boats = Catalogues::LoadJSON_Boats();
+    boats = Catalogues().LoadJSON_Boats();
     for (const auto& entry : boats) {
         const int upkeep = Draw(entry.MaintenanceRange);
         const int64_t price = Draw(entry.PriceRange);
@@ -232,7 +232,7 @@ void ShopListView::InitCells_Aircrafts()
 {
     if (Model().ViewType != ShopType::Aircrafts)
         return;
-    aircrafts = Catalogues::LoadJSON_Aircrafts();
+    aircrafts = Catalogues().LoadJSON_Aircrafts();
     for (const auto& entry : aircrafts) {
         const int upkeep = Draw(entry.MaintenanceRange);
         const int64_t price = Draw(entry.PriceRange);
@@ -249,7 +249,7 @@ void ShopListView::InitCells_Weapons()
 {
     if (Model().ViewType != ShopType::Weapons)
         return;
-    weapons = Catalogues::LoadJSON_NewWeapons();
+    weapons = Catalogues().LoadJSON_NewWeapons();
     _cellViews = GoodsCells(weapons);
 }
 
@@ -257,7 +257,7 @@ void ShopListView::InitCells_Items()
 {
     if (Model().ViewType != ShopType::Items)
         return;
-    items = Catalogues::LoadJSON_Items();
+    items = Catalogues().LoadJSON_Items();
     _cellViews = GoodsCells(items);
 }
 
@@ -271,7 +271,7 @@ void ShopListView::InitCells_Clothes()
     const ClothesRail* rail = std::ranges::find(ClothesRails, Model().InteractType, &ClothesRail::menu);
     if (rail == std::end(ClothesRails))
         return;
-    const auto catalogue = Catalogues::LoadJSON_Clothes(gender, rail->slot);
+    const auto catalogue = Catalogues().LoadJSON_Clothes(gender, rail->slot);
     _clothesFolderPath = rail->folder;
     for (const auto& entry : catalogue)
         _cellViews.emplace_back(entry.Title, entry.CategoryItem, entry.ImageName, "", entry.Description,
@@ -282,7 +282,7 @@ void ShopListView::InitCells_Cats()
 {
     if (Model().ViewType != ShopType::Cats)
         return;
-    cats = Catalogues::LoadJSON_NewCats();
+    cats = Catalogues().LoadJSON_NewCats();
     _cellViews = PetCells(cats, "Cat", false);
 }
 
@@ -290,7 +290,7 @@ void ShopListView::InitCells_FarmAnimals()
 {
     if (Model().ViewType != ShopType::FarmAnimals)
         return;
-    farmAnimals = Catalogues::LoadJSON_FarmAnimals();
+    farmAnimals = Catalogues().LoadJSON_FarmAnimals();
     _cellViews = PetCells(farmAnimals, "Farm Animal", true);
 }
 
@@ -298,7 +298,7 @@ void ShopListView::InitCells_Dogs()
 {
     if (Model().ViewType != ShopType::Dogs)
         return;
-    dogs = Catalogues::LoadJSON_NewDogs();
+    dogs = Catalogues().LoadJSON_NewDogs();
     _cellViews = PetCells(dogs, "Dog", false);
 }
 
@@ -306,7 +306,7 @@ void ShopListView::InitCells_Houses()
 {
     if (Model().ViewType != ShopType::Houses)
         return;
-    houses = Catalogues::LoadJSON_NewHouses();
+    houses = Catalogues().LoadJSON_NewHouses();
     for (const auto& entry : houses) {
         CellView cell(entry.Title, entry.Description, entry.ImageName1, entry.ImageName2,
                       std::to_string(entry.HouseNumber), 0, 0, 0, 0, 0, entry.SceneName);

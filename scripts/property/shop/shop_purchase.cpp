@@ -248,7 +248,7 @@ void ShopListView::PurchaseCar(int index, int64_t price)
     // by the house whose garage took it, else in the street by the player. The town is built by our own code, so no
     // fixed point of the world stands by a garage, and a car is built from its catalogue row with its own lighter
     // far form, so there is no detailed or plain template to choose between.
-    if (SceneHelperService::IfSceneIsHouseOrCity())
+    if (SceneHelperService().IfSceneIsHouseOrCity())
         CarGarageHome::PlaceBoughtCar(*car);
     Conclude(CarTold(cell, *car, garages), true);
     FinishPurchase();

@@ -99,7 +99,7 @@ std::string VehicleService::WhereItIsParked(const VehicleCar& car, const Propert
 
 void VehicleService::AssignNewVehicleAsGift()
 {
-    const auto catalogue = LoadJsonService::LoadJSON_Cars();
+    const auto catalogue = LoadJsonService().LoadJSON_Cars();
     const auto entry =
         std::ranges::find_if(catalogue, [](const auto& car) { return engine::Contains(car.Title, GiftModel); });
     if (entry == catalogue.end())

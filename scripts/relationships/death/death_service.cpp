@@ -65,21 +65,24 @@ void LosePartner(MaritalStatusType status)
 
 void Bereave(RelationshipType kind)
 {
-    const auto wasLast = [=](Kin::KindTest isOfKind) { return isOfKind(kind) && !Kin::FirstPresent(isOfKind); };
-    if (Relations::IsCharacter_MyMother(kind))
-        LoseParent(Cond_haveMother, Relations::IsCharacter_MyFather);
-    else if (Relations::IsCharacter_MyFather(kind))
-        LoseParent(Cond_haveFather, Relations::IsCharacter_MyMother);
-    else if (wasLast(Relations::IsCharacter_MyFriend))
+    Relations relations;
+    const auto wasLast = [=, &relations](Kin::KindTest isOfKind) {
+        return (relations.*isOfKind)(kind) && !Kin::FirstPresent(isOfKind);
+    };
+    if (relations.IsCharacter_MyMother(kind))
+        LoseParent(Cond_haveMother, &Relations::IsCharacter_MyFather);
+    else if (relations.IsCharacter_MyFather(kind))
+        LoseParent(Cond_haveFather, &Relations::IsCharacter_MyMother);
+    else if (wasLast(&Relations::IsCharacter_MyFriend))
         Lose(Cond_haveFriend);
-    else if (wasLast(Relations::IsCharacter_MyChild))
+    else if (wasLast(&Relations::IsCharacter_MyChild))
         Lose(Cond_haveKid);
-    else if (Relations::IsCharacter_MyPartnerHusbandWife(kind))
+    else if (relations.IsCharacter_MyPartnerHusbandWife(kind))
         LosePartner(MaritalStatusType::Widowed);
     // Mended: a fiance or fiancee who dies ends the engagement as a girlfriend's or boyfriend's death ends the
     // courtship. Left engaged, the player kept the partner condition, and with it the partner's questions and
     // ultimatums, from someone who is dead.
-    else if (Relations::IsCharacter_MyPartner(kind))
+    else if (relations.IsCharacter_MyPartner(kind))
         LosePartner(MaritalStatusType::Single);
 }
 

@@ -63,10 +63,11 @@ Will ReadWill(const TovrennaCharacter& deceased, bool wasSpouse)
 
 void DeathService::ProcessInheritance(const Person& deceased, bool isSaved)
 {
+    PronounService pronouns;
     if (!engine::IsOneOf(deceased->RelationType(), {Mother, Father, Wife, Husband}))
         return;
 
-    const Will will = ReadWill(*deceased, Relations::IsCharacter_MyPartner(deceased->RelationType()));
+    const Will will = ReadWill(*deceased, Relations().IsCharacter_MyPartner(deceased->RelationType()));
     const int64_t share = deceased->CharacterFinancesData()->BankBalance() / std::max(engine::Count(will.heirs), 1);
     std::vector<std::string> names;
     for (const Person& heir : will.heirs) {
@@ -76,9 +77,9 @@ void DeathService::ProcessInheritance(const Person& deceased, bool isSaved)
 
     // The voice is changed before the names go in, or Ayoub would become Ameb.
     const auto tell = [&](std::string_view wording) {
-        return engine::FillIn(wording, {deceased->FirstName(), PronounService::GetPronoun_HeOrShe(deceased->Gender()),
-                                        PronounService::GetPronoun_HisOrHer(deceased->Gender()),
-                                        engine::Join(names, ", "), FinancesDataService::GetLocalisedFormatFor(share)});
+        return engine::FillIn(wording, {deceased->FirstName(), pronouns.GetPronoun_HeOrShe(deceased->Gender()),
+                                        pronouns.GetPronoun_HisOrHer(deceased->Gender()), engine::Join(names, ", "),
+                                        FinancesDataService::GetLocalisedFormatFor(share)});
     };
     constexpr const char* Icon = "Icons/QuestionIcons/090-money";
     SupportPopup::Create(PopupType::SimplePopup, Icon, "Inheritance", tell(will.wording))->Show();

@@ -211,7 +211,7 @@ std::vector<JsonModel::SportspersonTeam> SportspersonSystem::LeagueTeams(Sportsp
 {
     std::vector<JsonModel::SportspersonTeam> teams;
     std::set<std::string> names;
-    for (JsonModel::SportspersonTeam team : LoadJsonService::LoadJSON_SportspersonTeam(league)) {
+    for (JsonModel::SportspersonTeam team : LoadJsonService().LoadJSON_SportspersonTeam(league)) {
         // Names are the keys of a season's table and of its ratings, so a list must not repeat one; the league's
         // list is ours to keep so, and a team without a name, or one named twice, is left out with a line.
         if (team.TeamName.empty() || !names.insert(team.TeamName).second) {

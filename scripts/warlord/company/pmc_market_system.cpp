@@ -94,7 +94,7 @@ std::optional<PMCMarketSystem::FacilityRow> PMCMarketSystem::ReadRow(const JsonM
 // The complaints about a row's kinds come once a run, when the table is first read.
 std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::ReadEquipmentRows()
 {
-    const auto table = LoadJsonService::LoadJSON_WarlordEquipment();
+    const auto table = LoadJsonService().LoadJSON_WarlordEquipment();
     std::vector<EquipmentRow> rows;
     for (size_t index = 0; index < table.size(); ++index)
         if (auto row = ReadRow(table[index], index))
@@ -104,7 +104,7 @@ std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::ReadEquipmentRows()
 
 std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::ReadFacilityRows()
 {
-    const auto table = LoadJsonService::LoadJSON_WarlordBaseFacilities();
+    const auto table = LoadJsonService().LoadJSON_WarlordBaseFacilities();
     std::vector<FacilityRow> rows;
     for (size_t index = 0; index < table.size(); ++index)
         if (auto row = ReadRow(table[index], index))

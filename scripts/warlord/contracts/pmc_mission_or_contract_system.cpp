@@ -122,7 +122,7 @@ const std::vector<JsonModel::WarlordClient>& ClientRows()
     };
     auto& read = engine::RunWide<Read>().rows;
     if (!read)
-        read = LoadJsonService::LoadJSON_WarlordClients();
+        read = LoadJsonService().LoadJSON_WarlordClients();
     return *read;
 }
 
@@ -281,7 +281,7 @@ namespace {
 const std::vector<JsonModel::WarlordActiveMission>& ActiveRows()
 {
     return ReadOnce(engine::RunWide<OfferTables>().active, [] {
-        return PlayableRows<PMCActiveMissionType>(LoadJsonService::LoadJSON_WarlordActiveMissions(),
+        return PlayableRows<PMCActiveMissionType>(LoadJsonService().LoadJSON_WarlordActiveMissions(),
                                                   WarlordContentData::ActiveMissionNames, "WarlordActiveMissions");
     });
 }
@@ -289,7 +289,7 @@ const std::vector<JsonModel::WarlordActiveMission>& ActiveRows()
 const std::vector<JsonModel::WarlordPassiveContract>& PassiveRows()
 {
     return ReadOnce(engine::RunWide<OfferTables>().passive, [] {
-        return PlayableRows<PMCPassiveContractType>(LoadJsonService::LoadJSON_WarlordPassiveContracts(),
+        return PlayableRows<PMCPassiveContractType>(LoadJsonService().LoadJSON_WarlordPassiveContracts(),
                                                     WarlordContentData::PassiveContractNames,
                                                     "WarlordPassiveContracts");
     });
@@ -298,7 +298,7 @@ const std::vector<JsonModel::WarlordPassiveContract>& PassiveRows()
 const std::vector<JsonModel::WarlordLeaseContract>& LeaseRows()
 {
     return ReadOnce(engine::RunWide<OfferTables>().lease, [] {
-        return PlayableRows<PMCLeaseContractType>(LoadJsonService::LoadJSON_WarlordLeaseContracts(),
+        return PlayableRows<PMCLeaseContractType>(LoadJsonService().LoadJSON_WarlordLeaseContracts(),
                                                   WarlordContentData::LeaseContractNames, "WarlordLeaseContracts");
     });
 }
@@ -412,7 +412,7 @@ Ref<PMCMissionOrContract> RivalPassiveJob(const PMCMissionOrContractSystem& jobs
 Ref<PMCMissionOrContract>
 PMCMissionOrContractSystem::GetRivalAssetAcquisitionInteraction(const std::string& rivalUID) const
 {
-    const auto rows = LoadJsonService::LoadJSON_WarlordRivalAssetAcquisitionInteraction();
+    const auto rows = LoadJsonService().LoadJSON_WarlordRivalAssetAcquisitionInteraction();
     const auto* row = FirstRow(rows, "WarlordRivalAssetAcquisitionInteraction");
     return row ? RivalPassiveJob(*this, *row, "Asset Acquisition", PMCPassiveContractType::RivalAssetAcquisition,
                                  "Icons/Interactions/icon_interaction_warlord_rival_asset_acquisition", rivalUID)
@@ -422,7 +422,7 @@ PMCMissionOrContractSystem::GetRivalAssetAcquisitionInteraction(const std::strin
 Ref<PMCMissionOrContract>
 PMCMissionOrContractSystem::GetRivalCaptureAndDetainInteraction(const std::string& rivalUID) const
 {
-    const auto rows = LoadJsonService::LoadJSON_WarlordRivalCaptureAndDetainInteraction();
+    const auto rows = LoadJsonService().LoadJSON_WarlordRivalCaptureAndDetainInteraction();
     const auto* row = FirstRow(rows, "WarlordRivalCaptureAndDetainInteraction");
     return row ? RivalPassiveJob(*this, *row, "Capture And Detain", PMCPassiveContractType::RivalCaptureAndDetain,
                                  "Icons/Interactions/icon_interaction_warlord_rival_capture_and_detain", rivalUID)
@@ -431,7 +431,7 @@ PMCMissionOrContractSystem::GetRivalCaptureAndDetainInteraction(const std::strin
 
 Ref<PMCMissionOrContract> PMCMissionOrContractSystem::GetRivalBattleAttackInteraction(const std::string& rivalUID) const
 {
-    const auto rows = LoadJsonService::LoadJSON_WarlordRivalBattleAttackInteraction();
+    const auto rows = LoadJsonService().LoadJSON_WarlordRivalBattleAttackInteraction();
     const auto* row = FirstRow(rows, "WarlordRivalBattleAttackInteraction");
     if (!row)
         return {};

@@ -25,7 +25,7 @@ constexpr const char* CoffinIcon = "Icons/QuestionIcons/036-coffin";
 std::string NameOf(const Ref<TovrennaCharacter>& person)
 {
     const auto& personal = *person->CharacterPersonalData();
-    return PronounService::AssignTitleSuffixToName(person) + personal.FirstName() + " " + personal.LastName();
+    return PronounService().AssignTitleSuffixToName(person) + personal.FirstName() + " " + personal.LastName();
 }
 
 WarlordRow RowOf(const Ref<PMCPersonnel>& member, Roster roster)
@@ -37,7 +37,7 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member, Roster roster)
     if (!person->CharacterPersonalData()->IsAlive()) {
         row.icon = CoffinIcon;
         row.subtitle = SpacedName(member->PreviousRoleType());
-        row.facts = "Died at age: " + TovrennaUtilities::GetAgeString(person->Age()) +
+        row.facts = "Died at age: " + TovrennaUtilities::Instance.GetAgeString(person->Age()) +
                     "\nDeath reason: " + member->DeathReason();
         row.muted = true;
         return row;

@@ -19,7 +19,7 @@ std::vector<BusinessItemJson> Catalogue()
     std::vector<BusinessItemJson> all;
     for (const auto category : {BusinessItemCategoryType::Appliance, BusinessItemCategoryType::Furniture,
                                 BusinessItemCategoryType::Decorations, BusinessItemCategoryType::Workstation}) {
-        const auto items = LoadJsonService::LoadJSON_BusinessItems(category);
+        const auto items = LoadJsonService().LoadJSON_BusinessItems(category);
         EXPECT_FALSE(items.empty()) << engine::NameOf(category);
         all.insert(all.end(), items.begin(), items.end());
     }
@@ -79,7 +79,7 @@ TEST(BusinessContent, TheSalesDayFindsItsCounterMachineAndRegisterByTitle)
 
 TEST(BusinessContent, EveryPlaceToLetNamesItsOwnKindsOfBuilding)
 {
-    const auto places = LoadJsonService::LoadJSON_BusinessOfficesShops();
+    const auto places = LoadJsonService().LoadJSON_BusinessOfficesShops();
     ASSERT_FALSE(places.empty());
     bool offices = false, shops = false;
     for (const auto& place : places) {
@@ -97,7 +97,7 @@ TEST(BusinessContent, EveryPlaceToLetNamesItsOwnKindsOfBuilding)
 
 TEST(BusinessContent, OnlyTheEightShopKindsAreOffered)
 {
-    const auto types = LoadJsonService::LoadJSON_BusinessTypesData();
+    const auto types = LoadJsonService().LoadJSON_BusinessTypesData();
     ASSERT_EQ(types.size(), 8u);
     for (const auto& type : types) {
         const auto kind = engine::ParseEnum<BusinessType>(type->businessType);

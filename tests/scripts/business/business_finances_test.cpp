@@ -51,10 +51,10 @@ TEST(BusinessFinances, TheBooksAreSharedAsAPictureAndStayOpen)
     ArrangeBusiness("Open Ledger", BusinessType::CoffeeShop, 25'000);
     BusinessCompanyFinancesPopupController().SetupControllerAndSpawnView();
     test::StepSeconds(1);
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(2);
-    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
     EXPECT_TRUE(engine::World::Find<BusinessCompanyFinancesPopupView>());
 }
 
@@ -183,7 +183,7 @@ TEST(BusinessFinances, TheEquipmentListColoursEachConditionByItsBand)
     ASSERT_TRUE(picture);
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(2);
-    EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 // Offices, not shop floors, buy desks for their staff: 1,500 each from the company's account, 27 at most.

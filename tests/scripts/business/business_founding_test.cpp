@@ -372,12 +372,12 @@ TEST(BusinessFounding, ThePremisesListSharesOnlyOverTheMainScreen)
         main->Owner().Destroy();
     test::StepFrames(2);
     ASSERT_FALSE(MainScreenView::Instance());
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
     OfficeShopListController(true, 100'000).SetupControllerAndSpawnView();
     test::StepSeconds(1);
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(5);
-    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
 }
 
 // The only premises cannot be given up; other premises can, and what stood in them goes back to the store.

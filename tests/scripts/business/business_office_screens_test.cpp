@@ -282,7 +282,7 @@ TEST(BusinessOfficeScreens, EachScreenShowsThePictureItSharesInItsOwnHolder)
         const engine::Widget picture = view->Find("SharePicture");
         ASSERT_TRUE(test::Tap("Share"));
         test::StepFrames(2);
-        EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::GetFullPath().string());
+        EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
         view->Owner().Destroy();
         test::StepSeconds(0.5f);
     }

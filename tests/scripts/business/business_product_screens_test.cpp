@@ -333,7 +333,7 @@ TEST(BusinessProductScreens, AProductsSheetShowsThePictureItShared)
     EXPECT_EQ(details.Find("SharePicture").GetText("icon"), "");
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_EQ(details.Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(details.Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
     test::Shot("product-sheet-shared-picture");
 }
 
@@ -380,7 +380,7 @@ TEST(BusinessProductScreens, EachProductScreenShowsThePictureItSharesInItsOwnHol
         picture = shown->Find("SharePicture");
         ASSERT_TRUE(test::Tap("Share"));
         test::StepFrames(3);
-        EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::GetFullPath().string());
+        EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
         shown->Owner().Destroy();
         test::StepSeconds(0.5f);
     }

@@ -50,7 +50,7 @@ void Pass(float seconds)
 
 Look Stored(const Ref<TovrennaCharacter>& person)
 {
-    return SaveLoadCharacterJSON::LoadSetup(person->IdentityString()).value();
+    return SaveLoadCharacterJSON::Instance().LoadSetup(person->IdentityString()).value();
 }
 
 void RunQueue(const CharacterList& people)
@@ -297,7 +297,7 @@ TEST(Looks, TheQueueLogsAToddlerAndMakesNothingForThem)
     EXPECT_THAT(lines, testing::Contains(fmt::format("Creating visual avatar: {} (Stranger)",
                                                      stranger->CharacterPersonalData()->FirstName())));
     for (const auto& toddler : {son, stranger})
-        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(toddler->IdentityString()));
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(toddler->IdentityString()));
 }
 
 TEST(Looks, FixedOutfitsUseEachSexsOwnItemNumbers)
@@ -475,7 +475,7 @@ TEST(Looks, ABabyWithOneParentKnownTakesAfterThatOne)
     // With neither parent known the baby still has a look of its own, made from a plain man and woman.
     const auto foundling = PersonAged(0);
     CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(foundling, nullptr, nullptr);
-    EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(foundling->IdentityString()));
+    EXPECT_TRUE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(foundling->IdentityString()));
     EXPECT_EQ(Stored(foundling).face, Look::Default(engine::BodyType::Male).face);
 }
 
@@ -634,7 +634,7 @@ TEST(DressUp, ShowsTheScreenshotItSharesInItsOwnPicture)
     EXPECT_EQ(screen->Find("SharePicture").GetText("icon"), "");
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_EQ(screen->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(screen->Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 // The top bar writes the name, the occupation and the age each in its own text.
@@ -722,7 +722,7 @@ TEST(DressUp, AMissingLookFileLeavesEverySlotEmptyAndWritesNone)
     Looks::Forget(life);
     CharacterAndInventoryHUDView::BuildScene();
     test::StepFrames(30);
-    EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(life->IdentityString()));
+    EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(life->IdentityString()));
     for (const char* placeholder : {"Head", "Torso", "Legs", "Feet", "Accessory"})
         EXPECT_TRUE(test::Shows(placeholder)) << placeholder;
 }
@@ -776,7 +776,7 @@ TEST(LookEditor, SavesUnderThePersonWhoWasEditedAndClosingDiscards)
         EXPECT_EQ(Stored(person), saved);
     }
     EXPECT_FALSE(Globals().IS_CUSTOM_CHARACTER_SELECTED);
-    EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(Looks::NextLife));
+    EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(Looks::NextLife));
 }
 
 // The editor names its mode in the log as it opens.
@@ -837,7 +837,7 @@ TEST(Looks, ALifeFromAChosenLookIsOfThatLooksPeople)
         for (int life = 0; life < 6; ++life) {
             Look chosen = Look::Default(engine::BodyType::Female);
             chosen.skinColor = tone;
-            SaveLoadCharacterJSON::SaveSetup(chosen, Looks::NextLife);
+            SaveLoadCharacterJSON::Instance().SaveSetup(chosen, Looks::NextLife);
             Globals().IS_CUSTOM_CHARACTER_SELECTED = true;
             ArrangeLife(0, GenderType::Female);
             const auto baby = CharacterService::GET_MainCharacterData();

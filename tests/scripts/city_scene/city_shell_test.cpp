@@ -197,9 +197,9 @@ TEST_F(CityShell, TheShareButtonPutsItsPictureOnTheHudsShareCard)
     EXPECT_EQ(card.GetText("icon"), "");
     ASSERT_TRUE(test::Tap("ShareBtn"));
     test::StepFrames(3);
-    EXPECT_EQ(card.GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(card.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
     Hud().ScreenshotCaptured("");
-    EXPECT_EQ(card.GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(card.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 TEST_F(CityShell, TheMapPictureTogglesOnAndOff)
@@ -1445,11 +1445,11 @@ TEST_F(CityShell, PassersByWalkNearThePlayerAndAreStrangersFromSixteen)
     ASSERT_NE(stranger, nullptr);
     const std::string identity = stranger->Owner().Get<NPCCharacter>()->CharacterData->IdentityString();
     engine::DataFolder::Flush();
-    EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(identity));
+    EXPECT_TRUE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(identity));
     stranger->Owner().Destroy();
     test::StepFrames(2);
     engine::DataFolder::Flush();
-    EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(identity));
+    EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(identity));
 }
 
 } // namespace

@@ -573,7 +573,7 @@ TEST_F(Happenings, TheBulliesAreDressedStrangersWhoLeaveNoLookBehind)
         EXPECT_EQ(npc->NpcType, NPCType::Common);
         ASSERT_TRUE(npc->CharacterData);
         EXPECT_EQ(npc->CharacterData->Gender(), GenderType::Male);
-        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(npc->CharacterData->IdentityString()))
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(npc->CharacterData->IdentityString()))
             << npc->CharacterData->FirstName();
     }
 }

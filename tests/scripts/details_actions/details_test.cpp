@@ -409,7 +409,7 @@ TEST(Details, TheScreenShowsThePictureItShared)
     EXPECT_EQ(details->Find("SharePicture").GetText("icon"), "");
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_EQ(details->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(details->Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 // The close is felt, heard and forgotten by the Return button before the stage behind the screen is told to clear.

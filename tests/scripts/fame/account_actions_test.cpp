@@ -459,7 +459,7 @@ TEST_F(AccountActions, TheSignUpWindowShowsThePictureItShared)
     EXPECT_EQ(window->Find("SharePicture").GetText("icon"), "");
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_EQ(window->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(window->Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 } // namespace

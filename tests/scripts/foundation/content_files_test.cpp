@@ -104,6 +104,7 @@ TEST(Content, NoPictureIsARealFirmsLogo)
 
 TEST(Content, TheShopsAreStocked)
 {
+    Load load;
     using NewWeapon = JsonModel::NewWeapon;
     using Item = JsonModel::Item;
     using NewCar = JsonModel::NewCar;
@@ -111,47 +112,48 @@ TEST(Content, TheShopsAreStocked)
     using NewDog = JsonModel::NewDog;
     using FarmAnimal = JsonModel::FarmAnimal;
     using NewHouse = JsonModel::NewHouse;
-    ExpectCatalogue(Load::LoadJSON_Cars(), 30, &NewCar::Title, "CarIcons", &NewCar::ImageNameFront);
-    ExpectCatalogue(Load::LoadJSON_Cars(), 30, &NewCar::Title, "CarIcons", &NewCar::ImageNameRear);
-    ExpectCatalogue(Load::LoadJSON_Boats(), 10, &JsonModel::Boat::Title, "Boats", &JsonModel::Boat::IconName);
-    ExpectCatalogue(Load::LoadJSON_Aircrafts(), 10, &JsonModel::Aircraft::Title, "Aircrafts",
+    ExpectCatalogue(load.LoadJSON_Cars(), 30, &NewCar::Title, "CarIcons", &NewCar::ImageNameFront);
+    ExpectCatalogue(load.LoadJSON_Cars(), 30, &NewCar::Title, "CarIcons", &NewCar::ImageNameRear);
+    ExpectCatalogue(load.LoadJSON_Boats(), 10, &JsonModel::Boat::Title, "Boats", &JsonModel::Boat::IconName);
+    ExpectCatalogue(load.LoadJSON_Aircrafts(), 10, &JsonModel::Aircraft::Title, "Aircrafts",
                     &JsonModel::Aircraft::IconName);
-    ExpectCatalogue(Load::LoadJSON_NewDogs(), 12, &NewDog::Breed, "Pets/Dogs", &NewDog::ImageIcon);
-    ExpectCatalogue(Load::LoadJSON_NewCats(), 12, &NewCat::Breed, "Pets/Cats", &NewCat::ImageIcon);
-    ExpectCatalogue(Load::LoadJSON_FarmAnimals(), 1, &FarmAnimal::Breed, "Pets/FarmAnimals", &FarmAnimal::ImageIcon);
-    ExpectCatalogue(Load::LoadJSON_NewWeapons(), 2, &NewWeapon::Title, "WeaponIcons", &NewWeapon::ImageName);
-    ExpectCatalogue(Load::LoadJSON_Items(), 2, &Item::Title, "Items", &Item::ImageName);
-    ExpectCatalogue(Load::LoadJSON_NewHouses(), 1, &NewHouse::Title, "Houses/HousesShopExteriorIcons",
+    ExpectCatalogue(load.LoadJSON_NewDogs(), 12, &NewDog::Breed, "Pets/Dogs", &NewDog::ImageIcon);
+    ExpectCatalogue(load.LoadJSON_NewCats(), 12, &NewCat::Breed, "Pets/Cats", &NewCat::ImageIcon);
+    ExpectCatalogue(load.LoadJSON_FarmAnimals(), 1, &FarmAnimal::Breed, "Pets/FarmAnimals", &FarmAnimal::ImageIcon);
+    ExpectCatalogue(load.LoadJSON_NewWeapons(), 2, &NewWeapon::Title, "WeaponIcons", &NewWeapon::ImageName);
+    ExpectCatalogue(load.LoadJSON_Items(), 2, &Item::Title, "Items", &Item::ImageName);
+    ExpectCatalogue(load.LoadJSON_NewHouses(), 1, &NewHouse::Title, "Houses/HousesShopExteriorIcons",
                     &NewHouse::ImageName1);
-    ExpectCatalogue(Load::LoadJSON_NewHouses(), 1, &NewHouse::UID, "Houses/HousesShopInteriorIcons",
+    ExpectCatalogue(load.LoadJSON_NewHouses(), 1, &NewHouse::UID, "Houses/HousesShopInteriorIcons",
                     &NewHouse::ImageName2);
 
     for (const char* category : {"Pistols", "Ammunition"})
-        EXPECT_GT(std::ranges::count(Load::LoadJSON_NewWeapons(), category, &NewWeapon::CategoryItem), 0) << category;
+        EXPECT_GT(std::ranges::count(load.LoadJSON_NewWeapons(), category, &NewWeapon::CategoryItem), 0) << category;
     for (const char* title : {"Smartphone", "Fishing Rod"})
-        EXPECT_EQ(std::ranges::count(Load::LoadJSON_Items(), title, &Item::Title), 1) << title;
-    for (const NewHouse& house : Load::LoadJSON_NewHouses())
+        EXPECT_EQ(std::ranges::count(load.LoadJSON_Items(), title, &Item::Title), 1) << title;
+    for (const NewHouse& house : load.LoadJSON_NewHouses())
         EXPECT_GE(house.PriceRange.at(0), 600) << house.Title;
 }
 
 // Titles, breeds and scenes that the game looks up by name, and picture names by which the assets list knows a kind.
 TEST(Content, TheShopsHoldWhatTheGameLooksFor)
 {
+    Load load;
     using NewWeapon = JsonModel::NewWeapon;
     using NewCar = JsonModel::NewCar;
     using FarmAnimal = JsonModel::FarmAnimal;
     using NewHouse = JsonModel::NewHouse;
-    const auto weapons = Load::LoadJSON_NewWeapons();
+    const auto weapons = load.LoadJSON_NewWeapons();
     for (const char* title : {"Vardek 17", "AK 47", "M4"})
         EXPECT_TRUE(std::ranges::any_of(weapons, [&](const NewWeapon& weapon) {
             return Contains(weapon.Title, title);
         })) << title;
 
-    const auto farm = Load::LoadJSON_FarmAnimals();
+    const auto farm = load.LoadJSON_FarmAnimals();
     for (const char* breed : {"Bull", "Rooster", "Ram", "Chicken", "Cow", "Sheep"})
         EXPECT_EQ(std::ranges::count(farm, breed, &FarmAnimal::Breed), 1) << breed;
 
-    const auto houses = Load::LoadJSON_NewHouses();
+    const auto houses = load.LoadJSON_NewHouses();
     for (const char* scene : {"House_1", "House_2", "House_3", "House_4", "House_5"})
         EXPECT_GT(std::ranges::count(houses, scene, &NewHouse::SceneName), 0) << scene;
     const std::pair<const char*, const char*> uniqueHouses[] = {
@@ -163,11 +165,11 @@ TEST(Content, TheShopsHoldWhatTheGameLooksFor)
         EXPECT_EQ(std::ranges::count(houses, scene, &NewHouse::SceneName), 1) << scene;
     }
 
-    for (const NewCar& car : Load::LoadJSON_Cars())
+    for (const NewCar& car : load.LoadJSON_Cars())
         EXPECT_THAT(car.ImageNameFront, testing::HasSubstr("car")) << car.Title;
-    for (const JsonModel::Boat& boat : Load::LoadJSON_Boats())
+    for (const JsonModel::Boat& boat : load.LoadJSON_Boats())
         EXPECT_THAT(boat.IconName, testing::HasSubstr("boat")) << boat.Title;
-    for (const JsonModel::Aircraft& aircraft : Load::LoadJSON_Aircrafts())
+    for (const JsonModel::Aircraft& aircraft : load.LoadJSON_Aircrafts())
         EXPECT_THAT(aircraft.IconName, testing::HasSubstr("aircraft")) << aircraft.Title;
     for (const NewHouse& house : houses)
         EXPECT_THAT(house.ImageName1, testing::HasSubstr("House")) << house.Title;
@@ -175,14 +177,15 @@ TEST(Content, TheShopsHoldWhatTheGameLooksFor)
 
 TEST(Content, ClothesHaveOneEntryForEachItemNumber)
 {
+    Load load;
     using enum ClothesOutfitType;
     using ClothesOutfit = JsonModel::ClothesOutfit;
     const std::pair<ClothesOutfitType, const char*> folders[] = {
         {Accessory, "Accessory"}, {Hat, "Hats"}, {Pants, "Pants"}, {Shirt, "Shirts"}, {Shoes, "Shoes"}};
     for (const GenderType gender : engine::EnumValues<GenderType>()) {
-        EXPECT_TRUE(Load::LoadJSON_Clothes(gender, HandHeld).empty());
+        EXPECT_TRUE(load.LoadJSON_Clothes(gender, HandHeld).empty());
         for (const auto& [type, folder] : folders) {
-            const auto clothes = Load::LoadJSON_Clothes(gender, type);
+            const auto clothes = load.LoadJSON_Clothes(gender, type);
             ExpectCatalogue(clothes, 7, &ClothesOutfit::Title,
                             fmt::format("CharacterVisualIcons/{}/{}", engine::NameOf(gender), folder),
                             &ClothesOutfit::ImageName);
@@ -195,8 +198,9 @@ TEST(Content, ClothesHaveOneEntryForEachItemNumber)
 
 TEST(Content, EveryNationHasCitiesStreetsAndNames)
 {
-    const auto nations = Load::LoadJSON_NationalitiesData();
-    const auto streets = Load::LoadJSON_LocationAddresses();
+    Load load;
+    const auto nations = load.LoadJSON_NationalitiesData();
+    const auto streets = load.LoadJSON_LocationAddresses();
     Texts codes;
     for (const auto& nation : nations) {
         SCOPED_TRACE(nation->country);
@@ -231,16 +235,16 @@ TEST(Content, EveryNationHasCitiesStreetsAndNames)
         ExpectDistinct(addresses->addresses, 1);
         if (code == CountryCodeType::KG)
             continue;
-        ExpectDistinct(LoadJsonNationalityService::LoadFromJSON_LastNamesData(code).at(0).lastNames, 40);
+        ExpectDistinct(LoadJsonNationalityService().LoadFromJSON_LastNamesData(code).at(0).lastNames, 40);
         for (const GenderType gender : engine::EnumValues<GenderType>())
-            ExpectDistinct(LoadJsonNationalityService::LoadFromJSON_FirstNamesData(code, gender).at(0).firstNames, 40);
+            ExpectDistinct(LoadJsonNationalityService().LoadFromJSON_FirstNamesData(code, gender).at(0).firstNames, 40);
         // The files name their country as the game does, so each is read once in a run.
-        EXPECT_EQ(&LoadJsonNationalityService::LoadFromJSON_LastNamesData(code),
-                  &LoadJsonNationalityService::LoadFromJSON_LastNamesData(code))
+        EXPECT_EQ(&LoadJsonNationalityService().LoadFromJSON_LastNamesData(code),
+                  &LoadJsonNationalityService().LoadFromJSON_LastNamesData(code))
             << nation->country;
         for (const GenderType gender : engine::EnumValues<GenderType>())
-            EXPECT_EQ(&LoadJsonNationalityService::LoadFromJSON_FirstNamesData(code, gender),
-                      &LoadJsonNationalityService::LoadFromJSON_FirstNamesData(code, gender))
+            EXPECT_EQ(&LoadJsonNationalityService().LoadFromJSON_FirstNamesData(code, gender),
+                      &LoadJsonNationalityService().LoadFromJSON_FirstNamesData(code, gender))
                 << nation->country;
     }
     ExpectDistinct(codes, 90);
@@ -250,28 +254,29 @@ TEST(Content, EveryNationHasCitiesStreetsAndNames)
 TEST(Content, NameListsAreKeptInTheSharedCaches)
 {
     engine::ResetRunWideState();
-    const auto& men = LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::FR, GenderType::Male);
+    const auto& men = LoadJsonNationalityService().LoadFromJSON_FirstNamesData(CountryCodeType::FR, GenderType::Male);
     ASSERT_EQ(CachedData().CACHED_FIRSTNAMES_MALE_DATA.size(), 1u);
     EXPECT_EQ(&men, &CachedData().CACHED_FIRSTNAMES_MALE_DATA.front());
     EXPECT_TRUE(CachedData().CACHED_FIRSTNAMES_FEMALE_DATA.empty());
-    LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::FR, GenderType::Female);
+    LoadJsonNationalityService().LoadFromJSON_FirstNamesData(CountryCodeType::FR, GenderType::Female);
     EXPECT_EQ(CachedData().CACHED_FIRSTNAMES_FEMALE_DATA.size(), 1u);
-    const auto& last = LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType::FR);
+    const auto& last = LoadJsonNationalityService().LoadFromJSON_LastNamesData(CountryCodeType::FR);
     ASSERT_EQ(CachedData().CACHED_LASTNAMES_DATA.size(), 1u);
     EXPECT_EQ(&last, &CachedData().CACHED_LASTNAMES_DATA.front());
     // A country without name files leaves the caches as they were.
-    EXPECT_TRUE(LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType::KG).empty());
+    EXPECT_TRUE(LoadJsonNationalityService().LoadFromJSON_LastNamesData(CountryCodeType::KG).empty());
     EXPECT_EQ(CachedData().CACHED_LASTNAMES_DATA.size(), 1u);
 }
 
 TEST(Content, ThemesAchievementsAndInterviewsAreComplete)
 {
-    EXPECT_EQ(Load::LoadJSON_ColorModeThemesData().size(), 6u);
-    for (const auto& theme : Load::LoadJSON_ColorModeThemesData())
+    Load load;
+    EXPECT_EQ(load.LoadJSON_ColorModeThemesData().size(), 6u);
+    for (const auto& theme : load.LoadJSON_ColorModeThemesData())
         ExpectPicture(theme.colorIcon);
 
     Texts titles;
-    const auto all = Load::LoadJSON_Achievements();
+    const auto all = load.LoadJSON_Achievements();
     for (const auto& group :
          {all.Longevity, all.Wealth, all.Career, all.Crime, all.Actions, all.Family, all.Vehicles, all.School})
         for (const auto& achievement : group) {
@@ -530,14 +535,14 @@ TEST(AvatarFiles, KeepALookInsideTheDataFolder)
     engine::FigureSetup look;
     look.hair = 3;
     const std::string identity = "x/../../escaped";
-    EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(identity));
-    SaveLoadCharacterJSON::SaveSetup(look, identity);
-    EXPECT_EQ(SaveLoadCharacterJSON::LoadSetup(identity).value().hair, 3);
+    EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(identity));
+    SaveLoadCharacterJSON::Instance().SaveSetup(look, identity);
+    EXPECT_EQ(SaveLoadCharacterJSON::Instance().LoadSetup(identity).value().hair, 3);
 
     const std::filesystem::directory_iterator files(engine::DataFolder::Path());
     EXPECT_THAT(JSONFileHandler::ReadFile(files->path()), testing::StartsWith("\xEF\xBB\xBF{"));
     JSONFileHandler::WriteFile(files->path(), "");
-    EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(identity));
+    EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(identity));
 
     JSONFileHandler::SaveToJSON(std::vector{1, 2}, "numbers");
     EXPECT_THAT(JSONFileHandler::ReadListFromJSON<std::vector<int>>("numbers"), ElementsAre(1, 2));
@@ -551,16 +556,16 @@ TEST(AvatarFiles, AFiguresLookRoundTripsThroughItsFile)
     look.hair = 4;
     look.beard = 2;
     first.Apply(look);
-    SaveLoadCharacterJSON::SaveToFileCharacterVisuals(first, "roundTrip");
+    SaveLoadCharacterJSON::Instance().SaveToFileCharacterVisuals(first, "roundTrip");
     auto& second = engine::Object::Create("Second").Add<engine::Figure>(engine::BodyType::Female);
-    SaveLoadCharacterJSON::LoadFromFileCharacterVisuals(second, "roundTrip");
+    SaveLoadCharacterJSON::Instance().LoadFromFileCharacterVisuals(second, "roundTrip");
     EXPECT_EQ(second.Setup().hair, 4);
     EXPECT_EQ(second.Setup().beard, 2);
 
     auto& third = engine::Object::Create("Third").Add<engine::Figure>(engine::BodyType::Female);
     const engine::FigureSetup own = third.Setup();
     const engine::FigureSetup handed =
-        SaveLoadCharacterJSON::LoadFromFileCharacterVisualsAndGetItemsEquipped(third, "nobody");
+        SaveLoadCharacterJSON::Instance().LoadFromFileCharacterVisualsAndGetItemsEquipped(third, "nobody");
     EXPECT_EQ(third.Setup().hair, own.hair);
     EXPECT_EQ(handed.hair, engine::FigureSetup().hair);
 }
@@ -569,7 +574,7 @@ TEST(AvatarFiles, AFiguresLookRoundTripsThroughItsFile)
 TEST(Content, AMissingCatalogueIsAnEmptyList)
 {
     engine::ClearFaults();
-    EXPECT_TRUE(LoadJsonService::LoadJSON_ActorComedyRoles().empty());
+    EXPECT_TRUE(LoadJsonService().LoadJSON_ActorComedyRoles().empty());
     EXPECT_EQ(engine::FaultCount(engine::Fault::MissingResource) + engine::FaultCount(engine::Fault::Error), 0);
 }
 
@@ -581,13 +586,13 @@ TEST(AvatarFiles, AnEmptyLookIsMissingAndAnUnreadableOneIsSetAsideAndTold)
     engine::SaveStore::OnDamaged.Subscribe(engine::WholeRun(), [&](std::string_view) { ++told; });
     for (const std::string_view bytes : {std::string_view(""), std::string_view("\xEF\xBB\xBF")}) {
         engine::DataFolder::Write("characterData_blank.json", bytes);
-        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup("blank"));
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup("blank"));
         EXPECT_FALSE(engine::DataFolder::Exists("characterData_blank.json.corrupt"));
     }
     EXPECT_EQ(told, 0);
 
     engine::DataFolder::Write("characterData_torn.json", "{\"hair\": 3");
-    EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup("torn"));
+    EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup("torn"));
     EXPECT_TRUE(engine::DataFolder::Exists("characterData_torn.json.corrupt"));
     EXPECT_EQ(told, 1);
 }

@@ -457,15 +457,16 @@ TEST(LevelLoader, TheBusinessTipIsDrawnFromTheSharedSource)
 
 TEST(SceneTransition, HoldsTheLoadUntilItHasClosedAndOpensOnTheNextScene)
 {
+    SceneHelperService scenes;
     EXPECT_EQ(SceneTransition::PercentageText(0.125f), "12%");
     EXPECT_EQ(SceneTransition::PercentageText(0.375f), "38%");
 
     engine::World::RegisterScene("City_General_Prototype", [] { SceneTransition::Create(); });
     SceneTransition::SwitchToScene("City_General_Prototype");
     StepSeconds(0.4f);
-    EXPECT_FALSE(SceneHelperService::IfSceneIsCity());
+    EXPECT_FALSE(scenes.IfSceneIsCity());
     StepSeconds(0.2f);
-    EXPECT_TRUE(SceneHelperService::IfSceneIsCity());
+    EXPECT_TRUE(scenes.IfSceneIsCity());
     EXPECT_TRUE(Shows("100%"));
     StepSeconds(0.6f);
     EXPECT_TRUE(Canvas::Shown().empty());
@@ -474,14 +475,14 @@ TEST(SceneTransition, HoldsTheLoadUntilItHasClosedAndOpensOnTheNextScene)
 // The scene tests go by the running scene's name.
 TEST(SceneTransition, TheSceneTestsReadTheRunningScenesName)
 {
+    SceneHelperService scenes;
     for (const char* scene : {"View_CharacterAndInventoryOfTests", "Prison_1OfTests", "View_MainOfSceneTests"}) {
         engine::World::RegisterScene(scene, [] {});
         engine::World::LoadScene(scene);
         StepFrames();
-        EXPECT_EQ(SceneHelperService::IfSceneCharacterInventory(),
-                  scene == std::string("View_CharacterAndInventoryOfTests"));
-        EXPECT_EQ(SceneHelperService::IfScene_Prison(), scene == std::string("Prison_1OfTests"));
-        EXPECT_EQ(SceneHelperService::IfSceneIsMain(), scene == std::string("View_MainOfSceneTests"));
+        EXPECT_EQ(scenes.IfSceneCharacterInventory(), scene == std::string("View_CharacterAndInventoryOfTests"));
+        EXPECT_EQ(scenes.IfScene_Prison(), scene == std::string("Prison_1OfTests"));
+        EXPECT_EQ(scenes.IfSceneIsMain(), scene == std::string("View_MainOfSceneTests"));
     }
 }
 

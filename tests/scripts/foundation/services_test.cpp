@@ -324,8 +324,8 @@ TEST(Sharing, SendsTheNewCaptureAndNeverAnOldOne)
     test::StepFrames();
 
     // With a folder in the picture's place the capture fails, and nothing more is shared.
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
-    std::filesystem::create_directory(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
+    std::filesystem::create_directory(ScreenshotManager::Instance().GetFullPath());
     SharingService::SharePicture();
     test::StepFrames();
     engine::SetLogSink([](std::string_view) {});
@@ -338,11 +338,12 @@ TEST(Sharing, NeverWritesThePictureThroughALink)
     const auto outside = test::DataFolder().string() + "-outside";
     std::filesystem::create_directories(outside);
     std::ofstream(outside + "/kept") << "kept";
-    std::filesystem::create_symlink(outside + "/kept", ScreenshotManager::GetFullPath());
+    std::filesystem::create_symlink(outside + "/kept", ScreenshotManager::Instance().GetFullPath());
     SharingService::SharePicture();
     test::StepFrames();
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(outside + "/kept").rdbuf()), {}), "kept");
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ScreenshotManager::GetFullPath())));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(ScreenshotManager::Instance().GetFullPath())));
     EXPECT_EQ(engine::DataFolder::Read("Screenshot.png")->substr(1, 3), "PNG");
     std::filesystem::remove_all(outside);
 }
@@ -351,7 +352,7 @@ TEST(Sharing, ShowsTheCaptureInTheMainScreensPictureUnlessAScreenHasItsOwn)
 {
     const engine::Widget root = engine::Canvas::Spawn("Kit/Samples/SharedPictures").Root();
     const engine::Widget main = root.Find("Main"), own = root.Find("Own");
-    const std::string file = ScreenshotManager::GetFullPath().string();
+    const std::string file = ScreenshotManager::Instance().GetFullPath().string();
     SharingService::SharePicture();
     test::StepFrames();
     EXPECT_EQ(main.GetText("icon"), "");
@@ -370,8 +371,8 @@ TEST(Sharing, ShowsTheCaptureInTheMainScreensPictureUnlessAScreenHasItsOwn)
 
     // A failed capture leaves the picture as it was.
     main.SetImage("");
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
-    std::filesystem::create_directory(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
+    std::filesystem::create_directory(ScreenshotManager::Instance().GetFullPath());
     SharingService::SharePicture();
     test::StepFrames();
     EXPECT_EQ(main.GetText("icon"), "");

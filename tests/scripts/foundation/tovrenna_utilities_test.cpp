@@ -104,74 +104,77 @@ TEST(Placeholders, TheQuestionsTemplatesAreDrawnFirstAndOnlyAConsequencesOwnHave
 
 TEST(Relations, FamilyLeavesOutCousinsPartnersAndFriends)
 {
+    Relations relations;
     for (const auto type : {Mother, GreatGrandsonInLaw, Stepson})
-        EXPECT_TRUE(Relations::IsCharacter_MyRelativeFamily(type));
+        EXPECT_TRUE(relations.IsCharacter_MyRelativeFamily(type));
     for (const auto type : {Cousin, Husband, Friend, Cellmate, Boss})
-        EXPECT_FALSE(Relations::IsCharacter_MyRelativeFamily(type));
+        EXPECT_FALSE(relations.IsCharacter_MyRelativeFamily(type));
 }
 
 // Every group predicate is true for exactly its own kinds, over the whole vocabulary.
 TEST(Relations, EachGroupHoldsExactlyItsKinds)
 {
-    const std::pair<bool (*)(RelationshipType), std::set<RelationshipType>> groups[] = {
-        {Relations::IsCharacter_MyParent, {Mother, Stepmother, Father, Stepfather}},
-        {Relations::IsCharacter_MyMother, {Mother, Stepmother}},
-        {Relations::IsCharacter_MyFather, {Father, Stepfather}},
-        {Relations::IsCharacter_MyChild, {Son, Daughter, DaughterInLaw, SonInLaw, Stepdaughter, Stepson}},
-        {Relations::IsCharacter_MySibling, {Sister, Brother, Stepbrother, Stepsister, HalfSister, HalfBrother}},
-        {Relations::IsCharacter_MyUncleOrAunt, {Uncle, Aunt}},
-        {Relations::IsCharacter_MyNephewOrNiece, {Niece, Nephew}},
-        {Relations::IsCharacter_MyGrandparent, {Grandfather, Grandmother}},
-        {Relations::IsCharacter_MyGreatGrandparent, {GreatGrandmother, GreatGrandfather}},
-        {Relations::IsCharacter_MyGrandchild, {Granddaughter, Grandson}},
-        {Relations::IsCharacter_MyGreatGrandchild,
+    const std::pair<RelationshipTypeTest, std::set<RelationshipType>> groups[] = {
+        {&Relations::IsCharacter_MyParent, {Mother, Stepmother, Father, Stepfather}},
+        {&Relations::IsCharacter_MyMother, {Mother, Stepmother}},
+        {&Relations::IsCharacter_MyFather, {Father, Stepfather}},
+        {&Relations::IsCharacter_MyChild, {Son, Daughter, DaughterInLaw, SonInLaw, Stepdaughter, Stepson}},
+        {&Relations::IsCharacter_MySibling, {Sister, Brother, Stepbrother, Stepsister, HalfSister, HalfBrother}},
+        {&Relations::IsCharacter_MyUncleOrAunt, {Uncle, Aunt}},
+        {&Relations::IsCharacter_MyNephewOrNiece, {Niece, Nephew}},
+        {&Relations::IsCharacter_MyGrandparent, {Grandfather, Grandmother}},
+        {&Relations::IsCharacter_MyGreatGrandparent, {GreatGrandmother, GreatGrandfather}},
+        {&Relations::IsCharacter_MyGrandchild, {Granddaughter, Grandson}},
+        {&Relations::IsCharacter_MyGreatGrandchild,
          {GreatGranddaughter, GreatGranddaughterInLaw, GreatGrandson, GreatGrandsonInLaw}},
-        {Relations::IsCharacter_MyPartner, {Husband, Fiance, Fiancee, Wife, Girlfriend, Boyfriend}},
-        {Relations::IsCharacter_MyPartnerHusbandWife, {Husband, Wife}},
-        {Relations::IsCharacter_MyPartnerFiance, {Fiance, Fiancee}},
-        {Relations::IsCharacter_MyPartnerBoyfriendGirlfriend, {Girlfriend, Boyfriend}},
-        {Relations::IsCharacter_MyIntimatePartner, {IntimatePartner}},
-        {Relations::IsCharacter_MyExPartnerHusbandWife, {ExWife, ExHusband}},
-        {Relations::IsCharacter_MyExBoyfriendGirlfriend, {ExGirlfriend, ExBoyfriend}},
-        {Relations::IsCharacter_MyFriend, {Friend}},
-        {Relations::IsCharacter_MyExFriend, {ExFriend}},
-        {Relations::IsCharacter_MyClassmateOrCoworker, {Coworker, Classmate}},
-        {Relations::IsCharacter_MyManagerOrTeacher, {Boss, Manager, Teacher, Professor}},
-        {Relations::IsCharacter_Boss, {Boss}},
-        {Relations::IsCharacter_Headteacher, {Headteacher}},
-        {Relations::IsCharacter_Principal, {Principal}},
-        {Relations::IsCharacter_Professor, {Professor}},
-        {Relations::IsCharacter_Employee, {Employee}},
-        {Relations::IsCharacter_Stranger, {Stranger}},
+        {&Relations::IsCharacter_MyPartner, {Husband, Fiance, Fiancee, Wife, Girlfriend, Boyfriend}},
+        {&Relations::IsCharacter_MyPartnerHusbandWife, {Husband, Wife}},
+        {&Relations::IsCharacter_MyPartnerFiance, {Fiance, Fiancee}},
+        {&Relations::IsCharacter_MyPartnerBoyfriendGirlfriend, {Girlfriend, Boyfriend}},
+        {&Relations::IsCharacter_MyIntimatePartner, {IntimatePartner}},
+        {&Relations::IsCharacter_MyExPartnerHusbandWife, {ExWife, ExHusband}},
+        {&Relations::IsCharacter_MyExBoyfriendGirlfriend, {ExGirlfriend, ExBoyfriend}},
+        {&Relations::IsCharacter_MyFriend, {Friend}},
+        {&Relations::IsCharacter_MyExFriend, {ExFriend}},
+        {&Relations::IsCharacter_MyClassmateOrCoworker, {Coworker, Classmate}},
+        {&Relations::IsCharacter_MyManagerOrTeacher, {Boss, Manager, Teacher, Professor}},
+        {&Relations::IsCharacter_Boss, {Boss}},
+        {&Relations::IsCharacter_Headteacher, {Headteacher}},
+        {&Relations::IsCharacter_Principal, {Principal}},
+        {&Relations::IsCharacter_Professor, {Professor}},
+        {&Relations::IsCharacter_Employee, {Employee}},
+        {&Relations::IsCharacter_Stranger, {Stranger}},
     };
     for (const auto& [holds, kinds] : groups)
         for (const RelationshipType type : engine::EnumValues<RelationshipType>())
-            EXPECT_EQ(holds(type), kinds.contains(type)) << engine::NameOf(type);
+            EXPECT_EQ((Relations().*holds)(type), kinds.contains(type)) << engine::NameOf(type);
 }
 
 TEST(Relations, OnlyLivingParentsCountAndAHiddenMotherIsAbsent)
 {
+    Relations relations;
     const auto life = CharacterService::GET_MainCharacterData();
     const auto mother = Ana(Stepmother), father = Ana(Father);
     life->RelationshipsList() = {father, mother};
-    EXPECT_EQ(TovrennaUtilities::ReturnCharParentsString(life), "parents");
+    EXPECT_EQ(TovrennaUtilities::Instance.ReturnCharParentsString(life), "parents");
 
     father->CharacterPersonalData()->SetIsAlive(false);
-    EXPECT_EQ(TovrennaUtilities::ReturnCharParentsString(life), "stepmother");
-    EXPECT_FALSE(Relations::DoesCharacter_HaveFather(life));
-    EXPECT_TRUE(Relations::DoesCharacter_HaveMother(life));
+    EXPECT_EQ(TovrennaUtilities::Instance.ReturnCharParentsString(life), "stepmother");
+    EXPECT_FALSE(relations.DoesCharacter_HaveFather(life));
+    EXPECT_TRUE(relations.DoesCharacter_HaveMother(life));
 
     mother->CharacterPersonalData()->SetIsHiddenCharacter(true);
-    EXPECT_FALSE(Relations::DoesCharacter_HaveMother(life));
+    EXPECT_FALSE(relations.DoesCharacter_HaveMother(life));
 }
 
 TEST(Relations, OnlySuperiorsHaveATitle)
 {
+    PronounService pronouns;
     const auto boss = Ana(Boss);
-    EXPECT_EQ(PronounService::AssignTitleSuffixToName(boss), "Miss. ");
+    EXPECT_EQ(pronouns.AssignTitleSuffixToName(boss), "Miss. ");
     boss->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Married);
-    EXPECT_EQ(PronounService::AssignTitleSuffixToName(boss), "Mrs. ");
-    EXPECT_EQ(PronounService::AssignTitleSuffixToName(Ana(Classmate)), "");
+    EXPECT_EQ(pronouns.AssignTitleSuffixToName(boss), "Mrs. ");
+    EXPECT_EQ(pronouns.AssignTitleSuffixToName(Ana(Classmate)), "");
 }
 
 // A kind shows under its own words where it has them, else its name split into words; a number that names no kind
@@ -191,7 +194,7 @@ TEST(Relations, EachKindShowsUnderItsDisplayName)
         {static_cast<RelationshipType>(99), "99"},
     };
     for (const auto& [type, text] : shown)
-        EXPECT_EQ(TovrennaUtilities::GetShowCorrectRelationshipTypeString(type), text);
+        EXPECT_EQ(TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(type), text);
 }
 
 TEST(Utilities, ShapeWords)

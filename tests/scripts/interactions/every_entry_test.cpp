@@ -166,7 +166,7 @@ void Answer(std::set<std::string>& answered)
 // Over when the main screen is bare, the life has ended or another scene has taken over.
 bool IsOver()
 {
-    if (!SceneHelperService::IfSceneIsMain())
+    if (!SceneHelperService().IfSceneIsMain())
         return true;
     return !IsPopupOpen() && (!GameManager::HasActiveViewsDisplayed() || !InteractionSteps::Player()->IsAlive());
 }

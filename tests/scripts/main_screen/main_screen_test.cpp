@@ -325,7 +325,7 @@ TEST(MainScene, ThePictureSharedFromTheCustomLifeFormShowsOnTheWelcomeScreen)
     StepFrames(2);
     ASSERT_TRUE(Tap("Share"));
     StepFrames(3);
-    EXPECT_EQ(welcome->sharePictureHolder.GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(welcome->sharePictureHolder.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
     ASSERT_TRUE(Tap("Close"));
     StepSeconds(1);
     Shot("welcome-shared-picture");

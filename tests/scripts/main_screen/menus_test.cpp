@@ -254,7 +254,7 @@ TEST(Menus, TheSavedLivesShareAPictureThatNothingShows)
     test::StepFrames(2);
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
     EXPECT_EQ(mainPicture.GetText("icon"), "");
 }
 
@@ -263,20 +263,20 @@ TEST(Menus, TheSavedLivesShareAPictureThatNothingShows)
 TEST(NewLifeMenu, SharesOnlyWhereAScreenCanShowThePicture)
 {
     GivenLife(20);
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
     NewLifeMenuController().SetupControllerAndSpawnView();
     test::StepFrames(2);
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
 
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
     MainScreenView::Instance()->Owner().Destroy();
     test::StepFrames(2);
     ASSERT_FALSE(MainScreenView::Instance());
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
 }
 
 // Power Mode goes to the look editor through the loader's second; a salon sends the player in as long as the cover

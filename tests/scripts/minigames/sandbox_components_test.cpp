@@ -99,7 +99,7 @@ TEST_F(Sandbox, ThePhotoBatchKeepsItsLooksInTheGamesDataFolder)
     engine::DataFolder::Flush();
     for (int i = 0; i < 10; ++i) {
         const std::string name = fmt::format("test{}", i);
-        EXPECT_TRUE(SaveLoadCharacterJSON::LoadSetup(name).has_value()) << name;
+        EXPECT_TRUE(SaveLoadCharacterJSON::Instance().LoadSetup(name).has_value()) << name;
         EXPECT_EQ(engine::DataFolder::Exists(fmt::format("avaImg_{}.png", name)), engine::Camera::CanDraw()) << name;
     }
     EXPECT_TRUE(holder.IsDoomed());

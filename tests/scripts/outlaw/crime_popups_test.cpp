@@ -432,7 +432,8 @@ bool ShowsThePictureItShares()
     if (!test::Tap("Share"))
         return false;
     test::StepFrames(3);
-    const bool shown = popup->Find("SharePicture").GetText("icon") == ScreenshotManager::GetFullPath().string();
+    const bool shown =
+        popup->Find("SharePicture").GetText("icon") == ScreenshotManager::Instance().GetFullPath().string();
     popup->Owner().Destroy();
     test::StepFrames(1);
     return shown;
@@ -520,7 +521,7 @@ TEST(HackingGame, ShowsThePictureItShared)
     EXPECT_EQ(game.Find("SharePicture").GetText("icon"), "");
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_EQ(game.Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(game.Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 // A command dealt without the clock waits for the player however long they take; dealt again, it replaces the first.

@@ -608,7 +608,7 @@ TEST(IconChooser, StartsOnTheFirstIcon)
     EXPECT_EQ(picture.GetText("icon"), "");
     ASSERT_TRUE(Tap("Share"));
     test::StepFrames(2);
-    EXPECT_EQ(picture.GetText("icon").c_str(), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(picture.GetText("icon").c_str(), ScreenshotManager::Instance().GetFullPath().string());
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(Tap("Confirm"));
@@ -942,7 +942,7 @@ TEST(SharedPicture, TheOptionListAndBothFormsShowTheirOwn)
         [pet] { MainOneInputPopupController(pet).SetupControllerAndSpawnView(); },
     };
     for (const auto& open : opens) {
-        std::filesystem::remove(ScreenshotManager::GetFullPath());
+        std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
         open();
         Pause();
         const engine::Widget root = engine::Canvas::Shown().back()->Root();
@@ -950,7 +950,7 @@ TEST(SharedPicture, TheOptionListAndBothFormsShowTheirOwn)
         EXPECT_EQ(root.Find("SharePicture").GetText("icon"), "");
         ASSERT_TRUE(Tap("Share"));
         test::StepFrames(2);
-        EXPECT_EQ(root.Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+        EXPECT_EQ(root.Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
         Shot("shared_from_" + std::to_string(&open - opens));
         ASSERT_TRUE(Tap("Close"));
     }
@@ -967,7 +967,7 @@ TEST(CashAmount, ShowsASharedScreenshotInItsOwnPicture)
     ASSERT_TRUE(root.Has("SharePicture"));
     ASSERT_TRUE(Tap("Share"));
     test::StepFrames(2);
-    EXPECT_EQ(root.Find("SharePicture").GetText("icon").c_str(), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(root.Find("SharePicture").GetText("icon").c_str(), ScreenshotManager::Instance().GetFullPath().string());
     ASSERT_TRUE(Tap("Close"));
 }
 

@@ -260,7 +260,7 @@ TEST(Achievements, AServedSentenceAndPlasticSurgeryAreEarnedFromTheirOwnLines)
 TEST(Achievements, TheScreenMarksWhatIsEarnedAsItStoodWhenItOpened)
 {
     GivenLife(30);
-    const auto lists = LoadJsonService::LoadJSON_Achievements();
+    const auto lists = LoadJsonService().LoadJSON_Achievements();
     ASSERT_GE(lists.Wealth.size(), 2u);
     const std::string earned = lists.Wealth.at(0).achievement, later = lists.Wealth.at(1).achievement;
     ASSERT_TRUE(engine::SaveStore::SaveLater(earned, std::string("achieved")));

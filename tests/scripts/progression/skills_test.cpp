@@ -123,10 +123,10 @@ TEST(Skills, WithoutTheMainScreenSharingDoesNothing)
     ASSERT_FALSE(MainScreenView::Instance());
     SkillsController().SetupControllerAndSpawnView();
     test::StepSeconds(3);
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
     ASSERT_TRUE(test::Tap("Close"));
 }
 

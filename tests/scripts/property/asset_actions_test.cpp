@@ -745,7 +745,7 @@ TEST(Shop, AFlatDrawsAStreetThenANumberUntilOneIsFree)
     auto& city = PlayerAged(30)->HousesReservedData()->ReservedHousesInCityLondon();
     for (int number = 1; number <= 703; ++number)
         city[number] = number <= 22;
-    const auto first = LoadJsonService::LoadJSON_NewHouses().front();
+    const auto first = LoadJsonService().LoadJSON_NewHouses().front();
     ASSERT_EQ(first.SceneName, "House_1");
     for (const uint64_t seed : {3, 4, 5, 6}) {
         SCOPED_TRACE(seed);
@@ -1051,6 +1051,7 @@ TEST(Shop, ClosingLowersTheScreensCountByOneAndNeverBelowNought)
 // What each kind of offer draws, in the order that it draws it.
 TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
 {
+    LoadJsonService catalogues;
     PlayerAged(30);
     using Drawn = std::tuple<int, int, int, int64_t>;
     const auto drawnOf = [](const std::vector<CellView>& offers, bool hasCondition) {
@@ -1065,7 +1066,7 @@ TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
     const auto cars = ShopListViewProbe::Read(ShopType::Cars);
     engine::Random replay(42);
     std::multiset<Drawn> expected;
-    for (const auto& car : LoadJsonService::LoadJSON_Cars()) {
+    for (const auto& car : catalogues.LoadJSON_Cars()) {
         const int age = replay.Next(1, 35), condition = replay.Next(30, 100);
         const int upkeep = replay.Next(car.MaintenanceRange.at(0), car.MaintenanceRange.at(1));
         expected.emplace(age, condition, upkeep, replay.Next(car.PriceRange.at(0), car.PriceRange.at(1)));
@@ -1077,7 +1078,7 @@ TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
     const auto dogs = ShopListViewProbe::Read(ShopType::Dogs);
     replay = engine::Random(7);
     expected.clear();
-    for (const auto& dog : LoadJsonService::LoadJSON_NewDogs()) {
+    for (const auto& dog : catalogues.LoadJSON_NewDogs()) {
         const bool isMale = replay.Next(2) == 1;
         const int age = replay.Next(15);
         const int upkeep = replay.Next(dog.MonthlyExpenseRange.at(0), dog.MonthlyExpenseRange.at(1));
@@ -1112,7 +1113,7 @@ TEST(Shop, TheOffersStandInTheOrderOfAKeyDrawnForEach)
     const auto dogs = ShopListViewProbe::Read(ShopType::Dogs);
     engine::Random replay(11);
     std::vector<std::pair<int, std::string>> keyed;
-    const auto catalogue = LoadJsonService::LoadJSON_NewDogs();
+    const auto catalogue = LoadJsonService().LoadJSON_NewDogs();
     for (const auto& dog : catalogue) {
         replay.Next(2);
         replay.Next(15);
@@ -1139,7 +1140,7 @@ TEST(Shop, ABoatCardBuysTheBoatAtItsPlace)
     ASSERT_TRUE(shop);
     EXPECT_TRUE(shop->CellViews().empty());
     EXPECT_TRUE(shop->AircraftsToBeUsed().empty());
-    const auto catalogue = LoadJsonService::LoadJSON_Boats();
+    const auto catalogue = LoadJsonService().LoadJSON_Boats();
     ASSERT_EQ(shop->BoatsToBeUsed().size(), catalogue.size());
     ASSERT_GT(catalogue.size(), 1u);
     for (size_t index = 0; index < catalogue.size(); ++index)

@@ -600,15 +600,15 @@ TEST_F(Career, WithoutTheMainScreenALeaguesShareSharesNothing)
     ASSERT_FALSE(MainScreenView::Instance());
     SportspersonLeaguesListController(Soccer).SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
     ASSERT_TRUE(test::TapText("Pro English Soccer League"));
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
 }
 
 // Closing a league's screen fades it out, and what the Return button would have brought back is forgotten.

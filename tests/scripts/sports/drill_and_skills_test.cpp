@@ -28,10 +28,10 @@ using Drills = PopupTest;
 // The popup's Share button saves the screen's picture and leaves the popup open.
 void ExpectSharing()
 {
-    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::remove(ScreenshotManager::Instance().GetFullPath());
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(2);
-    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
     EXPECT_TRUE(engine::Inspector::FindByName("Close").has_value());
 }
 

@@ -240,7 +240,7 @@ TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)
     // Strangers made for a scene are dressed for it and forgotten with it: no look of theirs is kept on disk.
     engine::DataFolder::Flush();
     for (const std::string& identity : strangers)
-        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(identity)) << identity;
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(identity)) << identity;
 }
 
 // Someone of the life who has no look of their own yet is drawn for the scene alone, in a race of the player's
@@ -261,7 +261,7 @@ TEST_F(Stage, APersonWithoutALookIsDrawnForTheSceneAloneInARaceOfThePlayersCount
                         SharedConstants::Races::Asian::EyeInnerCorner);
         Press("Answer0");
         engine::DataFolder::Flush();
-        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()));
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(person->IdentityString()));
     }
 }
 

@@ -245,7 +245,7 @@ TEST_F(Screens, TheFoundingPopupShowsThePictureItShared)
     EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), "");
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 // The founding popup's scene change waits half a second, covers the screen and leaves for the scene a second later.

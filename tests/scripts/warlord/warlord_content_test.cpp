@@ -394,16 +394,17 @@ TEST(WarlordContent, AMarketRowOfAnUnknownKindIsOfferedAsTheFallbackKind)
 
 TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
 {
-    const auto facilities = LoadJsonService::LoadJSON_WarlordBaseFacilities();
+    LoadJsonService catalogues;
+    const auto facilities = catalogues.LoadJSON_WarlordBaseFacilities();
     ASSERT_FALSE(facilities.empty());
     EXPECT_EQ(facilities.front().FacilityType, "CommandCenter");
     EXPECT_LE(facilities.front().PriceRange.at(1) + 80'000, 500'000) << "a Command Center and a soldier fit a deposit";
     EXPECT_EQ(PMCMarketSystem::FacilityRows().size(), facilities.size());
-    EXPECT_EQ(PMCMarketSystem::EquipmentRows().size(), LoadJsonService::LoadJSON_WarlordEquipment().size());
-    for (const auto& client : LoadJsonService::LoadJSON_WarlordClients())
+    EXPECT_EQ(PMCMarketSystem::EquipmentRows().size(), catalogues.LoadJSON_WarlordEquipment().size());
+    for (const auto& client : catalogues.LoadJSON_WarlordClients())
         EXPECT_TRUE(ParseIgnoringCase<FactionType>(client.ClientType)) << client.ClientType;
 
-    for (const auto& mission : LoadJsonService::LoadJSON_WarlordActiveMissions()) {
+    for (const auto& mission : catalogues.LoadJSON_WarlordActiveMissions()) {
         const auto type = ParseIgnoringCase<PMCActiveMissionType>(mission.ContractType);
         ASSERT_TRUE(type) << mission.ContractType;
         EXPECT_FALSE(mission.RequiredPersonnel.empty() && mission.RequiredEquipments.empty()) << mission.Title;
@@ -421,10 +422,10 @@ TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
         }
     }
 
-    auto passive = LoadJsonService::LoadJSON_WarlordPassiveContracts();
-    for (const auto& rival : LoadJsonService::LoadJSON_WarlordRivalAssetAcquisitionInteraction())
+    auto passive = catalogues.LoadJSON_WarlordPassiveContracts();
+    for (const auto& rival : catalogues.LoadJSON_WarlordRivalAssetAcquisitionInteraction())
         passive.push_back(rival);
-    for (const auto& rival : LoadJsonService::LoadJSON_WarlordRivalCaptureAndDetainInteraction())
+    for (const auto& rival : catalogues.LoadJSON_WarlordRivalCaptureAndDetainInteraction())
         passive.push_back(rival);
     ASSERT_GE(passive.size(), 3u);
     for (const auto& contract : passive) {
@@ -452,7 +453,7 @@ TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
     for (const auto& contract : passive)
         for (const std::string& briefing : contract.DescriptionBriefings)
             EXPECT_TRUE(readsAlone(briefing)) << briefing;
-    for (const auto& lease : LoadJsonService::LoadJSON_WarlordLeaseContracts()) {
+    for (const auto& lease : catalogues.LoadJSON_WarlordLeaseContracts()) {
         EXPECT_TRUE(ParseIgnoringCase<PMCLeaseContractType>(lease.ContractType)) << lease.ContractType;
         EXPECT_FALSE(lease.DescriptionBriefings.empty());
         EXPECT_FALSE(lease.YearlyProgressUpdates.empty());

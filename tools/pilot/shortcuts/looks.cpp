@@ -35,7 +35,7 @@ const Shortcut Clothes("clothes", [](Words words) {
     using enum ClothesOutfitType;
     const auto life = CharacterService::GET_MainCharacterData();
     for (const ClothesOutfitType type : {Accessory, Hat, Pants, Shirt, Shoes})
-        for (const auto& piece : LoadJsonService::LoadJSON_Clothes(life->Gender(), type))
+        for (const auto& piece : LoadJsonService().LoadJSON_Clothes(life->Gender(), type))
             if (piece.Title == words.Text(0))
                 InventoryDataService::AddItemToInventory(life,
                                                          New<InventoryItemData>(piece.Title, piece.CategoryItem,

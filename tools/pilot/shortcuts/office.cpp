@@ -42,7 +42,7 @@ Ref<BusinessItemData> Buy(BusinessData& business, std::string_view uid)
 {
     for (const auto category : {BusinessItemCategoryType::Appliance, BusinessItemCategoryType::Furniture,
                                 BusinessItemCategoryType::Decorations, BusinessItemCategoryType::Workstation})
-        for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(category))
+        for (const auto& record : LoadJsonService().LoadJSON_BusinessItems(category))
             if (record.uid == uid) {
                 const auto item = BusinessDataService().ParseJsonToBusinessItemData(record);
                 item->SetValuePrice(1'000);

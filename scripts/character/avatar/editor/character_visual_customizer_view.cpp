@@ -418,7 +418,7 @@ void View::Save() const
     if (!isForNewLife)
         return Looks::Save(request.characterToUse, draft);
     Globals().IS_CUSTOM_CHARACTER_SELECTED = true;
-    SaveLoadCharacterJSON::SaveSetup(draft, Looks::NextLife);
+    SaveLoadCharacterJSON::Instance().SaveSetup(draft, Looks::NextLife);
 }
 
 void View::CloseBtnClicked()

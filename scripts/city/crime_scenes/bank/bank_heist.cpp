@@ -94,10 +94,10 @@ const ItemInteraction::Branch Stacks({.order = ItemInteraction::Order::MoneyStac
                                       .tag = "Item",
                                       .nameHas = {"MoneyStack"},
                                       .run = [](ItemInteraction&, Object& stack) {
-                                          if (SceneHelperService::IfScene_Shoplifting()) {
+                                          if (SceneHelperService().IfScene_Shoplifting()) {
                                               if (ShopliftManager* shop = ShopliftManager::Instance())
                                                   shop->StealItem(stack);
-                                          } else if (SceneHelperService::IfScene_BankHeist()) {
+                                          } else if (SceneHelperService().IfScene_BankHeist()) {
                                               if (BankRobberyLogic* bank = BankRobberyLogic::Instance())
                                                   bank->TakeMoney(stack);
                                           }

@@ -129,9 +129,9 @@ void PrisonMissionEscape::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>
 {
     if (character->Age() <= 3)
         return;
-    if (SaveLoadCharacterJSON::CheckIfFilePathExists(character->IdentityString())) {
+    if (SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(character->IdentityString())) {
         engine::Log("*** Path exists");
-        if (const auto look = SaveLoadCharacterJSON::LoadSetup(character->IdentityString()))
+        if (const auto look = SaveLoadCharacterJSON::Instance().LoadSetup(character->IdentityString()))
             figure.Apply(*look);
     } else {
         engine::Log("*** Path does not exist");

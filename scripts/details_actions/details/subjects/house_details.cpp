@@ -76,10 +76,10 @@ std::vector<DetailsLine> LinesOf(const HouseData& house)
 
 std::string TenancyOf(const PropertyTenant& tenant)
 {
+    PronounService pronouns;
     return fmt::format(" (Rented Out to {} family ({} {}, {} {}) for {} p/m)", tenant.LastName(), tenant.AdultsNum(),
-                       PronounService::AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(),
-                       PronounService::AdultsKidsSinglePlural(tenant.KidsNum(), false),
-                       MoneyText(tenant.RentPerMonth()));
+                       pronouns.AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(),
+                       pronouns.AdultsKidsSinglePlural(tenant.KidsNum(), false), MoneyText(tenant.RentPerMonth()));
 }
 
 // Every home whose UID holds the screen's, in list order. A UID names one home; the screen reopened without one takes

@@ -182,7 +182,7 @@ MenuEntries DynamicDetailsActionsView::ActionsOf(const Ref<TovrennaCharacter>& p
         RemoveTitled(entries, "Fight");
     // The template's switch that takes "Unfriend" off is read where the cells are laid out (SetupTableCells).
     RemoveTitled(entries, "Throw Party");
-    if (SceneHelperService::IfSceneIsCity())
+    if (SceneHelperService().IfSceneIsCity())
         for (const char* title : {"Have Sex", "Switch Life", "Break Up", "Divorce", "Propose"})
             RemoveTitled(entries, title);
     if (person->Age() >= 11 && LivesInHouseOf(*player, *person)) {

@@ -59,8 +59,8 @@ std::string KnownWealth(const TovrennaCharacter& person)
         return NotKnown;
 
     const int64_t balance = person.CharacterFinancesData()->BankBalance();
-    return Relations::IsCharacter_MyPartner(relation) || relation == IntimatePartner ? ExactWealth(balance)
-                                                                                     : RoughWealth(balance);
+    return Relations().IsCharacter_MyPartner(relation) || relation == IntimatePartner ? ExactWealth(balance)
+                                                                                      : RoughWealth(balance);
 }
 
 std::string AddressOf(const TovrennaCharacter& person)
@@ -121,7 +121,7 @@ void DynamicDetailsActionsView::InitData_OtherCharacter()
 void DynamicDetailsActionsView::SetupView_OtherCharacter()
 {
     const Ref<TovrennaCharacter> person = _viewController->Model.CharacterInUse;
-    sheet.mainTitle = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType());
+    sheet.mainTitle = TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType());
     sheet.title = person->FullName();
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
         return DescribeCompanyMember(sheet, person);

@@ -63,7 +63,7 @@ TEST_F(EquipmentScreens, TheShopsCellsHoldTheCatalogueAtPricesDrawnInItsRanges)
     test::StepFrames(5);
     const auto* shop = engine::World::Find<BusinessShopListView>();
     ASSERT_TRUE(shop);
-    const auto catalogue = LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Appliance);
+    const auto catalogue = LoadJsonService().LoadJSON_BusinessItems(BusinessItemCategoryType::Appliance);
     const auto usable = BusinessEquipmentService().LoadEquipmentTypesPerBusinessType(BusinessType::CoffeeShop);
     ASSERT_EQ(shop->Cells().size(), catalogue.size());
     bool pastUsable = false;
@@ -209,7 +209,7 @@ TEST_F(EquipmentScreens, TheEmployeeChooserShowsThePictureItShared)
     EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), "");
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(3);
-    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 TEST_F(EquipmentScreens, OutsideABusinessTheSeatActionsDoNothing)
@@ -383,7 +383,7 @@ TEST_F(EquipmentScreens, TheEquipmentPopupLoadsTheNamedPiece)
     ASSERT_TRUE(picture);
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(2);
-    EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 
     ASSERT_TRUE(test::Tap("Business_ItemEquipmentLoadProductIngredient"));
     test::StepFrames(10);

@@ -157,7 +157,7 @@ TEST(OfficeCataloguePieces, CarryWhatTheirEntrySays)
     int pieces = 0;
     using enum BusinessItemCategoryType;
     for (const auto category : {Appliance, Furniture, Decorations, Workstation})
-        for (const auto& entry : LoadJsonService::LoadJSON_BusinessItems(category)) {
+        for (const auto& entry : LoadJsonService().LoadJSON_BusinessItems(category)) {
             const auto item = BusinessDataService().ParseJsonToBusinessItemData(entry);
             Object* object = engine::Prefab::Spawn(OfficeCatalogue::PathOf(item->PrefabName()));
             ASSERT_NE(object, nullptr) << entry.uid;

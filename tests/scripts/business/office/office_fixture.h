@@ -41,7 +41,7 @@ protected:
     {
         for (const auto category : {BusinessItemCategoryType::Appliance, BusinessItemCategoryType::Furniture,
                                     BusinessItemCategoryType::Decorations})
-            for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(category))
+            for (const auto& record : LoadJsonService().LoadJSON_BusinessItems(category))
                 if (record.uid == uid) {
                     const auto item = BusinessDataService().ParseJsonToBusinessItemData(record);
                     item->SetValuePrice(1'200);

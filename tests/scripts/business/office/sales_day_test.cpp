@@ -263,13 +263,14 @@ TEST_F(SalesDay, ACustomersLookGoesWithThem)
                 seen.push_back(script->CharacterData->IdentityString());
     }
     ASSERT_EQ(seen.size(), 2u) << "two customers came in";
-    EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(seen.back())) << "the look is kept while they shop";
+    EXPECT_TRUE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(seen.back()))
+        << "the look is kept while they shop";
     BusinessManager::businessDayTimeRemaining() = 0.01f;
     test::StepFrames(5);
     ASSERT_EQ(CustomersInside(), 0);
     engine::DataFolder::Flush();
     for (const std::string& id : seen)
-        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(id)) << id;
 }
 
 TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)

@@ -99,6 +99,7 @@ TEST(NewLife, TheFathersAgeIsDrawnFromComingOfAgeAndRaisedToNineteen)
 // lowest expense and less than its highest; the first pet makes the owner's pet part.
 TEST(Pets, ARandomPetKeepsToItsBreedsExpenseAndIsUnderFifteen)
 {
+    LoadJsonService catalogues;
     const auto owner = PersonAged(30, GenderType::Female);
     owner->SetCharacterPetData(nullptr);
     int logged = 0;
@@ -114,8 +115,8 @@ TEST(Pets, ARandomPetKeepsToItsBreedsExpenseAndIsUnderFifteen)
     std::set<int> ages;
     std::set<PetType> kinds;
     std::set<GenderType> sexes;
-    const auto dogs = LoadJsonService::LoadJSON_NewDogs();
-    const auto cats = LoadJsonService::LoadJSON_NewCats();
+    const auto dogs = catalogues.LoadJSON_NewDogs();
+    const auto cats = catalogues.LoadJSON_NewCats();
     for (const auto& pet : pets) {
         EXPECT_TRUE(pet->IsAlive());
         ages.insert(pet->Age());
@@ -314,19 +315,19 @@ TEST(Nationality, ANationWithoutCurrencyOrCitiesStillServes)
 TEST(Nationality, ACountryWithoutNameFilesBorrowsAmericanNames)
 {
     const auto& american =
-        LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Female);
+        LoadJsonNationalityService().LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Female);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(
-        LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::KG, GenderType::Female).empty());
-    ASSERT_TRUE(LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType::KG).empty());
+        LoadJsonNationalityService().LoadFromJSON_FirstNamesData(CountryCodeType::KG, GenderType::Female).empty());
+    ASSERT_TRUE(LoadJsonNationalityService().LoadFromJSON_LastNamesData(CountryCodeType::KG).empty());
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::ElementsAre("NEW JSON NOT LOADED"));
     // A list once read is the one handed out again.
     EXPECT_EQ(&american,
-              &LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Female));
+              &LoadJsonNationalityService().LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Female));
     EXPECT_NE(&american,
-              &LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Male));
+              &LoadJsonNationalityService().LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Male));
     for (int draw = 0; draw < 20; ++draw) {
         const std::string name = NationalityDataService::GenerateFirstName(GenderType::Female, CountryCodeType::KG);
         EXPECT_THAT(american.at(0).firstNames, testing::Contains(name));

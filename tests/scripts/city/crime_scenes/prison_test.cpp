@@ -79,8 +79,8 @@ TEST(PrisonEscape, EveryOfficerHasALookOfHisOwnInUniform)
         looks.insert(npc.Customization->Setup().ToJson());
         rigs.insert(npc.CharacterObject->Name());
         EXPECT_EQ(npc.CharacterObject->Name(),
-                  TovrennaUtilities::GetShowCorrectRelationshipTypeString(npc.CharacterData->RelationType()) + "_" +
-                      npc.CharacterData->FirstName());
+                  TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(npc.CharacterData->RelationType()) +
+                      "_" + npc.CharacterData->FirstName());
     }
     EXPECT_EQ(looks.size(), 6u);
     EXPECT_LE(rigs.size(), 2u) << "the five at the later posts stand for one stranger";

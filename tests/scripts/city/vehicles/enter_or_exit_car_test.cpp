@@ -119,11 +119,11 @@ TEST(EnterOrExitCar, TakingATrafficCarIsATheftWhileTheOwnCarFromHomeIsNot)
 
     // The driver, a stranger, is gone a while later, and the look made for him with him.
     engine::DataFolder::Flush();
-    EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(driversLook));
+    EXPECT_TRUE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(driversLook));
     test::StepSeconds(12);
     engine::DataFolder::Flush();
     EXPECT_EQ(engine::World::FindByName("PedestrianThrownOut"), nullptr);
-    EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(driversLook));
+    EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(driversLook));
 }
 
 // A stolen car sends the nearest police car after the player only in a town with errands, and only while none of
@@ -716,7 +716,7 @@ TEST(EnterOrExitCar, AStolenCarSeriesNamesEachCarOnceAndForgetsItsLastCarWhenItE
 {
     Street street;
     street.Car({0, 0, 40}, true, "Car1_tovrenna");
-    const size_t catalogue = LoadJsonService::LoadJSON_Cars().size();
+    const size_t catalogue = LoadJsonService().LoadJSON_Cars().size();
     street.cars->StartStealCarsMission();
     EXPECT_TRUE(test::Shows("Find this car to steal."));
     // The wanted car is shown large in the dialog.

@@ -266,7 +266,7 @@ TEST_F(MissionTest, AMissionsStrangersLeaveNoLookBehind)
     // A stranger's look is drawn for the mission alone: none is kept on disk even while it plays.
     engine::DataFolder::Flush();
     for (const std::string& id : strangers)
-        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(id)) << id;
 
     inPlay->Dispose();
     inPlay = nullptr;
@@ -274,9 +274,9 @@ TEST_F(MissionTest, AMissionsStrangersLeaveNoLookBehind)
     test::StepFrames();
     engine::DataFolder::Flush();
     for (const std::string& id : strangers)
-        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
+        EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(id)) << id;
     for (const std::string& id : soldiers)
-        EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
+        EXPECT_TRUE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(id)) << id;
 }
 
 // Two soldiers against the outpost's five guards: the pairs by index take each other on, the three guards left over
