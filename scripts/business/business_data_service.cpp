@@ -12,6 +12,8 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <fmt/core.h>
 
@@ -224,6 +226,13 @@ std::string BusinessDataService::Money(const engine::Decimal& amount)
 std::string BusinessDataService::PriceMoney(const engine::Decimal& amount)
 {
     return (amount.Round(2).ToDouble() < 0 ? "-" : "") + Currency() + PriceAmount(amount);
+}
+
+std::string BusinessDataService::ShortestPrice(float price)
+{
+    std::array<char, 64> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size(), price, std::chars_format::fixed).ptr;
+    return Currency() + std::string(text.data(), static_cast<size_t>(end - text.data()));
 }
 
 std::string BusinessDataService::PriceAmount(const engine::Decimal& amount)

@@ -76,6 +76,9 @@ public:
     std::string PriceMoney(const engine::Decimal& amount);
     // The same without the currency sign, for a line that puts its own sign in front: "0.90", "14".
     std::string PriceAmount(const engine::Decimal& amount);
+    // The currency symbol and the price as the plain number the float holds, in its shortest digits with no grouping
+    // ("$4.5", "$4", "$12345.5"), as a shop's sign and a product's sheet show it.
+    std::string ShortestPrice(float price);
 };
 
 // The equipment that suits each kind of business.

@@ -38,15 +38,6 @@ void RemoveObject(BusinessActiveInteractions::Objects& list, engine::Object& obj
         list.erase(first);
 }
 
-// The sign's price: the currency symbol and the price as the plain number the float holds, in its shortest digits
-// with no grouping ("$4.5", "$12345.5").
-std::string PriceOnSign(float price)
-{
-    std::array<char, 64> text{};
-    char* end = std::to_chars(text.data(), text.data() + text.size(), price, std::chars_format::fixed).ptr;
-    return BusinessDataService().Currency() + std::string(text.data(), static_cast<size_t>(end - text.data()));
-}
-
 // The product that holds this batch of stock, and the batch as the product lists it.
 std::pair<Ref<BusinessProduct>, Ref<BusinessProductIngredient>> HolderOf(const BusinessProductIngredient& batch)
 {
@@ -232,7 +223,7 @@ void BusinessItemProductStock::SetProductPriceOnDisplay()
     if (!product)
         return;
     productPriceOnDisplay = product->Price();
-    _productPrice = PriceOnSign(product->Price());
+    _productPrice = BusinessDataService().ShortestPrice(product->Price());
     _productName = product->Name();
 }
 
@@ -250,7 +241,7 @@ void BusinessItemProductStock::ShowStockText(bool doesShowAll)
 // what they read, a plainly wrong sale, so the price on display follows the sign.
 void BusinessItemProductStock::SetAndShowPrice(float price)
 {
-    _productPrice = PriceOnSign(price);
+    _productPrice = BusinessDataService().ShortestPrice(price);
     productPriceOnDisplay = price;
     shownPrice = _productPrice;
     Redraw();

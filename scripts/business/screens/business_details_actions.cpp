@@ -224,9 +224,7 @@ void BusinessProductDetailsActionsView::SetupView()
     const BusinessProduct& product = *model.BusinessProductInUse;
     Find("Icon").SetImage(product.IconImg());
     Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
-    // The price reads as every price tag of the game does, to the penny and grouped ("$4.50", "$4"): the float's
-    // shortest form read "$4.5" beside "$4.51" on the neighbouring screens, a slip of the shown text put right.
-    Find("Line1").SetText(businessDataService.PriceMoney(products.Exact(product.Price())));
+    Find("Line1").SetText(businessDataService.ShortestPrice(product.Price()));
     Find("Line2").SetText(businessDataService.Money(product.TotalSales()));
     Find("Line3").SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
     Find("Line4").SetText(fmt::format("{}%", products.GetProductQuality(product)));

@@ -292,9 +292,9 @@ TEST(BusinessProductScreens, AProductsSheetShowsPriceSalesStockQualityAndRating)
         std::vector<int> quality, ratings;
         const char *line1, *line4, *line5;
     };
-    for (const Case& sheet : {Case{4.5f, {}, {}, "$4.50", "0%", "0/10"}, Case{4, {80, 79}, {7, 8}, "$4", "79%", "7/10"},
+    for (const Case& sheet : {Case{4.5f, {}, {}, "$4.5", "0%", "0/10"}, Case{4, {80, 79}, {7, 8}, "$4", "79%", "7/10"},
                               Case{2.49f, {100}, {10, 9}, "$2.49", "100%", "9/10"},
-                              Case{12'000'000, {50}, {5}, "$12,000,000", "50%", "5/10"}}) {
+                              Case{12'000'000, {50}, {5}, "$12000000", "50%", "5/10"}}) {
         SCOPED_TRACE(sheet.line1);
         product->SetPrice(sheet.price);
         product->SetQuality(sheet.quality);
