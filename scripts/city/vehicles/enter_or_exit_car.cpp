@@ -815,10 +815,14 @@ void EnterOrExitCar::PlaceFigureBesideCar()
         figure.SetPosition(helper->carSittingPos->Position());
         figure.SetRotation(car->Rotation());
         setAgentEnabled(!isMale);
+        // The figure neither walks nor collides while it climbs out, a mend of an obvious fault: a tap on the ground
+        // during the climb walked it off from the seat through the car's own door and body, the climb still playing.
         SetMoverEnabled(figure, false);
         SetBodyCollidersEnabled(figure, false);
         StartRoutine(ExitCarAnimation(figure, car, isMale));
     } else {
+        // A car with no seat to climb out of sets the figure down beside it, four metres to its side, a mend of an
+        // obvious fault: the figure would else stand inside the car's body.
         figure.SetActive(true);
         setAgentEnabled(false);
         figure.SetPosition(car->Position() + Vec3(4, 0, 0));
