@@ -816,7 +816,7 @@ void EnterOrExitCar::PlaceFigureBesideCar()
         figure.SetRotation(car->Rotation());
         setAgentEnabled(!isMale);
         // The figure neither walks nor collides while it climbs out, a mend of an obvious fault: a tap on the ground
-        // during the climb walked it off from the seat through the car's own door and body, the climb still playing.
+        // during the climb would slide it away from the seat while the climb-out still played.
         SetMoverEnabled(figure, false);
         SetBodyCollidersEnabled(figure, false);
         StartRoutine(ExitCarAnimation(figure, car, isMale));
