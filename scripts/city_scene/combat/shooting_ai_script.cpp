@@ -35,6 +35,7 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 
@@ -787,32 +788,37 @@ void ShootingAIScript::EnablePlayerMovementAgain()
         agent->OverrideTarget(player);
 }
 
-// The warning is the confirm dialog alone. No two-button support popup is made beneath it: nothing would fill that
-// popup, which would stand as an empty card behind the dialog until the player answered (an obvious fault mended).
+// The warning is a two-button box of its own at the top of the scene, its icon large, that stays until the player
+// answers; each answer destroys it.
 void ShootingAIScript::ShowPoliceArrestPopup(std::string reason)
 {
-    ConfirmDialogUI::Ask({.Title = "Police",
-                          .Message = "You're going to be arrested, show us your hands or we will shoot at you.",
-                          .icon = "Icons/QuestionIcons/014-police station",
-                          .PositiveButtonText = "Surrender",
-                          .NegativeButtonText = "Run",
-                          .PositiveButtonClickAction =
-                              [self = Handle<ShootingAIScript>(this), reason] {
-                                  VibrationService::Instance().VibrateHaptic();
-                                  PoliceOfficer::SurrenderToPolice(reason);
-                                  if (self)
-                                      self->_isCurrentlyOpeningPlayersCar = false;
-                                  if (HUDScript* hud = HUDScript::Instance())
-                                      hud->ShowMainScene();
-                              },
-                          .NegativeButtonClickAction =
-                              [self = Handle<ShootingAIScript>(this)] {
-                                  VibrationService::Instance().VibrateHaptic();
-                                  if (!self)
-                                      return;
-                                  self->_isCurrentlyOpeningPlayersCar = false;
-                                  self->EnablePlayerMovementAgain();
-                              }});
+    ConfirmDialogUI& box = ConfirmDialogUI::Create(SharedConstants::PopupNamePath::SupportPopupButtons2);
+    const Handle<engine::Object> popup(&box.Owner());
+    box.SetLargeIcon()
+        .SetTitle("Police")
+        .SetMessage("You're going to be arrested, show us your hands or we will shoot at you.")
+        .SetPositiveButtonText("Surrender")
+        .SetNegativeButtonText("Run")
+        .OnPositiveButtonClicked([self = Handle<ShootingAIScript>(this), popup, reason] {
+            VibrationService::Instance().VibrateHaptic();
+            PoliceOfficer::SurrenderToPolice(reason);
+            if (popup)
+                popup->Destroy();
+            if (self)
+                self->_isCurrentlyOpeningPlayersCar = false;
+            if (HUDScript* hud = HUDScript::Instance())
+                hud->ShowMainScene();
+        })
+        .OnNegativeButtonClicked([self = Handle<ShootingAIScript>(this), popup] {
+            VibrationService::Instance().VibrateHaptic();
+            if (self) {
+                self->_isCurrentlyOpeningPlayersCar = false;
+                self->EnablePlayerMovementAgain();
+            }
+            if (popup)
+                popup->Destroy();
+        })
+        .Show();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -27,8 +27,10 @@
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
+#include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -804,6 +806,27 @@ TEST_F(Combat, TheTurfWarIsWonWhenThreeOfTheBossesCrewAreDown)
     crew[2]->TakeDamage(1000);
     StepSeconds(0.2f);
     EXPECT_TRUE(turfWar->IsSuccessful());
+}
+
+// The warning stands on the plain two-button box with its icon large; running away takes the box down and frees the
+// officer for the chase.
+TEST_F(Combat, TheArrestWarningIsTheTwoButtonBoxAndRunningTakesItDown)
+{
+    Player();
+    NPCCharacter& officer = Person({0, 0, 3});
+    ShootingAIScript& shooter = officer.Owner().Add<ShootingAIScript>();
+    StepSeconds(0.1f);
+    shooter.ShowPoliceArrestPopup("Dangerous Driving");
+    StepSeconds(0.5f);
+    ConfirmDialogUI* box = engine::World::Find<ConfirmDialogUI>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->Root().GetFlag("hasIcon")) << "the box has no picture of its own";
+    EXPECT_EQ(box->Root().GetNumber("iconSize"), 50);
+    EXPECT_TRUE(test::Shows("You're going to be arrested, show us your hands or we will shoot at you."));
+    ASSERT_TRUE(test::TapText("Run"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(engine::World::Find<ConfirmDialogUI>(), nullptr);
+    EXPECT_FALSE(shooter.IsArresting());
 }
 
 } // namespace
