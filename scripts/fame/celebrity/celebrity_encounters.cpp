@@ -183,29 +183,13 @@ void InteractionFameDramaAndScandals::CompleteAndResultInteraction()
     case SocialMediaType::OnlyFans: break;
     }
     const std::string icon(SocialMediaManager::IconOf(account->PlatformType()));
-    std::string title = titles ? SharedRandom().Pick(*titles) : std::string();
+    const std::string title = titles ? SharedRandom().Pick(*titles) : std::string();
 
-    // A like, a repost or a callout is told in the words said to the famous, its own title replacing the platform's.
-    // None of the three is a scandal of this list, so only a name handed here from another picker has them.
-    using Famous = Posts::InteractionFamous;
-    const SocialMediaChosenTarget& target = SocialMediaManager::Target();
-    std::string shown;
-    std::string story;
-    const std::string& approach = target.InteractionTargetName;
-    if (approach == "Like" || approach == "Repost" || approach == "Callout") {
-        const Famous::Action* action = Famous::Find(approach);
-        title = SharedRandom().Pick(*action->titles);
-        const std::string raw = SharedRandom().Pick(*action->texts);
-        shown = engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, raw), "$_celebrity",
-                                target.NPCTargetName);
-        story = engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, raw), "$_celebrity",
-                                target.NPCTargetName);
-    }
-
-    // Whatever the scandal, the world shrugs: the cutscene opens the queued result when it closes.
+    // Whatever the scandal, and whatever another picker left in the target, the world shrugs: the cutscene opens the
+    // queued result when it closes.
     QueuesDispatcher::EnqueueSupportPopupQueue(
-        SupportPopup::Create(PopupType::SimplePopup, icon, title, shown + "\n\n " + "No response."));
-    MainStoryDataService().AddTextToStoryline(story + " " + "No response.", icon, true);
+        SupportPopup::Create(PopupType::SimplePopup, icon, title, std::string("\n\n ") + "No response."));
+    MainStoryDataService().AddTextToStoryline(std::string(" ") + "No response.", icon, true);
     RefreshScreen();
     CheckAchievements();
     Close();

@@ -7,8 +7,8 @@ namespace TOVRENNA_FILES::Scripts {
 // A celebrity picked from the famous, and an approach: a weak name may be snubbed, and otherwise the meeting always
 // does a little good. No option list leads here; a chosen row would only be kept.
 class InteractionFameCelebs : public BaseInteractionWithCharacter,
-                              public IActionContinuable,
-                              public InteractionGestures {
+                              public IActionStudioAnimatedMainCharacter,
+                              public IActionContinuable {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
@@ -30,8 +30,8 @@ private:
 // A scandal over the player, told on the first account after a moment on the phone; without an account nobody hears
 // of it. A kind chosen from an option list is paid for and plays the same moment.
 class InteractionFameDramaAndScandals : public BaseInteractionWithCharacter,
-                                        public IActionContinuable,
-                                        public InteractionGestures {
+                                        public IActionStudioAnimatedMainCharacter,
+                                        public IActionContinuable {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;

@@ -383,7 +383,11 @@ TEST(CelebrityActivitiesOnStage, TheCelebritySitsWithADrinkAndSoDoesTheOneWhoSha
         otherGestures.clear();
         dynamic_cast<IActionStudioAnimatedMainCharacter&>(*activity).ProcessActionStudioAnimationMainPlayerCharacter(
             player);
-        dynamic_cast<IActionStudioAnimatedNPC&>(*activity).ProcessActionStudioAnimationNPC(other);
+        // The encounters pose the player alone: the stage has no other figure of theirs to ask about.
+        if (auto* npcSide = dynamic_cast<IActionStudioAnimatedNPC*>(activity.Get()))
+            npcSide->ProcessActionStudioAnimationNPC(other);
+        else
+            EXPECT_TRUE(engine::Has(encounters, type));
         EXPECT_EQ(playerGestures, engine::Has(encounters, type) ? onThePhone : seated);
         EXPECT_EQ(otherGestures, engine::Has(sharedSets, type) ? seated : decltype(seated){});
     }

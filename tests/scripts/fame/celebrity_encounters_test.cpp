@@ -151,8 +151,9 @@ TEST_F(CelebrityEncounters, AScandalIsToldOnTheFirstAccountOrNotAtAll)
     EXPECT_EQ(life->CharacterFameData()->Popularity(), 50);
 }
 
-// A like, a repost or a callout handed to the scandal is told in the words said to the famous, before the shrug.
-TEST_F(CelebrityEncounters, AScandalHandedALikeTellsItBeforeTheShrug)
+// A like, a repost or a callout left in the target by another picker changes nothing: the scandal draws the
+// platform's title and the shrug alone.
+TEST_F(CelebrityEncounters, AScandalHandedALikeStillOnlyShrugs)
 {
     Begin(50);
     AddAccount(SocialMediaType::Instagram);
@@ -162,10 +163,7 @@ TEST_F(CelebrityEncounters, AScandalHandedALikeTellsItBeforeTheShrug)
         SocialMediaManager::Target().InteractionTargetName = approach;
         New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
         ASSERT_EQ(NewLines().size(), 1u);
-        const std::string line = NewLines()[0]->Text();
-        EXPECT_TRUE(line.starts_with("I ")) << line;
-        EXPECT_TRUE(line.ends_with(" No response.")) << line;
-        EXPECT_THAT(line, Not(HasSubstr("$_"))) << line;
+        EXPECT_EQ(NewLines()[0]->Text(), " No response.") << approach;
     }
 }
 
