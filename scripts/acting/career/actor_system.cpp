@@ -305,6 +305,9 @@ Ref<ActingAward> ActorSystem::CheckIfNeedToGiveAward(const Ref<ActingProject>& p
 {
     if (!project)
         return {};
+    // The naming rule: the awards of the real screen world are not named in the game, so the television, film,
+    // national academy and press awards are our own Halo, Meridian, Regency and Golden Orbit, drawn as the real
+    // ones would be and with icons of those names.
     constexpr const char* Folder = "Icons/UniqueProfession/Actor/Awards/icon_actor_award_";
     std::vector<std::pair<ActingAwardType, std::string>> candidates;
     switch (project->ProductionPlatformPlatformType()) {
@@ -360,7 +363,7 @@ void ActorSystem::CompleteActingProject()
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-void ActorSystem::AnimateDirectorCharacter(SceneCharacter& director, DirectorReactionType reactionType)
+void ActorSystem::AnimateDirectorCharacter(NPCCharacter& director, DirectorReactionType reactionType)
 {
     switch (reactionType) {
     case DirectorReactionType::Sitting: director.MakeBodyGesture(BodyGestureType::SittingIdle, true); break;

@@ -34,7 +34,7 @@ public:
     void ShowOccupationView();
 
     // The director's reaction, and the gestures of the player and the co-star on set.
-    void AnimateDirectorCharacter(SceneCharacter& director, DirectorReactionType reactionType);
+    void AnimateDirectorCharacter(NPCCharacter& director, DirectorReactionType reactionType);
     void AnimateCharacterOnActingSet(SceneCharacter& character);
 
     // ---- Castings and economics
