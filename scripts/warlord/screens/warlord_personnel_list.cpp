@@ -67,19 +67,36 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member, Roster roster)
 
 } // namespace
 
+std::vector<std::string> PersonnelSectionNames()
+{
+    std::vector<std::string> names;
+    for (const PersonnelType section : engine::EnumValues<PersonnelType>())
+        names.emplace_back(engine::NameOf(section));
+    return names;
+}
+
 std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people, Roster roster)
+{
+    return RowsOfPeople(PersonnelSectionNames(), people, roster);
+}
+
+std::vector<WarlordRow> RowsOfPeople(const std::vector<std::string>& sections,
+                                     const std::vector<Ref<PMCPersonnel>>& people, Roster roster)
 {
     std::vector<WarlordRow> rows;
     // Nobody to list: no heading, no cell and no word of the sections in the log.
     if (people.empty())
         return rows;
-    for (const PersonnelType section : engine::EnumValues<PersonnelType>()) {
+    const auto isIn = [](const std::string& section) {
+        return [&section](const Ref<PMCPersonnel>& member) { return engine::NameOf(member->RoleType()) == section; };
+    };
+    for (const std::string& section : sections) {
         if (roster != Roster::Plain)
-            engine::Log("===relationSection: " + std::string(engine::NameOf(section)));
-        const auto count = std::ranges::count(people, section, &PMCPersonnel::RoleType);
+            engine::Log("===relationSection: " + section);
+        const auto count = std::ranges::count_if(people, isIn(section));
         bool isFirst = true;
         for (const auto& member : people) {
-            if (member->RoleType() != section)
+            if (!isIn(section)(member))
                 continue;
             if (roster != Roster::Plain)
                 engine::Log("===chara.RoleType: " + std::string(engine::NameOf(member->RoleType())));
@@ -87,7 +104,7 @@ std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& peopl
                 engine::Log(std::string("===chara.IsAvailable: ") + (member->IsAvailable() ? "True" : "False"));
             WarlordRow row = RowOf(member, roster);
             if (std::exchange(isFirst, false))
-                row.heading = SpacedName(section) + " (" + std::to_string(count) + ")";
+                row.heading = TovrennaUtilities::SplitCamelCase(section) + " (" + std::to_string(count) + ")";
             rows.push_back(std::move(row));
         }
     }
@@ -147,20 +164,28 @@ void WarlordBaseCaptiveJailHostagesListController::SetupControllerAndSpawnView()
 void WarlordBaseCaptiveJailHostagesListView::Start()
 {
     InitData();
-    SetupCells();
+    SetupCells(_sections, _generalCharacters);
     RecordForReturn();
 }
 
 void WarlordBaseCaptiveJailHostagesListView::InitData()
 {
+    _sections = PersonnelSectionNames();
     if (const auto company = Company())
         if (const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail))
-            _generalCharacters = jail->Personnel();
+            _generalCharacters = &jail->Personnel();
 }
 
 void WarlordBaseCaptiveJailHostagesListView::SetupCells()
 {
-    ShowRows(RowsOfPeople(_generalCharacters, Roster::Hostages));
+    SetupCells(_sections, _generalCharacters);
+}
+
+// No jail lists nobody, as an empty one does.
+void WarlordBaseCaptiveJailHostagesListView::SetupCells(const std::vector<std::string>& sections,
+                                                        const std::vector<Ref<PMCPersonnel>>* hostages)
+{
+    ShowRows(hostages ? RowsOfPeople(sections, *hostages, Roster::Hostages) : std::vector<WarlordRow>{});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

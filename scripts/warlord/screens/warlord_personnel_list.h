@@ -66,9 +66,12 @@ private:
     void Start() override;
     void InitData() override;
     void SetupCells() override;
+    void SetupCells(const std::vector<std::string>& sections, const std::vector<Ref<PMCPersonnel>>* hostages);
 
-    // The jail's own list of the people it holds.
-    std::vector<Ref<PMCPersonnel>> _generalCharacters;
+    // The names of the roles, in the order of their sections, the dead last.
+    std::vector<std::string> _sections;
+    // The jail's own list of the people it holds, not a copy; none while the base has no jail.
+    const std::vector<Ref<PMCPersonnel>>* _generalCharacters = nullptr;
     static inline std::optional<WarlordBaseCaptiveJailHostagesListController> _viewController;
 };
 
@@ -79,5 +82,10 @@ enum class Roster { Plain, Hostages, Personnel };
 // Members or hostages in sections by role, "Heavy Gunner (3)", the dead in the last. A living member who is available,
 // and every living hostage, opens the person's details.
 std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people, Roster roster = Roster::Plain);
+// The same, in the sections named: a person falls in the section that is the name of their role.
+std::vector<WarlordRow> RowsOfPeople(const std::vector<std::string>& sections,
+                                     const std::vector<Ref<PMCPersonnel>>& people, Roster roster);
+// The names of the ten roles in their order, "Soldier" first and "Dead" last.
+std::vector<std::string> PersonnelSectionNames();
 
 } // namespace TOVRENNA_FILES::Scripts

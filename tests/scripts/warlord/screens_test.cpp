@@ -113,6 +113,20 @@ TEST_F(Screens, EveryLivingHostageOpensWhateverItsAvailability)
     EXPECT_FALSE(rows[0].ringTint);
 }
 
+// The jail's sections are the role names it is given, in that order, the ten roles with the dead last by default.
+TEST_F(Screens, HostagesFallInTheSectionsNamedForTheirRoles)
+{
+    EXPECT_EQ(PersonnelSectionNames(),
+              (std::vector<std::string>{"Soldier", "Sniper", "HeavyGunner", "Engineer", "Scout", "Pilot", "Infiltrator",
+                                        "Negotiator", "Hacker", "Dead"}));
+    const auto company = ArrangeCompany({FacilityType::CaptiveJail});
+    const auto gunner = ArrangeMember(*company, PersonnelType::HeavyGunner, "Ivo");
+    const auto soldier = ArrangeMember(*company, PersonnelType::Soldier, "Una");
+    const auto rows = RowsOfPeople({"HeavyGunner", "Soldier"}, {soldier, gunner}, Roster::Hostages);
+    EXPECT_EQ(Headings(rows), (std::vector<std::string>{"Heavy Gunner (1): Ivo Brandt", "Soldier (1): Una Brandt"}));
+    EXPECT_TRUE(RowsOfPeople({"Pilot"}, {soldier, gunner}, Roster::Hostages).empty());
+}
+
 // An item away shows its condition as a figure on a grey ring, as a member away does; one at hand keeps the colours.
 TEST_F(Screens, AnItemAwayShowsItsConditionGrey)
 {
