@@ -27,9 +27,10 @@ const engine::Prefab Template(PlayersBullet::TemplatePath, [](Object& root) {
 
 } // namespace
 
-PlayersBullet& PlayersBullet::Fire(Vec3 muzzle, Object& from, Object* target, int damage, Place place)
+PlayersBullet& PlayersBullet::Fire(Vec3 muzzle, Object& from, Object* target, int damage, Place place,
+                                   std::string_view templatePath)
 {
-    Object& object = *engine::Prefab::Spawn(TemplatePath, place == Place::BelowShooter ? &from : from.Parent());
+    Object& object = *engine::Prefab::Spawn(templatePath, place == Place::BelowShooter ? &from : from.Parent());
     object.SetPosition(muzzle);
     object.SetRotation(from.Rotation());
     PlayersBullet& bullet = object.Add<PlayersBullet>();

@@ -22,10 +22,10 @@ public:
 
     // A new bullet from the muzzle. A bullet of the player hurts fighters; one of a fighter hurts the player too.
     // A bullet of the shooting script is made below its shooter, and flies in the world's space all the same; a
-    // fighter's is its sibling.
+    // fighter's is its sibling. Another template than the bullet's own must carry a sphere collider.
     enum class Place { BesideShooter, BelowShooter };
     static PlayersBullet& Fire(engine::Vec3 muzzle, engine::Object& shooter, engine::Object* target, int damage = 0,
-                               Place place = Place::BesideShooter);
+                               Place place = Place::BesideShooter, std::string_view templatePath = TemplatePath);
 
     Handle<engine::Object> currentTarget;
     // The target's fighter, when it has one, kept when the bullet first moves.

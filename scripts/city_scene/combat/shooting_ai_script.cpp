@@ -189,6 +189,8 @@ void ShootingAIScript::SetUpRole()
     auto* npc = Owner().Get<NPCCharacter>();
     if (!npc || !npc->Customization || !npc->CharacterData)
         return;
+    // The engine layer: the rig has no empty body object named for a sex to tell the female variant by; the figure is
+    // built in code with the body of its character's gender, so the character record picks the variant.
     const GenderType gender = npc->CharacterData->Gender();
     if (isPoliceShooter || isSwatShooter)
         CharacterGeneratorTovrenna().CreateOutfit_Police(npc->Customization->Edit(), gender);
@@ -410,7 +412,7 @@ void ShootingAIScript::CreateBulletAndShootAtTarget()
         currentShootingTarget && currentShootingTarget->IsActiveInScene() ? currentShootingTarget.Get() : nullptr;
     if (target && scenes.IfSceneIsNOTMain())
         Owner().LookAt({target->Position().x, Owner().Position().y, target->Position().z});
-    PlayersBullet::Fire(muzzle, Owner(), target, 0, PlayersBullet::Place::BelowShooter);
+    PlayersBullet::Fire(muzzle, Owner(), target, 0, PlayersBullet::Place::BelowShooter, bulletPrefab);
     if (RHDGameController* controller = RHDGameController::Instance())
         controller->StartPoliceChaseIfPoliceCarIsInScene();
 }
@@ -626,6 +628,8 @@ float FlatDistanceOf(Vec3 a, Vec3 b)
 
 } // namespace
 
+// An officer already making an arrest, or waiting to start one, is not sent a second time, a mend of an obvious fault:
+// two arrest routines on one officer would walk it to the car twice and put up two warnings for one stop.
 void ShootingAIScript::RandomlyArrestPlayer(bool openCarDoor)
 {
     if (!_isCurrentlyOpeningPlayersCar && !_isArrestStarting)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "scripts/city_scene/combat/players_bullet.h"
 #include "scripts/foundation/common.h"
 
 namespace engine {
@@ -58,6 +59,8 @@ public:
     // it is armed.
     Handle<engine::AudioSource> shootingSound;
     Handle<engine::AudioSource> bulletShellSound;
+    // The template of the player's bullets, which carries the trigger sphere the bullet meets bodies with.
+    std::string bulletPrefab = PlayersBullet::TemplatePath;
 
     Handle<engine::Object> currentShootingTarget;
     bool isCombatState = false;

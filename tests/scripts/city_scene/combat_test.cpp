@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
@@ -240,6 +241,16 @@ TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)
     const auto bullets = engine::World::FindAll<PlayersBullet>();
     ASSERT_EQ(bullets.size(), 1u);
     EXPECT_EQ(bullets.front()->Owner().Parent(), &player.Owner()) << "a bullet is made below its shooter";
+    // A shooter given another bullet template fires that one.
+    static const engine::Prefab tracer("Tests/TracerBullet", [](Object& root) {
+        root.SetName("Tracer");
+        root.Add<engine::Collider>(engine::ColliderShape::Sphere(0.06f), true);
+    });
+    shooter.bulletPrefab = "Tests/TracerBullet";
+    animator.ClipEvent.Raise(PlayerShootEventListener::EventName);
+    EXPECT_EQ(engine::World::FindAll<PlayersBullet>().size(), 2u);
+    EXPECT_TRUE(std::ranges::any_of(engine::World::FindAll<PlayersBullet>(),
+                                    [](PlayersBullet* bullet) { return bullet->Owner().Name() == "Tracer"; }));
     StepSeconds(0.6f);
     EXPECT_LT(AgentOf(ahead).currentHealth, 100);
     EXPECT_EQ(AgentOf(behind).currentHealth, 100);
