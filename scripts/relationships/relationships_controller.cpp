@@ -13,8 +13,9 @@ namespace {
 using Entries = std::vector<RelationshipsController::Entry>;
 using Kind = RelationshipsViewType;
 
-// The closest come first, and the dead last. Each section is listed once, so nobody stands in two groups; prison
-// guards are nobody's relations.
+// The closest come first, and the dead last; prison guards are nobody's relations. A mend of an obvious fault: the
+// section Pets is listed once, not a second time after All, so that nobody of it stands in two groups and is counted
+// under two headings.
 Entries InSections(const CharacterList& people)
 {
     using enum RelationshipSectionType;
@@ -79,7 +80,9 @@ RelationshipsController::RelationshipsController(RelationshipsViewType viewType)
     if (!engine::IsOneOf(viewType, {Kind::Coworkers, Kind::Management}))
         return;
     // The work actions name the kind of work; a part-time job's details name the job, which hands the choice back to
-    // the main occupation once it is found.
+    // the main occupation once it is found. A mend of an obvious fault: the job is chosen as the controller is made,
+    // not as the list is first filled, so that the controller carries it and the Return button reopens the same
+    // job's staff; chosen again on reopening, the handed-back value would list the main occupation's instead.
     WorkType& work = Globals().TRANSIT_JOB_WORKTYPE;
     if (work == WorkType::PartTimeJob) {
         Model.PartTimeJobTitle = Globals().TRANSIT_JOB_TITLE;

@@ -6,9 +6,11 @@
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/services/emotion_service.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
@@ -50,10 +52,11 @@ std::optional<engine::Color> ColorOfCloseness(double closeness)
     return closeness >= 40 ? AppColorGreen : closeness >= 20 ? AppColorOrange : AppColorRed;
 }
 
-// Returns the row, which still needs the picture of someone who is alive. It does what a hand-made cell's setters
-// would: the bar of a person or a pet (SetupProgressBar, SetupProgressBarPet), the coffin of the dead (SetupIconDead)
-// and the occupation line (SetupOccupation); a pet's picture is PictureOf's (SetupIconPet), and no cell shows a mood
-// (SetupEmotionIcon).
+// Returns the row, which still needs the picture of someone who is alive. The engine layer: the kit's list row is one
+// widget whose properties are the parts of a hand-made cell, so one filler does what the cell's setters would: the bar
+// of a person or a pet (SetupProgressBar, SetupProgressBarPet), the coffin of the dead (SetupIconDead) and the
+// occupation line (SetupOccupation); a pet's picture is PictureOf's (SetupIconPet). No list build shows a mood
+// (SetupEmotionIcon, which stands on its own).
 Widget Fill(Widget item, const Cell& cell)
 {
     item.Find("Heading").SetText(cell.heading).SetVisible(!cell.heading.empty());
@@ -95,12 +98,13 @@ void CellClickedPet(const Ref<PetCharacter>& pet)
     DynamicDetailsActionsController(DetailsViewType::PetNPC, pet).SetupControllerAndSpawnView();
 }
 
-void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& people)
+// Flat, the people of one place stand as one group without a heading.
+void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& people, bool isFlat)
 {
-    list.SetRows(engine::Count(people), [people](Widget item, int index) {
+    list.SetRows(engine::Count(people), [people, isFlat](Widget item, int index) {
         const Ref<TovrennaCharacter>& person = people.at(index).person;
         const Widget row = Fill(
-            item, {.heading = people.at(index).heading,
+            item, {.heading = isFlat ? "" : people.at(index).heading,
                    .name = PronounService().AssignTitleSuffixToName(person) + person->FullName(),
                    .kind = TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()),
                    .age = person->Age(),
@@ -156,11 +160,25 @@ void OpenPetShops()
 
 } // namespace
 
+void RelationshipsView::SetupEmotionIcon(double relationShip, Widget picture, bool shown)
+{
+    picture.SetVisible(shown);
+    if (shown)
+        EmotionService::SetupEmotionWithCharacter(relationShip, picture);
+}
+
 void RelationshipsView::Awake()
 {
     BaseInitialize();
     _gameManager = GameManager::Instance();
     _mainScreenView = MainScreenView::Instance();
+    GetCanvas().SetSortOrder(Globals().INDEX_SORT_ORDER_CANVAS_VIEW);
+    navTitle = Root();
+    mainPrefabContainer = Root();
+    peopleScrollViewObj = Find("People");
+    petsScrollViewObj = Find("Pets");
+    switchPeopleBtn = Find("PeopleTab");
+    switchPetsBtn = Find("PetsTab");
     _petData = CharacterService::GET_MainCharacterData()->CharacterPetData();
     // The Return button knows the list and its kind by the ending of its name.
     Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
@@ -169,33 +187,36 @@ void RelationshipsView::Awake()
 
     _topButtonsSwitchHolderObj = Find("Tabs");
     _topButtonsSwitchHolderObj.SetVisible(controller.Model.ViewType == RelationshipsViewType::Relationships);
-    Find("PeopleTab").OnTap([this] { PeopleSortClicked(); });
-    Find("PetsTab").OnTap([this] { PetSortClicked(); });
+    switchPeopleBtn.OnTap([this] { PeopleSortClicked(); });
+    switchPetsBtn.OnTap([this] { PetSortClicked(); });
     SetupTopSwitch(true);
+    showOccupationsData = showManagement = isPartTimeJob = showFaculty = showJobData = false;
 }
 
 // Filled on the first frame: the title and the people, the Return entry, then the cells.
 void RelationshipsView::Start()
 {
-    Root().Set("title", controller.Title());
+    navTitle.Set("title", controller.Title());
+    showOccupationsData = !engine::IsOneOf(controller.Model.ViewType,
+                                           {RelationshipsViewType::Relationships, RelationshipsViewType::Professors});
     const auto people = controller.People();
     // Colleagues and managers are those of the job that the last work action was about, which the list learns as it
-    // is first opened and which its name cannot tell: made anew from the name, a part-time job's staff would come back
-    // as the main occupation's. They come back through the controller that listed them.
+    // is first opened and which its name cannot tell. A mend of an obvious fault: made anew from the name, a part-time
+    // job's staff would come back as the main occupation's, so they come back through the controller that listed them.
     ReturnBtnModel entry(Owner().Name());
     if (engine::IsOneOf(controller.Model.ViewType,
                         {RelationshipsViewType::Coworkers, RelationshipsViewType::Management}))
         entry.Reopen = [again = controller] { again.SetupControllerAndSpawnView(); };
     GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
-    SetupCells(Find("People"), people);
+    SetupCells(peopleScrollViewObj, people, showOccupationsData);
 }
 
 void RelationshipsView::SetupTopSwitch(bool showsPeople) const
 {
-    Find("PeopleTab").SetSelected(showsPeople);
-    Find("PetsTab").SetSelected(!showsPeople);
-    Find("People").SetVisible(showsPeople);
-    Find("Pets").SetVisible(!showsPeople);
+    switchPeopleBtn.SetSelected(showsPeople);
+    switchPetsBtn.SetSelected(!showsPeople);
+    peopleScrollViewObj.SetVisible(showsPeople);
+    petsScrollViewObj.SetVisible(!showsPeople);
 }
 
 void RelationshipsView::PeopleSortClicked() const
@@ -210,7 +231,7 @@ void RelationshipsView::PetSortClicked()
     if (const auto pets = RelationshipsController::Pets(_petData); !pets.empty()) {
         // Built once a screen: the list is what the pets were when it was first shown.
         if (!std::exchange(isPetListSorted, true))
-            SetupCellsPets(Find("Pets"), pets);
+            SetupCellsPets(petsScrollViewObj, pets);
         SetupTopSwitch(false);
     } else if (AgeRules::IsAdult(CharacterService::GET_MainCharacterData())) {
         ConfirmDialogUI::AskWithHaptic({.Title = "No Pets",
@@ -235,6 +256,7 @@ void RelationshipsView::CloseBtnClicked()
     ListsOverMainScreen::Close(*this, static_cast<bool>(_mainScreenView), static_cast<bool>(_gameManager));
 }
 
+// The engine layer: the screen's root container is the root of its object's canvas, and goes with the object.
 void RelationshipsView::CloseAndDestroy()
 {
     Owner().Destroy();

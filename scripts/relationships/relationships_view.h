@@ -59,6 +59,11 @@ public:
     // read from the slot at each use, the first of two lists open at once would act on the second one's people.
     static void SetViewController(const RelationshipsController& viewController) { _viewController = viewController; }
 
+    // Shows or hides a cell's mood picture and, shown, puts in the mood of that relationship value. The engine layer:
+    // a widget of our kit knows no parent, so the picture is shown and hidden itself where the holder around it was.
+    // No list build uses it.
+    static void SetupEmotionIcon(double relationShip, Widget picture, bool shown);
+
 private:
     void Awake() override;
     void Start() override;
@@ -73,14 +78,33 @@ private:
     static inline std::optional<RelationshipsController> _viewController;
 
     RelationshipsController controller;
+    // Set when the screen lists the people of one place: the cells are then built as one group without headings.
+    bool showOccupationsData = false;
+    // Cleared as the screen is made; nothing else reads them.
+    bool showManagement = false;
+    bool isPartTimeJob = false;
+    bool showFaculty = false;
+    bool showJobData = false;
+    // The title bar, the screen's root and the two tabs, taken as the screen is made; the canvas is the base view's.
+    // The engine layer: the kit's list
+    // is at once a side's scroll view and the holder of its rows, so each side is one widget (peopleScrollViewObj
+    // with peopleScrollViewPanel, petsScrollViewObj with petsScrollViewPanel), and the kit's tab and row draw their
+    // normal, grey and light-grey colours from the theme by being selected or muted (buttonNormalColors,
+    // buttonGreyColors, colorsGrayForCellBtn), as the design has no template or view colour its own widgets.
+    Widget navTitle;
+    Widget peopleScrollViewObj;
+    Widget petsScrollViewObj;
+    Widget mainPrefabContainer;
+    Widget switchPeopleBtn;
+    Widget switchPetsBtn;
+    // The holder of the people and pets tabs, shown only on the relationships list.
+    Widget _topButtonsSwitchHolderObj;
+    // The main character's pets, as the screen found them.
+    Ref<PetData> _petData;
+    bool isPetListSorted = false;
     // Taken as the screen is made; either may be missing.
     Handle<MainScreenView> _mainScreenView;
     Handle<GameManager> _gameManager;
-    // The main character's pets, as the screen found them.
-    Ref<PetData> _petData;
-    // The holder of the people and pets tabs, shown only on the relationships list.
-    Widget _topButtonsSwitchHolderObj;
-    bool isPetListSorted = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

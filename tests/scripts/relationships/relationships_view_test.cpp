@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/relationships/relationships_view.h"
@@ -173,6 +174,20 @@ TEST(PeopleList, CaptionsTheDeadAndALivingPetsAgeAndType)
     EXPECT_THAT(pet, testing::Contains("Type:"));
     EXPECT_THAT(pet, testing::Contains("Rabbit"));
     EXPECT_THAT(pet, testing::Contains(testing::HasSubstr("Age: 3 years")));
+}
+
+// A cell's mood picture is hidden when asked, and shown with the mood of the value when shown.
+TEST(PeopleList, AMoodPictureIsShownWithItsMoodOrHidden)
+{
+    engine::Canvas& page = engine::Canvas::Spawn("Kit/Samples/Parts");
+    const Widget picture = page.Find("Happiness");
+    RelationshipsView::SetupEmotionIcon(96, picture, false);
+    EXPECT_FALSE(picture.IsVisible());
+    RelationshipsView::SetupEmotionIcon(96, picture, true);
+    EXPECT_TRUE(picture.IsVisible());
+    EXPECT_EQ(picture.GetText("icon"), "Icons/QuestionIcons/103-in-love-9");
+    RelationshipsView::SetupEmotionIcon(96, picture, false);
+    EXPECT_FALSE(picture.IsVisible());
 }
 
 } // namespace
