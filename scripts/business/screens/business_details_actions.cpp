@@ -1,5 +1,6 @@
 #include "scripts/business/screens/business_details_actions.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
@@ -7,6 +8,7 @@
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/screens/business_screen_steps.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -198,9 +200,28 @@ void BusinessProductDetailsActionsController::SetupControllerAndSpawnView() cons
 
 void BusinessProductDetailsActionsView::Awake()
 {
-    BaseInitialize();
+    canvas = &GetCanvas();
+    canvas->SetSortOrder(Globals().INDEX_SORT_ORDER_CANVAS_VIEW);
+    // Each fact line carries its own label, which the template writes, beside the value that the view writes.
+    mainTitleTxt = Root();
+    titleTxt = Find("Name");
+    lineDetailTitleTxt_01 = lineDetailValueTxt_01 = Find("Line1");
+    lineDetailTitleTxt_02 = lineDetailValueTxt_02 = Find("Line2");
+    lineDetailTitleTxt_03 = lineDetailValueTxt_03 = Find("Line3");
+    lineDetailTitleTxt_04 = lineDetailValueTxt_04 = Find("Line4");
+    lineDetailTitleTxt_05 = lineDetailValueTxt_05 = Find("Line5");
+    scrollViewPanelActions = Find("Actions");
+    scrollViewHolder = Find("Body");
+    iconImg = Find("Icon");
+    sharePictureHolder = Find("SharePicture");
+    // The click of an action sounds from the screen's own source.
+    Owner().Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessProductDetailsActionsView::Start()
+{
     InitData();
     SetupView();
     SetupTableCells();
@@ -214,7 +235,7 @@ void BusinessProductDetailsActionsView::InitDataAndSetupView()
 
 void BusinessProductDetailsActionsView::InitData()
 {
-    interactionsStructureData = Menus().GetInteractions_BusinessProduct();
+    _interactionsStructureData = Menus().GetInteractions_BusinessProduct();
 }
 
 void BusinessProductDetailsActionsView::SetupView()
@@ -222,19 +243,19 @@ void BusinessProductDetailsActionsView::SetupView()
     BusinessProductService products;
     BusinessDataService businessDataService;
     const BusinessProduct& product = *model.BusinessProductInUse;
-    Find("Icon").SetImage(product.IconImg());
-    Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
-    Find("Line1").SetText(businessDataService.ShortestPrice(product.Price()));
-    Find("Line2").SetText(businessDataService.Money(product.TotalSales()));
-    Find("Line3").SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
-    Find("Line4").SetText(fmt::format("{}%", products.GetProductQuality(product)));
-    Find("Line5").SetText(fmt::format("{}/10", products.GetProductRating(product)));
+    iconImg.SetImage(product.IconImg());
+    titleTxt.SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
+    lineDetailValueTxt_01.SetText(businessDataService.ShortestPrice(product.Price()));
+    lineDetailValueTxt_02.SetText(businessDataService.Money(product.TotalSales()));
+    lineDetailValueTxt_03.SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
+    lineDetailValueTxt_04.SetText(fmt::format("{}%", products.GetProductQuality(product)));
+    lineDetailValueTxt_05.SetText(fmt::format("{}/10", products.GetProductRating(product)));
 }
 
 void BusinessProductDetailsActionsView::SetupTableCells()
 {
     FillActions(
-        Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index); }, true);
+        scrollViewPanelActions, _interactionsStructureData, [this](int index) { CellClicked(index); }, true);
 }
 
 void BusinessProductDetailsActionsView::OnEnable()
@@ -256,12 +277,28 @@ void BusinessProductDetailsActionsView::CloseAndDestroy()
     Owner().Destroy();
 }
 
+void BusinessProductDetailsActionsView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessProductDetailsActionsView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessProductDetailsActionsView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
+}
+
 void BusinessProductDetailsActionsView::CellClicked(int index)
 {
-    Tap();
-    InteractionsService::Instance();
+    VibrationService::Instance().VibrateHaptic();
+    SoundService::Instance().PlaySoundFromGameObjectAudioSource(Owner());
+    InteractionsService::OnTaggedObject();
     InteractionsService::ExecuteInteractionActivity_BusinessProduct(
-        interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse, Owner().Parent());
+        _interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse, Owner().Parent());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

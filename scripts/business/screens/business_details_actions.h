@@ -75,22 +75,24 @@ public:
     BusinessProductDetailsActionsModel Model;
 };
 
-// One product: its price, sales, stock, quality and rating, and its six actions.
-class BusinessProductDetailsActionsView : public BaseView {
+// One product: its price, sales, stock, quality and rating, and its six actions. A bare view, without a view base: it
+// shows at once, is not among the open views that the game manager closes, and gives its place in the stack back by
+// its close button.
+class BusinessProductDetailsActionsView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
     // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
     // a plainly wrong result mended.
     static void SetViewController(const BusinessProductDetailsActionsController& controller)
     {
-        _viewController = controller;
+        viewController = controller;
     }
     // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
     // ended, and the files of its people could never be swept.
-    ~BusinessProductDetailsActionsView() override { _viewController.reset(); }
+    ~BusinessProductDetailsActionsView() override { viewController.reset(); }
 
 private:
-    static inline std::optional<BusinessProductDetailsActionsController> _viewController;
+    static inline std::optional<BusinessProductDetailsActionsController> viewController;
 
 public:
     explicit BusinessProductDetailsActionsView(BusinessProductDetailsActionsModel model) : model(std::move(model)) {}
@@ -98,18 +100,39 @@ public:
     // Reads the actions and the product's figures again, keeping the grid as it is.
     void InitDataAndSetupView();
 
+    // The close and share controls. A captured picture goes into the share picture holder; a failed capture leaves it
+    // as it was.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
+
 private:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void InitData();
     void SetupView();
     void SetupTableCells();
     void CellClicked(int index);
-    void CloseBtnClicked();
     void CloseAndDestroy();
 
+    // The template's parts, bound by name when the view is made. The screen's title and the five labels are the
+    // template's own, which no code writes. The engine layer: the action grid makes its cells from the tile it holds
+    // itself, so the view keeps no cell of its own to copy (_cell).
+    Widget mainTitleTxt;
+    Widget titleTxt;
+    Widget lineDetailTitleTxt_01, lineDetailTitleTxt_02, lineDetailTitleTxt_03, lineDetailTitleTxt_04,
+        lineDetailTitleTxt_05;
+    Widget lineDetailValueTxt_01, lineDetailValueTxt_02, lineDetailValueTxt_03, lineDetailValueTxt_04,
+        lineDetailValueTxt_05;
+    Widget scrollViewPanelActions;
+    Widget scrollViewHolder;
+    Widget iconImg;
+    engine::Canvas* canvas = nullptr;
+    Widget sharePictureHolder;
+
     BusinessProductDetailsActionsModel model;
-    MenuEntries interactionsStructureData;
+    MenuEntries _interactionsStructureData;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -10,6 +10,7 @@
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/character/character_service.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/object_helpers.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -264,19 +265,6 @@ void BusinessProductIngredientsStockPopupView::Discard()
     Owner().Destroy();
 }
 
-namespace {
-std::optional<BusinessProductReviewsController>& BusinessProductReviewsViewController()
-{
-    static std::optional<BusinessProductReviewsController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessProductReviewsView::SetViewController(const BusinessProductReviewsController& controller)
-{
-    BusinessProductReviewsViewController() = controller;
-}
-
 void BusinessProductReviewsController::SetupControllerAndSpawnView() const
 {
     BusinessProductReviewsView::SetViewController(*this);
@@ -285,15 +273,41 @@ void BusinessProductReviewsController::SetupControllerAndSpawnView() const
 
 void BusinessProductReviewsView::Awake()
 {
-    // The reviews close quietly: a buzz, and the screen gives its place in the stack back.
-    Find("Close").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    });
-    Shares(*this);
+    canvas = &GetCanvas();
+    canvas->SetSortOrder(Globals().INDEX_SORT_ORDER_CANVAS_VIEW);
+    panel = Find("Reviews");
+    sharePictureHolder = Find("SharePicture");
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessProductReviewsView::Start()
+{
     InitData();
     SetupCells();
+}
+
+// The reviews close quietly: a buzz, and the screen gives its place in the stack back.
+void BusinessProductReviewsView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+void BusinessProductReviewsView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessProductReviewsView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessProductReviewsView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessProductReviewsView::InitData()
@@ -305,31 +319,20 @@ void BusinessProductReviewsView::InitData()
     if (reviews.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("No Reviews", "You don't have any reviews at the moment.");
     for (const auto& review : reviews)
-        cellViews.push_back({review->StarsCount(), review->ReviewTxt()});
+        _cellViews.push_back({review->StarsCount(), review->ReviewTxt()});
 }
 
 void BusinessProductReviewsView::SetupCells()
 {
-    Find("Reviews").SetRows(engine::Count(cellViews), [this](Widget row, int index) {
-        const CellView& cell = cellViews.at(index);
+    panel.SetRows(engine::Count(_cellViews), [this](Widget row, int index) {
+        const CellView& cell = _cellViews.at(index);
         row.SetName(fmt::format("Review{}", index)).SetText(cell.reviewTxt);
-        // A count outside one to five leaves the stars as they are drawn.
-        if (cell.starsCount >= 1 && cell.starsCount <= 5)
-            row.Set("stars", cell.starsCount);
+        // A count outside one to five leaves the five stars the card is drawn with; a card used again for such a review
+        // is given them back.
+        const bool counted = cell.starsCount >= 1 && cell.starsCount <= 5;
+        for (int star = 0; star < 5; ++star)
+            row.Find(fmt::format("Star{}", star)).SetVisible(!counted || star < cell.starsCount);
     });
-}
-
-namespace {
-std::optional<BusinessProductSettingsPopupController>& BusinessProductSettingsPopupViewController()
-{
-    static std::optional<BusinessProductSettingsPopupController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessProductSettingsPopupView::SetViewController(const BusinessProductSettingsPopupController& controller)
-{
-    BusinessProductSettingsPopupViewController() = controller;
 }
 
 void BusinessProductSettingsPopupController::SetupControllerAndSpawnView() const
@@ -340,25 +343,54 @@ void BusinessProductSettingsPopupController::SetupControllerAndSpawnView() const
 
 void BusinessProductSettingsPopupView::Awake()
 {
-    BaseInitialize(0.1f);
-    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
-    const BusinessProduct& product = *model.AccessingBusinessProduct;
-    Find("ProductName").SetText(product.Name());
-    Find("ProductPrice").SetText(BusinessProductService().Exact(product.Price()).ToString());
+    productNameField = Find("ProductName");
+    productPriceField = Find("ProductPrice");
+    sharePictureHolder = Find("SharePicture");
     Find("Save").OnTap([this] { MainBtnClicked(); });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    Shares(*this);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessProductSettingsPopupView::Start()
+{
+    BaseInitialize(0.1f);
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
+    const BusinessProduct& product = *model.AccessingBusinessProduct;
+    productNameField.SetText(product.Name());
+    productPriceField.SetText(BusinessProductService().Exact(product.Price()).ToString());
+}
+
+void BusinessProductSettingsPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
+}
+
+void BusinessProductSettingsPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessProductSettingsPopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessProductSettingsPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessProductSettingsPopupView::MainBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
-    const std::string name = Find("ProductName").TypedText();
+    const std::string name = productNameField.TypedText();
     if (name.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Name", "Choose your product name.");
-    if (!businessData)
+    // A mend of an obvious fault: with no business open in the office there is no list to walk, and the popup stays
+    // open as when the product is not in the list, rather than failing on an empty record.
+    if (!_businessData)
         return;
-    const auto& products = businessData->BusinessProductsList();
+    const auto& products = _businessData->BusinessProductsList();
     const auto own = std::ranges::find(products, model.AccessingBusinessProduct->UID(), &BusinessProduct::UID);
     if (own == products.end())
         return;
@@ -373,19 +405,6 @@ void BusinessProductSettingsPopupView::MainBtnClicked()
     Owner().Destroy();
 }
 
-namespace {
-std::optional<BusinessPromoteProductPopupController>& BusinessPromoteProductPopupViewController()
-{
-    static std::optional<BusinessPromoteProductPopupController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessPromoteProductPopupView::SetViewController(const BusinessPromoteProductPopupController& controller)
-{
-    BusinessPromoteProductPopupViewController() = controller;
-}
-
 void BusinessPromoteProductPopupController::SetupControllerAndSpawnView() const
 {
     BusinessPromoteProductPopupView::SetViewController(*this);
@@ -394,16 +413,42 @@ void BusinessPromoteProductPopupController::SetupControllerAndSpawnView() const
 
 void BusinessPromoteProductPopupView::Awake()
 {
-    BaseInitialize(0.1f);
+    adsCostPerUserTxt = Find("AdsCostPerUser");
+    totalBudgetCostTxt = Find("TotalBudgetCost");
+    dedicatedBudgetAmountField = Find("DedicatedBudgetAmount");
+    sharePictureHolder = Find("SharePicture");
     Find("StartPromotion").OnTap([this] { StartPromotionBtnClicked(); });
-    Find("Close").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        Owner().Destroy();
-    });
-    Shares(*this);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessPromoteProductPopupView::Start()
+{
+    BaseInitialize(0.1f);
 }
 
 // What a campaign costs and brings is not settled yet: the button answers nothing.
 void BusinessPromoteProductPopupView::StartPromotionBtnClicked() {}
+
+void BusinessPromoteProductPopupView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    Owner().Destroy();
+}
+
+void BusinessPromoteProductPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessPromoteProductPopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessPromoteProductPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
+}
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/popups/view/base_popup_view.h"
@@ -110,20 +112,33 @@ public:
 class BusinessProductReviewsView : public UIView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const BusinessProductReviewsController& controller);
+    static void SetViewController(const BusinessProductReviewsController& controller) { _viewController = controller; }
     struct CellView {
         int starsCount = 0;
         std::string reviewTxt;
     };
 
-    const std::vector<CellView>& Cells() const { return cellViews; }
+    const std::vector<CellView>& Cells() const { return _cellViews; }
+
+    // The close and share controls. A captured picture goes into the share picture holder; a failed capture leaves it
+    // as it was.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
+    void Start() override;
     void InitData();
     void SetupCells();
 
-    std::vector<CellView> cellViews;
+    // The template's parts, bound by name when the view is made. The engine layer: the list of reviews makes its rows
+    // from the card it holds itself, so the row template is the list's own rather than the panel's first child.
+    Widget panel;
+    engine::Canvas* canvas = nullptr;
+    Widget sharePictureHolder;
+    std::vector<CellView> _cellViews;
+    static inline std::optional<BusinessProductReviewsController> _viewController;
 };
 
 // Renames a product; its price is changed on the mark-up screen.
@@ -145,15 +160,29 @@ public:
 class BusinessProductSettingsPopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const BusinessProductSettingsPopupController& controller);
+    static void SetViewController(const BusinessProductSettingsPopupController& controller)
+    {
+        _viewController = controller;
+    }
     explicit BusinessProductSettingsPopupView(BusinessProductSettingsPopupModel model) : model(std::move(model)) {}
+
+    void MainBtnClicked();
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
-    void MainBtnClicked();
+    void Start() override;
+
+    // The template's parts, bound by name when the popup is made.
+    Widget productNameField;
+    Widget productPriceField;
+    Widget sharePictureHolder;
+    Ref<BusinessData> _businessData;
+    static inline std::optional<BusinessProductSettingsPopupController> _viewController;
 
     BusinessProductSettingsPopupModel model;
-    Ref<BusinessData> businessData;
 };
 
 // The promotion form of a product. Its start button has no effect: what a campaign would cost and bring is not part
@@ -172,11 +201,26 @@ public:
 class BusinessPromoteProductPopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const BusinessPromoteProductPopupController& controller);
+    static void SetViewController(const BusinessPromoteProductPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+    void StartPromotionBtnClicked();
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
-    void StartPromotionBtnClicked();
+    void Start() override;
+
+    // The template's parts, bound by name when the popup is made. No code fills or reads the first three.
+    Widget adsCostPerUserTxt;
+    Widget totalBudgetCostTxt;
+    Widget dedicatedBudgetAmountField;
+    Widget sharePictureHolder;
+    static inline std::optional<BusinessPromoteProductPopupController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -19,6 +20,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
@@ -321,6 +323,26 @@ TEST(BusinessProductScreens, AProductsSheetShowsPriceSalesStockQualityAndRating)
     }
 }
 
+// The product's sheet stands at once, with no fade in and no place among the announced views, and its actions click
+// from the screen's own sound source.
+TEST(BusinessProductScreens, AProductsSheetShowsAtOnceAndClicksFromItsOwnSource)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*business, 120);
+    BusinessProductDetailsActionsController(product).SetupControllerAndSpawnView();
+    test::StepFrames(1);
+    auto* details = engine::World::Find<BusinessProductDetailsActionsView>();
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->GetCanvas().Alpha(), 1);
+    EXPECT_FALSE(details->BaseModel()) << "the sheet is no announced view";
+    const auto* source = details->Owner().Get<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->Clip(), SoundService::FindClip(Sounds::Button));
+    details->Owner().Destroy();
+    test::StepFrames(2);
+}
+
 // The picture shared from a product's sheet is shown on the sheet itself.
 TEST(BusinessProductScreens, AProductsSheetShowsThePictureItShared)
 {
@@ -558,11 +580,16 @@ TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
     test::StepFrames(20);
     auto& reviews = Shown<BusinessProductReviewsView>();
     ASSERT_EQ(reviews.Cells().size(), 4u);
-    EXPECT_TRUE(test::Shows("★☆☆☆☆"));
-    EXPECT_TRUE(test::Shows("★★★☆☆"));
-    // Five stars, and a count of none that keeps the five stars the card is drawn with.
     EXPECT_EQ(reviews.Find("Reviews").RowCount(), 4);
-    EXPECT_FALSE(test::Shows("☆☆☆☆☆"));
+    // One, three and five stars shown, the rest hidden, and a count of none that keeps the five the card is drawn with.
+    const int shownStars[] = {1, 3, 5, 5};
+    for (int index = 0; index < 4; ++index) {
+        const engine::Widget row = reviews.Find("Reviews").Find(fmt::format("Review{}", index));
+        for (int star = 0; star < 5; ++star)
+            EXPECT_EQ(row.Find(fmt::format("Star{}", star)).IsVisible(), star < shownStars[index])
+                << "review " << index << " star " << star;
+    }
+    EXPECT_FALSE(test::Shows("☆"));
 }
 
 // Ten new reviews replace the old: the ten star counts are drawn first, then each review's text from its rating's list.

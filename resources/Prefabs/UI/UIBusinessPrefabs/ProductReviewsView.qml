@@ -11,12 +11,18 @@ Screen {
         Card {
             id: review
 
-            property int stars: 5
             property alias text: words.text
 
             Layout.fillWidth: true
 
-            Label { Layout.fillWidth: true; text: "★".repeat(review.stars) + "☆".repeat(5 - review.stars); color: Theme.gold; size: Theme.large }
+            // Five stars; the view hides those past the review's count.
+            Row {
+                Repeater {
+                    model: 5
+
+                    Label { objectName: "Star" + index; text: "★"; color: Theme.gold; size: Theme.large }
+                }
+            }
             Label { id: words; Layout.fillWidth: true }
         }
     }

@@ -11,8 +11,9 @@ Popup {
     SectionHeader { text: "Product Name" }
     TextField { objectName: "ProductName"; placeholder: "Enter a product name"; maxLength: 28 }
     SectionHeader { text: "Price" }
-    // Saving renames the product and never reads a price: a field open to typing would take a new price and then
-    // report the settings changed while the old price stays. So the price is shown here, shut, with where it is set.
+    // A mend of an obvious fault: saving renames the product and never reads a price, so a field open to typing would
+    // take a new price and then report the settings changed while the old price stays, a failure reported as success.
+    // So the price is shown here, shut, with where it is set.
     TextField { objectName: "ProductPrice"; numeric: true; maxLength: 12; enabled: false }
     Label { Layout.fillWidth: true; text: "The price is set on the Price Mark Up screen."; size: Theme.small; muted: true }
     SharedPicture { objectName: "SharePicture" }
