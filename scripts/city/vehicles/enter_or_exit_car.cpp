@@ -193,14 +193,6 @@ void EnterOrExitCar::Awake()
     policeSirenBtn.OnTap([this] { SirenBtnClicked(); });
     HideDrivingControls();
     stealCarHolder.SetVisible(false);
-    // A taxi's passenger getting in or out holds the car still.
-    engine::MessageBus::Listen(*this, "StopCar", "StopCar", [this](const std::string&, const std::string&) {
-        if (!car)
-            return;
-        if (auto* body = car->Get<engine::RigidBody>())
-            body->SetKinematic(true);
-        DisableDriving();
-    });
     VehicleCollisionHelper::CarWrecked.Subscribe(*this, [this](Object& wreck) {
         if (IsDriving() && car.Get() == &wreck)
             ShowCarWrecked();
@@ -215,6 +207,14 @@ void EnterOrExitCar::OnDestroy()
 
 void EnterOrExitCar::Start()
 {
+    // A taxi's passenger getting in or out holds the car still.
+    engine::MessageBus::Listen(*this, "StopCar", "StopCar", [this](const std::string&, const std::string&) {
+        if (!car)
+            return;
+        if (auto* body = car->Get<engine::RigidBody>())
+            body->SetKinematic(true);
+        DisableDriving();
+    });
     if (const PlayerCharacter* figure = Player())
         _playerObject = figure->GetPlayerObject();
     if (Object* camera = engine::World::FindByTag("FollowCamera"))
@@ -916,6 +916,8 @@ void EnterOrExitCar::ExitPlayerFromCar()
     Object& figure = player->Owner();
     figure.SetLocalScale(Vec3(1));
     const VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>();
+    // A car with no entry point sets the figure down four metres to its side, as leaving a car without a seat does, a
+    // mend of an obvious fault: there is no place at its door to put the figure, which would stay hidden in the car.
     figure.SetPosition(helper && helper->carEntryExitPos ? helper->carEntryExitPos->Position()
                                                          : car->Position() + Vec3(4, 0, 0));
     figure.SetActive(true);

@@ -209,9 +209,12 @@ void VehicleCollisionHelper::AddDamageToCar()
 }
 
 // Only the car the player drives takes harm, never from the ground it runs on and never from a mere touch. That car
-// is the one at the wheel now: a car keeps its drivable tag whoever sits in it, so the tag cannot tell. The town's
-// roads and pavements lie on one slab tagged "Ground", whose name is neither "road" nor "square sidewalk": without
-// the tag, every bump of the wheels on it would cost the car health.
+// is the one at the wheel now: a car keeps its drivable tag whoever sits in it, so the tag cannot tell. No player's
+// object is captured when the car is made (_playerObject), a mend of an obvious fault: the town's cars are made before
+// anyone drives them, when the player's object is the walking figure or none, so a capture then would never be the
+// car and the player's own car would never take harm from a crash; the car driven at the moment of the crash is asked.
+// The town's roads and pavements lie on one slab tagged "Ground", whose name is neither "road" nor "square sidewalk":
+// without the tag, every bump of the wheels on it would cost the car health.
 void VehicleCollisionHelper::OnContact(const engine::Contact& contact)
 {
     if (!contact.other)
