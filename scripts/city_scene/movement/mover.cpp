@@ -196,6 +196,9 @@ void Mover::MoveToCursorAndInteract()
     }
     if (!navMeshAgent)
         return;
+    // A switched-off agent is switched on before the mesh is asked, not only when it stands on the mesh, a mend of an
+    // obvious fault: an agent that is off is on no mesh, so under that test it would never come on again, and a figure
+    // set down beside a car with its agent off, which waits for its mover to switch it on, would never walk again.
     if (!navMeshAgent->IsEnabled())
         navMeshAgent->SetEnabled(true);
     if (!navMeshAgent->IsOnNavMesh())
