@@ -100,14 +100,9 @@ void UniqueProfessionWarlordProcessorManager::InitiateContract(const std::string
         return;
     if (*_contractViewTypeInUse == PMCContractViewType::ActiveMission) {
         const auto type = _missionOrContractInUse->ActiveMissionType();
-        const auto mission = type == PMCActiveMissionType::RivalBattleAttack
-                                 ? Ref<WarlordInteractiveScenario>()
-                                 : ActiveMissions::CreateOffer(_missionOrContractInUse);
-        if (!mission) {
+        if (type == PMCActiveMissionType::RivalBattleAttack ||
+            !ActiveMissions::LoadAndShowStartPopup(_missionOrContractInUse))
             ResetContractInUse();
-            return;
-        }
-        mission->LoadAndShowStartPopup();
         return;
     }
     OfferPassive({});
@@ -132,8 +127,7 @@ void UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission(
         OfferPassive(interaction);
         return;
     }
-    if (const auto mission = ActiveMissions::CreateOffer(missionOrContract))
-        mission->LoadAndShowStartPopup();
+    ActiveMissions::LoadAndShowStartPopup(missionOrContract);
 }
 
 void UniqueProfessionWarlordProcessorManager::InitializeInteractiveMission(

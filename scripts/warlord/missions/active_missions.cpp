@@ -41,7 +41,35 @@ Ref<WarlordInteractiveScenario> CreateOffer(const Ref<PMCMissionOrContract>& con
 
 Ref<WarlordInteractiveScenario> CreateOnStage(const Ref<PMCMissionOrContract>& contract, WarlordMissionStage stage)
 {
-    return contract ? ByType(contract->ActiveMissionType(), contract, std::move(stage)) : nullptr;
+    if (!contract)
+        return nullptr;
+    return ByType(
+        contract->ActiveMissionType(), contract, std::move(stage.routineHost), std::move(stage.cameraCutsceneObj),
+        std::move(stage.cameraPositionsHolderObj), std::move(stage.movePositionsHolderObj), std::move(stage.npcObj),
+        std::move(stage.playerChar), std::move(stage.npcAlliesObjects), std::move(stage.npcEnemiesObjects),
+        std::move(stage.npcNeutralObjects), std::move(stage.npcAlliesPositions), std::move(stage.npcEnemiesPositions),
+        std::move(stage.npcNeutralPositions), std::move(stage.explosionPrefab));
+}
+
+bool LoadAndShowStartPopup(const Ref<PMCMissionOrContract>& contract)
+{
+    if (!contract)
+        return false;
+    using enum PMCActiveMissionType;
+    switch (contract->ActiveMissionType()) {
+    case HostageRescue: New<ActiveMissionHostageRescue>(contract)->LoadAndShowStartPopup(); return true;
+    case TankBattle: New<ActiveMissionTankBattle>(contract)->LoadAndShowStartPopup(); return true;
+    case HelicopterEscape: New<ActiveMissionHelicopterEscape>(contract)->LoadAndShowStartPopup(); return true;
+    case Assassination: New<ActiveMissionAssassination>(contract)->LoadAndShowStartPopup(); return true;
+    case Sabotage: New<ActiveMissionSabotage>(contract)->LoadAndShowStartPopup(); return true;
+    case Defense: New<ActiveMissionDefense>(contract)->LoadAndShowStartPopup(); return true;
+    case Escort: New<ActiveMissionEscort>(contract)->LoadAndShowStartPopup(); return true;
+    case HelicopterExtraction: New<ActiveMissionHelicopterExtraction>(contract)->LoadAndShowStartPopup(); return true;
+    case Reconnaissance: New<ActiveMissionReconnaissance>(contract)->LoadAndShowStartPopup(); return true;
+    case RivalBattleAttack: New<ActiveMissionBattleAttack>(contract)->LoadAndShowStartPopup(); return true;
+    case None: return false;
+    }
+    return false;
 }
 
 bool IsPlayedOnStage(PMCActiveMissionType type)

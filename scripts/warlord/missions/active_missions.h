@@ -15,6 +15,8 @@ namespace ActiveMissions {
 
 // The offer form of a mission of that kind, or null for a kind without a class.
 Ref<WarlordInteractiveScenario> CreateOffer(const Ref<PMCMissionOrContract>& contract);
+// The offer form of a mission of that kind builds, queues and opens its start popup; false for a kind without a class.
+bool LoadAndShowStartPopup(const Ref<PMCMissionOrContract>& contract);
 // The stage form, made by the contract processor once the set stands; null for a kind without a class.
 Ref<WarlordInteractiveScenario> CreateOnStage(const Ref<PMCMissionOrContract>& contract, WarlordMissionStage stage);
 
@@ -33,7 +35,7 @@ public:
     // The bullet's first contact: true when it met the marked target.
     static inline Event<bool> BulletHitTarget;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
@@ -52,8 +54,7 @@ public:
     PMCContractRiskType RiskLevelOfMission() const { return _riskLevelOfMission; }
 
 private:
-    std::string_view ClassName() const override { return "ActiveMissionAssassination"; }
-    std::string_view DisposalName() const override { return ClassName(); }
+    std::string_view DisposalName() const override { return "ActiveMissionAssassination"; }
     Routine StartCrawling(Handle<NPCCharacter> npc);
     Routine MakeShot();
 
@@ -70,13 +71,10 @@ class ActiveMissionBattleAttack : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
-
-private:
-    std::string_view ClassName() const override { return "ActiveMissionBattleAttack"; }
 };
 
 // The company's tanks fight the enemy's by themselves; the battle bar decides.
@@ -86,13 +84,12 @@ public:
 
     static inline Event<bool> MissionFinished;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
 
 private:
-    std::string_view ClassName() const override { return "ActiveMissionTankBattle"; }
-    std::string_view DisposalName() const override { return ClassName(); }
+    std::string_view DisposalName() const override { return "ActiveMissionTankBattle"; }
 };
 
 // A helicopter lifts off and flies for the border while launchers fire at it; the player dodges with a slider.
@@ -106,7 +103,7 @@ public:
     static inline Event<bool> HelicopterPassedBorder;
     static inline Event<bool> MissionFinished;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
@@ -116,8 +113,7 @@ public:
     int skillOfMissionNPC = 0;
 
 private:
-    std::string_view ClassName() const override { return "ActiveMissionHelicopterEscape"; }
-    std::string_view DisposalName() const override { return ClassName(); }
+    std::string_view DisposalName() const override { return "ActiveMissionHelicopterEscape"; }
     Routine DelayShowMovementSlider();
 };
 
@@ -130,7 +126,7 @@ public:
     static inline Event<> OpenHostageDoor;
     static inline Event<bool> MissionFinished;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
@@ -160,8 +156,7 @@ public:
     int skillOfMissionNPC = 0;
 
 private:
-    std::string_view ClassName() const override { return "ActiveMissionHostageRescue"; }
-    std::string_view DisposalName() const override { return ClassName(); }
+    std::string_view DisposalName() const override { return "ActiveMissionHostageRescue"; }
     NPCCharacter* Lead() const;
     NPCCharacter* Hostage() const;
     void WalkLeadTo(int point, int gait);
@@ -179,13 +174,10 @@ public:
 
     static inline Event<bool> MissionFinished;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
-
-private:
-    std::string_view ClassName() const override { return "ActiveMissionDefense"; }
 };
 
 class ActiveMissionEscort : public WarlordInteractiveScenario {
@@ -195,7 +187,7 @@ public:
     static inline Event<> TurnOnVehicle;
     static inline Event<bool> MissionFinished;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
@@ -210,9 +202,6 @@ public:
     int skillOfMissionNPC = 0;
     // The units of the drive, which the escort starts empty and nothing fills yet.
     std::vector<Ref<PMCUnit>> _unitsInUse;
-
-private:
-    std::string_view ClassName() const override { return "ActiveMissionEscort"; }
 };
 
 // The helicopter extraction and the reconnaissance are one mission under two names: a captured doctor, an outpost,
@@ -228,7 +217,7 @@ public:
     static inline Event<> TurnOnHelicopter;
     static inline Event<bool> MissionFinished;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
@@ -249,17 +238,12 @@ public:
     int skillOfMissionNPC = 0;
     // The units of the drive, which both forms start empty and nothing fills: the deployed units are the mission's.
     std::vector<Ref<PMCUnit>> _unitsInUse;
-
-private:
-    std::string_view ClassName() const override { return Name::ClassName; }
 };
 
 struct HelicopterExtractionName {
-    static constexpr const char* ClassName = "ActiveMissionHelicopterExtraction";
     static const char* ScenarioName();
 };
 struct ReconnaissanceName {
-    static constexpr const char* ClassName = "ActiveMissionReconnaissance";
     static const char* ScenarioName();
 };
 
@@ -269,7 +253,15 @@ using ActiveMissionReconnaissance = CapturedDoctorMission<ReconnaissanceName>;
 class ActiveMissionSabotage : public WarlordInteractiveScenario {
 public:
     explicit ActiveMissionSabotage(Ref<PMCMissionOrContract> contract);
-    ActiveMissionSabotage(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+    ActiveMissionSabotage(Ref<PMCMissionOrContract> contract, Handle<engine::Component> routineHost,
+                          Handle<engine::Object> cameraCutsceneObj, Handle<engine::Object> cameraPositionsHolderObj,
+                          Handle<engine::Object> movePositionsHolderObj, Handle<engine::Object> npcTemplateObj,
+                          Handle<PlayerCharacter> playerChar, std::vector<Handle<engine::Object>> npcAlliesObjects,
+                          std::vector<Handle<engine::Object>> npcEnemiesObjects,
+                          std::vector<Handle<engine::Object>> npcNeutralObjects,
+                          std::vector<Handle<engine::Object>> npcAlliesPositions,
+                          std::vector<Handle<engine::Object>> npcEnemiesPositions,
+                          std::vector<Handle<engine::Object>> npcNeutralPositions, std::string explosionPrefab);
 
     static inline Event<> TurnOnHelicopter;
     static inline Event<> TurnOnVehicle;
@@ -277,7 +269,7 @@ public:
     static inline Event<engine::Object*> ShootTank;
     static inline Event<bool> MissionFinished;
 
-    void LoadAndShowStartPopup() override;
+    void LoadAndShowStartPopup();
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
@@ -333,7 +325,6 @@ public:
     int skillOfMissionNPC = 0;
 
 private:
-    std::string_view ClassName() const override { return "ActiveMissionSabotage"; }
     void LeadOn(const char* step);
     void SucceedAtOnce(const char* step);
     NPCCharacter* Soldier() const;

@@ -284,9 +284,22 @@ ActiveMissionSabotage::ActiveMissionSabotage(Ref<PMCMissionOrContract> contract)
 {}
 
 // The sabotage's set would play its steps from the start; it listens to no start or result of the popup.
-ActiveMissionSabotage::ActiveMissionSabotage(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage), HearsNothing{})
+ActiveMissionSabotage::ActiveMissionSabotage(
+    Ref<PMCMissionOrContract> contract, Handle<engine::Component> routineHost, Handle<engine::Object> cameraCutsceneObj,
+    Handle<engine::Object> cameraPositionsHolderObj, Handle<engine::Object> movePositionsHolderObj,
+    Handle<engine::Object> npcTemplateObj, Handle<PlayerCharacter> playerChar,
+    std::vector<Handle<engine::Object>> npcAlliesObjects, std::vector<Handle<engine::Object>> npcEnemiesObjects,
+    std::vector<Handle<engine::Object>> npcNeutralObjects, std::vector<Handle<engine::Object>> npcAlliesPositions,
+    std::vector<Handle<engine::Object>> npcEnemiesPositions, std::vector<Handle<engine::Object>> npcNeutralPositions,
+    std::string explosionPrefab)
+    : WarlordInteractiveScenario(std::move(contract), std::move(routineHost), std::move(cameraCutsceneObj),
+                                 std::move(cameraPositionsHolderObj), std::move(movePositionsHolderObj),
+                                 std::move(npcTemplateObj), std::move(playerChar), std::move(npcAlliesObjects),
+                                 std::move(npcEnemiesObjects), std::move(npcNeutralObjects),
+                                 std::move(npcAlliesPositions), std::move(npcEnemiesPositions),
+                                 std::move(npcNeutralPositions), std::move(explosionPrefab))
 {
+    UnsubscribeFromPopup();
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
 }

@@ -32,25 +32,24 @@ WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract>
     : missionOrContract(std::move(missionOrContract))
 {}
 
-WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract,
-                                                       WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(missionOrContract), std::move(stage), HearsNothing{})
+WarlordInteractiveScenario::WarlordInteractiveScenario(
+    Ref<PMCMissionOrContract> missionOrContract, Handle<engine::Component> routineHost,
+    Handle<engine::Object> cameraCutsceneObj, Handle<engine::Object> cameraPositionsHolderObj,
+    Handle<engine::Object> movePositionsHolderObj, Handle<engine::Object> npcTemplateObj,
+    Handle<PlayerCharacter> playerChar, std::vector<Handle<engine::Object>> npcAlliesObjects,
+    std::vector<Handle<engine::Object>> npcEnemiesObjects, std::vector<Handle<engine::Object>> npcNeutralObjects,
+    std::vector<Handle<engine::Object>> npcAlliesPositions, std::vector<Handle<engine::Object>> npcEnemiesPositions,
+    std::vector<Handle<engine::Object>> npcNeutralPositions, std::string explosionPrefab)
+    : missionOrContract(std::move(missionOrContract)), _routineHost(std::move(routineHost)),
+      _cameraCutsceneObj(std::move(cameraCutsceneObj)), _cameraPositionsHolderObj(std::move(cameraPositionsHolderObj)),
+      _movePositionsHolderObj(std::move(movePositionsHolderObj)), _npcObj(std::move(npcTemplateObj)),
+      _playerChar(std::move(playerChar)), _npcAlliesObjects(std::move(npcAlliesObjects)),
+      _npcEnemiesObjects(std::move(npcEnemiesObjects)), _npcNeutralObjects(std::move(npcNeutralObjects)),
+      _npcAlliesPositions(std::move(npcAlliesPositions)), _npcEnemiesPositions(std::move(npcEnemiesPositions)),
+      _npcNeutralPositions(std::move(npcNeutralPositions)), _explosionPrefab(std::move(explosionPrefab))
 {
     SubscribeToPopup();
 }
-
-WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract,
-                                                       WarlordMissionStage stage, HearsNothing)
-    : missionOrContract(std::move(missionOrContract)), _routineHost(std::move(stage.routineHost)),
-      _cameraCutsceneObj(std::move(stage.cameraCutsceneObj)),
-      _cameraPositionsHolderObj(std::move(stage.cameraPositionsHolderObj)),
-      _movePositionsHolderObj(std::move(stage.movePositionsHolderObj)), _npcObj(std::move(stage.npcObj)),
-      _playerChar(std::move(stage.playerChar)), _npcAlliesObjects(std::move(stage.npcAlliesObjects)),
-      _npcEnemiesObjects(std::move(stage.npcEnemiesObjects)), _npcNeutralObjects(std::move(stage.npcNeutralObjects)),
-      _npcAlliesPositions(std::move(stage.npcAlliesPositions)),
-      _npcEnemiesPositions(std::move(stage.npcEnemiesPositions)),
-      _npcNeutralPositions(std::move(stage.npcNeutralPositions)), _explosionPrefab(std::move(stage.explosionPrefab))
-{}
 
 WarlordInteractiveScenario::~WarlordInteractiveScenario()
 {

@@ -16,8 +16,8 @@ class SceneCharacter;
 
 // What the stage hands a mission once it has built the mission's set: the camera, the set's holders of camera
 // stations and move points, the template of extra people, and who stands where. The routine host is the stage's.
-// The contract processor gathers the stage's thirteen arguments into this one value to pass them on; the mission
-// keeps each in a field of its own.
+// The contract processor gathers the stage's thirteen arguments into this one value to hand them to the kind's
+// maker, which passes them one by one to the mission's stage constructor.
 struct WarlordMissionStage {
     Handle<engine::Component> routineHost;
     Handle<engine::Object> cameraCutsceneObj, cameraPositionsHolderObj, movePositionsHolderObj, npcObj;
@@ -49,7 +49,16 @@ class WarlordInteractiveScenario : public PopupInteractiveScenarioFlow {
 public:
     explicit WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract);
     // The stage form hears the popup's start and result from the moment it is made.
-    WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract, WarlordMissionStage stage);
+    WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract, Handle<engine::Component> routineHost,
+                               Handle<engine::Object> cameraCutsceneObj,
+                               Handle<engine::Object> cameraPositionsHolderObj,
+                               Handle<engine::Object> movePositionsHolderObj, Handle<engine::Object> npcTemplateObj,
+                               Handle<PlayerCharacter> playerChar, std::vector<Handle<engine::Object>> npcAlliesObjects,
+                               std::vector<Handle<engine::Object>> npcEnemiesObjects,
+                               std::vector<Handle<engine::Object>> npcNeutralObjects,
+                               std::vector<Handle<engine::Object>> npcAlliesPositions,
+                               std::vector<Handle<engine::Object>> npcEnemiesPositions,
+                               std::vector<Handle<engine::Object>> npcNeutralPositions, std::string explosionPrefab);
     ~WarlordInteractiveScenario() override;
 
     const Ref<PMCMissionOrContract>& MissionOrContract() const { return missionOrContract; }
@@ -60,10 +69,9 @@ public:
     std::vector<Handle<engine::Object>>& NpcEnemiesObjects() { return _npcEnemiesObjects; }
     std::vector<Handle<engine::Object>>& NpcNeutralObjects() { return _npcNeutralObjects; }
 
-    // Builds, queues and opens the start popup.
-    virtual void LoadAndShowStartPopup() = 0;
-
     // The popup's start and its result. A mission that is not played on the stage answers neither.
+    // A mend of an obvious fault, with Dispose below: the base, not each kind, hears the popup's start and result, so
+    // that every kind's disposal drops them; it reaches each kind's own answer through these two.
     virtual void SetupAndStartScenario() {}
     virtual void LoadAndShowFinishPopup(bool /*isSuccess*/) {}
 
@@ -85,14 +93,10 @@ public:
     static bool ProbabilityCheck(int skill);
 
 protected:
-    // A stage form that hears nothing of the popup.
-    struct HearsNothing {};
-    WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract, WarlordMissionStage stage, HearsNothing);
-
-    // The name under which the analytics and the log know this kind.
-    virtual std::string_view ClassName() const = 0;
     // The name its disposal logs: the flow's own, "base", except for the kinds that have a disposal of their own (the
-    // assassination, the helicopter escape, the hostage rescue and the tank battle), which give their class's.
+    // assassination, the helicopter escape, the hostage rescue and the tank battle), which give their class's. A mend
+    // of an obvious fault, with Dispose above: the one disposal that drops the popup's events and the waits serves
+    // every kind, and those four keep their own line in the log through this name.
     virtual std::string_view DisposalName() const { return "base"; }
 
     void ShowStartPopup(const MissionStartPopup& spec);

@@ -38,8 +38,6 @@ TEST(MissionNodes, APressBeyondTheChoicesRunsNothingAndStays)
 {
     struct Probe : WarlordInteractiveScenario {
         using WarlordInteractiveScenario::WarlordInteractiveScenario;
-        void LoadAndShowStartPopup() override {}
-        std::string_view ClassName() const override { return "Probe"; }
         Node Root(Action first, Action second)
         {
             rootNode = std::make_shared<WarlordScenarioNode>("Two ways.", "Which?", std::vector<std::string>{"A", "B"},
@@ -75,6 +73,34 @@ TEST(MissionNodes, APressBeyondTheChoicesRunsNothingAndStays)
 }
 
 // The skill test of the missions: one draw of the shared source, passed when it falls below the skill.
+// The stage form keeps each of the stage's objects in its own place and hears the popup; the short form holds none.
+TEST_F(MissionTest, TheStageFormKeepsEachObjectItIsGiven)
+{
+    struct Probe : WarlordInteractiveScenario {
+        using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    };
+    engine::Object& camera = engine::Object::Create("Camera");
+    engine::Object& ally = engine::Object::Create("Ally");
+    engine::Object& spot = engine::Object::Create("Spot");
+    auto onStage = New<Probe>(New<PMCMissionOrContract>(), Handle<engine::Component>(), Handle<engine::Object>(&camera),
+                              Handle<engine::Object>(), Handle<engine::Object>(), Handle<engine::Object>(),
+                              Handle<PlayerCharacter>(), std::vector{Handle<engine::Object>(&ally)},
+                              std::vector<Handle<engine::Object>>{}, std::vector<Handle<engine::Object>>{},
+                              std::vector<Handle<engine::Object>>{}, std::vector{Handle<engine::Object>(&spot)},
+                              std::vector<Handle<engine::Object>>{}, "Prefabs/Explosion");
+    const WarlordMissionStage stage = onStage->Stage();
+    EXPECT_EQ(stage.cameraCutsceneObj.Get(), &camera);
+    EXPECT_EQ(onStage->NpcAlliesObjects().size(), 1u);
+    ASSERT_EQ(stage.npcEnemiesPositions.size(), 1u);
+    EXPECT_EQ(stage.npcEnemiesPositions[0].Get(), &spot);
+    EXPECT_EQ(stage.explosionPrefab, "Prefabs/Explosion");
+    EXPECT_TRUE(onStage->IsSubscribed());
+    onStage->Dispose();
+    auto offer = New<Probe>(New<PMCMissionOrContract>());
+    EXPECT_FALSE(offer->IsSubscribed());
+    EXPECT_TRUE(offer->Stage().npcAlliesObjects.empty() && !offer->Stage().cameraCutsceneObj);
+}
+
 TEST(MissionSkill, AProbabilityCheckPassesWhenItsOneDrawFallsBelowTheSkill)
 {
     for (int attempt = 0; attempt < 20; ++attempt) {

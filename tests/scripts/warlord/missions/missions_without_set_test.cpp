@@ -115,7 +115,11 @@ TEST_F(MissionTest, EachKindsDisposalLogsItsOwnNameOrTheFlows)
 template <class Kind>
 class OnBuiltSet : public Kind {
 public:
-    OnBuiltSet(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage) : Kind(std::move(contract), stage)
+    OnBuiltSet(Ref<PMCMissionOrContract> contract, const WarlordMissionStage& stage)
+        : Kind(std::move(contract), stage.routineHost, stage.cameraCutsceneObj, stage.cameraPositionsHolderObj,
+               stage.movePositionsHolderObj, stage.npcObj, stage.playerChar, stage.npcAlliesObjects,
+               stage.npcEnemiesObjects, stage.npcNeutralObjects, stage.npcAlliesPositions, stage.npcEnemiesPositions,
+               stage.npcNeutralPositions, stage.explosionPrefab)
     {
         this->UnsubscribeFromPopup();
     }
@@ -269,7 +273,8 @@ protected:
         const WarlordMissionStage outpost = inPlay->Stage();
         inPlay->Dispose();
         contract = Contract(Sabotage, 20);
-        sabotage = New<ActiveMissionSabotage>(contract, outpost);
+        sabotage = ActiveMissions::CreateOnStage(contract, outpost).As<ActiveMissionSabotage>();
+        ASSERT_TRUE(sabotage);
         inPlay = sabotage;
         Assign(Soldiers(2));
     }
