@@ -61,8 +61,8 @@ const engine::AudioClip BulletShellDrop("Audio/Combat/BulletShellDrop",
                                          {engine::Tone::Wave::Bell, 0.11f, 0.07f, 3000, 2900, 0.07f},
                                          {engine::Tone::Wave::Bell, 0.2f, 0.06f, 2800, 2750, 0.04f}});
 
-// Mended: just clear of the pavement, which stands a little above the ground that people walk on; at 0.1 the ring
-// lay under the pavement's top and could not be seen round a target standing on it.
+// A mend of an obvious fault: the ring sits just clear of the pavement, which stands a little above the ground that
+// people walk on; at 0.1 the ring lay under the pavement's top and could not be seen round a target standing on it.
 constexpr float RingHeight = 0.2f;
 
 constexpr std::pair<const char*, const char*> PlayerGuns[] = {
@@ -91,8 +91,8 @@ void ShootingAIScript::Awake()
     // loaded without a controller of their own to put on the animator (_pistolAnimator, _fistFightAnimator).
     _pistolAnimationProfile = AnimationProfile::Find(AnimationProfiles::Pistol);
     _fistFightAnimationProfile = AnimationProfile::Find(AnimationProfiles::FistFight);
-    // Our figures are built at run time and carry their sound objects under them rather than in the scene at large,
-    // so the two are looked for by name among the character's own objects.
+    // The engine layer: our figures are built at run time and carry their sound objects under them rather than in the
+    // scene at large, so the two are looked for by name among the character's own objects.
     if (!shootingSound)
         if (Object* report = Owner().FindDescendant("ShootingSound"))
             shootingSound = report->Get<engine::AudioSource>();
@@ -116,7 +116,8 @@ void ShootingAIScript::Start()
     if (IsPlayer())
         ListenToTheFiguresAttacks();
     SetUpRole();
-    // Our animator keeps its state while its object is switched off, so there is nothing to set for that.
+    // The engine layer: our animator keeps its state while its object is switched off, so there is nothing to set for
+    // that.
 }
 
 // The shot leaves and the fist lands at the moment that the figure's shooting or punching clip marks.
@@ -132,8 +133,8 @@ void ShootingAIScript::ListenToTheFiguresAttacks()
     listener->shootingAIScript = *this;
 }
 
-// The player's pistol and two rifles are built into the figure's hand here, hidden, since the figure is made at run
-// time and nothing else would hold them ready.
+// The engine layer: the player's pistol and two rifles are built into the figure's hand here, hidden, since the figure
+// is made at run time and nothing else would hold them ready.
 void ShootingAIScript::ArmPlayer()
 {
     if (playersGun)
@@ -162,15 +163,15 @@ void ShootingAIScript::ArmPlayer()
         playersHeadTransform = character->Customization->BoneObject(engine::Bone::Head);
     ListenToTheFiguresAttacks();
     isGunPistol = true;
-    // The gun is built by code, so its muzzle is found by the name its builder gives it, not by a reference set up
-    // beforehand.
+    // The engine layer: the gun is built by code, so its muzzle is found by the name its builder gives it, not by a
+    // reference set up beforehand.
     if (playersGun)
         bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
 }
 
 // A police officer is made switched off by the pedestrian service, which lists the three of them and shows them when
 // a chase takes them out; this runs at the first update after that, so switching the officer off here, as a set-up
-// at the start of the scene would, would hide the officer the moment the chase shows them.
+// at the start of the scene would, would hide the officer the moment the chase shows them, an obvious fault mended.
 void ShootingAIScript::SetUpRole()
 {
     if (usePistolAsGun && hasGun)
@@ -211,8 +212,8 @@ void ShootingAIScript::SetupGangShooter()
             agent->PutAwayWeapon();
 }
 
-// Our figures are built at run time, so a fighter holds no pistol and rifle models set up beforehand to show and hide:
-// the pistol is put into its hand from the weapon table here, and its muzzle is the firing point.
+// The engine layer: our figures are built at run time, so a fighter holds no pistol and rifle models set up beforehand
+// to show and hide: the pistol is put into its hand from the weapon table here, and its muzzle is the firing point.
 void ShootingAIScript::SwitchToPistolGun()
 {
     auto* agent = Owner().Get<CombatAgent>();
@@ -330,8 +331,8 @@ void ShootingAIScript::ChooseGun(std::string_view name, bool isPistol)
     bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
 }
 
-// The rifle sits in the figure's hand bone, so each clip carries it into its pose; there are no pose transforms to copy
-// it onto, and the state is kept for those who ask.
+// The engine layer: the rifle sits in the figure's hand bone, so each clip carries it into its pose; there are no pose
+// transforms to copy it onto, and the state is kept for those who ask.
 void ShootingAIScript::SetGunState(GunState state)
 {
     if (!isGunPistol)
@@ -444,9 +445,10 @@ void ShootingAIScript::MakeTargetFleeOrChasePlayerIfNeeded()
         return;
     if (isHeist && shooter && (shooter->_isFleeingFromPlayer || agent->behaviour == CombatBehaviour::Aggressive))
         return;
-    // The flight is handed to the agent as it stands: switching the object off and on to restart its components would
-    // reset that agent and drop the flight just begun. The agent's flight clears its combat state, which stands for
-    // the animator's "Combat State Active": the fleeing figure runs, not in its fighting stance.
+    // A mend of an obvious fault: the flight is handed to the agent as it stands: switching the object off and on to
+    // restart its components would reset that agent and drop the flight just begun. The agent's flight clears its
+    // combat state, which stands for the animator's "Combat State Active": the fleeing figure runs, not in its fighting
+    // stance.
     if (isHeist && shooter && !shooter->hasGun && SharedRandom().NextDouble() >= 0.5) {
         shooter->_isFleeingFromPlayer = true;
         agent->FleeFrom(Owner());
@@ -484,7 +486,8 @@ void ShootingAIScript::DropTarget()
 
 // Those in front come first, the nearer before the farther, except that "ShootingAI" shooters come last. Our physics
 // hands the overlaps back in no order of its own, so that order is set here first, and the stable sort by name keeps
-// it: with an arbitrary order the first candidate would as often be one behind the player, and the aim would drop.
+// it, a mend of an obvious fault: with an arbitrary order the first candidate would as often be one behind the player,
+// and the aim would drop.
 void ShootingAIScript::FindTarget()
 {
     const bool isMain = SceneHelperService().IfSceneIsMain();
@@ -590,7 +593,8 @@ void ShootingAIScript::StopTarget() const
 
 namespace {
 
-// Held by the run rather than by the object, which is switched off while it waits.
+// Held by the run rather than by the object, which is switched off while it waits, a mend of an obvious fault: a
+// routine of the object would end as the object is switched off, and the object would never come back.
 Routine ActivateLater(Handle<Object> object, int seconds)
 {
     co_await engine::Seconds(static_cast<float>(seconds));
@@ -609,8 +613,8 @@ void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target, bool) const
 {
     auto* agent = Owner().Get<CombatAgent>();
     const auto* officer = Owner().Get<PoliceOfficer>();
-    // Refused during anyone's arrest, not only this officer's: the others would otherwise open fire on the player
-    // who stands out of the car waiting to answer the warning.
+    // Refused during anyone's arrest, not only this officer's, a mend of an obvious fault: the others would otherwise
+    // open fire on the player who stands out of the car waiting to answer the warning.
     if (!agent || agent->isDead || !Owner().IsActiveInScene() || (officer && PoliceOfficer::IsAnyArrestUnderWay()))
         return;
     // An officer who cannot find the walkable ground would stand and shoot from wherever the car left them.
@@ -684,16 +688,17 @@ Routine ShootingAIScript::Arrest(bool openCarDoor)
         openCarDoor ? 0.f : static_cast<float>(random.NextDouble() > 0.5 ? random.Next(2, 4) : random.Next(-4, -2));
     helper->StopTheCar(true);
     // A car with no marked door is walked up to itself: otherwise the officer would never set off and the arrest would
-    // hang with the car stopped.
+    // hang with the car stopped (an obvious fault mended).
     const engine::Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
     const engine::Vec3 spot(door.x + x, door.y, door.z - z);
     co_await WalkThenAct(spot, 12);
 }
 
-// Every walk of the arrest ends in the same step: at the door the officer opens it, anywhere else takes aim. The step
-// comes once the walk is over, since the walk's own end returns the figure to its standing pose and would cut short a
-// gesture begun while it still walked: an officer already beside the spot still finishes the walk first. A spot that
-// cannot be reached is given up after the patience, and the officer acts from where they stand.
+// Every walk of the arrest ends in the same step: at the door the officer opens it, anywhere else takes aim. A mend
+// of an obvious fault: the step comes once the walk is over, since the walk's own end returns the figure to its
+// standing pose and would cut short a gesture begun while it still walked: an officer already beside the spot still
+// finishes the walk first. A spot that cannot be reached is given up after the patience, and the officer acts from
+// where they stand, where the arrest would else hang with the car stopped.
 Routine ShootingAIScript::WalkThenAct(engine::Vec3 spot, float patience)
 {
     NPCCharacter* self = Owner().Get<NPCCharacter>();
@@ -757,7 +762,7 @@ Routine ShootingAIScript::GetPlayerOutOfTheirCar()
         cars->ExitPlayerFromCar();
     co_await engine::Seconds(0.25f);
     // Out of the car the player is in reach of every officer's gun, and one set on the player or on the car before
-    // would shoot while the warning waits.
+    // would shoot while the warning waits (an obvious fault mended).
     StandDown();
     for (const PoliceOfficer* other : engine::World::FindAll<PoliceOfficer>())
         if (const auto* theirs = other->Owner().Get<ShootingAIScript>(); theirs && theirs != this)
