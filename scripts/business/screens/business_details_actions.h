@@ -77,7 +77,8 @@ public:
 
 // One product: its price, sales, stock, quality and rating, and its six actions. A bare view, without a view base: it
 // shows at once, is not among the open views that the game manager closes, and gives its place in the stack back by
-// its close button.
+// its close button. The engine layer: a plain component of a 2D screen is a UIView, which only reaches the canvas of
+// its object and adds no fade, log line or registration.
 class BusinessProductDetailsActionsView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its

@@ -108,7 +108,9 @@ public:
 };
 
 // A bare full view, without a view base, as the shares and investors: it shows at once, is not among the open views
-// that the game manager closes, and gives its place in the stack back by its close button.
+// that the game manager closes, and gives its place in the stack back by its close button. The engine layer: a plain
+// component with its own canvas is a UIView, which only reaches the canvas of its object and adds no fade, log line or
+// registration.
 class BusinessProductReviewsView : public UIView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
@@ -133,7 +135,9 @@ private:
     void SetupCells();
 
     // The template's parts, bound by name when the view is made. The engine layer: the list of reviews makes its rows
-    // from the card it holds itself, so the row template is the list's own rather than the panel's first child.
+    // from the card it holds itself, so the row template is the list's own rather than the panel's first child, the
+    // first review is drawn on a row of it as every other is, and with no review the list makes none, which leaves no
+    // template in sight to destroy. A card's stars are found by name (Star0 to Star4), not by their place in it.
     Widget panel;
     engine::Canvas* canvas = nullptr;
     Widget sharePictureHolder;
