@@ -43,15 +43,16 @@ const std::vector<Placeholder> Placeholders{
     {"InteractionWatchTV", Leisure_WatchTV, Timed(Body::Meditate)},
 };
 
-// The two trips of the travel menu's table that only say their names.
-class InteractionHiking final : public InteractionPlaceholder {
+// The two trips of the travel menu's table that only say their names. A trip is the player's alone: its stage poses
+// the player's figure and asks nobody else.
+class InteractionHiking final : public LoggedActivity, public PlayerFigureGestures {
 public:
-    InteractionHiking() : InteractionPlaceholder(Travel_Hiking) {}
+    InteractionHiking() : LoggedActivity(Travel_Hiking) {}
 };
 
-class InteractionHitchhiking final : public InteractionPlaceholder {
+class InteractionHitchhiking final : public LoggedActivity, public PlayerFigureGestures {
 public:
-    InteractionHitchhiking() : InteractionPlaceholder(Travel_Hitchhiking) {}
+    InteractionHitchhiking() : LoggedActivity(Travel_Hitchhiking) {}
 };
 
 const InteractionRows tables[] = {
@@ -67,7 +68,7 @@ const InteractionRows tables[] = {
 
 } // namespace
 
-InteractionPlaceholder::InteractionPlaceholder(InteractionType type)
+LoggedActivity::LoggedActivity(InteractionType type)
 {
     const auto found = std::ranges::find(Placeholders, type, &Placeholder::type);
     const Placeholder& placeholder = Placeholders.at(found - Placeholders.begin());
@@ -75,7 +76,7 @@ InteractionPlaceholder::InteractionPlaceholder(InteractionType type)
     Pose(placeholder.gesture);
 }
 
-void InteractionPlaceholder::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+void LoggedActivity::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     engine::Log(name);
 }

@@ -4,11 +4,12 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// An activity that no menu lists and that has no effect, such as the casino or the lottery: it only logs its name.
-class InteractionPlaceholder : public BaseInteractionWithCharacter, public InteractionGestures {
+// An activity that has no effect, such as the casino or the lottery: it only logs its name. Each names which of the
+// stage's figures it poses.
+class LoggedActivity : public BaseInteractionWithCharacter {
 public:
     // Throws for the type of a real activity.
-    explicit InteractionPlaceholder(InteractionType type);
+    explicit LoggedActivity(InteractionType type);
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 
@@ -17,6 +18,12 @@ private:
 
 public:
     void CompleteAndResultInteraction() override {}
+};
+
+// One that no menu lists, whose stage would pose both figures, the player's and the other's.
+class InteractionPlaceholder : public LoggedActivity, public InteractionGestures {
+public:
+    explicit InteractionPlaceholder(InteractionType type) : LoggedActivity(type) {}
 };
 
 // Each placeholder under its own name. The outlaw dispatcher constructs the four crimes and the legal one the driving

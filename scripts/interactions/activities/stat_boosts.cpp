@@ -113,18 +113,18 @@ InteractionEatPizza::InteractionEatPizza() : InteractionStatBoost(EatPizza) {}
 InteractionVisitLibrary::InteractionVisitLibrary() : InteractionStatBoost(VisitLibrary) {}
 InteractionGymLiftWeights::InteractionGymLiftWeights() : InteractionStatBoost(GymLiftWeights) {}
 InteractionGymRunTreadmill::InteractionGymRunTreadmill() : InteractionStatBoost(GymRunTreadmill) {}
-InteractionTravelHoliday::InteractionTravelHoliday() : InteractionStatBoost(TravelHoliday) {}
+InteractionTravelHoliday::InteractionTravelHoliday() : StatBoostOffer(TravelHoliday) {}
 
 // One offer, held by the dialog's two answers until one of them runs: who pays and gains, the price, the dialog, and
 // the gains drawn with the offer, in the boost's order (the health boosts' healthValue, the library's intellectValue).
-struct InteractionStatBoost::Run {
+struct StatBoostOffer::Run {
     Ref<TovrennaCharacter> character;
     int moneyValue = 0;
     Handle<ConfirmDialogUI> popupMain2Btn;
     std::vector<std::pair<CharacterStatsDataType, double>> gains;
 };
 
-void InteractionStatBoost::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)
+void StatBoostOffer::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)
 {
     // The gains are drawn before the price.
     const auto run = std::make_shared<Run>(Run{.character = character});
@@ -140,7 +140,7 @@ void InteractionStatBoost::ExecuteInteractionWith(const Ref<TovrennaCharacter>& 
          .NegativeButtonClickAction = [run] { No(*run); }});
 }
 
-void InteractionStatBoost::Yes(const Run& run) const
+void StatBoostOffer::Yes(const Run& run) const
 {
     const auto end = [&run] {
         if (run.popupMain2Btn)
@@ -178,7 +178,7 @@ void InteractionStatBoost::Yes(const Run& run) const
     end();
 }
 
-void InteractionStatBoost::No(const Run& run)
+void StatBoostOffer::No(const Run& run)
 {
     Close();
     if (run.popupMain2Btn)

@@ -39,8 +39,9 @@ struct StatBoost {
     Gesture gesture;
 };
 
-// Offers a boost in a yes-or-no dialog. The character who is given pays, and gains.
-class InteractionStatBoost : public BaseInteractionWithCharacter, public InteractionGestures {
+// Offers a boost in a yes-or-no dialog. The character who is given pays, and gains. Each boost names which of the
+// stage's figures it poses.
+class StatBoostOffer : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 
@@ -48,7 +49,7 @@ public:
     void CompleteAndResultInteraction() override {}
 
 protected:
-    explicit InteractionStatBoost(const StatBoost& boost) : boost(boost) { Pose(boost.gesture); }
+    explicit StatBoostOffer(const StatBoost& boost) : boost(boost) { Pose(boost.gesture); }
 
 private:
     struct Run;
@@ -57,6 +58,12 @@ private:
     static void No(const Run& run);
 
     const StatBoost& boost;
+};
+
+// A boost whose stage poses both figures, the player's and the other's.
+class InteractionStatBoost : public StatBoostOffer, public InteractionGestures {
+protected:
+    explicit InteractionStatBoost(const StatBoost& boost) : StatBoostOffer(boost) {}
 };
 
 // The doctor's boost, a pint, tequila shots, a slice of pizza and a book at the library, which nothing offers; the two
@@ -96,7 +103,8 @@ public:
     InteractionGymRunTreadmill();
 };
 
-class InteractionTravelHoliday final : public InteractionStatBoost {
+// A trip of the player's alone: its stage poses the player's figure and asks nobody else.
+class InteractionTravelHoliday final : public StatBoostOffer, public PlayerFigureGestures {
 public:
     InteractionTravelHoliday();
 };

@@ -461,6 +461,9 @@ TEST_F(Activities, AHolidayPosesThePlayerMeditating)
     EXPECT_EQ(holiday->PlayerGesture().type, BodyGestureType::Meditate);
     EXPECT_TRUE(holiday->PlayerGesture().isTimed);
     EXPECT_EQ(New<InteractionEatPizza>()->PlayerGesture().type, BodyGestureType::None);
+    // The holiday's stage has the player's figure alone: nobody else is asked for a gesture.
+    EXPECT_TRUE(dynamic_cast<IActionStudioAnimatedMainCharacter*>(holiday.Get()));
+    EXPECT_FALSE(dynamic_cast<IActionStudioAnimatedNPC*>(holiday.Get()));
 }
 
 // The gym's two offers, which no menu lists: each names its fee, charges it, raises health, looks and athleticism
