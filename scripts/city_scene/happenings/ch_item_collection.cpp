@@ -159,27 +159,49 @@ const engine::Prefab CleanUp("ScriptableObjects/CityHappenings/CH_SO_CityParkCle
     location.FinishProps();
 });
 
-} // namespace
-
 // The counter panel's label, its counter and the counter's icon are the panel's first child's first child, and the
 // counter box's first and second children. Our widget kit binds a view's widgets by their object names rather than by
 // where they sit, so the three are found by name; the HUD's template keeps them in that order.
-void CollectionHappening::SetCounterText(std::string_view text) const
+void SetCounterText(const engine::Widget& panel, std::string_view text)
 {
-    HappeningsUIHolder.Find("HappeningsCounter").SetText(text);
+    panel.Find("HappeningsCounter").SetText(text);
 }
 
-void CollectionHappening::InitializeHappening()
+// The counter panel is set up before anything else of a search: shown, with its label, its count from nothing and its
+// icon, or no icon where the search has none.
+void SetUpCounterPanel(engine::Widget panel, const char* label, const char* start, const char* icon)
 {
-    const Counter counter = CounterSetup();
-    HappeningsUIHolder.SetVisible(true);
-    HappeningsUIHolder.Find("HappeningsLabel").SetText(counter.label);
-    SetCounterText(counter.start);
-    const engine::Widget icon = HappeningsUIHolder.Find("HappeningsCounterIcon");
-    if (counter.icon)
-        ImageService::LoadImageRaw(counter.icon, icon);
+    panel.SetVisible(true);
+    panel.Find("HappeningsLabel").SetText(label);
+    SetCounterText(panel, start);
+    const engine::Widget counterIcon = panel.Find("HappeningsCounterIcon");
+    if (icon)
+        ImageService::LoadImageRaw(icon, counterIcon);
     else
-        icon.SetVisible(false);
+        counterIcon.SetVisible(false);
+}
+
+// A search opens by freeing the player: the joystick on, the interaction button shown, the happening's panel hidden.
+void FreeToSearch(CityHappening& happening, HUDScript* hud, PlayerCharacter* player)
+{
+    happening.ToggleJoystickActive(true);
+    if (hud) {
+        hud->ToggleShowInteractionButton(true);
+        hud->ToggleShowHappeningInfoHolderObj(false);
+    }
+    if (player)
+        player->MakeFreeMove();
+}
+
+constexpr const char* SearchSuccessText = "Well done! You just finished this happening.";
+
+} // namespace
+
+// ---- The lost pet
+
+void CH_LostPetSearch::InitializeHappening()
+{
+    SetUpCounterPanel(HappeningsUIHolder, "Found Pet:", "0/1", nullptr);
     StandardStart({});
     BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
                     [this] {
@@ -188,69 +210,102 @@ void CollectionHappening::InitializeHappening()
                     });
 }
 
-Routine CollectionHappening::MainScenarioHappening()
+Routine CH_LostPetSearch::StartHappening()
+{
+    FreeToSearch(*this, HudScript.Get(), PlayerChar.Get());
+    co_return;
+}
+
+Routine CH_LostPetSearch::MainScenarioHappening()
 {
     co_await StartHappening();
 }
 
-Routine CollectionHappening::StartHappening()
+bool CH_LostPetSearch::GetStatusHappening()
 {
-    ToggleJoystickActive(true);
-    if (HudScript) {
-        HudScript->ToggleShowInteractionButton(true);
-        HudScript->ToggleShowHappeningInfoHolderObj(false);
-    }
-    if (PlayerChar)
-        PlayerChar->MakeFreeMove();
-    co_return;
+    return false;
 }
 
-void CollectionHappening::LoadAndShowPopup_Success()
+void CH_LostPetSearch::LoadAndShowPopup_Success()
 {
     if (!EndOnce())
         return;
-    ShowSuccessPopup({.text = "Well done! You just finished this happening.",
-                      .consequence = CounterSetup().storyLine,
-                      .storyLine = CounterSetup().storyLine,
+    ShowSuccessPopup({.text = SearchSuccessText,
+                      .consequence = "I finished lost pet search happening.",
+                      .storyLine = "I finished lost pet search happening.",
                       .reward = CityHappeningInUse->RewardMoney()});
 }
 
-void CollectionHappening::FinishHappening(bool isWin)
+void CH_LostPetSearch::FinishHappening(bool isWin)
 {
     StandardFinish(isWin);
 }
 
-void CollectionHappening::DeinitializeHappening()
+void CH_LostPetSearch::DeinitializeHappening()
 {
     subscriptions.Renew();
 }
 
-CollectionHappening::Counter CH_LostPetSearch::CounterSetup() const
-{
-    return {"Found Pet:", "0/1", nullptr, "I finished lost pet search happening."};
-}
-
 void CH_LostPetSearch::PlayerBaseState_OnPlayerPickedUpItem()
 {
-    SetCounterText("DONE");
+    SetCounterText(HappeningsUIHolder, "DONE");
     LoadAndShowPopup_Success();
 }
 
-CollectionHappening::Counter CH_CitywideScavengerHunt::CounterSetup() const
+// ---- The scavenger hunt
+
+void CH_CitywideScavengerHunt::InitializeHappening()
 {
-    return {"Found Items:", "0/2", nullptr, "I finished city scavenger hunt happening."};
+    SetUpCounterPanel(HappeningsUIHolder, "Found Items:", "0/2", nullptr);
+    StandardStart({});
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
+                    [this] {
+                        PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(
+                            subscriptions, [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
+                    });
 }
 
 Routine CH_CitywideScavengerHunt::StartHappening()
 {
-    co_await CollectionHappening::StartHappening();
+    FreeToSearch(*this, HudScript.Get(), PlayerChar.Get());
     StartOnHost(NextItem());
+    co_return;
+}
+
+Routine CH_CitywideScavengerHunt::MainScenarioHappening()
+{
+    co_await StartHappening();
+}
+
+bool CH_CitywideScavengerHunt::GetStatusHappening()
+{
+    return false;
+}
+
+void CH_CitywideScavengerHunt::LoadAndShowPopup_Success()
+{
+    if (!EndOnce())
+        return;
+    ShowSuccessPopup({.text = SearchSuccessText,
+                      .consequence = "I finished city scavenger hunt happening.",
+                      .storyLine = "I finished city scavenger hunt happening.",
+                      .reward = CityHappeningInUse->RewardMoney()});
+}
+
+void CH_CitywideScavengerHunt::FinishHappening(bool isWin)
+{
+    StandardFinish(isWin);
+}
+
+void CH_CitywideScavengerHunt::DeinitializeHappening()
+{
+    subscriptions.Renew();
 }
 
 void CH_CitywideScavengerHunt::IncrementItemCount()
 {
     ++_itemsCollected;
-    SetCounterText(fmt::format("{}/2", _itemsCollected));
+    SetCounterText(HappeningsUIHolder, fmt::format("{}/2", _itemsCollected));
 }
 
 // A hunt that is over, by its last item or by the exit, counts no more and leads nowhere: an item picked up after it
@@ -277,13 +332,57 @@ Routine CH_CitywideScavengerHunt::NextItem()
         machine.DrawPathLine(false);
         co_return;
     }
-    SetCounterText("DONE");
+    SetCounterText(HappeningsUIHolder, "DONE");
     LoadAndShowPopup_Success();
 }
 
-CollectionHappening::Counter CH_CityParkCleanUp::CounterSetup() const
+// ---- The park clean-up
+
+void CH_CityParkCleanUp::InitializeHappening()
 {
-    return {"Trash Collected:", "0/10", "Icons/Other/icon_trashcan", "I finished city park clean up happening."};
+    SetUpCounterPanel(HappeningsUIHolder, "Trash Collected:", "0/10", "Icons/Other/icon_trashcan");
+    StandardStart({});
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
+                    [this] {
+                        PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(
+                            subscriptions, [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
+                    });
+}
+
+Routine CH_CityParkCleanUp::StartHappening()
+{
+    FreeToSearch(*this, HudScript.Get(), PlayerChar.Get());
+    co_return;
+}
+
+Routine CH_CityParkCleanUp::MainScenarioHappening()
+{
+    co_await StartHappening();
+}
+
+bool CH_CityParkCleanUp::GetStatusHappening()
+{
+    return false;
+}
+
+void CH_CityParkCleanUp::LoadAndShowPopup_Success()
+{
+    if (!EndOnce())
+        return;
+    ShowSuccessPopup({.text = SearchSuccessText,
+                      .consequence = "I finished city park clean up happening.",
+                      .storyLine = "I finished city park clean up happening.",
+                      .reward = CityHappeningInUse->RewardMoney()});
+}
+
+void CH_CityParkCleanUp::FinishHappening(bool isWin)
+{
+    StandardFinish(isWin);
+}
+
+void CH_CityParkCleanUp::DeinitializeHappening()
+{
+    subscriptions.Renew();
 }
 
 // The tenth pick-up ends the clean-up; a piece picked up after it finds the clean-up over, and neither counts on to
@@ -294,7 +393,7 @@ void CH_CityParkCleanUp::PlayerBaseState_OnPlayerPickedUpItem()
     if (HasEnded())
         return;
     ++_trashCollected;
-    SetCounterText(fmt::format("{}/10", _trashCollected));
+    SetCounterText(HappeningsUIHolder, fmt::format("{}/10", _trashCollected));
     if (_trashCollected >= 10)
         LoadAndShowPopup_Success();
 }

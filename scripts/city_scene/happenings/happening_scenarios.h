@@ -86,65 +86,62 @@ private:
     Routine Crowd();
 };
 
-// The three searches: the player walks about and picks things up, with a counter on the HUD.
-class CollectionHappening : public CityHappening {
+// The three searches: the player walks about and picks things up, with a counter on the HUD. Each keeps the whole
+// skeleton of a happening itself; what the three share is in the helpers beside them.
+
+// One pet to find.
+class CH_LostPetSearch : public CityHappening {
 public:
     using CityHappening::CityHappening;
 
     void InitializeHappening() override;
     Routine StartHappening() override;
     void FinishHappening(bool isWin) override;
-    bool GetStatusHappening() override { return false; }
+    bool GetStatusHappening() override;
     void DeinitializeHappening() override;
     Routine MainScenarioHappening() override;
 
     void LoadAndShowPopup_Success();
-    virtual void PlayerBaseState_OnPlayerPickedUpItem() = 0;
-
-protected:
-    struct Counter {
-        const char* label;
-        const char* start;
-        const char* icon;
-        const char* storyLine;
-    };
-    virtual Counter CounterSetup() const = 0;
-    void SetCounterText(std::string_view text) const;
+    void PlayerBaseState_OnPlayerPickedUpItem();
 };
 
-class CH_LostPetSearch : public CollectionHappening {
+// Two items, found one after the other along a path line.
+class CH_CitywideScavengerHunt : public CityHappening {
 public:
-    using CollectionHappening::CollectionHappening;
-    void PlayerBaseState_OnPlayerPickedUpItem() override;
+    using CityHappening::CityHappening;
 
-protected:
-    Counter CounterSetup() const override;
-};
-
-class CH_CitywideScavengerHunt : public CollectionHappening {
-public:
-    using CollectionHappening::CollectionHappening;
+    void InitializeHappening() override;
     Routine StartHappening() override;
-    void PlayerBaseState_OnPlayerPickedUpItem() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override;
+    void DeinitializeHappening() override;
+    Routine MainScenarioHappening() override;
+
+    void LoadAndShowPopup_Success();
+    void PlayerBaseState_OnPlayerPickedUpItem();
     void IncrementItemCount();
     int ItemsCollected() const { return _itemsCollected; }
-
-protected:
-    Counter CounterSetup() const override;
 
 private:
     Routine NextItem();
     int _itemsCollected = 0;
 };
 
-class CH_CityParkCleanUp : public CollectionHappening {
+// Ten pieces of litter in the park.
+class CH_CityParkCleanUp : public CityHappening {
 public:
-    using CollectionHappening::CollectionHappening;
-    void PlayerBaseState_OnPlayerPickedUpItem() override;
-    int TrashCollected() const { return _trashCollected; }
+    using CityHappening::CityHappening;
 
-protected:
-    Counter CounterSetup() const override;
+    void InitializeHappening() override;
+    Routine StartHappening() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override;
+    void DeinitializeHappening() override;
+    Routine MainScenarioHappening() override;
+
+    void LoadAndShowPopup_Success();
+    void PlayerBaseState_OnPlayerPickedUpItem();
+    int TrashCollected() const { return _trashCollected; }
 
 private:
     int _trashCollected = 0;
