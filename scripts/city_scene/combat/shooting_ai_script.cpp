@@ -87,6 +87,7 @@ bool ShootingAIScript::IsPlayer() const
 void ShootingAIScript::Awake()
 {
     animation = Owner().Get<CharacterAnimationManager>();
+    FindReferences();
     // The engine layer: the figures' one animator holds the pistol's and the fists' states alike, so the two sets are
     // loaded without a controller of their own to put on the animator (_pistolAnimator, _fistFightAnimator).
     _pistolAnimationProfile = AnimationProfile::Find(AnimationProfiles::Pistol);
@@ -298,21 +299,34 @@ void ShootingAIScript::EnableShooting(bool isEnabled)
         playersGun->SetActive(isEnabled);
 }
 
-// The town's managers (the combat mode manager, the car's entry, the police chase's controller), the player and the
-// player's mover are made by code as the scene is built, in an order of their own, rather than standing in the scene
-// before anything starts; a look-up made once when this component was made could find none of them. So each is asked
-// of the scene when it is used, which is what a reference kept from creation, and looked up again while missing,
-// comes to.
+// The references found when the component is made. The town's managers (the combat mode manager, the car's entry,
+// the police chase's controller) and the player's mover are made by code as the scene is built, in an order of their
+// own, so each missing one is looked for again when it is next needed, as the combat joystick's switch does, a mend of
+// an obvious fault: kept empty from creation, the combat buttons would never show and no shot would start a chase.
+void ShootingAIScript::FindReferences() const
+{
+    if (!_combatModeManager)
+        _combatModeManager = CombatModeManager::Instance();
+    if (!_enterOrExitCar)
+        _enterOrExitCar = engine::World::Find<EnterOrExitCar>();
+    if (!_rhdGameController)
+        _rhdGameController = RHDGameController::Instance();
+    if (!mover)
+        mover = Owner().Get<Mover>();
+}
+
 void ShootingAIScript::ShowCombatBtn(bool isShown) const
 {
-    if (const CombatModeManager* combat = CombatModeManager::Instance())
-        combat->ShowCombatBtn(isShown);
+    FindReferences();
+    if (_combatModeManager)
+        _combatModeManager->ShowCombatBtn(isShown);
 }
 
 void ShootingAIScript::EnableCombatJoystick(bool isEnabled) const
 {
-    if (const CombatModeManager* combat = CombatModeManager::Instance())
-        combat->EnableCombatJoystick(isEnabled);
+    FindReferences();
+    if (_combatModeManager)
+        _combatModeManager->EnableCombatJoystick(isEnabled);
 }
 
 void ShootingAIScript::ChooseGun(std::string_view name, bool isPistol)
@@ -414,8 +428,9 @@ void ShootingAIScript::CreateBulletAndShootAtTarget()
     if (target && scenes.IfSceneIsNOTMain())
         Owner().LookAt({target->Position().x, Owner().Position().y, target->Position().z});
     PlayersBullet::Fire(muzzle, Owner(), target, 0, PlayersBullet::Place::BelowShooter, bulletPrefab);
-    if (RHDGameController* controller = RHDGameController::Instance())
-        controller->StartPoliceChaseIfPoliceCarIsInScene();
+    FindReferences();
+    if (_rhdGameController)
+        _rhdGameController->StartPoliceChaseIfPoliceCarIsInScene();
 }
 
 void ShootingAIScript::DamageAI()
@@ -467,7 +482,8 @@ void ShootingAIScript::FixedUpdate()
 
 void ShootingAIScript::Update()
 {
-    if (auto* mover = Owner().Get<Mover>(); mover && mover->IsLive() && isCombatState && isUsingGun && updateGunState)
+    FindReferences();
+    if (mover && mover->IsLive() && isCombatState && isUsingGun && updateGunState)
         SetGunState(mover->isWalking ? GunState::Walking : GunState::Idle);
 }
 
@@ -542,7 +558,7 @@ void ShootingAIScript::LineOfSightDetection(Object& candidate)
 // look straight at a target above or below it would lean off its feet (an obvious fault mended).
 void ShootingAIScript::MakePlayerLookAtTarget(Object& target) const
 {
-    const auto* mover = Owner().Get<Mover>();
+    FindReferences();
     if ((mover && mover->isWalking) || !isUsingGun)
         return;
     Owner().LookAt({target.Position().x, Owner().Position().y, target.Position().z});
@@ -667,7 +683,8 @@ Routine ShootingAIScript::Arrest(bool openCarDoor)
     const float reach = officer ? officer->Reach() : PoliceOfficer::ArrestReach;
     co_await engine::Seconds(static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().Next(3, 10)));
     _isArrestStarting = false;
-    const EnterOrExitCar* player = EnterOrExitCar::Instance();
+    FindReferences();
+    const EnterOrExitCar* player = _enterOrExitCar.Get();
     engine::Object* car = PlayerVehicle::Current();
     VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
     NPCCharacter* self = Owner().Get<NPCCharacter>();
@@ -756,7 +773,8 @@ Routine ShootingAIScript::GetPlayerOutOfTheirCar()
     co_await engine::Seconds(0.5f);
     FacePlayer();
     co_await engine::Seconds(2);
-    EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    FindReferences();
+    EnterOrExitCar* cars = _enterOrExitCar.Get();
     const std::string reason = PoliceOfficer::ArrestReason(cars && cars->DidPlayerStealCar());
     if (cars)
         cars->ExitPlayerFromCar();

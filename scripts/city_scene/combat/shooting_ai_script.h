@@ -13,6 +13,10 @@ namespace TOVRENNA_FILES::Scripts {
 
 class CharacterAnimationManager;
 class CombatAgent;
+class CombatModeManager;
+class EnterOrExitCar;
+class Mover;
+class RHDGameController;
 struct AnimationProfile;
 
 // The vocabulary of the rifle's poses, and the loading of an animation profile into a fighter while the game runs.
@@ -158,6 +162,12 @@ private:
     void StandDown() const;
 
     Handle<CharacterAnimationManager> animation;
+    // The scene's managers and the character's own mover, found when the component is made and again while missing.
+    mutable Handle<CombatModeManager> _combatModeManager;
+    mutable Handle<EnterOrExitCar> _enterOrExitCar;
+    mutable Handle<RHDGameController> _rhdGameController;
+    mutable Handle<Mover> mover;
+    void FindReferences() const;
     // The pistol shooter's and the gang member's animation sets, loaded when the component is made; null when their
     // path holds none.
     const AnimationProfile* _pistolAnimationProfile = nullptr;
