@@ -59,7 +59,7 @@ void BusinessEmployeeService::GenerateEmployeesCandidates(BusinessData& business
                                                           BusinessEmployeeType employeeType)
 {
     // Their portraits are taken over the next frames, while the search bar fills.
-    for (const auto& person : RelationshipService::CreateBusinessEmployeeCharacters(minimum, maximum, employeeType)) {
+    for (const auto& person : RelationshipService().CreateBusinessEmployeeCharacters(minimum, maximum, employeeType)) {
         business.AddToCandidateEmployees(person);
         CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
     }

@@ -22,8 +22,9 @@ namespace {
 // Managers first, and the boss last.
 CharacterList CreateManagement(int fewest, int limit)
 {
-    CharacterList management = RelationshipService::CreateCharactersByType(RelationshipType::Manager, fewest, limit);
-    management.push_back(RelationshipService::CreateBossAtWork());
+    RelationshipService relationships;
+    CharacterList management = relationships.CreateCharactersByType(RelationshipType::Manager, fewest, limit);
+    management.push_back(relationships.CreateBossAtWork());
     return management;
 }
 
@@ -43,7 +44,7 @@ void TakePartTimeJob(CurrentOccupationData& occupation, const JobPosition& posit
     job->SetHoursPerWeek(position.PartTimeHours());
     job->SetIncomeOccupationPartTime(position.Salary());
     job->SetCoworkerCharacters(
-        RelationshipService::CreateCharactersByTypeCoworkers(2, 3, position.Title(), position.CompanyName()));
+        RelationshipService().CreateCharactersByTypeCoworkers(2, 3, position.Title(), position.CompanyName()));
     job->SetManagementCharacters(CreateManagement(1, 2));
     occupation.AddToPartTimeJobs(job);
     CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::PartTimeJob, true,
@@ -59,7 +60,7 @@ void TakeFullTimeJob(const Ref<TovrennaCharacter>& character, const JobPosition&
     ChangeConditions(character, {Cond_haveJob}, {Cond_notHaveJob});
     DismissColleagues(occupation);
     occupation.SetClassmateOrCoworkerCharacters(
-        RelationshipService::CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
+        RelationshipService().CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
     occupation.SetFacultyOrManagementCharacters(CreateManagement(1, 5));
     CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true, "");
 }

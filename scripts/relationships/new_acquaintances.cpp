@@ -74,7 +74,7 @@ Person WithStartingLevel(Person person)
 
 void DrawAdultStatus(const Person& person)
 {
-    person->CharacterLoveData()->SetMaritalStatus(RelationshipService::DrawAdultMaritalStatus());
+    person->CharacterLoveData()->SetMaritalStatus(RelationshipService().DrawAdultMaritalStatus());
 }
 
 // Working where the player studies or works.

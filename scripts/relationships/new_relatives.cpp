@@ -61,7 +61,7 @@ MaritalStatusType DrawMaritalStatusAt(int age)
         return Single;
     if (!AgeRules::IsAdult(age))
         return Chance().GetRandom5050Chance() ? Single : InRelationship;
-    const MaritalStatusType status = RelationshipService::DrawAdultMaritalStatus();
+    const MaritalStatusType status = RelationshipService().DrawAdultMaritalStatus();
     return status == InRelationship && Chance().GetRandom5050Chance() ? Divorced : status;
 }
 

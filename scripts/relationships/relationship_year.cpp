@@ -28,17 +28,18 @@ using Person = Ref<TovrennaCharacter>;
 // Colleagues, classmates and the like have no years together to count; the family do, third among the year's steps.
 void PassYear(const Person& person, bool countsYearsTogether = false)
 {
+    RelationshipService relationships;
     OccupationDataService occupations;
     CharacterService::AgeUpCharacter(person);
     CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
     if (countsYearsTogether)
-        RelationshipService::IncreaseLoveYearTogether(person);
+        relationships.IncreaseLoveYearTogether(person);
     CharacterStatsDataService::RandomizeCharacterStatsLittleChange(person);
     CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
     occupations.IncreaseYearAtCurrentOccupation(person);
     occupations.RandomizeCharacterOccupationProgressStatsLittleChange(person);
     FinancesDataService::ProcessYearlyFinances(person);
-    RelationshipService::MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
+    relationships.MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
 }
 
 void PassFamilyYear(const Person& person)
@@ -48,7 +49,7 @@ void PassFamilyYear(const Person& person)
 
 void LiveOwnLife(const Person& person, Log& log)
 {
-    RelationshipService::CheckIfNeedToProgressOccupation(person, log);
+    RelationshipService().CheckIfNeedToProgressOccupation(person, log);
     if (Life::CheckIfCharacter_CanStartDating(person))
         Life::ProcessLoveRelationshipOfCharacter(person, log);
     Life::CheckIfNeedToEndRelationshipWithCharacter(person);

@@ -843,7 +843,7 @@ ActionStudio::SpawnStrangers(std::initializer_list<std::pair<GenderType, NPCType
         if (!point)
             break;
         // A stranger lives only in this scene: the look made for them is not kept.
-        const Ref<TovrennaCharacter> stranger = RelationshipService::CreateStranger(gender);
+        const Ref<TovrennaCharacter> stranger = RelationshipService().CreateStranger(gender);
         CreateNPCAtCoords(static_cast<int>(index), NPCCharacter::TemplatePath, *_npcObj, *point, stranger, kind,
                           PersonnelNPCType::None);
         spawned.push_back(_npcsToInteractWith.back());

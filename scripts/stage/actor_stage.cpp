@@ -22,6 +22,7 @@ namespace {
 // whoever is missing.
 std::pair<Ref<TovrennaCharacter>, Ref<TovrennaCharacter>> CastOfTheScene()
 {
+    RelationshipService relationships;
     Ref<TovrennaCharacter> director, coStar;
     const auto& career = CharacterService::GET_MainCharacterData()->UniqueProfessionActorData();
     if (const Ref<ActingProject> project = career ? career->CurrentActingProject() : Ref<ActingProject>())
@@ -37,9 +38,9 @@ std::pair<Ref<TovrennaCharacter>, Ref<TovrennaCharacter>> CastOfTheScene()
                 coStar = member;
         }
     if (!director)
-        director = RelationshipService::CreateStranger(GenderType::Male);
+        director = relationships.CreateStranger(GenderType::Male);
     if (!coStar)
-        coStar = RelationshipService::CreateStranger(GenderType::Female);
+        coStar = relationships.CreateStranger(GenderType::Female);
     return {director, coStar};
 }
 

@@ -30,6 +30,7 @@ Ref<TovrennaCharacter> BandMemberTitled(const std::vector<Ref<TovrennaCharacter>
 
 void ActionStudio::InitializeAndSetupInteractiveMusicianRecordingStudioActionScenario()
 {
+    RelationshipService relationships;
     const auto& career = CharacterService::GET_MainCharacterData()->UniqueProfessionMusicianData();
     const Ref<MusicBand> band = career ? career->Band() : Ref<MusicBand>();
     if (!band || band->BandCharacters().empty())
@@ -37,9 +38,9 @@ void ActionStudio::InitializeAndSetupInteractiveMusicianRecordingStudioActionSce
     Ref<TovrennaCharacter> guitarist = BandMemberTitled(band->BandCharacters(), "Guitarist");
     Ref<TovrennaCharacter> singer = BandMemberTitled(band->BandCharacters(), "Singer");
     if (!guitarist)
-        guitarist = RelationshipService::CreateStranger(GenderType::Male);
+        guitarist = relationships.CreateStranger(GenderType::Male);
     if (!singer)
-        singer = RelationshipService::CreateStranger(GenderType::Female);
+        singer = relationships.CreateStranger(GenderType::Female);
     if (NPCCharacter* seated = PlacePairOnSet({guitarist, "the guitarist"}, {singer, "the singer"}, "La La La La"))
         MusicianSystem().AnimateBandCharacter(*seated, MusicianSystem::DirectorReactionType::Sitting);
     engine::StartRoutine(whileScene, DelayTurnPlayer());

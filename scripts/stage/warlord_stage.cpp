@@ -73,7 +73,7 @@ void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
     std::vector<Ref<TovrennaCharacter>> people;
     for (int index = 0; index < 6; ++index) {
         const int age = SharedRandom().Next(20, 40);
-        people.push_back(RelationshipService::CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, age));
+        people.push_back(RelationshipService().CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, age));
     }
     if (withNeutral) {
         if (_npcNeutralPositions.empty() || !_npcNeutralPositions[0]) {

@@ -136,7 +136,7 @@ struct MissionScene {
             auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
             member->IncreaseSkill(70 - member->Skill());
             member->SetMorale(90);
-            auto person = RelationshipService::CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, 25);
+            auto person = RelationshipService().CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, 25);
             person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
             member->SetCharacter(person);
             company->Personnel().push_back(member);

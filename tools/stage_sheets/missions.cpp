@@ -52,7 +52,7 @@ Ref<PrivateMilitaryCompany> Company()
         member->IncreaseSkill(70 - member->Skill());
         member->SetMorale(90);
         auto person =
-            RelationshipService::CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, 24 + index);
+            RelationshipService().CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, 24 + index);
         person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
         member->SetCharacter(person);
         company->Personnel().push_back(member);

@@ -112,7 +112,7 @@ const Request Requests[] = {
 Ref<TovrennaCharacter> Companion()
 {
     static const Ref<TovrennaCharacter> stranger = [] {
-        const auto person = RelationshipService::CreateStranger(GenderType::Female);
+        const auto person = RelationshipService().CreateStranger(GenderType::Female);
         person->CharacterPersonalData()->SetAge(30);
         return person;
     }();

@@ -189,6 +189,7 @@ int64_t ActorSystem::YearlyPayOf(const ActingProject& project)
 
 void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProject>& project)
 {
+    RelationshipService relationships;
     OccupationDataService occupations;
     if (!project)
         return;
@@ -197,10 +198,10 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
     // earlier career's record stayed active beside the new one, an obvious fault mended (the helper tells the rest).
     occupations.LeaveOtherFullTimeWork(player, ProfessionType::Actor);
     occupations.MakeCharacterOccupation_Jobless(player, false);
-    for (const auto& member : RelationshipService::CreateActorProductionTeamCharactersByType(
+    for (const auto& member : relationships.CreateActorProductionTeamCharactersByType(
              RelationshipType::ActorProductionTeam, project->ProductionPlatformPlatformType(), 5, 8))
         project->AddToProductionTeamCharacters(member);
-    project->AddToProductionTeamCharacters(RelationshipService::CreateActorDirector());
+    project->AddToProductionTeamCharacters(relationships.CreateActorDirector());
 
     ActorProfession& career = Career();
     project->SetProjectRolePerformance(Between(15, 30));

@@ -144,7 +144,7 @@ void InteractionActorFindAgent::ExecuteInteractionWith(const Ref<TovrennaCharact
 
 void InteractionActorFindAgent::CompleteAndResultInteraction()
 {
-    const Ref<TovrennaCharacter> person = RelationshipService::CreateActorAgentManager();
+    const Ref<TovrennaCharacter> person = RelationshipService().CreateActorAgentManager();
     const int commission = Draw(10, 20);
     const int experience = Draw(1, 29);
     const int credibility = Draw(1, 100);
@@ -608,7 +608,7 @@ void Publicize(const PublicityAction& action)
         Replace(text, "$_SHOW_NAME", project->ProjectTitle());
     } else {
         const GenderType gender = InteractionSteps::Draw(0, 1) == 0 ? GenderType::Female : GenderType::Male;
-        stranger = RelationshipService::CreateSimpleStranger(gender, player->CharacterCountryData()->CountryCode(),
+        stranger = RelationshipService().CreateSimpleStranger(gender, player->CharacterCountryData()->CountryCode(),
                                                              InteractionSteps::Draw(21, 59));
     }
     const double performanceChange = success ? performanceRise : -performanceFall;

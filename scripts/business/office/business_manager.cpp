@@ -634,7 +634,7 @@ void BusinessManager::FinishSeating(int workStationNumber)
 
 void BusinessManager::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int min, int max, int businessEmployeeType)
 {
-    const CharacterList candidates = RelationshipService::CreateBusinessEmployeeCharacters(
+    const CharacterList candidates = RelationshipService().CreateBusinessEmployeeCharacters(
         min, max, static_cast<BusinessEmployeeType>(businessEmployeeType));
     for (const auto& candidate : candidates) {
         if (businessData)

@@ -94,9 +94,10 @@ CreateStartingCharactersToChoose::CreateStartingCharactersToChoose()
 
 void CreateStartingCharactersToChoose::GenerateStartingCharacters(GenderType genderType)
 {
-    CharacterOne = RelationshipService::CreateSimpleStranger(genderType, CountryCodeType::US, 21);
-    CharacterTwo = RelationshipService::CreateSimpleStranger(genderType, CountryCodeType::GB, 21);
-    CharacterThree = RelationshipService::CreateSimpleStranger(genderType, CountryCodeType::JP, 21);
+    RelationshipService relationships;
+    CharacterOne = relationships.CreateSimpleStranger(genderType, CountryCodeType::US, 21);
+    CharacterTwo = relationships.CreateSimpleStranger(genderType, CountryCodeType::GB, 21);
+    CharacterThree = relationships.CreateSimpleStranger(genderType, CountryCodeType::JP, 21);
     for (const Person& stranger : {CharacterOne, CharacterTwo, CharacterThree})
         QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
     CharacterVisualManager::ExecuteCharacterVisualGenerator();

@@ -261,17 +261,18 @@ GenderType LifeDataService::GenerateRandomGender()
 Ref<CharacterParentsData> LifeDataService::GenerateCharacterParentsData(const Ref<MainCharacter>& mainCharacter,
                                                                         const Ref<ChooseNation>& chooseNation)
 {
+    RelationshipService relationships;
     const auto father = CreateParent(GenderType::Male, 70, *chooseNation);
     father->SetCharacterRelationshipsData(
-        RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Father));
+        relationships.AssignRelationshipDataToCharacter(RelationshipType::Father));
     const auto mother = CreateParent(GenderType::Female, 50, *chooseNation);
     mother->CharacterPersonalData()->SetLastName(father->LastName());
     mother->SetCharacterRelationshipsData(
-        RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Mother));
+        relationships.AssignRelationshipDataToCharacter(RelationshipType::Mother));
     father->SetCharacterLoveData(
-        RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married, mother->FirstName()));
+        relationships.AssignInitialLoveDataToCharacter(MaritalStatusType::Married, mother->FirstName()));
     mother->SetCharacterLoveData(
-        RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married, father->FirstName()));
+        relationships.AssignInitialLoveDataToCharacter(MaritalStatusType::Married, father->FirstName()));
     DecideWhoStays(father, mother);
 
     GenerateCharacterSocietyClass(father, false);
@@ -327,7 +328,7 @@ void LifeDataService::CreateNewLifeFirstRelationships(const Ref<MainCharacter>& 
     const int sisters = SharedRandom().Next(3);
     const int brothers = SharedRandom().Next(3);
     for (int sibling = 0; sibling < sisters + brothers; ++sibling)
-        RelationshipService::AddSiblingToMainCharacter(user, sibling < sisters ? GenderType::Female : GenderType::Male,
+        RelationshipService().AddSiblingToMainCharacter(user, sibling < sisters ? GenderType::Female : GenderType::Male,
                                                        countryCodeType, countryName, father, mother);
 }
 

@@ -168,7 +168,7 @@ void LifeEventService::ProcessLoveRelationshipOfCharacter(const Person& person, 
 Person LifeEventService::MakeCharacter_StartDating(const Person& person)
 {
     const CharacterCountryData& home = *person->CharacterCountryData();
-    const Person partner = RelationshipService::GetCharacterFromAgeAndRelationship(
+    const Person partner = RelationshipService().GetCharacterFromAgeAndRelationship(
         person->Age(), person->IsMale() ? GenderType::Female : GenderType::Male,
         person->IsMale() ? RelationshipType::Girlfriend : RelationshipType::Boyfriend, home.CountryCode(), home.City());
     CharacterLoveDataService::Character_StartDating(person, partner, true);

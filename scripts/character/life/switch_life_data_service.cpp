@@ -299,21 +299,23 @@ void Append(CharacterList& list, const CharacterList& more)
 
 void MeetClass(CurrentOccupationData& school)
 {
-    Append(school.FacultyOrManagementCharacters(), RelationshipService::CreateCharactersByType(Teacher, 3, 5));
-    Append(school.ClassmateOrCoworkerCharacters(), RelationshipService::CreateCharactersByType(Classmate, 7, 10));
+    RelationshipService relationships;
+    Append(school.FacultyOrManagementCharacters(), relationships.CreateCharactersByType(Teacher, 3, 5));
+    Append(school.ClassmateOrCoworkerCharacters(), relationships.CreateCharactersByType(Classmate, 7, 10));
     CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, true, "");
 }
 
 void MeetColleagues(const Person& player)
 {
+    RelationshipService relationships;
     CurrentOccupationData& job = *player->CharacterOccupationData();
     job.SetOccupationType(OccupationType::FullTimeJob);
     Preconditions::AddPreconditionOfCharacter(player, Cond_haveJob, false);
     Preconditions::RemovePreconditionOfCharacter(player, Cond_notHaveJob, false);
     job.SetClassmateOrCoworkerCharacters(
-        RelationshipService::CreateCharactersByTypeCoworkers(5, 10, job.OccupationTitle(), job.OccupationPlaceName()));
-    job.SetFacultyOrManagementCharacters(RelationshipService::CreateCharactersByType(Manager, 1, 5));
-    job.AddToFacultyOrManagementCharacters(RelationshipService::CreateBossAtWork());
+        relationships.CreateCharactersByTypeCoworkers(5, 10, job.OccupationTitle(), job.OccupationPlaceName()));
+    job.SetFacultyOrManagementCharacters(relationships.CreateCharactersByType(Manager, 1, 5));
+    job.AddToFacultyOrManagementCharacters(relationships.CreateBossAtWork());
     CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true, "");
 }
 

@@ -205,7 +205,7 @@ NPCCharacter* CityHappening::CreateNPCAtCoords(int index, std::string_view npcTe
     Object* point = ChildAt(ChildAt(spawner, 1), static_cast<size_t>(index));
     if (!point)
         return nullptr;
-    const Ref<TovrennaCharacter> person = RelationshipService::CreateStranger(GenderType::Male);
+    const Ref<TovrennaCharacter> person = RelationshipService().CreateStranger(GenderType::Male);
     Object* spawned = engine::Prefab::Spawn(npcTemplate, parent);
     NPCCharacter* made = spawned ? spawned->Get<NPCCharacter>() : nullptr;
     if (!made)
@@ -377,7 +377,7 @@ void CityHappening::RefreshSubEvents(NPCCharacter& npc)
 void CityHappening::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int minimum, int maximum,
                                                                            BusinessEmployeeType employeeType)
 {
-    for (const auto& person : RelationshipService::CreateBusinessEmployeeCharacters(minimum, maximum, employeeType))
+    for (const auto& person : RelationshipService().CreateBusinessEmployeeCharacters(minimum, maximum, employeeType))
         QueuesDispatcher::EnqueueCharactersVisualQueue(person);
     if (auto& queue = QueuesDispatcher::GetCharactersVisualQueue(); !queue.empty())
         CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(

@@ -69,7 +69,7 @@ void MakeOfficial(const LegalChange& change, const std::string& now, const std::
          .icon = change.icon});
     Steps::RefreshScreen();
     Steps::ShowQueuedPopup();
-    RelationshipService::CheckReactionOfRelationshipToCertainAction(change.type, now);
+    RelationshipService().CheckReactionOfRelationshipToCertainAction(change.type, now);
 }
 
 void Rename(const TovrennaCharacter& person, const std::string& firstName, const std::string& lastName)

@@ -263,7 +263,7 @@ void Relocation::PrepareNPCsForEmigration()
     for (const Person& person : partners) {
         farewell = FarewellTo(*person);
         QueuesDispatcher::EnqueueSupportPopupQueue(farewell);
-        RelationshipService::Character_LoveRelationshipOverWith(person, true);
+        RelationshipService().Character_LoveRelationshipOverWith(person, true);
     }
     if (farewell)
         farewell->SetExecutableActionConsequence([self = Ref(this)] { self->ShowJourney(); });

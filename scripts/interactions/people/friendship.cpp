@@ -169,7 +169,7 @@ void InteractionUnfriend::Unfriend(const Person& person)
     Kin::Relate(person, relation.PreviousRelationType(), RelationshipSectionType::Other);
     Affect(person, {-40, -69}, {-3, -6});
     ChangeStats(Player(), {{Integrity, 1, 2}, {Kindness, 0, -1}, {Happiness, -3, -6}});
-    RelationshipService::Character_Unfriend(person);
+    RelationshipService().Character_Unfriend(person);
     relation.SetPreviousRelationType(RelationshipType::Friend);
 
     // Mended: the condition goes with the last friend only. Dropping it at every unfriending, while other friends

@@ -28,7 +28,7 @@ void IAPService::ToggleSetIAPUsingKey(IAPType type, bool isEnabled)
 {
     engine::Preferences::SetInt(KeyOf(type), isEnabled);
     if (type == IAPType::LoveMagnet && isEnabled)
-        RelationshipService::MakeEveryoneLoveMainCharacter();
+        RelationshipService().MakeEveryoneLoveMainCharacter();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

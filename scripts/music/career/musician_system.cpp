@@ -396,7 +396,7 @@ void MusicianSystem::CreateNewMusicBand()
     MusicianProfession& career = Career();
     const auto band = New<MusicBand>();
     for (const auto& member :
-         RelationshipService::CreateMusicianMusicBandMemberCharactersByType(career.GenreType(), 2, 4))
+         RelationshipService().CreateMusicianMusicBandMemberCharactersByType(career.GenreType(), 2, 4))
         band->AddToBandCharacters(member);
     career.SetBand(band);
     CharacterService::SaveMainCharacterDataToFile();

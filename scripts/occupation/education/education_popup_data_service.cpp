@@ -292,16 +292,17 @@ void EducationStartEducationApplyCollege::ProcessActionStudioAnimationMainPlayer
 
 void EducationPopupDataService::MeetNewClass(EducationType stage)
 {
+    RelationshipService relationships;
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     DismissColleagues(occupation);
 
     const bool isCollege = stage == EducationType::College;
     const auto teacher = isCollege ? RelationshipType::Professor : RelationshipType::Teacher;
-    occupation.SetFacultyOrManagementCharacters(RelationshipService::CreateCharactersByType(teacher, 3, 5));
+    occupation.SetFacultyOrManagementCharacters(relationships.CreateCharactersByType(teacher, 3, 5));
     occupation.SetClassmateOrCoworkerCharacters(
-        RelationshipService::CreateCharactersByType(RelationshipType::Classmate, 7, 10));
-    occupation.AddToFacultyOrManagementCharacters(isCollege ? RelationshipService::CreatePrincipal()
-                                                            : RelationshipService::CreateHeadTeacher());
+        relationships.CreateCharactersByType(RelationshipType::Classmate, 7, 10));
+    occupation.AddToFacultyOrManagementCharacters(isCollege ? relationships.CreatePrincipal()
+                                                            : relationships.CreateHeadTeacher());
     CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education,
                                                                        stage == EducationType::College, "");
 }

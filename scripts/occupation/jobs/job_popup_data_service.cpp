@@ -66,7 +66,7 @@ void JobPopupDataService::LoadPopupData_JobInterview()
     const auto gender = ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Female : GenderType::Male;
     const int age = SharedRandom().Next(25, 66);
     const CharacterCountryData& place = *Player()->CharacterCountryData();
-    _characterInUse = RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, RelationshipType::Other,
+    _characterInUse = RelationshipService().GetCharacterFromAgeAndRelationship(age, gender, RelationshipType::Other,
                                                                               place.CountryCode(), place.City());
 
     auto& questions = CachedData().CACHED_QUESTIONS_JOB_INTERVIEW;
@@ -128,7 +128,7 @@ void JobPopupDataService::ExecuteNextAction_NewJob() const
     }
     MainStoryDataService().AddTextToStoryline(JobApplication::Applied("I", *position) + "I got the job!",
                                               position->IconImg(), true);
-    RelationshipService::CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob, title);
+    RelationshipService().CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob, title);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 

@@ -105,7 +105,7 @@ void EmptyCrimePopupView::Start()
 void IllegalFightsPopupView::Start()
 {
     std::vector<Cell> cells;
-    for (const auto& person : RelationshipService::CreateOutlawTargetCharacters(5, 10)) {
+    for (const auto& person : RelationshipService().CreateOutlawTargetCharacters(5, 10)) {
         const std::string label =
             TovrennaUtilities::CapitalizeFirstLetter(person->CharacterOccupationData()->OccupationTitle()) +
             ". Notoriety EXP: 10-20" + std::string(IdentityMarker) + person->IdentityString();

@@ -147,7 +147,7 @@ std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<v
         if (person && person->IsAlive() && !person->CharacterPersonalData()->IsHiddenCharacter() &&
             person->Age() >= minimumAge)
             list({person, TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType())});
-    for (const auto& stranger : RelationshipService::CreateOutlawTargetCharacters(3, 7)) {
+    for (const auto& stranger : RelationshipService().CreateOutlawTargetCharacters(3, 7)) {
         list({stranger,
               TovrennaUtilities::CapitalizeFirstLetter(stranger->CharacterOccupationData()->OccupationTitle()), true});
         if (withPortraits) {

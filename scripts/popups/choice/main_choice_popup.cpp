@@ -121,7 +121,7 @@ const char* ParentsAskedLine(InteractionType kind)
 
 void AskParentsToPay(ChosenOption choice, const std::string& icon, Ref<BaseInteractionWithCharacter> interaction)
 {
-    const auto [approved, who] = RelationshipService::CheckIfParentApprovesOfChildLessons();
+    const auto [approved, who] = RelationshipService().CheckIfParentApprovesOfChildLessons();
     if (who.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("No one", "You don't have parents", icon);
     if (!approved)

@@ -223,7 +223,7 @@ BirthNews NewsForFather(const Person& baby)
 Person CreateNewborn(GenderType gender, RelationshipType relation, const Person& mother)
 {
     const CharacterCountryData& place = *mother->CharacterCountryData();
-    return RelationshipService::GetCharacterFromAgeAndRelationship(0, gender, relation, place.CountryCode(),
+    return RelationshipService().GetCharacterFromAgeAndRelationship(0, gender, relation, place.CountryCode(),
                                                                    place.City());
 }
 

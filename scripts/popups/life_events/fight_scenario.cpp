@@ -20,7 +20,7 @@ namespace {
 Person ChooseOpponent()
 {
     const GenderType gender = SharedRandom().Next(2) == 0 ? GenderType::Male : GenderType::Female;
-    return HasClass() ? AnyOf(Classmates(gender)) : RelationshipService::CreateStranger(gender);
+    return HasClass() ? AnyOf(Classmates(gender)) : RelationshipService().CreateStranger(gender);
 }
 
 // The stage is set as the popup opens rather than when it is queued: the stage shows one scene at a time, and a

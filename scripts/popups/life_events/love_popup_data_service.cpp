@@ -70,7 +70,7 @@ Person CreateCandidate(GenderType gender)
 {
     const int age = SharedRandom().Next(AgeRules::AdultAge, 55);
     const auto place = Player()->CharacterCountryData();
-    return RelationshipService::GetCharacterFromAgeAndRelationship(
+    return RelationshipService().GetCharacterFromAgeAndRelationship(
         age, gender, gender == GenderType::Female ? RelationshipType::Girlfriend : RelationshipType::Boyfriend,
         place->CountryCode(), place->City());
 }

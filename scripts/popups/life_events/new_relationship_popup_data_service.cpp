@@ -155,7 +155,7 @@ void NewRelationshipPopupDataService::LoadPopupData_NewFriend()
 {
     const GenderType gender = SharedRandom().Next(4) == 1 ? GenderType::Female : GenderType::Male;
     const auto place = Player()->CharacterCountryData();
-    characterInUse = RelationshipService::GetCharacterFromAgeAndRelationship(
+    characterInUse = RelationshipService().GetCharacterFromAgeAndRelationship(
         Player()->Age(), gender, RelationshipType::Friend, place->CountryCode(), place->City());
     const Person candidate = characterInUse;
 

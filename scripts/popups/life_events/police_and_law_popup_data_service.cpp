@@ -51,7 +51,7 @@ Charges CurrentCharges()
 bool GetsAway(int luck)
 {
     Chance chance;
-    const auto official = RelationshipService::CreateStranger(GenderType::Male)->CharacterStatsData();
+    const auto official = RelationshipService().CreateStranger(GenderType::Male)->CharacterStatsData();
     return (chance.GetRandomChanceBoolOutOf100TargetHigh(luck) &&
             chance.GetRandomChanceBoolOutOf100TargetHigh(official->Kindness())) ||
            chance.GetRandomChanceBoolOutOf100TargetLow(official->Integrity()) ||

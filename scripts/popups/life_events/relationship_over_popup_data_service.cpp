@@ -78,7 +78,7 @@ void AddFollowUps(const Ultimatum& ultimatum, const std::string& title, const st
 
 void BreakUp(const Person& partner)
 {
-    RelationshipService::Character_LoveRelationshipOverWith(partner, true);
+    RelationshipService().Character_LoveRelationshipOverWith(partner, true);
 }
 
 // Without a house of their own, the player moves back in with the parents.
@@ -93,7 +93,7 @@ void Divorce(const Person& spouse)
 
 void Unfriend(const Person& person)
 {
-    RelationshipService::Character_Unfriend(person);
+    RelationshipService().Character_Unfriend(person);
     const auto isFriend = [](const Person& known) {
         return known->IsAlive() && known->RelationType() == RelationshipType::Friend;
     };

@@ -90,7 +90,7 @@ void ChooseHiringCharacterPopupModel::GenerateHiringCharacters(PersonnelType rol
         Ref<TovrennaCharacter>& person = *candidate;
         const GenderType gender = SharedRandom().Next(0, 2) == 1 ? GenderType::Male : GenderType::Female;
         const int age = SharedRandom().Next(25, 35);
-        person = RelationshipService::CreatePersonnel(gender, age);
+        person = RelationshipService().CreatePersonnel(gender, age);
         person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
         person->CharacterOccupationData()->SetOccupationPlaceName(company ? company->Name() : std::string());
     }

@@ -64,6 +64,7 @@ void PrivateMilitaryCompany::ProcessPaymentOfSalaryForPlayer()
 
 void PrivateMilitaryCompany::ProcessPersonnelYearlyChange()
 {
+    RelationshipService relationships;
     const auto alive = AlivePersonnel();
     if (alive.empty())
         return;
@@ -74,7 +75,7 @@ void PrivateMilitaryCompany::ProcessPersonnelYearlyChange()
             continue;
         member->IncrementYearsServed();
         AgeAYear(person);
-        RelationshipService::MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
+        relationships.MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
         staff.CheckIfNeedToRetire(member);
     }
     if (const auto jail = PMCFacilitySystem(Base_).FindFacility(FacilityType::CaptiveJail))
@@ -84,7 +85,7 @@ void PrivateMilitaryCompany::ProcessPersonnelYearlyChange()
                 continue;
             AgeAYear(person);
             CharacterService::DropHealthGradually(person);
-            RelationshipService::MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
+            relationships.MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
         }
     staff.CheckIfPersonnelNotLoyalAndGonnaLeave();
 }

@@ -95,7 +95,7 @@ std::vector<Ref<PMCPersonnel>> PMCPersonnelSystem::GenerateRandomPersonnelCharac
         auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
         const GenderType gender = SharedRandom().Next(0, 2) == 1 ? GenderType::Male : GenderType::Female;
         const int age = SharedRandom().Next(20, 40);
-        const auto person = RelationshipService::CreatePersonnel(gender, age);
+        const auto person = RelationshipService().CreatePersonnel(gender, age);
         person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
         member->SetCharacter(person);
         members.push_back(member);

@@ -158,7 +158,7 @@ TEST_F(ActorCareer, ACrewTakesTheRolesOfItsPlatformOnly)
     using Texts = ProfessionActorDataTexts;
     const auto titles = [](Platform platform) {
         std::set<std::string> drawn;
-        for (const auto& member : RelationshipService::CreateActorProductionTeamCharactersByType(
+        for (const auto& member : RelationshipService().CreateActorProductionTeamCharactersByType(
                  RelationshipType::ActorProductionTeam, platform, 30, 30))
             drawn.insert(member->CharacterOccupationData()->OccupationTitle());
         return drawn;
@@ -351,7 +351,7 @@ TEST_F(ActorCareer, AStarAlreadyMadeThisYearByTheCompanyIsNotMadeAgainByTheRole)
 TEST_F(ActorCareer, TheYearPaysTheTotalThatThePaymentShowsAndAMovieEnds)
 {
     ActorSystem actor;
-    actor.Career().SetActingAgentManager(New<ActingAgent>(RelationshipService::CreateActorAgentManager(), 10, 5, 50));
+    actor.Career().SetActingAgentManager(New<ActingAgent>(RelationshipService().CreateActorAgentManager(), 10, 5, 50));
     const auto project = Project(Platform::Movie);
     Sign(project);
     project->SetWasFoundByAgent(true);

@@ -494,9 +494,10 @@ TEST(BusinessRules, APieceOfEquipmentHasOneUnitAndSavedDuplicatesAreFolded)
 // without a row in the job table leaves the employee record as made.
 TEST(BusinessRules, CandidatesOfOneJobShareItsSkillsAndAKindWithoutAJobStaysBlank)
 {
+    RelationshipService relationships;
     GivenLife(30);
     const auto engineers =
-        RelationshipService::CreateBusinessEmployeeCharacters(3, 4, BusinessEmployeeType::SoftwareEngineer);
+        relationships.CreateBusinessEmployeeCharacters(3, 4, BusinessEmployeeType::SoftwareEngineer);
     ASSERT_EQ(engineers.size(), 3u);
     for (const auto& person : engineers) {
         const auto& job = *person->BusinessEmployeeData();
@@ -510,7 +511,7 @@ TEST(BusinessRules, CandidatesOfOneJobShareItsSkillsAndAKindWithoutAJobStaysBlan
                   (std::vector<Kind>{Kind::Algorithms, Kind::Database, Kind::AI, Kind::Backend, Kind::Memory}));
         EXPECT_EQ(job.SkillComponents(), engineers.front()->BusinessEmployeeData()->SkillComponents());
     }
-    const auto waiters = RelationshipService::CreateBusinessEmployeeCharacters(1, 2, BusinessEmployeeType::Waiter);
+    const auto waiters = relationships.CreateBusinessEmployeeCharacters(1, 2, BusinessEmployeeType::Waiter);
     ASSERT_EQ(waiters.size(), 1u);
     const auto& waiter = *waiters.front();
     EXPECT_EQ(waiter.BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::None);

@@ -368,7 +368,7 @@ TEST_F(AccountActions, ARepostNamesTheFriendDrawnAfterTheTitle)
     using Texts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
     const auto account = Open(SocialMediaType::Instagram, 1'000);
     for (const char* name : {"Ada", "Bea", "Cleo", "Dina", "Edda", "Fenn"}) {
-        const auto pal = RelationshipService::GetCharacterFromAgeAndRelationship(
+        const auto pal = RelationshipService().GetCharacterFromAgeAndRelationship(
             25, GenderType::Female, RelationshipType::Friend, CountryCodeType::US,
             player->CharacterCountryData()->City());
         pal->CharacterPersonalData()->SetFirstName(name);

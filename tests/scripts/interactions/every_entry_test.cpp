@@ -53,7 +53,7 @@ RelationshipType RelationThatOffers(InteractionType type)
 Ref<TovrennaCharacter> AddPerson(const Ref<MainCharacter>& life, RelationshipType kind)
 {
     const int age = kind == RelationshipType::Daughter ? 8 : 30;
-    const auto person = RelationshipService::GetCharacterFromAgeAndRelationship(
+    const auto person = RelationshipService().GetCharacterFromAgeAndRelationship(
         age, GenderType::Female, kind, CountryCodeType::US, life->CharacterCountryData()->City());
     person->SetCharacterCountryData(New<CharacterCountryData>(*life->CharacterCountryData()));
     person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);

@@ -59,7 +59,7 @@ void CloseResult()
 // A single woman who adores the player.
 Person Mia(int age, Kind kind)
 {
-    const Person mia = RelationshipService::GetCharacterFromAgeAndRelationship(
+    const Person mia = RelationshipService().GetCharacterFromAgeAndRelationship(
         age, GenderType::Female, kind, CountryCodeType::US, Player()->CharacterCountryData()->City());
     mia->CharacterPersonalData()->SetFirstName("Mia");
     mia->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Single);
@@ -653,7 +653,7 @@ TEST(PeopleInteractions, AnExWhoForgetsThePlayerIsAColleagueOnlyByBothNames)
         ex->CharacterPersonalData()->SetFirstName("Ann");
         ex->CharacterPersonalData()->SetLastName("Marie Lee");
         ex->CharacterStatsData()->Set(CharacterStatsDataType::Craziness, 0);
-        const Person coworker = RelationshipService::GetCharacterFromAgeAndRelationship(
+        const Person coworker = RelationshipService().GetCharacterFromAgeAndRelationship(
             30, GenderType::Female, Kind::Coworker, CountryCodeType::US, Player()->CharacterCountryData()->City());
         coworker->CharacterPersonalData()->SetFirstName(coworkerFirst);
         coworker->CharacterPersonalData()->SetLastName(coworkerLast);

@@ -183,7 +183,7 @@ TEST(CrimePopups, StrangersAreTitledAsWhatTheyAre)
         PlayerAged(30, gender);
         const bool female = gender == GenderType::Female;
         std::set<std::string> titles;
-        for (const auto& person : RelationshipService::CreateOutlawTargetCharacters(400, 401)) {
+        for (const auto& person : RelationshipService().CreateOutlawTargetCharacters(400, 401)) {
             EXPECT_EQ(person->Gender(), gender);
             titles.insert(person->CharacterOccupationData()->OccupationTitle());
         }

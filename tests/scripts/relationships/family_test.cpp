@@ -48,7 +48,7 @@ Ref<MainCharacter> BornIn(CountryCodeType country)
 Person Relative(int age, RelationshipType kind, GenderType gender = GenderType::Female)
 {
     const Person person =
-        RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, kind, CountryCodeType::US, "");
+        RelationshipService().GetCharacterFromAgeAndRelationship(age, gender, kind, CountryCodeType::US, "");
     Player()->CharacterRelationshipsData()->AddToRelationshipsList(person);
     return person;
 }
@@ -112,7 +112,7 @@ TEST(Family, OverTheYearsRelativesLiveWholeLives)
 
     std::string story;
     for (int year = 0; year < 70; ++year) {
-        story += engine::Join(RelationshipService::ProcessCharactersRelationshipsYearChange(life), "\n") + "\n";
+        story += engine::Join(RelationshipService().ProcessCharactersRelationshipsYearChange(life), "\n") + "\n";
         for (const Person& person : life->RelationshipsList())
             if (const Person partner = person->CharacterLoveData()->PartnerCharacter(); partner && person->IsAlive()) {
                 ASSERT_TRUE(AgeRules::CanDate(person, partner)) << person->Age() << " and " << partner->Age();
@@ -131,25 +131,26 @@ TEST(Family, ThePlayersChildHasACareerLikeAnyoneElse)
     const Person child = Relative(30, Daughter);
     OccupationDataService().MakeCharacterOccupation_Jobless(child, false);
     std::vector<std::string> log;
-    RelationshipService::CheckIfNeedToProgressOccupation(child, log);
+    RelationshipService().CheckIfNeedToProgressOccupation(child, log);
     EXPECT_THAT(log, testing::ElementsAre(HasSubstr("My daughter, " + child->FirstName() + ", got ")));
 }
 
 // The question at five may go unanswered: the school list closed with Cancel, or the game closed before the answer.
 TEST(Family, AChildOfThePlayerLeftWithoutAnAnswerAboutSchoolIsNotAChildForLife)
 {
+    RelationshipService relationships;
     const auto life = PlayerAged(40);
     const Person daughter = Relative(4, Daughter);
     const Person son = Relative(45, Son, GenderType::Male);
     OccupationDataService().MakeCharacterOccupation_Child(son, false);
     ASSERT_EQ(daughter->CharacterOccupationData()->OccupationTitle(), "Child");
 
-    RelationshipService::ProcessCharactersRelationshipsYearChange(life);
+    relationships.ProcessCharactersRelationshipsYearChange(life);
     EXPECT_TRUE(QueuesDispatcher::IsPopupWaiting(PopupType::StartEducation));
     EXPECT_NE(son->CharacterOccupationData()->OccupationTitle(), "Child");
     for (int year = 0; year < 20; ++year) {
         QueuesDispatcher::ClearMainPopupQueue();
-        RelationshipService::ProcessCharactersRelationshipsYearChange(life);
+        relationships.ProcessCharactersRelationshipsYearChange(life);
     }
     ASSERT_TRUE(daughter->IsAlive());
     EXPECT_NE(daughter->CharacterOccupationData()->OccupationTitle(), "Child") << daughter->Age();
@@ -313,7 +314,7 @@ TEST(Family, LoveMagnetLiftsThePresentAndTheCircleOfThePlayersChildren)
     for (const auto& person : {Person(player), friendly, late, absent, son, sonsFriend})
         person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(30);
 
-    RelationshipService::MakeEveryoneLoveMainCharacter();
+    RelationshipService().MakeEveryoneLoveMainCharacter();
     const auto level = [](const Person& person) {
         return person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
     };
@@ -329,13 +330,14 @@ TEST(Family, LoveMagnetLiftsThePresentAndTheCircleOfThePlayersChildren)
 // prison.
 TEST(Family, AFatherIsFoundTheGirlfriendEngagedAndAPrisonPeopled)
 {
+    RelationshipService relationships;
     const auto player = GivenLife(20);
-    const auto mother = RelationshipService::GetMotherCharacterOfCharacter(player);
+    const auto mother = relationships.GetMotherCharacterOfCharacter(player);
     ASSERT_TRUE(mother);
     for (const auto& person : std::vector(player->RelationshipsList()))
         if (person->RelationType() == RelationshipType::Father)
             player->CharacterRelationshipsData()->RemoveFromRelationshipsList(person);
-    RelationshipService::CreateParentFather();
+    relationships.CreateParentFather();
     const auto father = engine::FindFirst(player->RelationshipsList(), [](const Ref<TovrennaCharacter>& person) {
         return person->RelationType() == RelationshipType::Father;
     });
@@ -347,12 +349,12 @@ TEST(Family, AFatherIsFoundTheGirlfriendEngagedAndAPrisonPeopled)
     EXPECT_TRUE(mother->CharacterLoveData()->PartnerCharacter() == father);
 
     const auto girlfriend = RelationAged(21, RelationshipType::Girlfriend);
-    RelationshipService::Character_GetEngaged();
+    relationships.Character_GetEngaged();
     EXPECT_EQ(girlfriend->RelationType(), RelationshipType::Fiancee);
     EXPECT_EQ(player->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Engaged);
 
     for (const bool areCellmates : {true, false}) {
-        const CharacterList people = RelationshipService::CreateCellmateOrPrisonGuardCharacters(2, 5, areCellmates);
+        const CharacterList people = relationships.CreateCellmateOrPrisonGuardCharacters(2, 5, areCellmates);
         EXPECT_GE(people.size(), 2u);
         EXPECT_LT(people.size(), 5u);
         for (const auto& person : people) {

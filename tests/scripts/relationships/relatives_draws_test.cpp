@@ -44,7 +44,7 @@ Seen Alone(const std::function<std::string()>& title)
     const GenderType gender = LifeDataService::GenerateRandomGender();
     const int age = SharedRandom().Next(25, 60);
     Seen seen = SeenOf(LocalPerson(age, gender));
-    seen.status = RelationshipService::DrawAdultMaritalStatus();
+    seen.status = RelationshipService().DrawAdultMaritalStatus();
     seen.title = title();
     seen.level = ProbabilityAndRandomizerService().GetRandomizedStat(false);
     return seen;
@@ -57,7 +57,7 @@ Seen AtWork(int youngest, int oldest, const std::function<std::string()>& title)
     const int age = SharedRandom().Next(youngest, oldest + 1);
     Seen seen = SeenOf(LocalPerson(age, gender));
     seen.title = title();
-    seen.status = RelationshipService::DrawAdultMaritalStatus();
+    seen.status = RelationshipService().DrawAdultMaritalStatus();
     seen.level = ProbabilityAndRandomizerService().GetRandomizedStat(false);
     return seen;
 }
@@ -80,7 +80,7 @@ TEST(RelativesDraws, ABossIsMarriedOrNotBeforeHisTitleIsDrawn)
 {
     GivenLife(30);
     ExpectReplayed(
-        [] { return std::vector{SeenOf(RelationshipService::CreateBossAtWork())}; },
+        [] { return std::vector{SeenOf(RelationshipService().CreateBossAtWork())}; },
         [] { return std::vector{Alone([] { return SharedRandom().Pick(EmployeeTitlesData::BossTitles); })}; });
 }
 
@@ -89,7 +89,7 @@ TEST(RelativesDraws, AGroupDrawsItsSizeBeforeEachMemberAndEachMembersTitleAfterT
     GivenLife(30);
     const auto coworkers = [] {
         std::vector<Seen> seen;
-        for (const Person& person : RelationshipService::CreateCharactersByTypeCoworkers(1, 2, "Clerk", "Depot"))
+        for (const Person& person : RelationshipService().CreateCharactersByTypeCoworkers(1, 2, "Clerk", "Depot"))
             seen.push_back(SeenOf(person));
         return seen;
     };
@@ -114,7 +114,7 @@ TEST(RelativesDraws, ABandMemberTakesHisNumberInAFreshOrderOfTheCareerKinds)
     const auto band = [] {
         std::vector<Seen> seen;
         for (const Person& person :
-             RelationshipService::CreateMusicianMusicBandMemberCharactersByType(MusicGenreType::Rock, 2, 3))
+             RelationshipService().CreateMusicianMusicBandMemberCharactersByType(MusicGenreType::Rock, 2, 3))
             seen.push_back(SeenOf(person));
         return seen;
     };
@@ -139,8 +139,9 @@ TEST(RelativesDraws, ABandMemberTakesHisNumberInAFreshOrderOfTheCareerKinds)
 // A classmate's and a soldier's ages are given, not drawn; a cellmate takes the player's gender after one is drawn.
 TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirst)
 {
+    RelationshipService relationships;
     GivenLife(16);
-    ExpectReplayed([] { return std::vector{SeenOf(RelationshipService::CreatePersonnel(GenderType::Male, 33))}; },
+    ExpectReplayed([] { return std::vector{SeenOf(relationships.CreatePersonnel(GenderType::Male, 33))}; },
                    [] {
                        Seen seen = SeenOf(LocalPerson(33, GenderType::Male));
                        seen.level = 0;
@@ -149,7 +150,7 @@ TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirs
     ExpectReplayed(
         [] {
             std::vector<Seen> seen;
-            for (const Person& person : RelationshipService::CreateCharactersByType(RelationshipType::Classmate, 1, 2))
+            for (const Person& person : relationships.CreateCharactersByType(RelationshipType::Classmate, 1, 2))
                 seen.push_back(SeenOf(person));
             return seen;
         },
@@ -166,7 +167,7 @@ TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirs
     ExpectReplayed(
         [] {
             std::vector<Seen> seen;
-            for (const Person& person : RelationshipService::CreateCharactersByType(RelationshipType::Cellmate, 1, 2))
+            for (const Person& person : relationships.CreateCharactersByType(RelationshipType::Cellmate, 1, 2))
                 seen.push_back(SeenOf(person));
             return seen;
         },
@@ -192,7 +193,7 @@ TEST(RelativesDraws, ASiblingsAgeIsDrawnUpToTheYoungerParentsAgeLessSeventeen)
     for (const uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         SharedRandom() = engine::Random(seed);
         engine::Random twin(seed);
-        EXPECT_EQ(RelationshipService::MakeProperAgeForSibling(father, mother), std::min(twin.Next(24), 21))
+        EXPECT_EQ(RelationshipService().MakeProperAgeForSibling(father, mother), std::min(twin.Next(24), 21))
             << "seed " << seed;
     }
 }
@@ -200,6 +201,7 @@ TEST(RelativesDraws, ASiblingsAgeIsDrawnUpToTheYoungerParentsAgeLessSeventeen)
 // A partner weighs any new job by integrity before looking at its title; parents look at the title first.
 TEST(RelativesDraws, APartnersIntegrityIsWeighedForEveryJobAndTheParentsPietyOnlyForAScandalousOne)
 {
+    RelationshipService relationships;
     GivenLife(30);
     const auto player = PlayerAged(30);
     const Person wife = RelationAged(29, RelationshipType::Wife);
@@ -211,12 +213,12 @@ TEST(RelativesDraws, APartnersIntegrityIsWeighedForEveryJobAndTheParentsPietyOnl
 
     SharedRandom() = engine::Random(5);
     engine::Random twin(5);
-    RelationshipService::CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob, "Teacher");
+    relationships.CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob, "Teacher");
     twin.Next(100);
     EXPECT_EQ(SharedRandom().Next(), twin.Next());
     EXPECT_EQ(wife->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 80);
 
-    RelationshipService::CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob,
+    relationships.CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob,
                                                                     "Exotic DANCER");
     twin.Next(100);
     twin.Next(100);

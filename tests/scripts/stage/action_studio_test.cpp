@@ -230,7 +230,7 @@ TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)
     }
     // A company's hand without a look of their own is drawn in everyday clothes, and the kind alone dresses them: a
     // woman standing as an ally where a man would wear a suit keeps her own clothes, with no soldier's helmet.
-    const auto hand = RelationshipService::CreatePersonnel(GenderType::Female, 30);
+    const auto hand = RelationshipService().CreatePersonnel(GenderType::Female, 30);
     hand->CharacterOccupationData()->SetOccupationTitle("Soldier");
     studio->CreateNPCAtCoords(4, NPCCharacter::TemplatePath, *studio->GetNPCCharacters()[2]->Owner().Parent(),
                               studio->GetNPCCharacters()[2]->Owner(), hand, NPCType::ManSuit, Side::Ally);

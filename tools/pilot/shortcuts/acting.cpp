@@ -66,7 +66,7 @@ const Shortcut ActingBuzz("acting-buzz", [](Words words) {
 
 // given acting-agent CREDIBILITY: an agent who takes fifteen percent.
 const Shortcut ActingAgent("acting-agent", [](Words words) {
-    ActorSystem().Career().SetActingAgentManager(New<class ActingAgent>(RelationshipService::CreateActorAgentManager(),
+    ActorSystem().Career().SetActingAgentManager(New<class ActingAgent>(RelationshipService().CreateActorAgentManager(),
                                                                         15, 10, static_cast<int>(words.Number(0))));
     CharacterService::SaveMainCharacterDataToFile();
 });

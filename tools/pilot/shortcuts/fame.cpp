@@ -127,7 +127,7 @@ const Shortcut AccountOption("account-option", [](Words words) {
 const Shortcut Relative("relative", [](Words words) {
     const auto kind = TovrennaUtilities::ParseEnum<RelationshipType>(words.Text(0));
     const auto place = Player()->CharacterCountryData();
-    const auto person = RelationshipService::GetCharacterFromAgeAndRelationship(
+    const auto person = RelationshipService().GetCharacterFromAgeAndRelationship(
         static_cast<int>(words.Number(2)), GenderType::Female, kind, place->CountryCode(), place->City());
     person->CharacterPersonalData()->SetFirstName(words.Text(1));
     person->CharacterPersonalData()->SetLastName(Player()->LastName());

@@ -43,7 +43,7 @@ Person Add(Words words, RelationshipType relation, GenderType gender, int usualA
 {
     const int age = words.Count() > 1 ? static_cast<int>(words.Number(1)) : usualAge;
     const auto place = Player()->CharacterCountryData();
-    const Person person = RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, relation,
+    const Person person = RelationshipService().GetCharacterFromAgeAndRelationship(age, gender, relation,
                                                                                   place->CountryCode(), place->City());
     person->CharacterPersonalData()->SetFirstName(words.Text(0));
     const bool isFamily =

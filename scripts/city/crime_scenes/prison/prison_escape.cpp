@@ -88,8 +88,9 @@ void PrisonMissionEscape::Start()
 // Six officers along the way, who never chase: one stranger at the first post and another at the other five.
 void PrisonMissionEscape::SpawnNewPolice()
 {
-    const Ref<TovrennaCharacter> first = RelationshipService::CreateStranger(GenderType::Male);
-    const Ref<TovrennaCharacter> second = RelationshipService::CreateStranger(GenderType::Male);
+    RelationshipService relationships;
+    const Ref<TovrennaCharacter> first = relationships.CreateStranger(GenderType::Male);
+    const Ref<TovrennaCharacter> second = relationships.CreateStranger(GenderType::Male);
     for (size_t index = 0; index < std::min<size_t>(6, _npcPositions.size()); ++index) {
         if (!_npcPositions[index])
             continue;

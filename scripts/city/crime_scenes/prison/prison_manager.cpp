@@ -202,7 +202,7 @@ Object& Waypoint(Object& prison, int number, Vec3 at)
 void Guard(Object& prison, const char* name, std::initializer_list<Vec3> round)
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    const auto person = RelationshipService::CreateStranger(GenderType::Male);
+    const auto person = RelationshipService().CreateStranger(GenderType::Male);
     NPCCharacter& guard = NPCCharacter::Spawn(person, &prison, NPCType::Police);
     if (guard.Customization)
         CharacterGeneratorTovrenna().CreateOutfit_Police(guard.Customization->Edit(), person->Gender());

@@ -76,7 +76,7 @@ protected:
 
     Ref<TovrennaCharacter> Add(RelationshipType kind, int age, double closeness)
     {
-        const auto person = RelationshipService::GetCharacterFromAgeAndRelationship(
+        const auto person = RelationshipService().GetCharacterFromAgeAndRelationship(
             age, GenderType::Female, kind, CountryCodeType::US, life->CharacterCountryData()->City());
         person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(closeness);
         life->CharacterRelationshipsData()->AddToRelationshipsList(person);
