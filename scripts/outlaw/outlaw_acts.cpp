@@ -147,7 +147,7 @@ void InteractionOutlawMurder::ProceedToMurder()
 
     const RelationshipType kind = victim->RelationType();
     if (IsMourned(kind)) {
-        DeathService::MakeCharacterDead(victim, "Murder", false);
+        DeathService().MakeCharacterDead(victim, "Murder", false);
         QueueFuneral(victim);
         FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(victim);
     } else if (IsMissedAtSchoolOrWork(kind)) {

@@ -110,7 +110,7 @@ void DieInAccident(const MainPopup& popup)
 {
     Relations relations;
     const Ref<TovrennaCharacter> person = popup.CharacterForPopup();
-    DeathService::MakeCharacterDead(person, "Accident", true);
+    DeathService().MakeCharacterDead(person, "Accident", true);
 
     const RelationshipType relation = person->RelationType();
     if (relations.IsCharacter_MyRelativeFamily(relation) || relations.IsCharacter_MyFriend(relation) ||
@@ -186,12 +186,12 @@ void HaveSex(const MainPopup& popup)
 
 void Inherit(const MainPopup& popup)
 {
-    DeathService::ProcessInheritance(popup.CharacterForPopup(), false);
+    DeathService().ProcessInheritance(popup.CharacterForPopup(), false);
 }
 
 void Die(const MainPopup&)
 {
-    DeathService::ShowDeathDelayScreen("Died");
+    DeathService().ShowDeathDelayScreen("Died");
 }
 
 // The steps that work on the popup's character do nothing on a popup about nobody; keeping a baby sees to that itself.

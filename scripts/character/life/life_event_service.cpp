@@ -271,7 +271,7 @@ void LifeEventService::MakeCharacterDead(const Person& person, std::string_view 
     if (known == std::end(CauseTexts))
         return;
     const Obituary obituary = WriteObituary(known->first);
-    DeathService::MakeCharacterDead(person, obituary.deathReason, false);
+    DeathService().MakeCharacterDead(person, obituary.deathReason, false);
     FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
 
     const std::string news = Kin::Mention(person) + " has passed away" + obituary.ending;
@@ -287,7 +287,7 @@ void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
     const bool isOld = pet->Age() >= 20;
     if (!pet->IsAlive() || !(isOld || (pet->Health() <= 0 && SharedRandom().Next(5) <= 2)))
         return;
-    DeathService::MakePetCharacterDead(pet, isOld ? "Old age" : "Health issues", false);
+    DeathService().MakePetCharacterDead(pet, isOld ? "Old age" : "Health issues", false);
     FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
     // The pet's name is set off by commas on both sides, so the sentence reads "My pet, Rex, has passed away".
     const std::string news = "pet, " + pet->Name() + ", has passed away" + (isOld ? OfOldAge : OfIllHealth);

@@ -694,7 +694,7 @@ Routine RagdollOnOff::AddDamage(float damage, float delay, bool)
         co_await engine::Seconds(3);
         if (IsPoliceChaseActive())
             _deathReason = "Was killed by the police officer.";
-        DeathService::MakeMainCharacterDead(player, _deathReason);
+        DeathService().MakeMainCharacterDead(player, _deathReason);
         SetEnabled(false);
         co_await engine::Seconds(3);
     }

@@ -77,7 +77,7 @@ void BeforeDeathChanceController::ProcessSavedLife(engine::Object& popupRoot) co
 
 void BeforeDeathChanceController::ProcessGiveUp() const
 {
-    DeathService::MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), Model.DeathReason);
+    DeathService().MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), Model.DeathReason);
     engine::Log("DEAD");
 }
 

@@ -11,29 +11,28 @@ class PetCharacter;
 class TovrennaCharacter;
 
 // The player's odds of dying, every death in the game, and what the dead leave behind.
-// Nothing here depends on an instance, so the operations are static, as those of every service that keeps nothing
-// are (docs/architecture.md); an instance is made only where the stage asks for an animation handler.
+// It keeps nothing, and is made at each use.
 class DeathService : public IActionStudioAnimatedMainCharacter {
 public:
     // The yearly draw. The second also ends the life when it comes up.
-    static bool CheckIfCharacterShouldDie(const Ref<TovrennaCharacter>& character);
-    static bool CheckIfMainCharacterIsDeadAndNeedToShowDeathView(const Ref<MainCharacter>& player);
+    bool CheckIfCharacterShouldDie(const Ref<TovrennaCharacter>& character);
+    bool CheckIfMainCharacterIsDeadAndNeedToShowDeathView(const Ref<MainCharacter>& player);
 
     // Takes the life off the list of lives, saves it as dead and opens the end-of-life screen.
-    static void ShowDeathDelayScreen(const std::string& reason);
-    static void MakeMainCharacterDead(const Ref<MainCharacter>& player, const std::string& reason);
+    void ShowDeathDelayScreen(const std::string& reason);
+    void MakeMainCharacterDead(const Ref<MainCharacter>& player, const std::string& reason);
 
     // Someone in the player's life dies, which may leave the player or a parent widowed.
-    static void MakeCharacterDead(const Ref<TovrennaCharacter>& person, const std::string& reason, bool isSaved);
+    void MakeCharacterDead(const Ref<TovrennaCharacter>& person, const std::string& reason, bool isSaved);
     // The reason ("Old age", "Health issues") is not kept: a pet's record has no cause of death, and its funeral tells
     // it.
-    static void MakePetCharacterDead(const Ref<PetCharacter>& pet, const std::string& reason, bool isSaved);
+    void MakePetCharacterDead(const Ref<PetCharacter>& pet, const std::string& reason, bool isSaved);
 
     // A relative's odds by health alone: Cond_dead when their time has come, else Cond_default.
-    static PreconditionRequiredType MakeRelationshipDead(int age, const Ref<TovrennaCharacter>& character);
+    PreconditionRequiredType MakeRelationshipDead(int age, const Ref<TovrennaCharacter>& character);
 
     // Hands out the money of a late parent or spouse and tells the player. Nobody else leaves anything.
-    static void ProcessInheritance(const Ref<TovrennaCharacter>& deceased, bool isSaved);
+    void ProcessInheritance(const Ref<TovrennaCharacter>& deceased, bool isSaved);
 
     // At a funeral on the stage, the player weeps.
     void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;

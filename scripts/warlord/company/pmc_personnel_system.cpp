@@ -242,7 +242,7 @@ void PMCPersonnelSystem::KillPersonnelCharacter(const std::string& identity, con
     if (!member)
         return;
     member->Character()->CharacterStatsData()->SetHealth(0);
-    DeathService::MakeCharacterDead(member->Character(), reason, false);
+    DeathService().MakeCharacterDead(member->Character(), reason, false);
     member->SetDeathReason(reason);
     const PersonnelType role = member->RoleType();
     member->SetPreviousRoleType(role);

@@ -87,7 +87,7 @@ class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacte
                        // of them; only the living keep the jail from being pulled down.
                        const auto person = hostage->Character();
                        person->CharacterStatsData()->SetHealth(0);
-                       DeathService::MakeCharacterDead(person, "Killed", false);
+                       DeathService().MakeCharacterDead(person, "Killed", false);
                        hostage->SetPreviousRoleType(hostage->RoleType());
                        hostage->SetRoleType(PersonnelType::Dead);
                        hostage->SetDeathReason("Killed");

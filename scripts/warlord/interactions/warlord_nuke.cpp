@@ -209,7 +209,7 @@ private:
             PMCEquipmentSystem(company).RemoveEquipmentByUID(_uid);
     }
 
-    static void ExecuteDeathOfPlayer() { DeathService::ShowDeathDelayScreen("NUKED!"); }
+    static void ExecuteDeathOfPlayer() { DeathService().ShowDeathDelayScreen("NUKED!"); }
 
     // What the offer popup's buttons share.
     struct MoneyOffer {

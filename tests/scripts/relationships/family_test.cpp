@@ -202,27 +202,29 @@ TEST(Family, ATieIsAskedInBothItsDrawsWhateverTheFirstSays)
 
 TEST(Family, AMothersMoneyIsSharedOutAndHerHusbandWidowed)
 {
+    DeathService deaths;
     const auto life = GivenLife(30);
     life->RelationshipsList().clear();
     life->CharacterFinancesData()->SetBankBalance(0);
     const Person mother = RelationAged(60, Mother), father = RelationAged(60, Father, GenderType::Male);
     RelationAged(20, Brother, GenderType::Male)->CharacterPersonalData()->SetFirstName("Ayoub");
     mother->CharacterFinancesData()->SetBankBalance(100);
-    DeathService::MakeCharacterDead(mother, "Old age", false);
+    deaths.MakeCharacterDead(mother, "Old age", false);
     EXPECT_EQ(father->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Widowed);
 
-    DeathService::ProcessInheritance(mother, false);
+    deaths.ProcessInheritance(mother, false);
     EXPECT_THAT(life->CharacterStorylineLogsData().back()->Logs().back()->Text(),
                 testing::AllOf(HasSubstr("with me, so she didn't leave anything for my"),
                                HasSubstr("Ayoub each received $50.")));
     mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
-    DeathService::ProcessInheritance(mother, false);
+    deaths.ProcessInheritance(mother, false);
     EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), 33);
 }
 
 // The widower inherits from a mother, never another woman listed as a mother.
 TEST(Family, OnlyTheOtherParentInheritsBesideTheSiblings)
 {
+    DeathService deaths;
     const auto life = GivenLife(30);
     life->RelationshipsList().clear();
     RelationAged(58, Mother)->CharacterPersonalData()->SetFirstName("Rosa");
@@ -230,8 +232,8 @@ TEST(Family, OnlyTheOtherParentInheritsBesideTheSiblings)
     father->CharacterPersonalData()->SetFirstName("Frank");
     mother->CharacterFinancesData()->SetBankBalance(90);
     mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(0);
-    DeathService::MakeCharacterDead(mother, "Old age", false);
-    DeathService::ProcessInheritance(mother, false);
+    deaths.MakeCharacterDead(mother, "Old age", false);
+    deaths.ProcessInheritance(mother, false);
     EXPECT_THAT(life->CharacterStorylineLogsData().back()->Logs().back()->Text(),
                 HasSubstr("Instead Frank received $90."));
 }
@@ -293,7 +295,7 @@ TEST(Family, TheYearsRollsOfARelativeDrawWhatTheyShould)
 TEST(Family, AFianceesDeathLeavesThePlayerSingle)
 {
     PlayerAged(30)->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Engaged);
-    DeathService::MakeCharacterDead(RelationAged(30, Fiancee), "Accident", false);
+    DeathService().MakeCharacterDead(RelationAged(30, Fiancee), "Accident", false);
     EXPECT_EQ(Player()->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Single);
 }
 

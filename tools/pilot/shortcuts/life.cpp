@@ -81,7 +81,7 @@ const Shortcut Heir("heir", [](Words words) {
 
 // given death REASON
 const Shortcut Death("death", [](Words words) {
-    DeathService::MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), words.Text(0));
+    DeathService().MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), words.Text(0));
 });
 
 const Shortcut SurvivalChance("survival-chance",
