@@ -81,7 +81,7 @@ std::string DrawRegisteredEmployer(const TovrennaJob& job, CountryCodeType count
     const bool hasForm = lastSpace != std::string::npos &&
                          engine::IsOneOf<std::string_view>(lastWord, {"Inc", "Inc.", "LLC", "Ltd", "Ltd."});
     return (hasForm ? name.substr(0, lastSpace) : name) + " " +
-           NationalityDataService::GetCompanyExtensionNamePerCountryCode(country);
+           NationalityDataService().GetCompanyExtensionNamePerCountryCode(country);
 }
 
 void StartRandomWork(const Ref<TovrennaCharacter>& character, bool isSaved)

@@ -782,6 +782,7 @@ void ActionStudio::CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaCharacte
 void ActionStudio::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::Figure& cc,
                                              GenderType gender, NPCType npcType)
 {
+    NationalityDataService nationalities;
     // The age rule: a child of three or under is given a look too, for its age, rather than shown as the bare model;
     // a child on the stage is always drawn clothed.
     if (SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(character->IdentityString())) {
@@ -793,10 +794,10 @@ void ActionStudio::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& chara
         engine::Log("*** Path does not exist");
         // Of a race of the player's country and in everyday clothes, whatever the person's trade: the kind alone
         // dresses them for the scene, and the look is kept nowhere.
-        const auto races = NationalityDataService::GetRacesPerCountryCode(PlayersCountry());
+        const auto races = nationalities.GetRacesPerCountryCode(PlayersCountry());
         Look look = Look::Default(BodyOf(gender));
         CharacterGeneratorTovrenna().GenerateRandomCharacterBody(
-            look, gender, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+            look, gender, nationalities.AssignRandomRaceTypeFromRacesTypes(races));
         CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, gender);
         CharacterGeneratorTovrenna().KeepChildInFlatShoes(look, gender, character->Age());
         if (character->Age() >= CharacterAgingLogic::FirstAvatarAge)

@@ -54,10 +54,11 @@ std::filesystem::path BenchFolder(std::string_view scene)
 Ref<MainCharacter> StartNewLifeAt(const std::filesystem::path& folder, int age, const std::string& first,
                                   const std::string& last, GenderType gender)
 {
+    NationalityDataService nationalities;
     engine::Window::Resize(390, 844);
     engine::DataFolder::SetPath(folder);
     SkipFirstRunScreens();
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+    const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::US));
     LifeDataService::StartNewLife(first, last, gender, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
     AgeHousehold(life, age);

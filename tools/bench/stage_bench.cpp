@@ -35,7 +35,7 @@ struct StageScene {
         engine::DataFolder::SetPath(folder);
         SkipFirstRunScreens();
         const auto place =
-            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+            NationalityDataService().ChoiceOf(NationalityDataService().GetCountryData(CountryCodeType::US));
         LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
         const auto life = CharacterService::GET_MainCharacterData();
         AgeHousehold(life, 30);

@@ -68,10 +68,11 @@ Ref<TovrennaCharacter> PersonAged(int age, BodyType body)
 // A look as the game draws one for a stranger: of a people of their country, in everyday clothes.
 Look RandomLook(const TovrennaCharacter& person)
 {
-    const auto races = NationalityDataService::GetRacesPerCountryCode(person.CharacterCountryData()->CountryCode());
+    NationalityDataService nationalities;
+    const auto races = nationalities.GetRacesPerCountryCode(person.CharacterCountryData()->CountryCode());
     Look look = Look::Default(BodyOf(person.Gender()));
     Generator().GenerateRandomCharacterBody(look, person.Gender(),
-                                            NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+                                            nationalities.AssignRandomRaceTypeFromRacesTypes(races));
     Generator().GenerateClothesForCharacterNEW(look, person.Gender());
     return look;
 }

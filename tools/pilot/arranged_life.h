@@ -64,8 +64,9 @@ inline void AgeHousehold(const Ref<MainCharacter>& life, int years)
 // Saves a healthy Tom or Ada Hale of the United States with a family, and asks for the main scene, which loads them.
 inline void ArrangeLife(int age, GenderType gender)
 {
+    NationalityDataService nationalities;
     SkipFirstRunScreens();
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+    const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::US));
     LifeDataService::StartNewLife(gender == GenderType::Male ? "Tom" : "Ada", "Hale", gender, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
     life->CharacterStatsData()->SetHealth(90);

@@ -90,10 +90,11 @@ void Step(float seconds)
 
 void PrintMissions(Page& page, const std::string& folder)
 {
+    NationalityDataService nationalities;
     constexpr int Width = 340, Height = 220;
     engine::DataFolder::SetPath(folder + "/mission-data");
     SkipFirstRunScreens();
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+    const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::US));
     LifeDataService::StartNewLife("Rhea", "Vance", GenderType::Female, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
     AgeHousehold(life, 34);

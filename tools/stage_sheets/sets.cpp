@@ -122,9 +122,10 @@ Ref<TovrennaCharacter> Companion()
 // A life of 30 with a family and a dog, on a scene that holds nothing but the stage.
 ActionStudio& OpenStage(const std::string& folder)
 {
+    NationalityDataService nationalities;
     engine::DataFolder::SetPath(folder);
     SkipFirstRunScreens();
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+    const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::US));
     LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
     AgeHousehold(life, 30);

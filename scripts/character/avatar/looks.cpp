@@ -64,10 +64,11 @@ Look Looks::Renew(const Ref<TovrennaCharacter>& person)
 
 Look Looks::Draw(const Ref<TovrennaCharacter>& person, CountryCodeType raceCountry)
 {
-    const auto races = NationalityDataService::GetRacesPerCountryCode(raceCountry);
+    NationalityDataService nationalities;
+    const auto races = nationalities.GetRacesPerCountryCode(raceCountry);
     Look look = Look::Default(BodyOf(person->Gender()));
     Generator().GenerateRandomCharacterBody(look, person->Gender(),
-                                            NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+                                            nationalities.AssignRandomRaceTypeFromRacesTypes(races));
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
         CharacterAvatarGeneratorPhotoBoothService::CreatePrivateMilitaryCompanyCharacter(look, *person);
     else

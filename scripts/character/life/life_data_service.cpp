@@ -84,8 +84,9 @@ void DecideWhoStays(const Ref<TovrennaCharacter>& father, const Ref<TovrennaChar
 void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& father,
                const Ref<TovrennaCharacter>& mother)
 {
-    const auto races = NationalityDataService::GetRacesPerCountryCode(user->CharacterCountryData()->CountryCode());
-    RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+    NationalityDataService nationalities;
+    const auto races = nationalities.GetRacesPerCountryCode(user->CharacterCountryData()->CountryCode());
+    RaceType race = nationalities.AssignRandomRaceTypeFromRacesTypes(races);
     // Mended: a life started from a chosen look is of the people whose skin that look has, where the country has
     // them. With a race drawn regardless, the baby's picture, the family and the children to come showed another face
     // than the one the player chose.
@@ -151,7 +152,7 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
             user->CharacterPersonalData()->SetFirstName(firstName);
         father->CharacterPersonalData()->SetLastName(lastName);
         mother->CharacterPersonalData()->SetLastName(lastName);
-        NationalityDataService::AddNationDataToCharacter(user, chooseNation);
+        NationalityDataService().AddNationDataToCharacter(user, chooseNation);
     }
     user->CharacterPersonalData()->SetLastName(father->LastName());
     AnalyticsWrapperService::LogAnalyticsEvent((isCustomLife ? "start_country_custom_" : "start_country_rnd_") +
@@ -216,7 +217,7 @@ Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, G
     AddGenderCondition(person);
     OccupationDataService().AssignOccupationPerAge(person, code);
 
-    person->SetCharacterCountryData(NationalityDataService::GetCountryData(code, isLocal ? home->City() : city));
+    person->SetCharacterCountryData(NationalityDataService().GetCountryData(code, isLocal ? home->City() : city));
     if (isLocal)
         person->CharacterCountryData()->SetCity(home->City());
     const auto& place = *person->CharacterCountryData();
@@ -227,10 +228,11 @@ Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, G
 Ref<CharacterPersonalData> LifeDataService::GenerateRandomPersonalData(CountryCodeType countryCodeType, int age,
                                                                        GenderType genderType)
 {
+    NationalityDataService nationalities;
     const auto person = New<CharacterPersonalData>();
     person->SetAge(age);
-    person->SetFirstName(NationalityDataService::GenerateFirstName(genderType, countryCodeType));
-    person->SetLastName(NationalityDataService::GenerateLastName(countryCodeType));
+    person->SetFirstName(nationalities.GenerateFirstName(genderType, countryCodeType));
+    person->SetLastName(nationalities.GenerateLastName(countryCodeType));
     const auto [birthDate, zodiacSign] = TovrennaUtilities::GenerateRandomBirthDateAndZodiacSign();
     person->SetBirthDate(birthDate);
     person->SetZodiacSign(zodiacSign);

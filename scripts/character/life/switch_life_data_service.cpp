@@ -333,7 +333,7 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     TakeParts(*parent, *life);
     // The old character stays where the life lives and keeps their own race; a fresh country record would give them
     // neither.
-    parent->SetCharacterCountryData(NationalityDataService::GetCountryData(life->CharacterCountryData()->CountryCode(),
+    parent->SetCharacterCountryData(NationalityDataService().GetCountryData(life->CharacterCountryData()->CountryCode(),
                                                                            life->CharacterCountryData()->City()));
     parent->CharacterCountryData()->SetRace(life->CharacterCountryData()->Race());
     Repoint(*life, life, parent);

@@ -15,33 +15,33 @@ class TovrennaCharacter;
 class NationalityDataService {
 public:
     // The table of nations, read once in a run, and a country's entry in it, which is empty when it has none.
-    static const std::vector<Ref<JsonModel::NationalityData>>& Nations();
-    static Ref<JsonModel::NationalityData> NationOf(CountryCodeType countryCode);
+    const std::vector<Ref<JsonModel::NationalityData>>& Nations();
+    Ref<JsonModel::NationalityData> NationOf(CountryCodeType countryCode);
 
     // A new country record. Without a city, one is drawn. A first life is mostly born in the United States.
-    static Ref<CharacterCountryData> GetCountryData(CountryCodeType countryCodeTypeChosen, std::string_view city = "");
-    static Ref<CharacterCountryData> GenerateRandomCountryData(bool isFirstTimeLife);
-    static std::string AssignRandomCityFromDefaultCities(const std::vector<std::string>& defaultCities);
+    Ref<CharacterCountryData> GetCountryData(CountryCodeType countryCodeTypeChosen, std::string_view city = "");
+    Ref<CharacterCountryData> GenerateRandomCountryData(bool isFirstTimeLife);
+    std::string AssignRandomCityFromDefaultCities(const std::vector<std::string>& defaultCities);
 
     // A country record as the choice of a place that a new life or a move takes.
-    static Ref<ChooseNation> ChoiceOf(const Ref<CharacterCountryData>& place);
+    Ref<ChooseNation> ChoiceOf(const Ref<CharacterCountryData>& place);
     // A new nation's entry filled, field for field, from a person's country record.
-    static Ref<JsonModel::NationalityData> NationFrom(const CharacterCountryData& place);
+    Ref<JsonModel::NationalityData> NationFrom(const CharacterCountryData& place);
 
-    static std::vector<RaceType> GetRacesPerCountryCode(CountryCodeType countryCode);
-    static RaceType AssignRandomRaceTypeFromRacesTypes(const std::vector<RaceType>& raceTypes);
+    std::vector<RaceType> GetRacesPerCountryCode(CountryCodeType countryCode);
+    RaceType AssignRandomRaceTypeFromRacesTypes(const std::vector<RaceType>& raceTypes);
 
     // A country without names of its own borrows those of the United States.
-    static std::string GenerateFirstName(GenderType genderType, CountryCodeType countryCodeType);
-    static std::string GenerateLastName(CountryCodeType countryCodeType);
-    static std::string GetCompanyExtensionNamePerCountryCode(CountryCodeType countryCode);
+    std::string GenerateFirstName(GenderType genderType, CountryCodeType countryCodeType);
+    std::string GenerateLastName(CountryCodeType countryCodeType);
+    std::string GetCompanyExtensionNamePerCountryCode(CountryCodeType countryCode);
 
     // Moves a person to a chosen place, or to where the player lives, which also saves. Their race stays.
-    static void AddNationDataToCharacter(const Ref<TovrennaCharacter>& character,
+    void AddNationDataToCharacter(const Ref<TovrennaCharacter>& character,
                                          const Ref<ChooseNation>& chooseNation);
-    static void AssignCountryDataOfMainCharacter(const Ref<TovrennaCharacter>& characterToAssignTo);
+    void AssignCountryDataOfMainCharacter(const Ref<TovrennaCharacter>& characterToAssignTo);
 
-    static bool CheckIfCharacterIsInSameLocationAsMainCharacter(const Ref<TovrennaCharacter>& characterToCheck);
+    bool CheckIfCharacterIsInSameLocationAsMainCharacter(const Ref<TovrennaCharacter>& characterToCheck);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -173,7 +173,7 @@ std::string Relocation::ProcessFamilyDecisionsToEmigrate()
         engine::Log(fmt::format("Location of NPC ({}): {}", person->FirstName(),
                                 person->CharacterCountryData()->CityAndCountry()));
         if (const auto home = person->CharacterCountryData(); home->City().empty() || home->Country().empty())
-            NationalityDataService::AssignCountryDataOfMainCharacter(person);
+            NationalityDataService().AssignCountryDataOfMainCharacter(person);
 
         const RelationshipType kind = person->RelationType();
         if (!relations.IsCharacter_MyPartner(kind) && !relations.IsCharacter_MyChild(kind))
@@ -247,7 +247,7 @@ void Relocation::PrepareNPCsForEmigration()
     const auto& people = Player()->RelationshipsList();
     for (const Person& person : people)
         if (Holds(_peopleUIDTravelling, person->IdentityString()))
-            NationalityDataService::AddNationDataToCharacter(person, Destination());
+            NationalityDataService().AddNationDataToCharacter(person, Destination());
     if (const Ref<PetData> pets = Player()->CharacterPetData())
         for (const Ref<PetCharacter>& pet : pets->PetCharacters())
             if (Holds(_petsUIDTravelling, pet->IdentityString()))
@@ -286,7 +286,7 @@ void Relocation::ShowResultSupportPopup()
 void Relocation::Settle() const
 {
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(HouseService::Homeless);
-    NationalityDataService::AddNationDataToCharacter(Player(), Destination());
+    NationalityDataService().AddNationDataToCharacter(Player(), Destination());
     CharacterService::SaveMainCharacterDataToFile();
 
     const std::string place =

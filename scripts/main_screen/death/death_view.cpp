@@ -26,13 +26,14 @@ namespace {
 
 void StartNewRandomLifeBtnClicked()
 {
+    NationalityDataService nationalities;
     if (!LivesInProgressController::HasRoomForAnotherLife())
         return;
-    const auto country = NationalityDataService::GenerateRandomCountryData(false);
+    const auto country = NationalityDataService().GenerateRandomCountryData(false);
     const auto gender = ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
-    const std::string firstName = NationalityDataService::GenerateFirstName(gender, country->CountryCode());
-    const std::string lastName = NationalityDataService::GenerateLastName(country->CountryCode());
-    Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(country);
+    const std::string firstName = NationalityDataService().GenerateFirstName(gender, country->CountryCode());
+    const std::string lastName = NationalityDataService().GenerateLastName(country->CountryCode());
+    Globals().NATIONALITYDATA_TO_PASS = NationalityDataService().ChoiceOf(country);
     LifeDataService::ShowAndCreateNewLifeView(firstName, lastName, gender, Globals().NATIONALITYDATA_TO_PASS, true,
                                               false);
 }

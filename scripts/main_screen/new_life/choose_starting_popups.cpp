@@ -183,7 +183,7 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
     const auto nation = New<ChooseNation>();
     nation->SetCountry(place.Country());
     nation->SetCity(place.City());
-    nation->SetNationalityData(NationalityDataService::NationFrom(place));
+    nation->SetNationalityData(NationalityDataService().NationFrom(place));
     Globals().NATIONALITYDATA_TO_PASS = nation;
     CreateNewLifeView::isCustomLife() = true;
     CreateNewLifeView::firstName() = person->FirstName();

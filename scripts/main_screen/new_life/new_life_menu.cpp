@@ -84,11 +84,12 @@ void NewLifeMenuView::RestoreForm()
 // A look that was made for the life before this one may not fit it, and goes with its tick.
 void NewLifeMenuView::GenerateRandomBtnClicked()
 {
-    const auto drawn = NationalityDataService::GenerateRandomCountryData(false);
+    NationalityDataService nationalities;
+    const auto drawn = nationalities.GenerateRandomCountryData(false);
     const auto place = New<ChooseNation>();
     place->SetCountry(drawn->Country());
     place->SetCity(drawn->City());
-    place->SetNationalityData(NationalityDataService::NationFrom(*drawn));
+    place->SetNationalityData(nationalities.NationFrom(*drawn));
     SetBirthplace(place);
     SetGender(ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Male : GenderType::Female);
     DrawNames();
@@ -98,10 +99,11 @@ void NewLifeMenuView::GenerateRandomBtnClicked()
 
 CountryCodeType NewLifeMenuView::DrawNames()
 {
+    NationalityDataService nationalities;
     const CountryCodeType country =
         engine::ParseEnum<CountryCodeType>(birthplace->NationalityData()->countryCode).value_or(CountryCodeType::US);
-    Find("FirstName").SetText(NationalityDataService::GenerateFirstName(model.Gender, country));
-    Find("LastName").SetText(NationalityDataService::GenerateLastName(country));
+    Find("FirstName").SetText(nationalities.GenerateFirstName(model.Gender, country));
+    Find("LastName").SetText(nationalities.GenerateLastName(country));
     return country;
 }
 

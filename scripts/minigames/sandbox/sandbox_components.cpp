@@ -170,6 +170,7 @@ void SaveRenderTextureToPng::Start()
 
 Routine SaveRenderTextureToPng::CreateCharCoroutine()
 {
+    NationalityDataService nationalities;
     co_await engine::Seconds(0.5f);
     const auto life = CharacterService::GET_MainCharacterData();
     if (!life || !characterForPhoto) {
@@ -177,8 +178,8 @@ Routine SaveRenderTextureToPng::CreateCharCoroutine()
         co_return;
     }
     for (int i = 0; i < Looks; ++i) {
-        const auto races = NationalityDataService::GetRacesPerCountryCode(life->CharacterCountryData()->CountryCode());
-        const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+        const auto races = nationalities.GetRacesPerCountryCode(life->CharacterCountryData()->CountryCode());
+        const RaceType race = nationalities.AssignRandomRaceTypeFromRacesTypes(races);
         engine::Figure& figure = characterForPhoto->Seat(GenderType::Male);
         Look look = figure.Setup();
         CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, GenderType::Male, race);

@@ -167,7 +167,7 @@ void ChooseScrollPopupView::ListNations()
 {
     const ChooseScrollPopupModel& model = _viewController.Model;
     const bool isCity = model.Type == ChoosingType::City;
-    _nationalityDatas = NationalityDataService::Nations();
+    _nationalityDatas = NationalityDataService().Nations();
     const auto entry = [](const Ref<JsonModel::NationalityData>& nation, const std::string& city) {
         const auto place = New<ChooseNation>();
         place->SetCountry(nation->country);

@@ -78,7 +78,7 @@ void RentOutAssetPopupView::GenerateTenants()
     // nothing and below, and a rent of that kind would have the owner pay the family: the draw starts at 1 instead (a
     // plainly wrong result mended).
     while (std::ssize(_tenantsUsed) < SharedRandom().Next(1, MostCandidates + 1)) {
-        const std::string name = NationalityDataService::GenerateLastName(country);
+        const std::string name = NationalityDataService().GenerateLastName(country);
         const std::string uid = engine::NewGuid();
         const int rent = SharedRandom().Next(std::max(1, low), std::max(2, high));
         const int adults = SharedRandom().Next(1, 3);

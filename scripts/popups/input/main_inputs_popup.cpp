@@ -151,13 +151,13 @@ private:
     // A country other than the player's, most likely, with its city, carried as a nation record of its own.
     void PickRandomDestination()
     {
-        const auto country = NationalityDataService::GenerateRandomCountryData(false);
+        const auto country = NationalityDataService().GenerateRandomCountryData(false);
         Picker(CountryRow).SetText(country->Country()).SetImage("Icons/FlagIcons/" + country->Flag());
         Picker(CityRow).SetText(country->City());
         _nationDataToUse = New<ChooseNation>();
         _nationDataToUse->SetCountry(country->Country());
         _nationDataToUse->SetCity(country->City());
-        _nationDataToUse->SetNationalityData(NationalityDataService::NationFrom(*country));
+        _nationDataToUse->SetNationalityData(NationalityDataService().NationFrom(*country));
     }
 
     // The chooser's place is heard while the form is open.
@@ -174,7 +174,7 @@ private:
         const auto nation = place->NationalityData();
         if (isFromCountry) {
             Picker(CountryRow).SetText(place->Country()).SetImage("Icons/FlagIcons/" + nation->flagIcon);
-            place->SetCity(NationalityDataService::AssignRandomCityFromDefaultCities(nation->defaultCities));
+            place->SetCity(NationalityDataService().AssignRandomCityFromDefaultCities(nation->defaultCities));
         }
         Picker(CityRow).SetText(place->City());
         _nationDataToUse = place;

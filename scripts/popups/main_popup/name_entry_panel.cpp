@@ -45,7 +45,7 @@ void NameEntryPanel::GenerateRandomBtnClicked() const
     if (!person)
         return;
     const CountryCodeType country = CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode();
-    field.SetText(NationalityDataService::GenerateFirstName(person->Gender(), country));
+    field.SetText(NationalityDataService().GenerateFirstName(person->Gender(), country));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

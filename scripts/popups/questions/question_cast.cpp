@@ -32,7 +32,7 @@ bool Names(std::string_view role, std::initializer_list<std::string_view> words)
 bool IsAround(const Person& person)
 {
     return person && person->IsAliveAndActive() &&
-           NationalityDataService::CheckIfCharacterIsInSameLocationAsMainCharacter(person);
+           NationalityDataService().CheckIfCharacterIsInSameLocationAsMainCharacter(person);
 }
 
 Person IfAround(const Person& person)

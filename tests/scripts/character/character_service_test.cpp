@@ -655,7 +655,8 @@ TEST(CharacterService, NoSweepTakesTheLooksOfLivesOnlyInAListSetAside)
 
 Ref<MainCharacter> BornAs(const std::string& name)
 {
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::FR));
+    NationalityDataService nationalities;
+    const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::FR));
     LifeDataService::StartNewLife(name, "Hale", GenderType::Female, place, true, false);
     return CharacterService::GET_MainCharacterData();
 }

@@ -191,6 +191,7 @@ TEST(MainScene, ComingBackFromTheLookEditorBeforeAnyLifeReopensTheForm)
 // once with exactly what was chosen. Before anyone writes it, its names are a single at sign.
 TEST(MainScene, TheLifeAskedForIsHandedOverToTheNewLifeScene)
 {
+    NationalityDataService nationalities;
     Restart();
     EXPECT_EQ(CreateNewLifeView::firstName(), "@");
     EXPECT_EQ(CreateNewLifeView::lastName(), "@");
@@ -201,7 +202,7 @@ TEST(MainScene, TheLifeAskedForIsHandedOverToTheNewLifeScene)
 
     GivenLife(30);
     const Ref<ChooseNation> birthplace =
-        NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::JP));
+        nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::JP));
     LifeDataService::ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, true);
     StepFrames(3);
     ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
@@ -243,7 +244,7 @@ TEST(MainScene, AFirstLifeChosenOutOfThreeIsTheCandidateTicked)
     EXPECT_EQ(nation->City(), place.City());
     EXPECT_EQ(nation->FlagIconImg(), "");
     const JsonModel::NationalityData& handed = *nation->NationalityData();
-    EXPECT_NE(nation->NationalityData(), NationalityDataService::NationOf(CountryCodeType::GB));
+    EXPECT_NE(nation->NationalityData(), NationalityDataService().NationOf(CountryCodeType::GB));
     EXPECT_EQ(handed.countryCode, "GB");
     EXPECT_EQ(handed.currencySymbol, place.Currency());
     EXPECT_EQ(handed.flagIcon, place.Flag());
@@ -297,10 +298,11 @@ TEST(MainScene, ACandidateWithoutAPortraitKeepsThePopupsOwnPicture)
 // asked for from a menu is being made.
 TEST(MainScene, TheCustomLifeButtonAnswersWhileALifeIsBeingMade)
 {
+    NationalityDataService nationalities;
     Restart();
     GivenLife(30);
     const Ref<ChooseNation> birthplace =
-        NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::JP));
+        nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::JP));
     LifeDataService::ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, false);
     StepFrames(3);
     ASSERT_EQ(World::SceneName(), "View_CreateNewLife");

@@ -643,7 +643,7 @@ TEST(NewLifeMenu, DrawsABirthplaceOfItsOwn)
     const auto& nation = *place->NationalityData();
     const auto code = engine::ParseEnum<CountryCodeType>(nation.countryCode);
     ASSERT_TRUE(code) << nation.countryCode;
-    const auto packaged = NationalityDataService::NationOf(*code);
+    const auto packaged = NationalityDataService().NationOf(*code);
     ASSERT_TRUE(packaged);
     EXPECT_NE(place->NationalityData(), packaged);
     EXPECT_EQ(nation.country, place->Country());

@@ -80,7 +80,7 @@ bool ConfirmIsRefusedWith(std::string_view notice)
 Ref<MainCharacter> AmericanAged(int age)
 {
     const auto player = PlayerAged(age);
-    player->SetCharacterCountryData(NationalityDataService::GetCountryData(CountryCodeType::US));
+    player->SetCharacterCountryData(NationalityDataService().GetCountryData(CountryCodeType::US));
     return player;
 }
 
@@ -393,7 +393,7 @@ void OpenChooser(Choosing kind, std::string context = {})
 TEST(ListChooser, TakesACountryWhoseNameIsPartOfAnothersForItself)
 {
     AmericanAged(30);
-    const auto& nations = NationalityDataService::Nations();
+    const auto& nations = NationalityDataService().Nations();
     const auto longer = nations.at(0), shorter = nations.at(1);
     longer->country = "Nigeria";
     shorter->country = "Niger";
@@ -510,6 +510,7 @@ TEST(ListChooser, OffersTheSportsPositionsOrSoccers)
 
 TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
 {
+    NationalityDataService nationalities;
     AmericanAged(30);
     // A menu that was closed hears no more of the chooser.
     NewLifeMenuController().SetupControllerAndSpawnView();
@@ -518,7 +519,7 @@ TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
     Pause();
     NewLifeMenuController().SetupControllerAndSpawnView();
     Pause();
-    const auto& nation = NationalityDataService::Nations().at(2);
+    const auto& nation = nationalities.Nations().at(2);
     ASSERT_TRUE(Tap("Country"));
     Pause();
     ASSERT_TRUE(Tick(nation->country));
@@ -538,16 +539,17 @@ TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
     const auto gender = engine::ParseEnum<GenderType>(menu->Find("Gender").GetText("detail")).value();
     const auto code = engine::ParseEnum<CountryCodeType>(nation->countryCode).value();
     SharedRandom() = engine::Random(7);
-    EXPECT_EQ(menu->Find("FirstName").TypedText(), NationalityDataService::GenerateFirstName(gender, code));
-    EXPECT_EQ(menu->Find("LastName").TypedText(), NationalityDataService::GenerateLastName(code));
+    EXPECT_EQ(menu->Find("FirstName").TypedText(), nationalities.GenerateFirstName(gender, code));
+    EXPECT_EQ(menu->Find("LastName").TypedText(), nationalities.GenerateLastName(code));
     EXPECT_EQ(menu->Find("BirthCity").GetText("detail"), SharedRandom().Pick(nation->defaultCities));
 }
 
 // A country with one city shows that city without a draw of its own: the names are all that the choice draws.
 TEST(ListChooser, TheNewLifeMenuTakesALoneCityWithoutADraw)
 {
+    NationalityDataService nationalities;
     AmericanAged(30);
-    const auto& nation = NationalityDataService::Nations().at(2);
+    const auto& nation = nationalities.Nations().at(2);
     struct CitiesBack {
         const Ref<JsonModel::NationalityData>& nation;
         std::vector<std::string> cities;
@@ -568,8 +570,8 @@ TEST(ListChooser, TheNewLifeMenuTakesALoneCityWithoutADraw)
     const auto gender = engine::ParseEnum<GenderType>(menu->Find("Gender").GetText("detail")).value();
     const auto code = engine::ParseEnum<CountryCodeType>(nation->countryCode).value();
     SharedRandom() = engine::Random(7);
-    NationalityDataService::GenerateFirstName(gender, code);
-    NationalityDataService::GenerateLastName(code);
+    nationalities.GenerateFirstName(gender, code);
+    nationalities.GenerateLastName(code);
     EXPECT_EQ(after.NextBits(), SharedRandom().NextBits());
 }
 
@@ -827,9 +829,10 @@ TEST(NameForm, RenamesThePersonEditedForFree)
 // The form's confirm hands the place chosen to the move or the visa application.
 TEST(MoveForm, RefusesOnlyThePlaceWhereThePlayerLives)
 {
+    NationalityDataService nationalities;
     const auto player = AmericanAged(30);
     const auto home = player->CharacterCountryData();
-    const std::string elsewhere = NationalityDataService::NationOf(CountryCodeType::US)->defaultCities.at(1);
+    const std::string elsewhere = nationalities.NationOf(CountryCodeType::US)->defaultCities.at(1);
     home->SetCity(elsewhere.substr(0, 3));
 
     MainInputsPopupController(player, MainInputsPopupType::MoveToNewCity).SetupControllerAndSpawnView();
@@ -858,14 +861,14 @@ TEST(MoveForm, RefusesOnlyThePlaceWhereThePlayerLives)
     const auto city = std::ranges::find_if(
         lines, [](const std::string& line) { return line.starts_with("2 _nationDataToUse.City: "); });
     ASSERT_NE(city, lines.end());
-    EXPECT_EQ(std::ranges::count(NationalityDataService::NationOf(CountryCodeType::JP)->defaultCities,
+    EXPECT_EQ(std::ranges::count(nationalities.NationOf(CountryCodeType::JP)->defaultCities,
                                  city->substr(std::string_view("2 _nationDataToUse.City: ").size())),
               1);
     GameManager::CloseAllPopups();
     Pause();
 
     // A country whose name holds the player's is still another country.
-    player->SetCharacterCountryData(NationalityDataService::GetCountryData(CountryCodeType::CN));
+    player->SetCharacterCountryData(nationalities.GetCountryData(CountryCodeType::CN));
     MainInputsPopupController(player, MainInputsPopupType::Emigrate).SetupControllerAndSpawnView();
     ASSERT_TRUE(Tap("Picker1") && Tick("Taiwan, Republic of China") && Tap("Confirm") && Tap("Confirm"));
     engine::SetLogSink([](std::string_view) {});

@@ -40,7 +40,8 @@ constexpr auto Player = CharacterService::GET_MainCharacterData;
 
 Ref<MainCharacter> BornIn(CountryCodeType country)
 {
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(country));
+    NationalityDataService nationalities;
+    const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(country));
     LifeDataService::StartNewLife("", "", GenderType::Male, place, false, false);
     return Player();
 }
@@ -87,7 +88,7 @@ struct Household {
 TEST(Family, InEveryCountryANewbornHasAHomeWorkingParentsAndSiblingsBornToAdults)
 {
     int siblings = 0;
-    for (const auto& nation : NationalityDataService::Nations()) {
+    for (const auto& nation : NationalityDataService().Nations()) {
         CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
         const auto life = BornIn(engine::ParseEnum<CountryCodeType>(nation->countryCode).value());
         SCOPED_TRACE(nation->country);

@@ -71,7 +71,7 @@ protected:
 TEST_F(Career, EveryLeagueHasItsInventedTeamsInCitiesThatTheNationsOffer)
 {
     std::set<std::string> places;
-    for (const auto& nation : NationalityDataService::Nations())
+    for (const auto& nation : NationalityDataService().Nations())
         for (const std::string& city : nation->defaultCities)
             places.insert(city + ", " + nation->country);
     const std::pair<League, size_t> leagues[] = {

@@ -29,7 +29,7 @@ std::string Joined(Words words, size_t from = 0)
 // given city NAME: the player lives there, in its country, and the main screen opens again there, as after a move.
 const Shortcut City("city", [](Words words) {
     const std::string city = Joined(words);
-    for (const auto& nation : NationalityDataService::Nations())
+    for (const auto& nation : NationalityDataService().Nations())
         if (std::ranges::find(nation->defaultCities, city) != nation->defaultCities.end()) {
             const auto& home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
             home->SetCountry(nation->country);

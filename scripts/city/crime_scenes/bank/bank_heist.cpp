@@ -408,8 +408,9 @@ void BankRobberyLogic::Start()
 // Each of the four is a man of one of the country's peoples, drawn afresh; the visitor alone is not in a suit.
 void BankRobberyLogic::DressStaff() const
 {
+    NationalityDataService nationalities;
     const auto life = CharacterService::GET_MainCharacterData();
-    const auto races = NationalityDataService::GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
+    const auto races = nationalities.GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
                                                                            : CountryCodeType{});
     CharacterGeneratorTovrenna generator;
     for (const Handle<Object>& person :
@@ -420,7 +421,7 @@ void BankRobberyLogic::DressStaff() const
         if (auto* npc = person->Get<NPCCharacter>(); npc && npc->Customization) {
             Look look = npc->Customization->Setup();
             generator.GenerateRandomCharacterBody(look, GenderType::Male,
-                                                  NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+                                                  nationalities.AssignRandomRaceTypeFromRacesTypes(races));
             if (person == bankVisitorCharacter)
                 generator.GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
             else

@@ -73,14 +73,15 @@ void FightClubManager::Start()
 // Every spectator is a man of one of the country's peoples, in clothes of his own.
 void FightClubManager::SetCharacterCrowdVisuals() const
 {
+    NationalityDataService nationalities;
     const auto life = CharacterService::GET_MainCharacterData();
-    const auto races = NationalityDataService::GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
+    const auto races = nationalities.GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
                                                                            : CountryCodeType{});
     for (const Handle<Object>& spectator : crowdCharacterMales) {
         auto* npc = spectator ? spectator->Get<NPCCharacter>() : nullptr;
         if (!npc || !npc->Customization)
             continue;
-        const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+        const RaceType race = nationalities.AssignRandomRaceTypeFromRacesTypes(races);
         Look look = npc->Customization->Setup();
         CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, GenderType::Male, race);
         CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, GenderType::Male);

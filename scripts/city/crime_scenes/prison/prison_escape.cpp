@@ -128,6 +128,7 @@ void PrisonMissionEscape::CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaC
 void PrisonMissionEscape::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::Figure& figure,
                                                     GenderType gender, NPCType npcType)
 {
+    NationalityDataService nationalities;
     if (character->Age() <= 3)
         return;
     if (SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(character->IdentityString())) {
@@ -137,11 +138,11 @@ void PrisonMissionEscape::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>
     } else {
         engine::Log("*** Path does not exist");
         const auto life = CharacterService::GET_MainCharacterData();
-        const auto races = NationalityDataService::GetRacesPerCountryCode(
+        const auto races = nationalities.GetRacesPerCountryCode(
             life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{});
         Look look = figure.Setup();
         CharacterGeneratorTovrenna().GenerateRandomCharacterBody(
-            look, gender, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+            look, gender, nationalities.AssignRandomRaceTypeFromRacesTypes(races));
         CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, gender);
         CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, character);
         if (npcType == NPCType::Police)

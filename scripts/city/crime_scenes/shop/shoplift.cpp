@@ -135,10 +135,11 @@ void ShopliftManager::Start()
 // The better guarded the shop, the more of its staff are at work, each a man of the country's peoples.
 void ShopliftManager::DressStaff()
 {
+    NationalityDataService nationalities;
     const auto life = CharacterService::GET_MainCharacterData();
     if (!life)
         return;
-    const auto races = NationalityDataService::GetRacesPerCountryCode(life->CharacterCountryData()->CountryCode());
+    const auto races = nationalities.GetRacesPerCountryCode(life->CharacterCountryData()->CountryCode());
     const size_t wanted = shopliftingTarget().SecurityLevel == SecurityLevelType::High     ? crowdCharacterMales.size()
                           : shopliftingTarget().SecurityLevel == SecurityLevelType::Medium ? 5
                                                                                            : 3;
@@ -150,7 +151,7 @@ void ShopliftManager::DressStaff()
         // whose avatar rig is a part of a figure rather than an object of the shop's template of its own.
         if (auto* clerk = rig->Owner().GetInParents<NPCCharacter>())
             clerk->Owner().SetActive(true);
-        const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+        const RaceType race = NationalityDataService().AssignRandomRaceTypeFromRacesTypes(races);
         engine::Figure& figure = *rig;
         Look look = figure.Setup();
         CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, GenderType::Male, race);

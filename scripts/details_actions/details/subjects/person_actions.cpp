@@ -198,7 +198,7 @@ MenuEntries DynamicDetailsActionsView::ActionsOf(const Ref<TovrennaCharacter>& p
     }
 
     if (person->CharacterCountryData()->City().empty() || person->CharacterCountryData()->Country().empty())
-        NationalityDataService::AssignCountryDataOfMainCharacter(person);
+        NationalityDataService().AssignCountryDataOfMainCharacter(person);
     if (person->CharacterCountryData()->CityAndCountry() != PlayerLocation())
         Append(entries, NPC_Call);
     return entries;

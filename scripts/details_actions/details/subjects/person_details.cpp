@@ -78,7 +78,7 @@ std::string OccupationOf(const TovrennaCharacter& person)
 
     // A company with a suffix but no name is one's own.
     const CountryCodeType country = CurrentLife()->CharacterCountryData()->CountryCode();
-    if (place == " " + NationalityDataService::GetCompanyExtensionNamePerCountryCode(country))
+    if (place == " " + NationalityDataService().GetCompanyExtensionNamePerCountryCode(country))
         return title + " @ Self Employed";
     return title == "Pensioner" || place.empty() ? title : title + " @ " + place;
 }

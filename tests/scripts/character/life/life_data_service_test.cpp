@@ -29,7 +29,8 @@ using testing::StartsWith;
 
 Ref<MainCharacter> Born(const std::string& name, CountryCodeType country = CountryCodeType::FR, bool rich = false)
 {
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(country));
+    NationalityDataService nationalities;
+    const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(country));
     LifeDataService::StartNewLife(name, "Hale", GenderType::Female, place, true, rich);
     return CharacterService::GET_MainCharacterData();
 }
@@ -70,7 +71,7 @@ TEST(NewLife, BeginsInEveryCountryWithAdultParentsAPetAndAStory)
             EXPECT_GE(parent->Age() - eldestChild, 18);
             EXPECT_NE(parent->FirstName(), "");
             EXPECT_EQ(parent->LastName(), "Hale");
-            EXPECT_TRUE(NationalityDataService::CheckIfCharacterIsInSameLocationAsMainCharacter(parent));
+            EXPECT_TRUE(NationalityDataService().CheckIfCharacterIsInSameLocationAsMainCharacter(parent));
         }
         EXPECT_THAT(Story(life),
                     ElementsAre(HasSubstr("I was born in " + life->CharacterCountryData()->CityAndCountry()),
@@ -82,7 +83,8 @@ TEST(NewLife, BeginsInEveryCountryWithAdultParentsAPetAndAStory)
 // that neither parent was a minor when the child was conceived.
 TEST(NewLife, TheFathersAgeIsDrawnFromComingOfAgeAndRaisedToNineteen)
 {
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::FR));
+    NationalityDataService nationalities;
+    const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::FR));
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         SharedRandom() = engine::Random(seed);
@@ -263,7 +265,7 @@ TEST(NewLife, AChildTakesAfterItsParents)
 // Someone made for the town, with no country of their own, lives where the player does, and the log says where.
 TEST(NewLife, APersonOfNoCountryTakesTheLifesPlaceAndTheLogSaysWhich)
 {
-    PlayerAged(30)->SetCharacterCountryData(NationalityDataService::GetCountryData(CountryCodeType::JP, "Nowhere"));
+    PlayerAged(30)->SetCharacterCountryData(NationalityDataService().GetCountryData(CountryCodeType::JP, "Nowhere"));
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const auto person =
@@ -277,10 +279,11 @@ TEST(NewLife, APersonOfNoCountryTakesTheLifesPlaceAndTheLogSaysWhich)
 
 TEST(Nationality, FollowingThePlayerKeepsAPersonsRace)
 {
-    PlayerAged(30)->SetCharacterCountryData(NationalityDataService::GetCountryData(CountryCodeType::JP, "Nowhere"));
+    NationalityDataService nationalities;
+    PlayerAged(30)->SetCharacterCountryData(nationalities.GetCountryData(CountryCodeType::JP, "Nowhere"));
     const auto person = PersonAged(30);
     person->CharacterCountryData()->SetRace(RaceType::African);
-    NationalityDataService::AssignCountryDataOfMainCharacter(person);
+    nationalities.AssignCountryDataOfMainCharacter(person);
     EXPECT_EQ(person->CharacterCountryData()->CityAndCountry(), "Nowhere, Japan");
     EXPECT_EQ(person->CharacterCountryData()->Race(), RaceType::African);
 }
@@ -290,7 +293,7 @@ TEST(Nationality, ADrawnNameKeepsTheCapitalsWithinIt)
 {
     int prefixed = 0;
     for (int draw = 0; draw < 400; ++draw) {
-        const std::string name = NationalityDataService::GenerateLastName(CountryCodeType::IE);
+        const std::string name = NationalityDataService().GenerateLastName(CountryCodeType::IE);
         ASSERT_FALSE(name.empty());
         EXPECT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << name;
         if (name.starts_with("O'")) {
@@ -303,17 +306,19 @@ TEST(Nationality, ADrawnNameKeepsTheCapitalsWithinIt)
 
 TEST(Nationality, ANationWithoutCurrencyOrCitiesStillServes)
 {
-    const auto nation = NationalityDataService::NationOf(CountryCodeType::FR);
+    NationalityDataService nationalities;
+    const auto nation = nationalities.NationOf(CountryCodeType::FR);
     nation->currencySymbol = "";
     nation->defaultCities.clear();
-    EXPECT_EQ(NationalityDataService::GetCountryData(CountryCodeType::FR)->Currency(), "$");
-    EXPECT_EQ(NationalityDataService::GetCountryData(CountryCodeType::FR)->City(), "");
+    EXPECT_EQ(nationalities.GetCountryData(CountryCodeType::FR)->Currency(), "$");
+    EXPECT_EQ(nationalities.GetCountryData(CountryCodeType::FR)->City(), "");
     nation->currencySymbol = "€uro";
-    EXPECT_EQ(NationalityDataService::GetCountryData(CountryCodeType::FR)->Currency(), "€");
+    EXPECT_EQ(nationalities.GetCountryData(CountryCodeType::FR)->Currency(), "€");
 }
 
 TEST(Nationality, ACountryWithoutNameFilesBorrowsAmericanNames)
 {
+    NationalityDataService nationalities;
     const auto& american =
         LoadJsonNationalityService().LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Female);
     std::vector<std::string> lines;
@@ -329,9 +334,9 @@ TEST(Nationality, ACountryWithoutNameFilesBorrowsAmericanNames)
     EXPECT_NE(&american,
               &LoadJsonNationalityService().LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Male));
     for (int draw = 0; draw < 20; ++draw) {
-        const std::string name = NationalityDataService::GenerateFirstName(GenderType::Female, CountryCodeType::KG);
+        const std::string name = nationalities.GenerateFirstName(GenderType::Female, CountryCodeType::KG);
         EXPECT_THAT(american.at(0).firstNames, testing::Contains(name));
-        EXPECT_NE(NationalityDataService::GenerateLastName(CountryCodeType::KG), "");
+        EXPECT_NE(nationalities.GenerateLastName(CountryCodeType::KG), "");
     }
 }
 

@@ -86,7 +86,7 @@ protected:
     static void OfferMove()
     {
         const auto place =
-            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US, "Elsewhere"));
+            NationalityDataService().ChoiceOf(NationalityDataService().GetCountryData(CountryCodeType::US, "Elsewhere"));
         New<InteractionMoveToNewCity>()->ProcessMoveToNewCity(place);
         Wait();
     }
