@@ -15,14 +15,14 @@ public:
     };
 
     // None for a value off the scale.
-    static std::optional<Emotion> OfOccupation(int efficiency);
-    static std::optional<Emotion> OfAsset(int condition);
-    static std::optional<Emotion> OfRelationship(double relationShip);
+    std::optional<Emotion> OfOccupation(int efficiency);
+    std::optional<Emotion> OfAsset(int condition);
+    std::optional<Emotion> OfRelationship(double relationShip);
 
     // Shows it, and leaves the cell as it is when there is none. The text may be left out.
-    static void SetupEmotionOccupation(int efficiency, engine::Widget img, engine::Widget text = {});
-    static void SetupEmotionAsset(int condition, engine::Widget img, engine::Widget text = {});
-    static void SetupEmotionWithCharacter(double relationShip, engine::Widget img, engine::Widget text = {});
+    void SetupEmotionOccupation(int efficiency, engine::Widget img, engine::Widget text = {});
+    void SetupEmotionAsset(int condition, engine::Widget img, engine::Widget text = {});
+    void SetupEmotionWithCharacter(double relationShip, engine::Widget img, engine::Widget text = {});
 };
 
 } // namespace TOVRENNA_FILES::Scripts

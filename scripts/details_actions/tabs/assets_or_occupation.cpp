@@ -189,6 +189,7 @@ Routine AssetsOrOccupationView::LoadScene(std::string sceneName)
 // the demand of a business. An asset's condition is kept bare. Text that is no number counts as 0.
 void AssetsOrOccupationView::SetupIconEmotion(int index, Widget card, CellType type, bool isShown) const
 {
+    EmotionService emotions;
     card.Find("BadgeHolder").SetVisible(isShown);
     if (!isShown || type == CellType::Pensioner)
         return;
@@ -204,10 +205,10 @@ void AssetsOrOccupationView::SetupIconEmotion(int index, Widget card, CellType t
     switch (type) {
     case CellType::Asset:
         engine::Log("cutoutValueStr: " + cell.value_04);
-        EmotionService::SetupEmotionAsset(static_cast<int>(engine::ParseInteger(cell.value_04).value_or(0)), mood);
+        emotions.SetupEmotionAsset(static_cast<int>(engine::ParseInteger(cell.value_04).value_or(0)), mood);
         break;
-    case CellType::Business: EmotionService::SetupEmotionOccupation(number(cell.value_02), mood); break;
-    case CellType::Occupation: EmotionService::SetupEmotionOccupation(number(cell.value_03), mood); break;
+    case CellType::Business: emotions.SetupEmotionOccupation(number(cell.value_02), mood); break;
+    case CellType::Occupation: emotions.SetupEmotionOccupation(number(cell.value_03), mood); break;
     case CellType::Pensioner: break;
     }
 }

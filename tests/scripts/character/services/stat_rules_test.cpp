@@ -85,17 +85,18 @@ TEST(StatRules, PunchesFollowAthleticismAndAge)
 
 TEST(StatRules, IconsAndMoodsFollowTheValue)
 {
+    EmotionService emotions;
     EXPECT_EQ(Stats::StatIconPath(39.9, "Her Health"), "Icons/StatsIcons/health2");
     EXPECT_EQ(Stats::StatIconPath(90, "Health and Happiness"), "Icons/StatsIcons/happiness1");
     EXPECT_EQ(Stats::StatIconPath(0, "Relationship"), "Icons/StatsIcons/happiness6");
     EXPECT_EQ(Stats::StatIconPath(120, "Karma"), "Icons/Stats/icon_stat_karma");
     EXPECT_EQ(Stats::StatIconPath(120, "Health"), "");
 
-    EXPECT_STREQ(EmotionService::OfOccupation(80).value().word, "Doing Great!");
-    EXPECT_STREQ(EmotionService::OfAsset(79).value().word, "Ok");
-    EXPECT_STREQ(EmotionService::OfRelationship(94.9).value().word, "Good");
-    EXPECT_FALSE(EmotionService::OfRelationship(100.5));
-    EXPECT_FALSE(EmotionService::OfAsset(-1));
+    EXPECT_STREQ(emotions.OfOccupation(80).value().word, "Doing Great!");
+    EXPECT_STREQ(emotions.OfAsset(79).value().word, "Ok");
+    EXPECT_STREQ(emotions.OfRelationship(94.9).value().word, "Good");
+    EXPECT_FALSE(emotions.OfRelationship(100.5));
+    EXPECT_FALSE(emotions.OfAsset(-1));
 }
 
 TEST(NpcGoals, AGoalIsReachedOnlyAboveItAndTheRestSeekWorkOrMoney)
@@ -247,17 +248,18 @@ TEST(Wants, AFearIsCompletedByItsKeyAndAMoneyGoalIsDrawnFromTheTable)
 // The mood of a tie, shown in a picture and its word.
 TEST(Emotions, ATiesMoodIsPutIntoThePictureAndItsWord)
 {
+    EmotionService emotions;
     engine::Canvas& page = engine::Canvas::Spawn("Kit/Samples/Parts");
     const engine::Widget picture = page.Find("Happiness");
     const engine::Widget word = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
     picture.SetVisible(false);
-    EmotionService::SetupEmotionWithCharacter(101, picture, word);
+    emotions.SetupEmotionWithCharacter(101, picture, word);
     EXPECT_FALSE(picture.IsVisible()) << "a value past the scale leaves the picture as it was";
-    EmotionService::SetupEmotionWithCharacter(96, picture, word);
+    emotions.SetupEmotionWithCharacter(96, picture, word);
     EXPECT_EQ(picture.GetText("icon"), "Icons/QuestionIcons/103-in-love-9");
     EXPECT_TRUE(picture.IsVisible()) << "a mood that is set is shown";
     EXPECT_EQ(word.Text(), "In Love");
-    EmotionService::SetupEmotionWithCharacter(101, picture, word);
+    emotions.SetupEmotionWithCharacter(101, picture, word);
     EXPECT_EQ(word.Text(), "In Love") << "a value past the scale shows nothing new";
 
     // A bar's icon follows the stat named in its label, unless the popup gives its own.
