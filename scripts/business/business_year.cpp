@@ -94,16 +94,17 @@ int ClampToInt(const engine::Decimal& value)
 // a second company of ten million in the same year shows its own "New Star" too.
 void BecomeCelebrity()
 {
+    FamePopupDataService famePopups;
     const auto player = CharacterService::GET_MainCharacterData();
     if (player->CharacterFameData() && player->CharacterFameData()->IsFamous())
         return;
-    if (FamePopupDataService::IsNewStarWaiting())
+    if (famePopups.IsNewStarWaiting())
         return;
     engine::Log("became famous popup");
     if (!player->CharacterFameData())
         player->SetCharacterFameData(New<CharacterFame>());
     const int popularity = SharedRandom().Next(10, 26);
-    FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::CEO, popularity);
+    famePopups.EnqueuePopupData_BecameCelebrity(FameType::CEO, popularity);
     MainPopupController().SetupControllerAndSpawnView();
 }
 

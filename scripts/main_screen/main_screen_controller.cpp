@@ -65,7 +65,7 @@ bool IsDiscoveredAsCeo(const CurrentOccupationData& occupation)
         return false;
     if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && SharedRandom().Next(0, 25) != 1)
         return false;
-    return FamePopupDataService::IsNewStarDue();
+    return FamePopupDataService().IsNewStarDue();
 }
 
 struct SportClub {
@@ -176,7 +176,7 @@ void MainScreenController::ProcessIfCelebrityActive()
         FameSystem().ProcessYearlyAlgorithms_Fame();
     } else if (IsDiscoveredAsCeo(*life->CharacterOccupationData())) {
         const int popularity = SharedRandom().Next(5, 11);
-        if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, popularity))
+        if (FamePopupDataService().EnqueueNewStarOncePerYear(FameType::CEO, popularity))
             MainPopupController().SetupControllerAndSpawnView();
     }
 }
@@ -226,7 +226,7 @@ void MainScreenController::YearUpAlgorithm()
 {
     const Life life = _characterService.GET_MainCharacterData();
     _characterService.SaveMainCharacterDataPreviousYear();
-    FamePopupDataService::BeginYear();
+    FamePopupDataService().BeginYear();
 
     _characterService.AgeUpCharacter(life);
     _characterService.DropFertilityStatForFemaleCharacterGradually(life);

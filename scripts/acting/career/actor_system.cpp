@@ -268,6 +268,7 @@ void ActorSystem::ShowOccupationView()
 
 void ActorSystem::ProcessYearlyAlgorithms_ActorProfession()
 {
+    FamePopupDataService famePopups;
     const Ref<MainCharacter> player = Player();
     const auto& career = player->UniqueProfessionActorData();
     if (!career || !career->IsActive() || !career->CurrentActingProject())
@@ -281,8 +282,8 @@ void ActorSystem::ProcessYearlyAlgorithms_ActorProfession()
                            chance.GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()));
     // One "New Star" a year, beside the three exceptions: a company's, shown at once and so no longer queued, still
     // counts. Told twice in a year otherwise, an obvious fault mended.
-    if (deserved && player->CharacterFameData() && FamePopupDataService::IsNewStarDue())
-        FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, Between(10, 25));
+    if (deserved && player->CharacterFameData() && famePopups.IsNewStarDue())
+        famePopups.EnqueueNewStarOncePerYear(FameType::Actor, Between(10, 25));
     CharacterService::SaveMainCharacterDataToFile();
 }
 

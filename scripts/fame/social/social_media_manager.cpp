@@ -89,6 +89,7 @@ int SocialMediaManager::PopularityLevel()
 
 void SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia()
 {
+    FamePopupDataService famePopups;
     MendDamagedRecords();
     const auto player = CharacterService::GET_MainCharacterData();
     const auto data = player->CharacterSocialMediaData();
@@ -107,10 +108,10 @@ void SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia()
             // A decision already made (a mend of an obvious fault, at EnqueueNewStarOncePerYear): the popup mark is
             // the year's, kept for every producer and set by the enqueue itself, so it is set before the queue's head
             // is shown rather than after; the show reads no mark, so nothing comes of the order.
-            if (FamePopupDataService::IsNewStarDue()) {
+            if (famePopups.IsNewStarDue()) {
                 engine::Log("became famous popup");
                 const int popularity = SharedRandom().Next(5, 16);
-                FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::Influencer, popularity);
+                famePopups.EnqueuePopupData_BecameCelebrity(FameType::Influencer, popularity);
                 PopupQuestionService().ShowPopupFromQueue();
             }
         }

@@ -273,7 +273,7 @@ void FameSystem::ProcessYearlyAlgorithms_Fame() const
     fame->SetPopularity(std::clamp(fame->Popularity() - static_cast<float>(loss), 0.f, 100.f));
     MainScreenController::OnStatsUpdate.Raise();
     if (fame->Popularity() <= 0) {
-        FamePopupDataService::EnqueuePopupData_LostCelebrityStatus();
+        FamePopupDataService().EnqueuePopupData_LostCelebrityStatus();
         // The head of the queue opens in a view of its own kind: a main popup's controller would show a support
         // popup waiting ahead of this one as a main popup.
         PopupQuestionService().ShowPopupFromQueue();

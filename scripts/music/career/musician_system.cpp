@@ -346,6 +346,7 @@ void MusicianSystem::ShowOccupationView()
 
 void MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession()
 {
+    FamePopupDataService famePopups;
     const auto& career = Player()->UniqueProfessionMusicianData();
     if (!career || !career->IsActive())
         return;
@@ -355,8 +356,8 @@ void MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession()
     const auto& fame = Player()->CharacterFameData();
     // Beside the three exceptions, the helper queues no second "New Star" in a year in which one was shown already:
     // an obvious fault mended, as another career's star, shown and so off the queue, let this one tell it again.
-    if (isDue && fame && !fame->IsFamous() && !FamePopupDataService::IsNewStarWaiting())
-        FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Musician, SharedRandom().Next(10, 26));
+    if (isDue && fame && !fame->IsFamous() && !famePopups.IsNewStarWaiting())
+        famePopups.EnqueueNewStarOncePerYear(FameType::Musician, SharedRandom().Next(10, 26));
     CharacterService::SaveMainCharacterDataToFile();
 }
 

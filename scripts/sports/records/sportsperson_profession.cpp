@@ -136,6 +136,7 @@ void SportspersonProfession::ProcessYearlyAlgorithmsAfterSimulationGame()
 
 void SportspersonProfession::CheckIfNeedToMakeFamous(int mastery)
 {
+    FamePopupDataService famePopups;
     if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && mastery < 11)
         return;
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
@@ -145,8 +146,8 @@ void SportspersonProfession::CheckIfNeedToMakeFamous(int mastery)
         if (engine::Contains(waiting->MainTitle(), "New Star"))
             return;
     // The queuing writes "became famous popup"; a star made this year already by another career draws nothing.
-    if (FamePopupDataService::IsNewStarDue())
-        FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Sportsperson, SharedRandom().Next(10, 26));
+    if (famePopups.IsNewStarDue())
+        famePopups.EnqueueNewStarOncePerYear(FameType::Sportsperson, SharedRandom().Next(10, 26));
 }
 
 int LeagueAgeStamp(const SportspersonProfession& career, SportspersonSportLeagueType league)

@@ -217,6 +217,7 @@ void WarlordSystem::ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCom
 
 void WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord()
 {
+    FamePopupDataService famePopups;
     const auto player = Player();
     const auto company = player->UniqueProfessionWarlordData();
     if (!company)
@@ -234,8 +235,8 @@ void WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord()
                         ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(
                             company->Reputation()->ReputationValue());
     const auto& fame = player->CharacterFameData();
-    if (chance && !(fame && fame->IsFamous()) && !FamePopupDataService::IsNewStarWaiting()) {
-        if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Warlord, Draw(10, 25)))
+    if (chance && !(fame && fame->IsFamous()) && !famePopups.IsNewStarWaiting()) {
+        if (famePopups.EnqueueNewStarOncePerYear(FameType::Warlord, Draw(10, 25)))
             MainPopupController().SetupControllerAndSpawnView();
     }
     CharacterService::SaveMainCharacterDataToFile();

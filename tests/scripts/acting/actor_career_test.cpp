@@ -326,21 +326,22 @@ TEST_F(ActorCareer, SigningMakesTheRoleTheJobWithItsTeamAndDirector)
 // The year's finances pay the occupation's income: the payment sets it to the popup's total, the agent's fee taken.
 TEST_F(ActorCareer, AStarAlreadyMadeThisYearByTheCompanyIsNotMadeAgainByTheRole)
 {
+    FamePopupDataService famePopups;
     ActorSystem actor;
     Sign(Project(Platform::Movie));
     player->SetCharacterFameData(New<CharacterFame>());
     IAPService::ToggleSetIAPUsingKey(IAPType::Superstar, true);
 
     // The company's star was queued and shown at once, so it waits in no queue.
-    FamePopupDataService::BeginYear();
-    ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, 20));
+    famePopups.BeginYear();
+    ASSERT_TRUE(famePopups.EnqueueNewStarOncePerYear(FameType::CEO, 20));
     QueuesDispatcher::GetMainPopupQueue().clear();
     actor.ProcessYearlyAlgorithms_ActorProfession();
     const auto titles = TitlesOfQueue();
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "New Star"), 0);
 
     // In a year of its own a role does make a star.
-    FamePopupDataService::BeginYear();
+    famePopups.BeginYear();
     Sign(Project(Platform::Movie));
     actor.ProcessYearlyAlgorithms_ActorProfession();
     const auto next = TitlesOfQueue();

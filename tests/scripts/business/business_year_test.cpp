@@ -303,14 +303,15 @@ Ref<BusinessData> ArrangeGoldmine(const char* name)
 // none waiting and shows its own. A career's "New Star" earlier in the year, already on screen, holds back neither.
 TEST(BusinessYear, EachCompanyOfTenMillionShowsItsOwnNewStar)
 {
+    FamePopupDataService famePopups;
     for (const bool careerStarFirst : {false, true}) {
         SCOPED_TRACE(careerStarFirst);
         const auto player = GivenLife(40);
-        FamePopupDataService::BeginYear();
+        famePopups.BeginYear();
         ArrangeGoldmine("Goldmine");
         ArrangeGoldmine("Silvermine");
         if (careerStarFirst) {
-            ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, 12));
+            ASSERT_TRUE(famePopups.EnqueueNewStarOncePerYear(FameType::Actor, 12));
             ASSERT_TRUE(QueuesDispatcher::DequeueMainPopupQueue());
         }
         std::vector<std::string> lines;
@@ -341,7 +342,7 @@ TEST(BusinessYear, ARefusedNewStarDrawsNothing)
         if (famous)
             player->CharacterFameData()->SetIsFamous(true);
         else
-            ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, 12));
+            ASSERT_TRUE(FamePopupDataService().EnqueueNewStarOncePerYear(FameType::Actor, 12));
         Service().ProcessYearlyAlgorithms_Business();
         after.push_back(SharedRandom().NextBits());
     }

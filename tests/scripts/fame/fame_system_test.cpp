@@ -40,7 +40,7 @@ protected:
 
 TEST_F(NewStar, MakesTheStarOnlyWhenShownAndSaysSo)
 {
-    FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::Warlord, 17);
+    FamePopupDataService().EnqueuePopupData_BecameCelebrity(FameType::Warlord, 17);
     ASSERT_EQ(Queue().size(), 1u);
     ASSERT_TRUE(player->CharacterFameData());
     EXPECT_FALSE(player->CharacterFameData()->IsFamous());
@@ -68,7 +68,7 @@ TEST_F(NewStar, FallenStarNamesTheKindThatWasAndEndsTheStatus)
     player->SetCharacterFameData(New<CharacterFame>());
     player->CharacterFameData()->SetCelebrityType(FameType::Influencer);
     player->CharacterFameData()->SetIsFamous(true);
-    FamePopupDataService::EnqueuePopupData_LostCelebrityStatus();
+    FamePopupDataService().EnqueuePopupData_LostCelebrityStatus();
     const auto popup = ShowAndAnswerHead();
     EXPECT_EQ(popup->MainTitle(), "Fallen Star");
     EXPECT_EQ(popup->MainText(), "You are no more recognized as a famous celebrity Influencer, Ada Moss!");
@@ -80,24 +80,25 @@ TEST_F(NewStar, FallenStarNamesTheKindThatWasAndEndsTheStatus)
 // A company and an account that qualify in the same year make one star, of the first producer's kind.
 TEST_F(NewStar, AtMostOneAYearWhicheverProducerIsFirst)
 {
-    FamePopupDataService::BeginYear();
-    EXPECT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, 12));
+    FamePopupDataService famePopups;
+    famePopups.BeginYear();
+    EXPECT_TRUE(famePopups.EnqueueNewStarOncePerYear(FameType::CEO, 12));
     ShowAndAnswerHead();
-    EXPECT_FALSE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Influencer, 7));
+    EXPECT_FALSE(famePopups.EnqueueNewStarOncePerYear(FameType::Influencer, 7));
     EXPECT_TRUE(Queue().empty());
     EXPECT_EQ(player->CharacterFameData()->CelebrityType(), FameType::CEO);
     EXPECT_EQ(player->CharacterFameData()->Popularity(), 12);
 
     // Shown or not, a waiting one keeps the next out, and a star stays one in the years after.
     player->CharacterFameData()->SetIsFamous(false);
-    FamePopupDataService::BeginYear();
-    EXPECT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, 10));
-    FamePopupDataService::BeginYear();
-    EXPECT_FALSE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Musician, 10));
+    famePopups.BeginYear();
+    EXPECT_TRUE(famePopups.EnqueueNewStarOncePerYear(FameType::Actor, 10));
+    famePopups.BeginYear();
+    EXPECT_FALSE(famePopups.EnqueueNewStarOncePerYear(FameType::Musician, 10));
     EXPECT_EQ(Queue().size(), 1u);
     ShowAndAnswerHead();
-    FamePopupDataService::BeginYear();
-    EXPECT_FALSE(FamePopupDataService::IsNewStarDue());
+    famePopups.BeginYear();
+    EXPECT_FALSE(famePopups.IsNewStarDue());
 }
 
 class FameYear : public PopupTest {};

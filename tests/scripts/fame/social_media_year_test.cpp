@@ -24,7 +24,7 @@ protected:
 
     static void LiveAYear()
     {
-        FamePopupDataService::BeginYear();
+        FamePopupDataService().BeginYear();
         SocialMediaManager().ProcessYearlyAlgorithms_SocialMedia();
         test::StepFrames(2);
     }
@@ -93,10 +93,11 @@ TEST_F(SocialMediaYear, AnOfflineAccountStandsStill)
 
 TEST_F(SocialMediaYear, ACompanyStarFirstLeavesTheAccountsNone)
 {
+    FamePopupDataService famePopups;
     Open(SocialMediaType::Instagram, 60'000);
     Open(SocialMediaType::Facebook, 70'000);
-    FamePopupDataService::BeginYear();
-    ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, 20));
+    famePopups.BeginYear();
+    ASSERT_TRUE(famePopups.EnqueueNewStarOncePerYear(FameType::CEO, 20));
     SocialMediaManager().ProcessYearlyAlgorithms_SocialMedia();
     EXPECT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front()->MainText().find("Influencer"), std::string::npos);
