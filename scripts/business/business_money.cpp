@@ -71,7 +71,7 @@ void SellTo(const std::string& businessUID, const std::string& buyer, const Deci
     const std::string name = business ? business->CompanyName() : "";
     const std::string category = business ? Words(business->BusinessCategory()) : "";
     OccupationDataService().Remove_CurrentBusiness(player, false, businessUID);
-    FinancesDataService::AddMoneyToCharacter(player, price.ToInt64(), false);
+    FinancesDataService().AddMoneyToCharacter(player, price.ToInt64(), false);
     BusinessSteps::Story(
         fmt::format("I have sold my business {} ({}) to {} for {}.", name, category, buyer, Shown(price)), SellIcon);
     // An obvious fault mended: the company's own screens stayed open on a company that is no longer the player's,
@@ -93,7 +93,7 @@ void InteractionBusinessService::ExecuteInteraction_TakeOutMoney(const Ref<Busin
     if (!business || amount < 0 || amount > business->BusinessFinances()->BankAccountBusiness())
         return;
     business->BusinessFinances()->DecreaseBankAccountBusiness(amount);
-    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), amount, false);
+    FinancesDataService().AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), amount, false);
     const std::string money = BusinessDataService().Money(amount);
     BusinessSteps::Result(TransferIcon, "Money Taken Out",
                           "You have successfully transferred " + money + " from business to your personal account.");
@@ -111,7 +111,7 @@ void InteractionBusinessService::ExecuteInteraction_MakeInvestment(const Ref<Bus
         return;
     business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
     business->BusinessFinances()->IncreaseInvestmentTotal(amount);
-    FinancesDataService::RemoveMoneyFromCharacter(player, amount, false);
+    FinancesDataService().RemoveMoneyFromCharacter(player, amount, false);
     const std::string money = BusinessDataService().Money(amount);
     BusinessSteps::Result(TransferIcon, "Money Transferred",
                           "You have successfully transferred " + money + " from personal to business account.");
@@ -237,7 +237,7 @@ void InteractionBusinessService::SellBusinessBecauseWentToPrison()
         story += fmt::format("My business {} ({}) has been sold for {}.", business->CompanyName(),
                              Words(business->BusinessCategory()), Shown(price));
         OccupationDataService().Remove_CurrentBusiness(player, false, business->BusinessUID());
-        FinancesDataService::AddMoneyToCharacter(player, price.ToInt64(), false);
+        FinancesDataService().AddMoneyToCharacter(player, price.ToInt64(), false);
     }
     if (!story.empty())
         BusinessSteps::Story(story, SellIcon);

@@ -146,7 +146,7 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean(const Ref<
          .PositiveButtonClickAction =
              [officeData, cost, gain, price] {
                  const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
-                 if (!FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
+                 if (!FinancesDataService().TakeMoneyFromBusiness(business, cost, false))
                      return Events::InteractionsService_OnClose.Raise();
                  Events::BusinessManager_OnSetupStatsPanelUI.Raise();
                  if (const auto held = FindOffice(*business, *officeData)) {

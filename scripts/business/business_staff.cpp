@@ -118,7 +118,7 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
                   .PositiveButtonClickAction = [person] {
                       const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
                       const auto& job = person->BusinessEmployeeData();
-                      if (!FinancesDataService::TakeMoneyFromBusiness(business, job->Salary(), false))
+                      if (!FinancesDataService().TakeMoneyFromBusiness(business, job->Salary(), false))
                           return;
                       Events::BusinessManager_OnSetupStatsPanelUI.Raise();
                       business->AddToHiredEmployees(person);
@@ -249,7 +249,7 @@ void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
                     businessDataService.Money(cost),
          .icon = PartyIcon,
          .PositiveButtonClickAction = [business, cost] {
-             if (!FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
+             if (!FinancesDataService().TakeMoneyFromBusiness(business, cost, false))
                  return;
              Events::BusinessManager_OnSetupStatsPanelUI.Raise();
              const int rest = SharedRandom().Next(5, 11);

@@ -50,7 +50,7 @@ bool InteractionSteps::DoneTooOften(InteractionType type, std::string_view targe
 
 bool InteractionSteps::Pay(int64_t price)
 {
-    const bool paid = FinancesDataService::TakeMoneyFromCharacter(Player(), price, false);
+    const bool paid = FinancesDataService().TakeMoneyFromCharacter(Player(), price, false);
     if (!paid)
         Close();
     return paid;

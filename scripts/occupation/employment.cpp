@@ -167,7 +167,7 @@ void OccupationDataService::AddJobToOccupationData(const Person& character, cons
     // hourly wage cut a full-time worker's pay to a few units a year: a plainly wrong income, mended.
     if (workType != WorkType::PartTimeJob || !character->CharacterOccupationData()->IsFullTimeJobActive()) {
         character->CharacterOccupationData()->SetIncomeFromOccupation(jobPosition->Salary());
-        FinancesDataService::CalculateTaxPerIncome(workType, character, jobPosition->Salary());
+        FinancesDataService().CalculateTaxPerIncome(workType, character, jobPosition->Salary());
     }
     if (workType == WorkType::PartTimeJob)
         TakePartTimeJob(*character->CharacterOccupationData(), *jobPosition);
@@ -183,7 +183,7 @@ void OccupationDataService::AddUniqueProfessionToOccupationData(const Person& ch
     const UniqueProfession& profession = *uniqueProfession;
     occupation.SetUniqueProfession(uniqueProfession);
     occupation.SetIncomeFromOccupation(profession.Salary());
-    FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, profession.Salary());
+    FinancesDataService().CalculateTaxPerIncome(WorkType::FullTimeJob, character, profession.Salary());
     Name(occupation, profession.ProfessionTitle(), OccupationIcons::OrAnyJob(profession.IconImg()),
          profession.CompanyName());
     occupation.SetSubIconImgPath(profession.SubIconImg());

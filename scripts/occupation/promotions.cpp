@@ -100,7 +100,7 @@ void OccupationDataService::PromoteJobCharacter(const Person& character)
         occupation.SetHasPromotedAsCeo(true);
     if (const Person boss = LivingBossOf(occupation))
         boss->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(25);
-    FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
+    FinancesDataService().CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
 
     // A post below the top names its place, "Manager at Bolt Inc. with ...", as every other line of work does. The
     // line as first written put a full stop after the place ("at Bolt. with new yearly salary"): a slip of the shown

@@ -96,7 +96,7 @@ void HackAccount(bool isSuccess, const HackingTarget& target)
 
     std::string title, text, story;
     if (isSuccess) {
-        FinancesDataService::AddMoneyToCharacter(Steps::Player(), amount, false);
+        FinancesDataService().AddMoneyToCharacter(Steps::Player(), amount, false);
         const std::string deed = name + " and stole " + Amount(amount) + " from " + his + " bank account.";
         title = "Hacking Success!";
         text = "You have successfully hacked " + deed;
@@ -167,7 +167,7 @@ void InteractionOutlawService::ProceedToRob(const Ref<TovrennaCharacter>& target
     const std::string text = "I have robbed " + target->FirstName() + " and stole " + Amount(loot);
     target->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Steps::Draw(70, 89));
     Notorious(15);
-    FinancesDataService::AddMoneyToCharacter(Steps::Player(), loot, false);
+    FinancesDataService().AddMoneyToCharacter(Steps::Player(), loot, false);
     QueueOutlawPopup(PopupType::OutlawActivity, RobberyIcon, "Success", text);
     Steps::RecordActionWith(target, InteractionType::Outlaw_Robbery, Outcome::Success);
     Notorious(Steps::Draw(15, 25));

@@ -149,7 +149,7 @@ void InteractionOutlawMurder::ProceedToMurder()
     if (IsMourned(kind)) {
         DeathService().MakeCharacterDead(victim, "Murder", false);
         QueueFuneral(victim);
-        FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(victim);
+        FinancesDataService().RemoveCharacterRelatedExpensesFromMainCharacter(victim);
     } else if (IsMissedAtSchoolOrWork(kind)) {
         victim->CharacterPersonalData()->SetIsAlive(false);
     }
@@ -233,7 +233,7 @@ void InteractionOutlawPickpocket::ExecuteInteractionWith(const Ref<TovrennaChara
         "I could not pickpocket " + victim->FirstName() + " and " + he(victim) + " reported me to police.";
     const bool isSuccess = ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(_successChance);
     if (isSuccess) {
-        FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
+        FinancesDataService().AddMoneyToCharacter(Player(), amount, false);
         ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -2, -3}});
         RecordActionWith(victim, InteractionType::Outlaw_Pickpocket, Outcome::Success);
         CrimeService().AddExpToCharacterNotoriety(Player(), Draw(10, 20), false);
@@ -265,7 +265,7 @@ void InteractionOutlawScam::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
         "I could not scam " + victim->FirstName() + " and " + he(victim) + " reported me to police.";
     const bool isSuccess = ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetHigh(_successChance);
     if (isSuccess) {
-        FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
+        FinancesDataService().AddMoneyToCharacter(Player(), amount, false);
         ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -3, -5}});
         CrimeService().AddExpToCharacterNotoriety(Player(), Draw(10, 20), false);
         RecordActionWith(victim, InteractionType::Outlaw_Scam, Outcome::Success);

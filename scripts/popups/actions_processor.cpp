@@ -35,7 +35,7 @@ Ref<TovrennaCharacter> Player()
 
 void PayMoney(const MainPopup& popup)
 {
-    FinancesDataService::RemoveMoneyFromCharacter(Player(), popup.MoneyValue()->Value(), false);
+    FinancesDataService().RemoveMoneyFromCharacter(Player(), popup.MoneyValue()->Value(), false);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -116,7 +116,7 @@ void DieInAccident(const MainPopup& popup)
     if (relations.IsCharacter_MyRelativeFamily(relation) || relations.IsCharacter_MyFriend(relation) ||
         relations.IsCharacter_MyPartner(relation)) {
         FuneralAfterAccident(person);
-        FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
+        FinancesDataService().RemoveCharacterRelatedExpensesFromMainCharacter(person);
     }
 }
 

@@ -48,7 +48,7 @@ PropertyData& AssetSteps::HoldingsOf(const Ref<TovrennaCharacter>& person)
 
 std::string AssetSteps::Amount(int64_t amount)
 {
-    return FinancesDataService::GetLocalisedFormatFor(amount);
+    return FinancesDataService().GetLocalisedFormatFor(amount);
 }
 
 std::string AssetSteps::NameAndRelation(const Ref<TovrennaCharacter>& person)
@@ -58,20 +58,21 @@ std::string AssetSteps::NameAndRelation(const Ref<TovrennaCharacter>& person)
 
 void AssetSteps::EnterInBooks(int64_t worth, int upkeep)
 {
-    FinancesDataService::AddMonthlyOutflowToCharacter(Player(), upkeep, false);
+    FinancesDataService().AddMonthlyOutflowToCharacter(Player(), upkeep, false);
     Revalue(0, worth);
 }
 
 void AssetSteps::Revalue(int64_t oldWorth, int64_t newWorth)
 {
-    FinancesDataService::RemoveAssetWorthFromCharacter(Player(), oldWorth, false);
-    FinancesDataService::AddAssetWorthToCharacter(Player(), newWorth, false);
-    FinancesDataService::UpdateNetWorthOfCharacter(Player(), false);
+    FinancesDataService finances;
+    finances.RemoveAssetWorthFromCharacter(Player(), oldWorth, false);
+    finances.AddAssetWorthToCharacter(Player(), newWorth, false);
+    finances.UpdateNetWorthOfCharacter(Player(), false);
 }
 
 void AssetSteps::StrikeFromBooks(int64_t worth, int upkeep)
 {
-    FinancesDataService::RemoveMonthlyOutflowFromCharacter(Player(), upkeep, false);
+    FinancesDataService().RemoveMonthlyOutflowFromCharacter(Player(), upkeep, false);
     Revalue(worth, 0);
 }
 

@@ -38,7 +38,7 @@ void PassYear(const Person& person, bool countsYearsTogether = false)
     CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
     occupations.IncreaseYearAtCurrentOccupation(person);
     occupations.RandomizeCharacterOccupationProgressStatsLittleChange(person);
-    FinancesDataService::ProcessYearlyFinances(person);
+    FinancesDataService().ProcessYearlyFinances(person);
     relationships.MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
 }
 

@@ -411,7 +411,7 @@ void InteractionActorExtra::CompleteAndResultInteraction()
     const std::string text = "$_You_I worked as an extra on set. $_You_I played as " +
                              std::string(TovrennaUtilities::StartsWithVowel(lower) ? "an" : "a") + " " + lower + ". " +
                              SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoleWorkOutcomesTexts);
-    FinancesDataService::AddMoneyToCharacter(player, _compensation, true);
+    FinancesDataService().AddMoneyToCharacter(player, _compensation, true);
     Action onClosed;
     if (Chance().GetRandomChanceBoolOutOf100TargetHigh(performance))
         onClosed = [project = _actingProject] { ActorProducerScenario().ShowPopup_ProducerFoundYouAsATalent(project); };

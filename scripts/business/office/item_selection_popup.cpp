@@ -146,7 +146,7 @@ void BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem(const R
                      if (CubePlacer* placer = CubePlacer::Instance())
                          placer->RemoveAndDeleteItemFromSavedObjects(own);
                      business->BusinessFinances()->DecreaseEquipmentCost(price);
-                     FinancesDataService::AddMoneyToCurrentBusiness(price, false);
+                     FinancesDataService().AddMoneyToCurrentBusiness(price, false);
                      Events::BusinessManager_OnSetupStatsPanelUI.Raise();
                  }
                  BusinessSteps::Result(MoneyIcon, "Sold It",
@@ -241,7 +241,7 @@ void BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem(const
          .PositiveButtonClickAction =
              [itemData, cost, gain, money] {
                  const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
-                 if (!business || !FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
+                 if (!business || !FinancesDataService().TakeMoneyFromBusiness(business, cost, false))
                      return Events::InteractionsService_OnClose.Raise();
                  Events::BusinessManager_OnSetupStatsPanelUI.Raise();
                  if (const auto own = OwnRecordOf(*business, *itemData)) {

@@ -1342,7 +1342,7 @@ void RetailShopCustomer::Sell(float completionDelay)
     }
     const engine::Decimal after = dayTakings();
     const int64_t credit = after != before ? after.ToInt64() - before.ToInt64() : static_cast<int64_t>(amount);
-    FinancesDataService::AddMoneyToCurrentBusiness(credit, false);
+    FinancesDataService().AddMoneyToCurrentBusiness(credit, false);
     if (business) {
         business->IncreaseCustomersTotalNumber(_purchaseProductCount);
         business->IncreaseCustomersDayNumber(_purchaseProductCount);

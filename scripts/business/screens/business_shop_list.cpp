@@ -219,7 +219,7 @@ void BusinessShopListView::Buy(int index, int64_t total)
     const auto business = businessDataService.GetCurrentAccessingBusinessData();
     const CellView& view = _cellViews.at(index);
     const bool isTourCounter = engine::Contains(view.iconRight, "Table_01");
-    if (!FinancesDataService::TakeMoneyFromBusiness(business, total, false)) {
+    if (!FinancesDataService().TakeMoneyFromBusiness(business, total, false)) {
         // A company too poor for the counter is let off the tour's step, so that the player can leave the shop, an
         // obvious fault mended: the tour's light would hold the player at a button that cannot pay.
         if (BusinessTutorial* tour = BusinessTutorial::Instance(); tour && isTourCounter && !isTourStepOver) {
@@ -300,7 +300,7 @@ void BusinessOfficeEquipmentPopupView::BuyAndAndNewWorkstationBtnClicked()
     if (businessData->WorkStationsActivatedNumber() >= MaxWorkstations)
         return SupportPopup::LoadAndShowSupportPopupInfo(
             "Workstation Limit", "You have reached the maximum limit of workstations at the office.");
-    if (!FinancesDataService::TakeMoneyFromBusiness(businessData, WorkstationPrice, false))
+    if (!FinancesDataService().TakeMoneyFromBusiness(businessData, WorkstationPrice, false))
         return;
     InteractionBusinessService().ExecuteInteraction_BuyOfficeEquipment(businessData);
     Owner().Destroy();

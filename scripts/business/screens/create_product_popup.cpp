@@ -110,7 +110,7 @@ void CreateProductPopupView::DoMarketResearchBtnClicked()
     VibrationService::Instance().VibrateHaptic();
     // With no business in play there is no research seen to read: the account refuses the price with its own popup.
     if (!businessData || !businessData->HasSeenProductMarketResearch()) {
-        if (!FinancesDataService::TakeMoneyFromBusiness(businessData, _marketResearchPrice, false))
+        if (!FinancesDataService().TakeMoneyFromBusiness(businessData, _marketResearchPrice, false))
             return;
         TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
     }

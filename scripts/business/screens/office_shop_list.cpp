@@ -277,7 +277,7 @@ void OfficeShopListView::Rent(int index)
         return Events::InteractionsService_OnClose.Raise();
     }
     if (!founding) {
-        if (!FinancesDataService::TakeMoneyFromBusiness(business, yearly, false))
+        if (!FinancesDataService().TakeMoneyFromBusiness(business, yearly, false))
             return Events::InteractionsService_OnClose.Raise();
         Events::BusinessManager_OnSetupStatsPanelUI.Raise();
     }

@@ -148,7 +148,7 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
         return;
     // With no business in play the account refuses the payment with its own popup.
     const int64_t amount = Total(*offer).ToInt64();
-    if (!FinancesDataService::TakeMoneyFromBusiness(_businessData, amount, false))
+    if (!FinancesDataService().TakeMoneyFromBusiness(_businessData, amount, false))
         return;
     _businessData->BusinessFinances()->IncreaseProductCost(amount);
     Events::BusinessManager_OnSetupStatsPanelUI.Raise();

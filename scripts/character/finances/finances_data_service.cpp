@@ -77,7 +77,7 @@ void Tell(std::string title, std::string text, std::string icon = "")
 void TellOfShortfall(std::string textElsewhere)
 {
     if (engine::Contains(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene))
-        FinancesDataService::ShowNoMoneyPopupMain();
+        FinancesDataService().ShowNoMoneyPopupMain();
     else
         Tell("Not enough money", std::move(textElsewhere), NoMoneyIcon);
 }
@@ -100,9 +100,10 @@ Decimal YearlyWages(const PartTimeJobData& job)
 // Someone with a job draws nothing from their businesses, and someone with neither has no income at all.
 void PayIncome(const Person& person)
 {
+    FinancesDataService finances;
     const auto pay = [&](int64_t businessSalary) {
-        const int64_t income = FinancesDataService::ProcessYearlyTaxAndReturnFinalIncome(person, businessSalary);
-        FinancesDataService::AddMoneyToCharacter(person, income, false);
+        const int64_t income = finances.ProcessYearlyTaxAndReturnFinalIncome(person, businessSalary);
+        finances.AddMoneyToCharacter(person, income, false);
     };
     // A job stays on record through a prison term, but nobody is paid for the years inside: paying a full salary to a
     // prisoner who works no day of the year was a plain fault.
@@ -124,7 +125,7 @@ void StopPayingFor(const std::string& dependant)
     const auto player = CharacterService::GET_MainCharacterData();
     auto& expenses = player->CharacterFinancesData()->OtherCharacterRelatedExpenses();
     if (const Decimal* expense = expenses.Find(dependant)) {
-        FinancesDataService::RemoveMonthlyOutflowFromCharacter(player, *expense, false);
+        FinancesDataService().RemoveMonthlyOutflowFromCharacter(player, *expense, false);
         expenses.erase(dependant);
     }
 }

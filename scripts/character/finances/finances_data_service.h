@@ -16,47 +16,47 @@ class TovrennaCharacter;
 class FinancesDataService {
 public:
     // Adding and removing never fail, and may leave a debt. Only adding brings the net worth up to date.
-    static void AddMoneyToCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
-    static void RemoveMoneyFromCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
-    static void AddMoneyToCurrentBusiness(int64_t amount, bool isSaved);
+    void AddMoneyToCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
+    void RemoveMoneyFromCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
+    void AddMoneyToCurrentBusiness(int64_t amount, bool isSaved);
 
     // A payment that the account cannot cover changes nothing, tells the player so and gives false.
-    static bool TakeMoneyFromCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
-    static bool TakeMoneyFromBusiness(const Ref<BusinessData>& business, int64_t amount, bool isSaved);
-    static bool TakeMoneyFromPMC(const Ref<PMCFinances>& company, int64_t amount, bool isSaved);
-    static void ShowNoMoneyPopupMain(std::string text = "You don't have enough money to make this purchase.");
+    bool TakeMoneyFromCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
+    bool TakeMoneyFromBusiness(const Ref<BusinessData>& business, int64_t amount, bool isSaved);
+    bool TakeMoneyFromPMC(const Ref<PMCFinances>& company, int64_t amount, bool isSaved);
+    void ShowNoMoneyPopupMain(std::string text = "You don't have enough money to make this purchase.");
 
     // Running costs and assets never fall below zero. None of these touches the net worth.
-    static void AddMonthlyOutflowToCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
+    void AddMonthlyOutflowToCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
                                              bool isSaved);
-    static void RemoveMonthlyOutflowFromCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
+    void RemoveMonthlyOutflowFromCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
                                                   bool isSaved);
-    static void AddAssetWorthToCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
-    static void RemoveAssetWorthFromCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
+    void AddAssetWorthToCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
+    void RemoveAssetWorthFromCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
                                               bool isSaved);
 
     // The player stops paying for a dependant.
-    static void RemoveCharacterRelatedExpensesFromMainCharacter(const Ref<TovrennaCharacter>& person);
-    static void RemovePetCharacterRelatedExpensesFromMainCharacter(const Ref<PetCharacter>& pet);
+    void RemoveCharacterRelatedExpensesFromMainCharacter(const Ref<TovrennaCharacter>& person);
+    void RemovePetCharacterRelatedExpensesFromMainCharacter(const Ref<PetCharacter>& pet);
 
     // The totals, with what houses bring in and cost. Income is by the year and before tax.
-    static void UpdateNetWorthOfCharacter(const Ref<TovrennaCharacter>& person, bool isSaved);
-    static int64_t GetTotalLiabilities(const Ref<TovrennaCharacter>& person);
-    static engine::Decimal GetTotalIncome(const Ref<TovrennaCharacter>& person);
-    static engine::Decimal GetTotalMonthlyExpenses(const Ref<TovrennaCharacter>& person);
-    static engine::Decimal GetTotalMortgageRemainingValue(const Ref<TovrennaCharacter>& person);
+    void UpdateNetWorthOfCharacter(const Ref<TovrennaCharacter>& person, bool isSaved);
+    int64_t GetTotalLiabilities(const Ref<TovrennaCharacter>& person);
+    engine::Decimal GetTotalIncome(const Ref<TovrennaCharacter>& person);
+    engine::Decimal GetTotalMonthlyExpenses(const Ref<TovrennaCharacter>& person);
+    engine::Decimal GetTotalMortgageRemainingValue(const Ref<TovrennaCharacter>& person);
 
     // A year of wages and costs, and for the player of rent and mortgages. Saves nothing.
-    static void ProcessYearlyFinances(const Ref<TovrennaCharacter>& person);
+    void ProcessYearlyFinances(const Ref<TovrennaCharacter>& person);
 
     // What is left after tax of an owner's salary or, when there is none, of all that the person earns.
-    static int64_t ProcessYearlyTaxAndReturnFinalIncome(const Ref<TovrennaCharacter>& person, int64_t businessSalary);
+    int64_t ProcessYearlyTaxAndReturnFinalIncome(const Ref<TovrennaCharacter>& person, int64_t businessSalary);
 
     // Sets the person's tax rate for a new salary.
-    static void CalculateTaxPerIncome(WorkType workType, const Ref<TovrennaCharacter>& person,
+    void CalculateTaxPerIncome(WorkType workType, const Ref<TovrennaCharacter>& person,
                                       engine::Decimal yearlySalary);
 
-    static Ref<CharacterFinances> GenerateRandomFinancesPerAge(int age);
+    Ref<CharacterFinances> GenerateRandomFinancesPerAge(int age);
 
     // Shares money out among the player's living parents and siblings, and the player too when well enough liked.
     struct Bequest {
@@ -64,15 +64,15 @@ public:
         int heirs;
         std::string names;
     };
-    static Bequest InheritMoney(int money, double relationshipValue);
-    static int CalculateChildMaintenance(engine::Decimal yearlyIncome);
+    Bequest InheritMoney(int money, double relationshipValue);
+    int CalculateChildMaintenance(engine::Decimal yearlyIncome);
 
     // "$1,500", in the player's currency.
-    static std::string GetLocalisedFormatFor(int64_t amount);
+    std::string GetLocalisedFormatFor(int64_t amount);
 
     // Both change the player's finances and save.
-    static void UpdateLiabilities(int amount);
-    static void UpdateFinanceData(const Ref<CharacterFinances>& finances);
+    void UpdateLiabilities(int amount);
+    void UpdateFinanceData(const Ref<CharacterFinances>& finances);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

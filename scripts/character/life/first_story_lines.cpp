@@ -144,7 +144,7 @@ void LifeDataService::CreateNewLifeFirstStorylineLog(const Ref<MainCharacter>& u
     engine::Log(user->CharacterParentsData()->FatherCharacter()->CharacterOccupationData()->OccupationPlaceName());
     ShareHousehold(*user->CharacterParentsData()->FatherCharacter(), *user);
     if (user->CharacterPersonalData()->SocietyClass() == SocietyClassType::Rich && SharedRandom().Next(5) == 1)
-        FinancesDataService::AddMoneyToCharacter(user, SharedRandom().Next(100'000, 2'000'001), false);
+        FinancesDataService().AddMoneyToCharacter(user, SharedRandom().Next(100'000, 2'000'001), false);
 
     const auto opening = New<StorylineLogsData>();
     const auto tell = [&](const std::string& text) {

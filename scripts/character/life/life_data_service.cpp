@@ -139,6 +139,7 @@ void ListAsLifeInProgress(const Ref<MainCharacter>& user)
 void LifeDataService::StartNewLife(const std::string& firstName, const std::string& lastName, GenderType genderType,
                                    const Ref<ChooseNation>& chooseNation, bool isCustomLife, bool doesStartRich)
 {
+    FinancesDataService finances;
     const auto user = New<MainCharacter>();
     const CountryCodeType code = CodeOf(*chooseNation);
     user->SetCharacterParentsData(GenerateCharacterParentsData(user, chooseNation));
@@ -163,9 +164,9 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
     user->SetGenerations(1);
     user->SetIsLiveInProgress(true);
     OccupationDataService().MakeCharacterOccupation_Child(user, false);
-    user->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(0));
+    user->SetCharacterFinancesData(finances.GenerateRandomFinancesPerAge(0));
     if (doesStartRich)
-        FinancesDataService::AddMoneyToCharacter(user, RichStartGift, false);
+        finances.AddMoneyToCharacter(user, RichStartGift, false);
 
     CreateNewLifeFirstPreconditions(user);
     CreateNewLifeFirstRelationships(user, user->CharacterCountryData()->CountryCode(), chooseNation->Country());
@@ -208,7 +209,7 @@ Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, G
 {
     const auto person = New<TovrennaCharacter>();
     person->SetCharacterStatsData(DNAGeneticsService::CreateNewCharacterCharacteristicsDNAGenetics());
-    person->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(age));
+    person->SetCharacterFinancesData(FinancesDataService().GenerateRandomFinancesPerAge(age));
 
     const auto home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
     const bool isLocal = countryCodeType == CountryCodeType::None;

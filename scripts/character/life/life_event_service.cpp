@@ -232,18 +232,19 @@ bool LifeEventService::CheckIfCharacter_CanRentHouseAndMoveOut(const Person& per
 
 void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& log)
 {
+    FinancesDataService finances;
     const auto flat = HouseService().ReserveFreeFlat();
     if (!flat)
         return;
     if (const int rent = SharedRandom().Next(1000, 3000); person->CharacterFinancesData()->BankBalance() >= rent)
-        FinancesDataService::RemoveMoneyFromCharacter(person, rent, false);
+        finances.RemoveMoneyFromCharacter(person, rent, false);
     person->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
     person->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(flat->number);
     person->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(flat->sceneName);
     // A "1 bedroom apartment" or a "3 bedroom apartment", by the band of house numbers the flat was taken from.
     log.push_back(fmt::format("My {} rented {} bedroom apartment, #{} and moved out.", Kin::Mention(person),
                               flat->bedrooms, flat->number));
-    FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
+    finances.RemoveCharacterRelatedExpensesFromMainCharacter(person);
 }
 
 std::optional<std::string> LifeEventService::CheckIfCharacter_IsTimeToDie(const Person& person)
@@ -272,7 +273,7 @@ void LifeEventService::MakeCharacterDead(const Person& person, std::string_view 
         return;
     const Obituary obituary = WriteObituary(known->first);
     DeathService().MakeCharacterDead(person, obituary.deathReason, false);
-    FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
+    FinancesDataService().RemoveCharacterRelatedExpensesFromMainCharacter(person);
 
     const std::string news = Kin::Mention(person) + " has passed away" + obituary.ending;
     LifeEventKit::HoldFuneral({.news = news,
@@ -288,7 +289,7 @@ void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
     if (!pet->IsAlive() || !(isOld || (pet->Health() <= 0 && SharedRandom().Next(5) <= 2)))
         return;
     DeathService().MakePetCharacterDead(pet, isOld ? "Old age" : "Health issues", false);
-    FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
+    FinancesDataService().RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
     // The pet's name is set off by commas on both sides, so the sentence reads "My pet, Rex, has passed away".
     const std::string news = "pet, " + pet->Name() + ", has passed away" + (isOld ? OfOldAge : OfIllHealth);
     LifeEventKit::HoldFuneral({.news = news, .story = "My " + news, .happiness = -20});

@@ -375,6 +375,7 @@ void CH_BankHeist::LoadAndShowPopup_Success()
 
 void CH_BankHeist::FinishHappening(bool isWin)
 {
+    FinancesDataService finances;
     const auto player = CharacterService::GET_MainCharacterData();
     if (player && isWin) {
         if (!CheckIfHasFinishedHappeningBefore(CityHappeningInUse->Type())) {
@@ -382,9 +383,9 @@ void CH_BankHeist::FinishHappening(bool isWin)
             player->EventHappenings().push_back(CityHappeningInUse);
             CharacterService::SaveMainCharacterDataToFile();
         }
-        FinancesDataService::AddMoneyToCharacter(player, BankRobberyManager::GetStolenMoneyValue(), true);
+        finances.AddMoneyToCharacter(player, BankRobberyManager::GetStolenMoneyValue(), true);
     } else if (player) {
-        FinancesDataService::RemoveMoneyFromCharacter(player, 100, true);
+        finances.RemoveMoneyFromCharacter(player, 100, true);
     }
     if (HudScript)
         HudScript->StartReturnToMainScene(1);

@@ -365,14 +365,15 @@ void CH_RunAwayFromBullies::LoadAndShowPopup_Success()
 
 void CH_RunAwayFromBullies::FinishHappening(bool isWin)
 {
+    FinancesDataService finances;
     engine::Log("CH_RunAwayFromBullies FinishCityHappening");
     const auto player = CharacterService::GET_MainCharacterData();
     if (!isWin && player)
-        FinancesDataService::RemoveMoneyFromCharacter(player, Model::PunishmentMoney, true);
+        finances.RemoveMoneyFromCharacter(player, Model::PunishmentMoney, true);
     if (isWin && player && !CheckIfHasFinishedHappeningBefore(CityHappeningInUse->Type())) {
         CityHappeningInUse->SetIsFinished(true);
         player->EventHappenings().push_back(CityHappeningInUse);
-        FinancesDataService::AddMoneyToCharacter(player, Model::RewardMoney, true);
+        finances.AddMoneyToCharacter(player, Model::RewardMoney, true);
         CharacterService::SaveMainCharacterDataToFile();
     }
     if (HudScript)

@@ -464,7 +464,7 @@ void CityHappening::StandardFinish(bool isWin)
     if (isWin && player && !CheckIfHasFinishedHappeningBefore(CityHappeningInUse->Type())) {
         CityHappeningInUse->SetIsFinished(true);
         player->EventHappenings().push_back(CityHappeningInUse);
-        FinancesDataService::AddMoneyToCharacter(player, CityHappeningInUse->RewardMoney(), true);
+        FinancesDataService().AddMoneyToCharacter(player, CityHappeningInUse->RewardMoney(), true);
         CharacterService::SaveMainCharacterDataToFile();
     }
     // The HUD's LoadMainScene draws the cover of the scene transition as it begins: the engine layer, whose cover is a

@@ -144,7 +144,7 @@ bool MissionSpawnerHelper::IsMissionComplete() const
 
 void MissionSpawnerHelper::AddMoneyToPlayersAccount(int amount)
 {
-    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), amount, true);
+    FinancesDataService().AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), amount, true);
     if (TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.HasListeners())
         TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Raise();
 }

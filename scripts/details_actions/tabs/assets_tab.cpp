@@ -132,10 +132,10 @@ void AssetsOrOccupationView::SetupFinancesCells()
     card.lines = {
         {"Bank Balance:", MoneyText(finances.BankBalance())},
         {"Assets Worth:", MoneyText(finances.AssetsWorth())},
-        {"Yearly Income:", MoneyText(FinancesDataService::GetTotalIncome(player))},
-        {"Monthly Outflow:", MoneyText(FinancesDataService::GetTotalMonthlyExpenses(player))},
-        {"Liabilities:", MoneyText(FinancesDataService::GetTotalLiabilities(player))},
-        {"Mortgage:", MoneyText(FinancesDataService::GetTotalMortgageRemainingValue(player))},
+        {"Yearly Income:", MoneyText(FinancesDataService().GetTotalIncome(player))},
+        {"Monthly Outflow:", MoneyText(FinancesDataService().GetTotalMonthlyExpenses(player))},
+        {"Liabilities:", MoneyText(FinancesDataService().GetTotalLiabilities(player))},
+        {"Mortgage:", MoneyText(FinancesDataService().GetTotalMortgageRemainingValue(player))},
         {"Tax:", PercentText(finances.TaxRate())},
         {"Net Worth:", MoneyText(finances.NetWorth())},
     };

@@ -146,7 +146,7 @@ public:
                              engine::ToLower(audience), gain);
         if (posting.type == SocialMedia_PostVideoYouTube && account->IsMonetized()) {
             const int64_t earnings = SocialMediaPlatform::CalculateYouTubeVideoEarnings(result.likesOrViews);
-            FinancesDataService::AddMoneyToCharacter(Player(), earnings, true);
+            FinancesDataService().AddMoneyToCharacter(Player(), earnings, true);
             const std::string money = engine::FormatMoney(Player()->CharacterCountryData()->Currency(), earnings);
             lines.push_back({"Video Earnings:", money});
             story += " Video earnings " + money + ".";

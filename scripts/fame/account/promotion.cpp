@@ -115,7 +115,7 @@ private:
     void Accept(const PromotionOffer& deal) const
     {
         RecordAction(SocialMedia_Promotion);
-        FinancesDataService::AddMoneyToCharacter(Player(), deal.offer, true);
+        FinancesDataService().AddMoneyToCharacter(Player(), deal.offer, true);
         const int amount = deal.impact.change;
         const int reaction = deal.impact.isGain ? Draw(50, 100) : Draw(0, 29);
         if (deal.impact.isGain)

@@ -197,6 +197,7 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
 
 void CelebrityOfferActivity::Accept(const Deal& deal) const
 {
+    FinancesDataService finances;
     // What is paid comes first: without the money nothing else happens.
     if (engine::IsOneOf(activity.money, {CelebrityMoney::Donation, CelebrityMoney::Merch, CelebrityMoney::Book}) &&
         !Pay(deal.value))
@@ -207,18 +208,18 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     std::vector<PopupLine> lines;
     switch (activity.money) {
     case CelebrityMoney::Offer:
-        FinancesDataService::AddMoneyToCharacter(Player(), deal.value, true);
+        finances.AddMoneyToCharacter(Player(), deal.value, true);
         lines = {{"Income:", MoneyText(deal.value)}};
         break;
     case CelebrityMoney::Donation: lines = {{"Donation:", MoneyText(deal.value)}}; break;
     case CelebrityMoney::Merch:
-        FinancesDataService::AddMoneyToCharacter(Player(), deal.merch.sales, true);
+        finances.AddMoneyToCharacter(Player(), deal.merch.sales, true);
         lines = {{"Expenses:", MoneyText(deal.merch.expenses)},
                  {"Sales:", MoneyText(deal.merch.sales)},
                  {"Units Sold:", engine::FormatGrouped(deal.merch.quantity)}};
         break;
     case CelebrityMoney::Book:
-        FinancesDataService::AddMoneyToCharacter(Player(), deal.book.revenue, true);
+        finances.AddMoneyToCharacter(Player(), deal.book.revenue, true);
         lines = {{"Expenses:", MoneyText(deal.book.expenses)},
                  {"Income:", MoneyText(deal.book.revenue)},
                  {"Outcome:", deal.outcomeWord}};

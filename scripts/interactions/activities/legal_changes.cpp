@@ -96,7 +96,7 @@ void InteractionPersonalChangeName::ProcessChangeName(const Ref<TovrennaCharacte
                                                       const std::string& newLastName, engine::Object& inputPopup,
                                                       engine::Object*)
 {
-    if (!FinancesDataService::TakeMoneyFromCharacter(character, costOfTransaction, false)) {
+    if (!FinancesDataService().TakeMoneyFromCharacter(character, costOfTransaction, false)) {
         Close();
         inputPopup.Destroy();
         return;

@@ -134,7 +134,7 @@ void StatBoostOffer::ExecuteInteractionWith(const Ref<TovrennaCharacter>& charac
     run->popupMain2Btn = ConfirmDialogUI::AskWithHaptic(
         {.Title = boost.offer.title,
          .Message =
-             engine::Replace(boost.offer.message, "{}", FinancesDataService::GetLocalisedFormatFor(run->moneyValue)),
+             engine::Replace(boost.offer.message, "{}", FinancesDataService().GetLocalisedFormatFor(run->moneyValue)),
          .icon = boost.offer.icon,
          .PositiveButtonClickAction = [self = Ref(this), run] { self->Yes(*run); },
          .NegativeButtonClickAction = [run] { No(*run); }});
@@ -146,7 +146,7 @@ void StatBoostOffer::Yes(const Run& run) const
         if (run.popupMain2Btn)
             run.popupMain2Btn->Owner().Destroy();
     };
-    if (!FinancesDataService::TakeMoneyFromCharacter(run.character, run.moneyValue, false)) {
+    if (!FinancesDataService().TakeMoneyFromCharacter(run.character, run.moneyValue, false)) {
         Close();
         return end();
     }

@@ -36,7 +36,7 @@ bool CanProvide()
 {
     const auto player = Player();
     const bool earnsEnough =
-        player->CharacterOccupationData() && FinancesDataService::GetTotalIncome(player) >= IncomeRequired;
+        player->CharacterOccupationData() && FinancesDataService().GetTotalIncome(player) >= IncomeRequired;
     if (player->CharacterFinancesData()->NetWorth() < NetWorthRequired && !earnsEnough)
         return Denied(fmt::format("Full Time Job required \n You'll need a full time job and make at least {} p/y.",
                                   engine::FormatMoney(player->Currency(), IncomeRequired)));

@@ -23,8 +23,9 @@ std::string AmountText(int64_t cashAmount)
 
 void Transfer(const Person& from, const Person& to, int64_t cashAmount)
 {
-    FinancesDataService::RemoveMoneyFromCharacter(from, cashAmount, false);
-    FinancesDataService::AddMoneyToCharacter(to, cashAmount, false);
+    FinancesDataService finances;
+    finances.RemoveMoneyFromCharacter(from, cashAmount, false);
+    finances.AddMoneyToCharacter(to, cashAmount, false);
 }
 
 constexpr int64_t MostThatAnyoneGives = 15'000;

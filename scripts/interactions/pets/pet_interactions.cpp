@@ -117,7 +117,7 @@ class InteractionPetLetGo : public PetInteraction {
         if (pets && engine::Has(pets->PetCharacters(), pet)) {
             pets->RemoveFromPetCharacters(pet);
             // A pet that is gone costs nothing more each month.
-            FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
+            FinancesDataService().RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
         }
         ChangeStats(Player(), {{Happiness, -10, -24}});
         Report(Entry, "Bye bye", "let", pet->Name() + ", run away", GameManager::ClearUIViewsToShowFromReturnBtn);

@@ -79,13 +79,14 @@ int64_t DailyRewardsController::AmountOf(const JsonModel::Rewards& reward)
 
 void DailyRewardsController::AddRewardToUser(const JsonModel::Rewards& reward)
 {
+    FinancesDataService finances;
     const auto life = CharacterService::GET_MainCharacterData();
     const int64_t amount = AmountOf(reward);
     MainStoryDataService().AddTextToStoryline("I received " + life->Currency() + reward.Description +
                                                   " cash as my daily reward today!",
                                               reward.ImageName, true);
-    FinancesDataService::AddMoneyToCharacter(life, amount, true);
-    FinancesDataService::UpdateNetWorthOfCharacter(life, true);
+    finances.AddMoneyToCharacter(life, amount, true);
+    finances.UpdateNetWorthOfCharacter(life, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     engine::SaveStore::Save(LastSavedDate, engine::Clock::UtcNow());
 }

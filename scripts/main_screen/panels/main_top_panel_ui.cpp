@@ -132,7 +132,7 @@ void MainTopPanelUI::WatchAdForBonusBtnClicked()
 void MainTopPanelUI::PayBonus()
 {
     HideWatchAdButton();
-    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), OfferedBonus(), false);
+    FinancesDataService().AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), OfferedBonus(), false);
     MainStoryDataService().AddTextToStoryline("I have watched some entertainment and earned money!", AdvertIcon, true);
     MainScreenView::Instance()->SetupBankAccountView();
 }

@@ -23,7 +23,7 @@ void TakeSales(MusicRecording& recording, const MusicianSystem::YearlySalesUpdat
     if (const auto& career = player->UniqueProfessionMusicianData())
         career->SetTotalEarnings(engine::SaturatingAdd(career->TotalEarnings(), sales.PlayerProceedsThisYear));
     if (sales.PlayerProceedsThisYear > 0)
-        FinancesDataService::AddMoneyToCharacter(player, sales.PlayerProceedsThisYear, true);
+        FinancesDataService().AddMoneyToCharacter(player, sales.PlayerProceedsThisYear, true);
     if (sales.CertificationBefore != sales.CertificationAfter)
         MusicianRecordingResultScenario().ShowCertificationLevelUpgradePopup(
             recording.RecordingType(), recording.AlbumName(), recording.LeadTrackTitle(), recording.CoverArtIconPath(),

@@ -466,7 +466,7 @@ void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
     std::string line = SharedRandom().Pick(festival ? Texts::TextsFestival : Texts::TextsConcert);
     const int64_t pay = festival ? musician.GetFestivalEarnings(career.MusicBuzzOfMusician(), fameFactor)
                                  : musician.GetConcertEarnings(career.MusicBuzzOfMusician(), fameFactor);
-    FinancesDataService::AddMoneyToCharacter(Player(), pay, false);
+    FinancesDataService().AddMoneyToCharacter(Player(), pay, false);
     career.IncreaseTotalEarnings(pay);
     career.IncreaseMusicBuzzOfMusician(buzzGain);
     musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
@@ -543,7 +543,7 @@ void InteractionMusicianTour::RunTour(bool worldwide)
         fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(3, 8)));
     musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
     if (tour.PlayerProceeds >= 1) {
-        FinancesDataService::AddMoneyToCharacter(Player(), tour.PlayerProceeds, true);
+        FinancesDataService().AddMoneyToCharacter(Player(), tour.PlayerProceeds, true);
         career.IncreaseTotalEarnings(tour.PlayerProceeds);
     }
     std::string toured = Player()->CharacterCountryData()->Country();

@@ -169,7 +169,7 @@ void MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType route
         // mended.
         if (Player()->UniqueProfessionMusicianData() && Player()->CharacterOccupationData()->IsFullTimeJobActive())
             Quit(ReasonRemoveJobType::Quit);
-        FinancesDataService::AddMoneyToCharacter(Player(), advance, true);
+        FinancesDataService().AddMoneyToCharacter(Player(), advance, true);
         MusicianSystem().StartMusicianProfession(offer);
     };
     auto popup = LabelPopup(
@@ -209,7 +209,7 @@ void MusicianRecordLabelScenario::ShowContractRenewOfferPopup()
         label->SetContractYearsTerm(years);
         label->SetAdvancePayment(advance);
         label->SetRoyaltyRate(royalty);
-        FinancesDataService::AddMoneyToCharacter(Player(), advance, true);
+        FinancesDataService().AddMoneyToCharacter(Player(), advance, true);
         SaveAndRefresh();
     };
     const auto decline = [] {
@@ -308,7 +308,7 @@ void MusicianRecordingResultScenario::ShowRecordingResultPopup(
     recording->SetPlayerProceeds(sales.PlayerProceeds);
 
     if (sales.PlayerProceeds > 0)
-        FinancesDataService::AddMoneyToCharacter(player, sales.PlayerProceeds, false);
+        FinancesDataService().AddMoneyToCharacter(player, sales.PlayerProceeds, false);
     musician.IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(3, 7));
     career.SetTotalEarnings(engine::SaturatingAdd(career.TotalEarnings(), sales.PlayerProceeds));
     career.SetHasMadeMusicThisYear(true);

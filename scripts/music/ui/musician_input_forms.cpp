@@ -413,7 +413,7 @@ private:
                 return Refuse("Try Again", "Budget cannot be more than 1 million.");
             if (budget < 1'000)
                 return Refuse("Try Again", "Budget cannot be less than 1 thousand.");
-            if (!FinancesDataService::TakeMoneyFromCharacter(Player(), budget, true)) {
+            if (!FinancesDataService().TakeMoneyFromCharacter(Player(), budget, true)) {
                 TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
                 return;
             }

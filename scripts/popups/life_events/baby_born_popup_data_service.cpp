@@ -113,7 +113,7 @@ void WelcomeChild(const Person& child, bool isOwnNewborn)
 
     const int upkeep = SharedRandom().Next(100, 301);
     player->CharacterFinancesData()->OtherCharacterRelatedExpenses()[child->IdentityString()] = upkeep;
-    FinancesDataService::AddMonthlyOutflowToCharacter(player, upkeep, false);
+    FinancesDataService().AddMonthlyOutflowToCharacter(player, upkeep, false);
 
     const CharacterParentsData& parents = *child->CharacterParentsData();
     if (player->IsFemale()) {

@@ -104,7 +104,7 @@ void ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(int64
         {{"Thanks!", fmt::format("My {} gave me a money allowance: {}", parentThatGivesMoney, sum), {10, 0, 0, 0, 0}}});
     popup->SetMoneyValue(New<Money>(moneyToGive, "$"));
     popup->SetExecutableActionHappened([moneyToGive] {
-        FinancesDataService::AddMoneyToCharacter(Player(), moneyToGive, false);
+        FinancesDataService().AddMoneyToCharacter(Player(), moneyToGive, false);
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     });
 }
@@ -174,13 +174,14 @@ bool RelationshipMoneyAllowance::ParentsFinancialCapability::
 // A parent who has died or gone since the offer is not found, and so pays nothing.
 void RelationshipMoneyAllowance::ParentsFinancialCapability::ProcessFinancialTransaction()
 {
+    FinancesDataService finances;
     if (!CheckAndGetParentsCharactersData())
         return;
     const auto take = [](const Person& parent, int64_t amount) {
         if (!parent)
             return;
-        FinancesDataService::RemoveMoneyFromCharacter(parent, amount, false);
-        FinancesDataService::UpdateNetWorthOfCharacter(parent, false);
+        finances.RemoveMoneyFromCharacter(parent, amount, false);
+        finances.UpdateNetWorthOfCharacter(parent, false);
     };
     if (DoBothParentsHaveEnoughMoney) {
         take(Mother, MoneyToBeProvided / 2);
@@ -190,7 +191,7 @@ void RelationshipMoneyAllowance::ParentsFinancialCapability::ProcessFinancialTra
     } else if (DoesMotherHaveEnoughMoney) {
         take(Mother, MoneyToBeProvided);
     }
-    FinancesDataService::AddMoneyToCharacter(Player(), MoneyToBeProvided, false);
+    finances.AddMoneyToCharacter(Player(), MoneyToBeProvided, false);
 }
 
 void RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(double combinedRelationshipLevel,

@@ -34,12 +34,12 @@ void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
     const int mood = isGranted ? change : -change;
     player->CharacterStatsData()->IncreaseHappiness(mood);
     if (isGranted) {
-        FinancesDataService::AddMoneyToCharacter(player, amount, false);
+        FinancesDataService().AddMoneyToCharacter(player, amount, false);
         finances.IncrementTimesBankLoanTakeCount();
     }
 
     const std::string verdict = " bank loan application for an amount of " +
-                                FinancesDataService::GetLocalisedFormatFor(amount) +
+                                FinancesDataService().GetLocalisedFormatFor(amount) +
                                 (isGranted ? " was successful! " : " was unsuccessful. ");
     const std::string title = isGranted ? "Success!" : "Declined";
     // The cash chooser has closed itself; the bank closes nothing more. "The money has been credited", where the

@@ -219,7 +219,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_PayOffMortgage(
     house->SetMortgageValueRemaining(0);
     // A mend of an obvious fault: the net worth counts the mortgage left, and the payment has already come off the
     // balance, so until the year's end the screen showed the debt taken twice; it is brought up to date at once.
-    FinancesDataService::UpdateNetWorthOfCharacter(Player(), false);
+    FinancesDataService().UpdateNetWorthOfCharacter(Player(), false);
     RecordOn(*house, HouseAsset_PayOffMortgageProperty);
     MainStoryDataService().AddTextToStoryline(
         StoryText("I have fully paid back my mortgage remaining amount. Now this property is mine."), PayOffIcon, true);

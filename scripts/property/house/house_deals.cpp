@@ -197,6 +197,7 @@ void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, con
 // Who gives their home away goes on living in it; who sells it moves into the first that is left.
 void InteractionHouseAssetService::ExecuteTransactionOfHouseAsset(const Deal& deal)
 {
+    FinancesDataService finances;
     HouseData& house = *deal.house;
     ReleaseGarage(house);
     Holdings().RemoveFromHousesDataList(deal.house);
@@ -211,8 +212,8 @@ void InteractionHouseAssetService::ExecuteTransactionOfHouseAsset(const Deal& de
         MoveOutTo(left.empty() ? House() : left.front());
     Player()->HousesReservedData()->ReservedHousesInCityLondon()[house.HouseNumber()] = false;
     const int64_t owed = house.PropertyOwner() == PropertyOwnerType::Mortgage ? house.MortgageValueRemaining() : 0;
-    FinancesDataService::AddMoneyToCharacter(Player(), house.ValuePrice() - owed, false);
-    FinancesDataService::UpdateNetWorthOfCharacter(Player(), true);
+    finances.AddMoneyToCharacter(Player(), house.ValuePrice() - owed, false);
+    finances.UpdateNetWorthOfCharacter(Player(), true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -98,7 +98,7 @@ Ref<HouseData> BuildGift(const JsonModel::NewHouse& entry)
 void AnnounceGift(const HouseData& house)
 {
     constexpr const char* Icon = "Icons/QuestionIcons/050-house";
-    const std::string gift = house.Title() + " for " + FinancesDataService::GetLocalisedFormatFor(house.ValuePrice());
+    const std::string gift = house.Title() + " for " + FinancesDataService().GetLocalisedFormatFor(house.ValuePrice());
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, Icon, "+1 Property",
                              "You were given " + gift + ". \n You can find it in your assets view."));
@@ -154,9 +154,9 @@ void HouseService::AssignNewHouseAsGift()
 
     const auto house = BuildGift(*entry);
     const auto player = CharacterService::GET_MainCharacterData();
-    FinancesDataService::AddMonthlyOutflowToCharacter(player, house->MaintenanceCost(), false);
-    FinancesDataService::AddAssetWorthToCharacter(player, house->ValuePrice(), false);
-    FinancesDataService::UpdateNetWorthOfCharacter(player, false);
+    finances.AddMonthlyOutflowToCharacter(player, house->MaintenanceCost(), false);
+    finances.AddAssetWorthToCharacter(player, house->ValuePrice(), false);
+    finances.UpdateNetWorthOfCharacter(player, false);
     player->HousesReservedData()->ReservedHousesInCityLondon()[house->HouseNumber()] = true;
     player->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
     AssignIdentityAndGarage(*house);

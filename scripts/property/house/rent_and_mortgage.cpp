@@ -25,6 +25,7 @@ std::vector<Ref<HouseData>> HeldHouses()
 // plainly wrong figure until the next recount; mended by the order.
 void GiveUp(const Ref<HouseData>& house)
 {
+    FinancesDataService finances;
     const auto player = CharacterService::GET_MainCharacterData();
     PropertyData& property = *player->CharacterPropertyData();
     for (const auto& car : property.CarsDataList())
@@ -34,9 +35,9 @@ void GiveUp(const Ref<HouseData>& house)
     property.RemoveFromHousesDataList(house);
 
     if (house->PropertyOwner() == Mortgage) {
-        FinancesDataService::RemoveMonthlyOutflowFromCharacter(player, house->MaintenanceCost(), false);
-        FinancesDataService::RemoveAssetWorthFromCharacter(player, house->ValuePrice(), false);
-        FinancesDataService::UpdateNetWorthOfCharacter(player, false);
+        finances.RemoveMonthlyOutflowFromCharacter(player, house->MaintenanceCost(), false);
+        finances.RemoveAssetWorthFromCharacter(player, house->ValuePrice(), false);
+        finances.UpdateNetWorthOfCharacter(player, false);
     }
 
     if (!house->DoesCharacterLiveInThisProperty())
@@ -95,7 +96,7 @@ void PayRent(HouseData& house)
         Announce("Property Rent", "Eviction For Rent Arrears",
                  fmt::format("Your landlord has kicked you out from {}, #{} for not paying due rent on time.\n"
                              "Yearly rent not paid: {}",
-                             house.Title(), house.HouseNumber(), FinancesDataService::GetLocalisedFormatFor(due)),
+                             house.Title(), house.HouseNumber(), FinancesDataService().GetLocalisedFormatFor(due)),
                  -20, ExecuteHappenedAction_HasNotPaidForMortgage);
 }
 
@@ -118,7 +119,7 @@ void PayMortgage(HouseData& house)
         Announce("Property Mortgage", "Bank's Repo",
                  fmt::format("The bank has repossessed your property {}, #{} for not paying due mortgage payments on "
                              "time.\nYearly mortgage not paid: {}",
-                             house.Title(), house.HouseNumber(), FinancesDataService::GetLocalisedFormatFor(due)),
+                             house.Title(), house.HouseNumber(), FinancesDataService().GetLocalisedFormatFor(due)),
                  -20, ExecuteHappenedAction_HasNotPaidForMortgage);
     }
 }
@@ -137,7 +138,7 @@ void HouseService::ProcessMyPropertyRentOutYearly()
     const auto player = CharacterService::GET_MainCharacterData();
     for (const auto& house : HeldHouses())
         if (house->PropertyOwner() != Rent && house->PropertyTenant())
-            FinancesDataService::AddMoneyToCharacter(player, YearlyRentFromTenant(*house), false);
+            FinancesDataService().AddMoneyToCharacter(player, YearlyRentFromTenant(*house), false);
 }
 
 void HouseService::ProcessMyPropertyRentOrMortgageYearly()

@@ -243,7 +243,7 @@ void VehicleActions<Vehicle>::Sell(const Ref<Vehicle>& vehicle, engine::Object* 
         if (!PartWith(vehicle))
             return Steps::Close();
         Steps::RecordAction(K::Sale, Success, K::With, vehicle->UID());
-        FinancesDataService::AddMoneyToCharacter(Steps::Player(), price, false);
+        FinancesDataService().AddMoneyToCharacter(Steps::Player(), price, false);
         Steps::Conclude({.title = "Sold It",
                          .text = fmt::format("$_You_I have sold $_your_my {} ({}) for {}.", K::Noun, vehicle->Title(),
                                              Steps::Amount(price)),

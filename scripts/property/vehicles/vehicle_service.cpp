@@ -40,7 +40,7 @@ void Announce(const VehicleCar& car)
 {
     constexpr const char* Icon = "Icons/QuestionIcons/007-car";
     const std::string news =
-        " have got a new car - " + car.Title() + " for " + FinancesDataService::GetLocalisedFormatFor(car.Price());
+        " have got a new car - " + car.Title() + " for " + FinancesDataService().GetLocalisedFormatFor(car.Price());
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     const auto property = CharacterService::GET_MainCharacterData()->CharacterPropertyData();
@@ -107,9 +107,9 @@ void VehicleService::AssignNewVehicleAsGift()
 
     const auto car = BuildGift(*entry);
     const auto player = CharacterService::GET_MainCharacterData();
-    FinancesDataService::AddMonthlyOutflowToCharacter(player, car->MaintenanceCost(), false);
-    FinancesDataService::AddAssetWorthToCharacter(player, car->Price(), false);
-    FinancesDataService::UpdateNetWorthOfCharacter(player, false);
+    finances.AddMonthlyOutflowToCharacter(player, car->MaintenanceCost(), false);
+    finances.AddAssetWorthToCharacter(player, car->Price(), false);
+    finances.UpdateNetWorthOfCharacter(player, false);
     car->SetUID(engine::NewGuid());
     player->CharacterPropertyData()->AddToCarsDataList(car);
     Park(*car, *player->CharacterPropertyData());

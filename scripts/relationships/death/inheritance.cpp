@@ -79,7 +79,7 @@ void DeathService::ProcessInheritance(const Person& deceased, bool isSaved)
     const auto tell = [&](std::string_view wording) {
         return engine::FillIn(wording, {deceased->FirstName(), pronouns.GetPronoun_HeOrShe(deceased->Gender()),
                                         pronouns.GetPronoun_HisOrHer(deceased->Gender()), engine::Join(names, ", "),
-                                        FinancesDataService::GetLocalisedFormatFor(share)});
+                                        FinancesDataService().GetLocalisedFormatFor(share)});
     };
     constexpr const char* Icon = "Icons/QuestionIcons/090-money";
     SupportPopup::Create(PopupType::SimplePopup, Icon, "Inheritance", tell(will.wording))->Show();

@@ -449,7 +449,7 @@ void SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(int overallSkill
         career.SetContractValue(value);
         const int64_t income = value / years;
         Player()->CharacterOccupationData()->SetIncomeFromOccupation(engine::Decimal(income));
-        FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, Player(), engine::Decimal(income));
+        FinancesDataService().CalculateTaxPerIncome(WorkType::FullTimeJob, Player(), engine::Decimal(income));
         CharacterService::SaveMainCharacterDataToFile();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
         AnalyticsWrapperService::LogAnalyticsEvent("sport_re_" + word);

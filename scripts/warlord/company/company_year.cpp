@@ -59,7 +59,7 @@ void PrivateMilitaryCompany::ProcessPaymentOfSalaryForPlayer()
         return;
     }
     Finances_->DecreaseBankAccountBusiness(salary);
-    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), salary, true);
+    FinancesDataService().AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), salary, true);
 }
 
 void PrivateMilitaryCompany::ProcessPersonnelYearlyChange()

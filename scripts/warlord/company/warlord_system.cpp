@@ -248,7 +248,7 @@ void WarlordSystem::MakeInvestment(const Ref<PrivateMilitaryCompany>& company, i
         return;
     company->Finances()->IncreaseBankAccountBusiness(amount);
     company->Finances()->IncreaseInvestmentTotal(amount);
-    FinancesDataService::RemoveMoneyFromCharacter(Player(), amount, false);
+    FinancesDataService().RemoveMoneyFromCharacter(Player(), amount, false);
     const char* icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_transferMoney";
     SupportPopup::Create(PopupType::BusinessDefaultPopup, icon, "Money Transferred",
                          "You have successfully transferred " + Cash(amount) +

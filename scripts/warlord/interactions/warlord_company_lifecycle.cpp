@@ -182,7 +182,7 @@ private:
     static void SellTo(const PendingSale& sale, const std::string& buyer, int64_t offer)
     {
         EndCompany();
-        FinancesDataService::AddMoneyToCharacter(InteractionSteps::Player(), offer, false);
+        FinancesDataService().AddMoneyToCharacter(InteractionSteps::Player(), offer, false);
         MainStoryDataService().AddTextToStoryline("I have sold my business " + sale.businessName + " (" +
                                                       sale.businessType + ") to " + buyer + " for " +
                                                       Steps::Money(offer) + ".",

@@ -85,7 +85,7 @@ void WarlordSteps::Ask(std::string title, std::string message, std::string icon,
 bool WarlordSteps::PayFromCompany(int64_t amount)
 {
     const auto company = Company();
-    if (company && FinancesDataService::TakeMoneyFromPMC(company->Finances(), amount, false))
+    if (company && FinancesDataService().TakeMoneyFromPMC(company->Finances(), amount, false))
         return true;
     InteractionSteps::Close();
     return false;

@@ -140,9 +140,9 @@ void StartPrivateMilitaryCompanyPopupView::StartPMCBtnClicked()
     if (engine::TypedLength(motto) > LongestName)
         return Refuse("Choose Motto", "Choose your new PMC motto less than 35 characters long.");
     if (deposit > 0 && deposit > balance)
-        return FinancesDataService::ShowNoMoneyPopupMain();
+        return finances.ShowNoMoneyPopupMain();
     if (balance < MinimumDeposit)
-        return FinancesDataService::ShowNoMoneyPopupMain(minimum + "\n");
+        return finances.ShowNoMoneyPopupMain(minimum + "\n");
     if (deposit < MinimumDeposit)
         return Refuse("Deposit More Money", minimum);
     if (salary <= 0)
@@ -223,7 +223,7 @@ void PurchasePrivateMilitaryCompanyView::CellClicked(int index, const std::strin
                                   VibrationService::Instance().VibrateHaptic();
                                   const auto player = CharacterService::GET_MainCharacterData();
                                   if (price > player->CharacterFinancesData()->BankBalance()) {
-                                      FinancesDataService::ShowNoMoneyPopupMain();
+                                      FinancesDataService().ShowNoMoneyPopupMain();
                                       return Events::InteractionsService_OnClose.Raise();
                                   }
                                   WarlordSystem().ProcessPurchaseTransactionOfPMC(company, price);

@@ -137,20 +137,21 @@ TEST(PrisonTerm, TheOneReleasedOwnsTheClothesTheyWalkOutIn)
 
 TEST(PrisonTerm, AJobKeptOnRecordPaysNothingInsideAndAgainAfterward)
 {
+    FinancesDataService finances;
     PrisonLogicService prison;
     const auto player = PlayerAged(30);
     auto& occupation = *player->CharacterOccupationData();
     occupation.SetIsFullTimeJobActive(true);
     occupation.SetIncomeFromOccupation(40'000);
     prison.PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 1, false)}, false);
-    FinancesDataService::ProcessYearlyFinances(player);
+    finances.ProcessYearlyFinances(player);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
     EXPECT_TRUE(occupation.IsFullTimeJobActive());
 
     prison.ReleaseCharacterFromPrison(player, false);
     occupation.SetIsFullTimeJobActive(true);
     occupation.SetIncomeFromOccupation(40'000);
-    FinancesDataService::ProcessYearlyFinances(player);
+    finances.ProcessYearlyFinances(player);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 40'000);
 }
 

@@ -33,17 +33,18 @@ std::string ShowNextPopup()
 
 TEST(Housing, AnEvictedTenantMovesToTheirOtherFlatAndThenToTheStreet)
 {
+    FinancesDataService finances;
     const auto player = PlayerAged(30);
     Hold(PropertyOwnerType::Rent, 5);
     HouseService().MoveInto(Hold(PropertyOwnerType::Rent, 17));
     player->CharacterFinancesData()->SetBankBalance(2399);
 
-    FinancesDataService::ProcessYearlyFinances(player);
+    finances.ProcessYearlyFinances(player);
     EXPECT_THAT(ShowNextPopup(),
                 testing::EndsWith("#17 for not paying due rent on time.\nYearly rent not paid: $1,200"));
     EXPECT_EQ(player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), 5);
 
-    FinancesDataService::ProcessYearlyFinances(player);
+    finances.ProcessYearlyFinances(player);
     ShowNextPopup();
     EXPECT_EQ(player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), HouseService::Homeless);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 1199);
@@ -56,7 +57,7 @@ TEST(Housing, TheLastMortgageYearCostsOnlyWhatIsOwed)
     house->SetMortgageValueRemaining(1300);
     player->CharacterFinancesData()->SetBankBalance(1350);
     for (int year = 0; year < 3; ++year)
-        FinancesDataService::ProcessYearlyFinances(player);
+        FinancesDataService().ProcessYearlyFinances(player);
     EXPECT_THAT(ShowNextPopup(), testing::HasSubstr("fully belongs to you"));
     EXPECT_EQ(house->PropertyOwner(), PropertyOwnerType::Own);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 50);
@@ -67,7 +68,7 @@ TEST(Housing, ARepossessedHouseTakesItsDebtAlong)
     const auto player = PlayerAged(30);
     Hold(PropertyOwnerType::Mortgage, 5)->SetMortgageValueRemaining(40'000);
     player->CharacterFinancesData()->SetAssetsWorth(50'000);
-    FinancesDataService::ProcessYearlyFinances(player);
+    FinancesDataService().ProcessYearlyFinances(player);
     EXPECT_EQ(player->CharacterFinancesData()->NetWorth(), 10'000);
     ShowNextPopup();
     EXPECT_EQ(player->CharacterFinancesData()->NetWorth(), 0);

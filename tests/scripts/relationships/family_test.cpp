@@ -461,7 +461,7 @@ TEST(Family, AMinorHeirIsPaidForTheBusinessAndToldItsRoundedPrice)
     const std::string story = Player()->CharacterStorylineLogsData().back()->Logs().back()->Text();
     EXPECT_THAT(story, HasSubstr("Company Name: Bean There 100% Shares Ownership was sold and added to your personal "
                                  "bank account. (+" +
-                                 FinancesDataService::GetLocalisedFormatFor(paid + 1) + ") \nReason: underage"));
+                                 FinancesDataService().GetLocalisedFormatFor(paid + 1) + ") \nReason: underage"));
     EXPECT_FALSE(Player()->MainCharacterBusinessData());
 }
 

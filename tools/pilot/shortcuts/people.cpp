@@ -155,7 +155,7 @@ const Shortcut Chats("chats", [](Words words) {
 // given moved-out: from the parents' house, with the net worth brought up to date.
 const Shortcut MovedOut("moved-out", [](Words) {
     Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
-    FinancesDataService::UpdateNetWorthOfCharacter(Player(), true);
+    FinancesDataService().UpdateNetWorthOfCharacter(Player(), true);
 });
 
 // A life event, which opens at once.

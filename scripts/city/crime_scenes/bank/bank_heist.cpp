@@ -727,7 +727,7 @@ Routine BankRobberyLogic::Succeed()
     const int64_t cash = bankRobberyManager && stolen != 0 ? stolen : 1000;
     const int points = Random().Next(30, 51);
     const auto life = CharacterService::GET_MainCharacterData();
-    FinancesDataService::AddMoneyToCharacter(life, cash, true);
+    FinancesDataService().AddMoneyToCharacter(life, cash, true);
     co_await engine::Seconds(1);
     CrimeService().AddExpToCharacterNotoriety(life, points, false);
     MainStoryDataService().AddTextToStoryline(

@@ -213,7 +213,7 @@ Routine ShopliftManager::Succeed()
     const int points = Random().Next(10, 21);
     const auto life = CharacterService::GET_MainCharacterData();
     const int loot = _itemsStolenValue;
-    FinancesDataService::AddMoneyToCharacter(life, loot, false);
+    FinancesDataService().AddMoneyToCharacter(life, loot, false);
     co_await engine::Seconds(1);
     CrimeService().AddExpToCharacterNotoriety(life, points, false);
     MainStoryDataService().AddTextToStoryline(

@@ -25,7 +25,7 @@ TEST(Finances, ASalaryBetweenTwoBracketsTakesTheHigher)
     const auto person = PersonAged(30);
     for (const auto& [country, work, salary, rate] : cases) {
         person->CharacterCountryData()->SetCountry(country);
-        FinancesDataService::CalculateTaxPerIncome(work, person, salary);
+        FinancesDataService().CalculateTaxPerIncome(work, person, salary);
         EXPECT_EQ(person->CharacterFinancesData()->TaxRate(), rate) << country << ' ' << salary.ToString();
     }
 }
@@ -37,7 +37,7 @@ TEST(Finances, AYearPaysTaxedWagesToWorkersAndChargesEveryone)
     finances.SetIncomeTotal(500);
     finances.SetTaxRate(12);
     finances.SetMonthlyOutflow(10);
-    FinancesDataService::ProcessYearlyFinances(player);
+    FinancesDataService().ProcessYearlyFinances(player);
     EXPECT_EQ(finances.BankBalance(), -120);
 
     const auto sideJob = New<PartTimeJobData>();
@@ -46,30 +46,32 @@ TEST(Finances, AYearPaysTaxedWagesToWorkersAndChargesEveryone)
     player->CharacterOccupationData()->AddToPartTimeJobs(sideJob);
     player->CharacterOccupationData()->SetIsFullTimeJobActive(true);
     player->CharacterOccupationData()->SetIncomeFromOccupation(30'000);
-    FinancesDataService::ProcessYearlyFinances(player);
+    FinancesDataService().ProcessYearlyFinances(player);
     EXPECT_EQ(finances.NetWorth(), 32'120 - 240);
 }
 
 TEST(Finances, AnIncomeAtTheEndOfTheRangeStopsThereInsteadOfTurningNegative)
 {
+    FinancesDataService finances;
     constexpr int64_t Most = std::numeric_limits<int64_t>::max();
     const auto person = PersonAged(40);
     person->CharacterFinancesData()->SetIncomeTotal(Most);
     person->CharacterOccupationData()->SetIncomeFromOccupation(20'000);
-    EXPECT_EQ(FinancesDataService::ProcessYearlyTaxAndReturnFinalIncome(person, 0), Most);
+    EXPECT_EQ(finances.ProcessYearlyTaxAndReturnFinalIncome(person, 0), Most);
     person->CharacterFinancesData()->SetTaxRate(50);
-    EXPECT_EQ(FinancesDataService::ProcessYearlyTaxAndReturnFinalIncome(person, 0), 4'611'686'018'427'397'904);
+    EXPECT_EQ(finances.ProcessYearlyTaxAndReturnFinalIncome(person, 0), 4'611'686'018'427'397'904);
 }
 
 TEST(Finances, APaymentIsMadeWholeOrRefusedAloud)
 {
+    FinancesDataService finances;
     const auto player = GivenLife(30);
     player->CharacterFinancesData()->SetBankBalance(100);
-    EXPECT_TRUE(FinancesDataService::TakeMoneyFromCharacter(player, -5, false));
-    EXPECT_FALSE(FinancesDataService::TakeMoneyFromCharacter(player, 101, false));
+    EXPECT_TRUE(finances.TakeMoneyFromCharacter(player, -5, false));
+    EXPECT_FALSE(finances.TakeMoneyFromCharacter(player, 101, false));
     test::StepSeconds(2);
     EXPECT_TRUE(test::Shows("No money"));
-    EXPECT_TRUE(FinancesDataService::TakeMoneyFromCharacter(player, 100, false));
+    EXPECT_TRUE(finances.TakeMoneyFromCharacter(player, 100, false));
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
 }
 
@@ -92,7 +94,7 @@ TEST(Finances, ANewPersonsFinancesDrawOnlyTheRangesOfTheirAge)
     for (const auto& [age, ranges] : rows) {
         for (const uint64_t seed : {3u, 11u, 29u}) {
             SharedRandom() = engine::Random(seed);
-            const auto finances = FinancesDataService::GenerateRandomFinancesPerAge(age);
+            const auto finances = FinancesDataService().GenerateRandomFinancesPerAge(age);
             const int after = SharedRandom().Next();
 
             engine::Random replay(seed);
@@ -109,13 +111,14 @@ TEST(Finances, ANewPersonsFinancesDrawOnlyTheRangesOfTheirAge)
         }
     }
     SharedRandom() = engine::Random(1);
-    EXPECT_EQ(FinancesDataService::GenerateRandomFinancesPerAge(0)->BankBalance(), 0);
+    EXPECT_EQ(FinancesDataService().GenerateRandomFinancesPerAge(0)->BankBalance(), 0);
     EXPECT_EQ(SharedRandom().Next(), engine::Random(1).Next()) << "a baby's finances take no draw";
 }
 
 // An estate goes in equal shares to the living parents and siblings, and to the player only if they were close.
 TEST(Finances, AnEstateIsSharedByTheParentsAndSiblingsAndAClosePlayer)
 {
+    FinancesDataService finances;
     const auto player = PlayerAged(30);
     const auto mother = RelationAged(60, RelationshipType::Mother);
     const auto brother = RelationAged(33, RelationshipType::Brother, GenderType::Male);
@@ -126,13 +129,13 @@ TEST(Finances, AnEstateIsSharedByTheParentsAndSiblingsAndAClosePlayer)
     brother->CharacterPersonalData()->SetFirstName("Olav");
     sister->CharacterPersonalData()->SetFirstName("Mette");
 
-    const FinancesDataService::Bequest close = FinancesDataService::InheritMoney(1'000, 20);
+    const FinancesDataService::Bequest close = finances.InheritMoney(1'000, 20);
     EXPECT_EQ(close.share, 250);
     EXPECT_EQ(close.heirs, 3);
     EXPECT_EQ(close.names, "Ines, Olav, Mette");
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 250);
 
-    EXPECT_EQ(FinancesDataService::InheritMoney(1'000, 19.9).share, 333);
+    EXPECT_EQ(finances.InheritMoney(1'000, 19.9).share, 333);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 250);
     EXPECT_EQ(mother->CharacterFinancesData()->BankBalance(), 583);
 }
@@ -140,9 +143,10 @@ TEST(Finances, AnEstateIsSharedByTheParentsAndSiblingsAndAClosePlayer)
 // About twelve percent of a year's pay; someone without a week's pay gives what they can spare.
 TEST(Finances, MaintenanceIsTwelvePercentOfThePayOrWhatCanBeSpared)
 {
-    EXPECT_EQ(FinancesDataService::CalculateChildMaintenance(engine::Decimal(48'000)), 5'760);
+    FinancesDataService finances;
+    EXPECT_EQ(finances.CalculateChildMaintenance(engine::Decimal(48'000)), 5'760);
     for (int draw = 0; draw < 50; ++draw) {
-        const int spared = FinancesDataService::CalculateChildMaintenance(engine::Decimal(47));
+        const int spared = finances.CalculateChildMaintenance(engine::Decimal(47));
         EXPECT_GE(spared, 0);
         EXPECT_LT(spared, 3'000);
     }
@@ -151,13 +155,14 @@ TEST(Finances, MaintenanceIsTwelvePercentOfThePayOrWhatCanBeSpared)
 // Both writers change the player's own record and save the life.
 TEST(Finances, TheLiabilitiesAndTheWholeRecordAreWrittenToThePlayer)
 {
+    FinancesDataService finances;
     const auto player = GivenLife(30);
     const int64_t owed = player->CharacterFinancesData()->Liabilities();
-    FinancesDataService::UpdateLiabilities(700);
+    finances.UpdateLiabilities(700);
     EXPECT_EQ(player->CharacterFinancesData()->Liabilities(), owed + 700);
     const auto fresh = New<CharacterFinances>();
     fresh->SetBankBalance(42);
-    FinancesDataService::UpdateFinanceData(fresh);
+    finances.UpdateFinanceData(fresh);
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->CharacterFinancesData(), fresh);
     CharacterService::LoadMainCharacterDataFromFile(true);
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance(), 42);
