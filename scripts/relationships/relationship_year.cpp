@@ -28,14 +28,15 @@ using Person = Ref<TovrennaCharacter>;
 // Colleagues, classmates and the like have no years together to count; the family do, third among the year's steps.
 void PassYear(const Person& person, bool countsYearsTogether = false)
 {
+    CharacterStatsDataService stats;
     RelationshipService relationships;
     OccupationDataService occupations;
     CharacterService::AgeUpCharacter(person);
     CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
     if (countsYearsTogether)
         relationships.IncreaseLoveYearTogether(person);
-    CharacterStatsDataService::RandomizeCharacterStatsLittleChange(person);
-    CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
+    stats.RandomizeCharacterStatsLittleChange(person);
+    stats.RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
     occupations.IncreaseYearAtCurrentOccupation(person);
     occupations.RandomizeCharacterOccupationProgressStatsLittleChange(person);
     FinancesDataService().ProcessYearlyFinances(person);
@@ -132,12 +133,13 @@ void PassYearOfColleagues(const MainCharacter& player)
 
 void PassYearOfPets(const PetData& pets)
 {
+    CharacterStatsDataService stats;
     for (const auto& pet : pets.PetCharacters()) {
         if (!pet->IsAlive())
             continue;
         pet->IncrementAge();
-        CharacterStatsDataService::RandomizePetCharacterStatsLittleChange(pet);
-        CharacterStatsDataService::RandomizeChangePetCharacterRelationshipStat(pet);
+        stats.RandomizePetCharacterStatsLittleChange(pet);
+        stats.RandomizeChangePetCharacterRelationshipStat(pet);
         Life::CheckIfPetsNeedToDie(pet);
         if (IAPService::CheckIfUsingIAP(IAPType::LoveMagnet))
             pet->SetRelationshipWithMainCharacterStat(100);

@@ -20,33 +20,33 @@ public:
         double intellect = 0;
         double looks = 0;
     };
-    static void UpdateStatsData(const Ref<TovrennaCharacter>& character, const Changes& changes);
-    static void CheckIfStatsWithinRange(const Ref<TovrennaCharacter>& character);
+    void UpdateStatsData(const Ref<TovrennaCharacter>& character, const Changes& changes);
+    void CheckIfStatsWithinRange(const Ref<TovrennaCharacter>& character);
 
     // The small drift of every year. A relation fades faster with someone who lives elsewhere.
-    static void RandomizeCharacterStatsLittleChange(const Ref<TovrennaCharacter>& character);
-    static void
+    void RandomizeCharacterStatsLittleChange(const Ref<TovrennaCharacter>& character);
+    void
     RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(const Ref<TovrennaCharacter>& character);
-    static void RandomizePetCharacterStatsLittleChange(const Ref<PetCharacter>& pet);
-    static void RandomizeChangePetCharacterRelationshipStat(const Ref<PetCharacter>& pet);
+    void RandomizePetCharacterStatsLittleChange(const Ref<PetCharacter>& pet);
+    void RandomizeChangePetCharacterRelationshipStat(const Ref<PetCharacter>& pet);
 
     // A mean act tends to please the unkind and sadden the kind; true when it pleased. Only happiness is affected.
-    static bool ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(const Ref<TovrennaCharacter>& character,
+    bool ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(const Ref<TovrennaCharacter>& character,
                                                                               CharacterStatsDataType stat,
                                                                               double change);
 
-    static bool CheckIfShouldGetJobEasily(const Ref<TovrennaCharacter>& character);
-    static int CheckHowHardShouldHitInFight(const Ref<TovrennaCharacter>& character);
+    bool CheckIfShouldGetJobEasily(const Ref<TovrennaCharacter>& character);
+    int CheckHowHardShouldHitInFight(const Ref<TovrennaCharacter>& character);
 
     // The icon of the stat that a bar's label names, or none for a value off the scale. A path of the caller's own
     // wins over it, and "clear" hides the image.
-    static std::string StatIconPath(double value, std::string_view label);
-    static void SetAndShowStatIcon(engine::Widget image, double value, std::string_view label,
+    std::string StatIconPath(double value, std::string_view label);
+    void SetAndShowStatIcon(engine::Widget image, double value, std::string_view label,
                                    std::string_view iconPath = {});
 
 private:
     // An empty path or "clear" hides the image; any other shows that picture.
-    static void SetupIcon(engine::Widget image, std::string_view iconPath);
+    void SetupIcon(engine::Widget image, std::string_view iconPath);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -187,7 +187,7 @@ void NpcCharacterStateMachine::Health_OnDamaged()
     const auto* attacker = TargetInteractionObject ? TargetInteractionObject->Get<Interacter>() : nullptr;
     if (IsDead() || !attacker || attacker->interactingObject.Get() != &Owner())
         return;
-    const int damage = CharacterStatsDataService::CheckHowHardShouldHitInFight(NpcCharacter->CharacterData);
+    const int damage = CharacterStatsDataService().CheckHowHardShouldHitInFight(NpcCharacter->CharacterData);
     SetTakenDamage(damage, damage >= CriticalDamage);
     SwitchStateToImpact();
 }

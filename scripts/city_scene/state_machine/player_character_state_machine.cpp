@@ -97,7 +97,7 @@ void PlayerCharacterStateMachine::Health_OnDamaged()
     if (State() == PlayerStateType::Impact || State() == PlayerStateType::Dead)
         return;
     const int damage =
-        CharacterStatsDataService::CheckHowHardShouldHitInFight(CharacterService::GET_MainCharacterData());
+        CharacterStatsDataService().CheckHowHardShouldHitInFight(CharacterService::GET_MainCharacterData());
     SetTakenDamage(damage, damage >= CriticalDamage);
     SwitchTo(PlayerStateType::Impact);
 }

@@ -34,7 +34,7 @@ void Offend(const CatalogueEntry& entry, const Person& person, const std::functi
             Wording failure)
 {
     const auto stir = [](const Person& whom, int amount) {
-        CharacterStatsDataService::ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(whom, Happiness,
+        CharacterStatsDataService().ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(whom, Happiness,
                                                                                                  amount);
     };
     const int estrangement = Steps::Draw(10, 14);

@@ -101,7 +101,7 @@ Widget MainStatsPanelUI::BoostOf(CharacterStatsDataType stat) const
 void MainStatsPanelUI::SetupStatsView()
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    CharacterStatsDataService::CheckIfStatsWithinRange(life);
+    CharacterStatsDataService().CheckIfStatsWithinRange(life);
     const auto& stats = *life->CharacterStatsData();
     // The engine layer: the screen is drawn only once a tap's handler returns, so rings set while a Live tap lives its
     // year are never seen; they are set when the main screen is brought up to date after the year, and the picture is

@@ -170,15 +170,16 @@ void IntroTutorialView::Awake()
 // them empty: the intro gives luck no value.
 void IntroTutorialView::SetupStatsView()
 {
+    CharacterStatsDataService stats;
     using enum CharacterStatsDataType;
     const auto life = CharacterService::GET_MainCharacterData();
-    CharacterStatsDataService::CheckIfStatsWithinRange(life);
+    stats.CheckIfStatsWithinRange(life);
     for (const CharacterStatsDataType stat : {Happiness, Health, Intellect, Looks}) {
         const double value = life->CharacterStatsData()->Get(stat);
         const Widget ring = Find(engine::NameOf(stat));
         Rings().SetTarget(ring, value / 100);
         ring.SetColor(stat == Happiness || stat == Looks ? RingColor(value, 50, 10) : RingColor(value))
-            .SetImage(CharacterStatsDataService::StatIconPath(value, engine::NameOf(stat)));
+            .SetImage(stats.StatIconPath(value, engine::NameOf(stat)));
     }
 }
 

@@ -95,7 +95,7 @@ void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonM
         const bool convinces = ProbabilityAndRandomizerService().GetRandom5050Chance();
         answers.push_back({.label = label, .stats = {0, 0, 0, 0, 0}, .run = convinces ? hired : rejected});
     }
-    if (CharacterStatsDataService::CheckIfShouldGetJobEasily(Player()))
+    if (CharacterStatsDataService().CheckIfShouldGetJobEasily(Player()))
         for (PopupAnswer& answer : answers)
             answer.run = hired;
 

@@ -193,7 +193,7 @@ void MainPopupController::CreateActivityInMain(const PopupAnswerContent& answer)
         return;
 
     const Ref<TovrennaCharacter> player = CharacterService::GET_MainCharacterData();
-    CharacterStatsDataService::UpdateStatsData(player, StatChangesOf(answer.stats, *player));
+    CharacterStatsDataService().UpdateStatsData(player, StatChangesOf(answer.stats, *player));
     if (answer.consequence.empty())
         CharacterService::SaveMainCharacterDataToFile();
     else

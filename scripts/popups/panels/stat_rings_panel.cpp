@@ -22,7 +22,7 @@ namespace Colors = SharedConstants::Colors;
 std::string IconOf(const PopupBar& bar)
 {
     if (bar.icon.empty())
-        return CharacterStatsDataService::StatIconPath(bar.value, bar.title);
+        return CharacterStatsDataService().StatIconPath(bar.value, bar.title);
     return bar.icon == "clear" ? "" : bar.icon;
 }
 

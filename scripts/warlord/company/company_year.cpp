@@ -28,10 +28,11 @@ namespace {
 
 void AgeAYear(const Ref<TovrennaCharacter>& person)
 {
+    CharacterStatsDataService stats;
     CharacterService::AgeUpCharacter(person);
     CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
-    CharacterStatsDataService::RandomizeCharacterStatsLittleChange(person);
-    CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
+    stats.RandomizeCharacterStatsLittleChange(person);
+    stats.RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
 }
 
 } // namespace

@@ -248,6 +248,7 @@ TEST(Wants, AFearIsCompletedByItsKeyAndAMoneyGoalIsDrawnFromTheTable)
 // The mood of a tie, shown in a picture and its word.
 TEST(Emotions, ATiesMoodIsPutIntoThePictureAndItsWord)
 {
+    CharacterStatsDataService stats;
     EmotionService emotions;
     engine::Canvas& page = engine::Canvas::Spawn("Kit/Samples/Parts");
     const engine::Widget picture = page.Find("Happiness");
@@ -263,9 +264,9 @@ TEST(Emotions, ATiesMoodIsPutIntoThePictureAndItsWord)
     EXPECT_EQ(word.Text(), "In Love") << "a value past the scale shows nothing new";
 
     // A bar's icon follows the stat named in its label, unless the popup gives its own.
-    CharacterStatsDataService::SetAndShowStatIcon(picture, 50, "Health", "");
-    EXPECT_EQ(picture.GetText("icon"), CharacterStatsDataService::StatIconPath(50, "Health"));
-    CharacterStatsDataService::SetAndShowStatIcon(picture, 50, "Health", "emoji:🏆");
+    stats.SetAndShowStatIcon(picture, 50, "Health", "");
+    EXPECT_EQ(picture.GetText("icon"), stats.StatIconPath(50, "Health"));
+    stats.SetAndShowStatIcon(picture, 50, "Health", "emoji:🏆");
     EXPECT_EQ(picture.GetText("icon"), "emoji:🏆");
 }
 
