@@ -155,7 +155,7 @@ void LifeEventService::ProcessLoveRelationshipOfCharacter(const Person& person, 
         log.push_back(fmt::format("My {} fell in love with {} and they started dating.", who,
                                   MakeCharacter_StartDating(person)->FullName()));
     } else if (const Person old = person->CharacterLoveData()->PartnerCharacter()) {
-        CharacterLoveDataService::MakeCharacter_BreakUp(person, old, false);
+        CharacterLoveDataService().MakeCharacter_BreakUp(person, old, false);
         const std::string newLove = MakeCharacter_StartDating(person)->FullName();
         log.push_back(
             status == Engaged
@@ -171,7 +171,7 @@ Person LifeEventService::MakeCharacter_StartDating(const Person& person)
     const Person partner = RelationshipService().GetCharacterFromAgeAndRelationship(
         person->Age(), person->IsMale() ? GenderType::Female : GenderType::Male,
         person->IsMale() ? RelationshipType::Girlfriend : RelationshipType::Boyfriend, home.CountryCode(), home.City());
-    CharacterLoveDataService::Character_StartDating(person, partner, true);
+    CharacterLoveDataService().Character_StartDating(person, partner, true);
     return partner;
 }
 

@@ -246,7 +246,7 @@ void HandDownFamily(const Person& parent, const Person& heir)
     if (parent->CharacterLoveData()->PartnerCharacter() == heir)
         parent->CharacterLoveData()->SetPartnerCharacter(nullptr);
     if (heir->CharacterLoveData()->PartnerCharacter() == parent)
-        CharacterLoveDataService::MakeCharacter_BreakUp(heir, parent, false);
+        CharacterLoveDataService().MakeCharacter_BreakUp(heir, parent, false);
 
     const CharacterParentsData& recorded = *heir->CharacterParentsData();
     const Person otherParent = parent->IsMale() ? recorded.MotherCharacter() : recorded.FatherCharacter();

@@ -11,30 +11,30 @@ class CharacterLoveDataService {
 public:
     // Makes two people a couple, leaving any earlier partner as they are. False, with nothing changed, when their ages
     // forbid it.
-    static bool Character_StartDating(Ref<TovrennaCharacter> originator, Ref<TovrennaCharacter> other, bool isSaved);
+    bool Character_StartDating(Ref<TovrennaCharacter> originator, Ref<TovrennaCharacter> other, bool isSaved);
 
     // Both become single. What they are to the player from now on is left to the caller.
-    static void MakeCharacter_BreakUp(Ref<TovrennaCharacter> person, Ref<TovrennaCharacter> other, bool isSaved);
+    void MakeCharacter_BreakUp(Ref<TovrennaCharacter> person, Ref<TovrennaCharacter> other, bool isSaved);
 
     // The first person of a partner kind in a person's list, living or not; empty when there is none.
-    static Ref<TovrennaCharacter> FirstPartnerListed(const Ref<TovrennaCharacter>& person);
+    Ref<TovrennaCharacter> FirstPartnerListed(const Ref<TovrennaCharacter>& person);
 
     // The first living, present partner in a person's list; empty when there is none.
-    static Ref<TovrennaCharacter> FindPartner(const Ref<TovrennaCharacter>& person);
+    Ref<TovrennaCharacter> FindPartner(const Ref<TovrennaCharacter>& person);
 
     // A partner who learns of the player's new love leaves. Only the first partner listed is looked at: one who died,
     // or the new love listed first, lets a later partner go on unknowing.
-    static bool CheckIfCharacterCheatsOnPartner(const Ref<TovrennaCharacter>& person);
-    static void ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner);
+    bool CheckIfCharacterCheatsOnPartner(const Ref<TovrennaCharacter>& person);
+    void ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner);
 
     // Whether the partner wants it, and that partner; (false, none) unless both are adults and the mood strikes.
     struct PartnersWish {
         bool wants = false;
         Ref<TovrennaCharacter> partner;
     };
-    static PartnersWish CheckIfPartnerWantsToHaveSexWithYou();
+    PartnersWish CheckIfPartnerWantsToHaveSexWithYou();
 
-    static bool CheckIfCharacterHasAffectionToPlayer(const Ref<TovrennaCharacter>& person);
+    bool CheckIfCharacterHasAffectionToPlayer(const Ref<TovrennaCharacter>& person);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -156,10 +156,10 @@ class InteractionDate : public BaseInteractionWithCharacter, public InteractionG
     // The start comes before the record, since across the age rule it starts nothing and so records nothing.
     static void BeginDating(const Person& person)
     {
-        if (!CharacterLoveDataService::Character_StartDating(Player(), person, true))
+        if (!CharacterLoveDataService().Character_StartDating(Player(), person, true))
             return;
         RecordActionWith(person, Entry.Type);
-        CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(person);
+        CharacterLoveDataService().ShowPartnerBreakUpPopupIfCharacterCheatsWith(person);
         ChangeStats(Player(), {{Happiness, 2, 4}, {Kindness, 1, 2}, {Courage, 1, 2}, {Karma, 0, 1}, {Ambition, 0, 1}});
         Write(About(person, "I started dating with {name}."), Entry.IconImg);
         QueueOutcome("New Love!", About(person, "You are now dating with {name}."), Entry.IconImg);

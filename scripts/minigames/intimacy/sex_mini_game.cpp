@@ -212,7 +212,7 @@ Routine SexMiniGameView::FinishingSequence()
     CharacterEmotionService emotions;
     emotions.StopEmotions(Player(), mine, mine);
     emotions.StopEmotions(partner, theirs, theirs);
-    CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(partner);
+    CharacterLoveDataService().ShowPartnerBreakUpPopupIfCharacterCheatsWith(partner);
     CloseEverything();
 }
 

@@ -104,14 +104,15 @@ LovePopupDataService::~LovePopupDataService() = default;
 
 void LovePopupDataService::AcceptDate() const
 {
+    CharacterLoveDataService love;
     // The dating app counts its own uses.
     if (!Globals().IS_COMING_FROM_ACTIONS_INTERACTION) {
         Globals().IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = false;
         RecordSuccess(InteractionType::LoveAndFriends_DatingApp);
     }
     // The age rule: a date that the rule forbids does not begin, and so betrays nobody.
-    if (CharacterLoveDataService::Character_StartDating(Player(), _characterInUse, true))
-        CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(_characterInUse);
+    if (love.Character_StartDating(Player(), _characterInUse, true))
+        love.ShowPartnerBreakUpPopupIfCharacterCheatsWith(_characterInUse);
 }
 
 void LovePopupDataService::AcceptHookUp() const

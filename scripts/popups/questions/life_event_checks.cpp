@@ -265,7 +265,7 @@ void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPop
 
 void PopupQuestionService::CheckIfItsTimeTo_HaveSexWithPartner()
 {
-    if (const auto [wants, partner] = CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou(); wants)
+    if (const auto [wants, partner] = CharacterLoveDataService().CheckIfPartnerWantsToHaveSexWithYou(); wants)
         LovePopupDataService().EnqueuePopupData_PartnerWantsToHaveSex(partner);
 }
 

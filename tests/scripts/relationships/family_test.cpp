@@ -73,7 +73,7 @@ struct Household {
     {
         life->CharacterPersonalData()->SetAge(60);
         OccupationDataService().MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
-        CharacterLoveDataService::Character_StartDating(life, wife, false);
+        CharacterLoveDataService().Character_StartDating(life, wife, false);
         wife->CharacterRelationshipsData()->SetRelationType(Wife);
         for (const Person& child : {son, daughter}) {
             child->CharacterParentsData()->SetFatherCharacter(life);
@@ -162,7 +162,7 @@ TEST(Family, OnlyTwoLivingAdultsHaveABaby)
     PlayerAged(50);
     const auto everHasBaby = [](int age, bool isPartnerAlive) {
         const Person child = RelationAged(age, Daughter), partner = PersonAged(age, GenderType::Male);
-        CharacterLoveDataService::Character_StartDating(child, partner, false);
+        CharacterLoveDataService().Character_StartDating(child, partner, false);
         child->CharacterStatsData()->SetFertility(100);
         partner->CharacterStatsData()->SetFertility(100);
         partner->CharacterPersonalData()->SetIsAlive(isPartnerAlive);

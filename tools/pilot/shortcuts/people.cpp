@@ -57,7 +57,7 @@ Person Add(Words words, RelationshipType relation, GenderType gender, int usualA
 Person AddPartner(Words words)
 {
     const Person partner = Add(words, RelationshipType::Friend, OtherGender(Player()->Gender()), Player()->Age());
-    if (!CharacterLoveDataService::Character_StartDating(Player(), partner, false))
+    if (!CharacterLoveDataService().Character_StartDating(Player(), partner, false))
         throw std::invalid_argument("these two may not date");
     return partner;
 }
