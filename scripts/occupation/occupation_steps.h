@@ -33,20 +33,22 @@ inline void ChangeConditions(const Ref<TovrennaCharacter>& character,
                              std::initializer_list<PreconditionRequiredType> gained,
                              std::initializer_list<PreconditionRequiredType> lost)
 {
+    CharacterPreconditionService preconditions;
     for (const auto condition : gained)
-        CharacterPreconditionService::AddPreconditionOfCharacter(character, condition, false);
+        preconditions.AddPreconditionOfCharacter(character, condition, false);
     for (const auto condition : lost)
-        CharacterPreconditionService::RemovePreconditionOfCharacter(character, condition, false);
+        preconditions.RemovePreconditionOfCharacter(character, condition, false);
 }
 
 inline void LoseThenGainConditions(const Ref<TovrennaCharacter>& character,
                                    std::initializer_list<PreconditionRequiredType> lost,
                                    std::initializer_list<PreconditionRequiredType> gained)
 {
+    CharacterPreconditionService preconditions;
     for (const auto condition : lost)
-        CharacterPreconditionService::RemovePreconditionOfCharacter(character, condition, false);
+        preconditions.RemovePreconditionOfCharacter(character, condition, false);
     for (const auto condition : gained)
-        CharacterPreconditionService::AddPreconditionOfCharacter(character, condition, false);
+        preconditions.AddPreconditionOfCharacter(character, condition, false);
 }
 
 inline void Name(CurrentOccupationData& occupation, std::string title, std::string icon, std::string place = {})

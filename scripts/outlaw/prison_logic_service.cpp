@@ -81,7 +81,7 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
         character->CharacterOccupationData()->IsBusinessActive() && !BusinessDataService().PlayerBusinesses().empty())
         InteractionBusinessService().SellBusinessBecauseWentToPrison();
     BecomeConvict(*character->CharacterOccupationData());
-    CharacterPreconditionService::AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
+    CharacterPreconditionService().AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
                                                              false);
     // The uniform is put on whether or not the main screen is loaded, an obvious fault mended: a verdict given in the
     // town, where there is no main screen, would leave the prisoner's portrait in everyday clothes for the whole term.

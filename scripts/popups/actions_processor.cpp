@@ -55,7 +55,7 @@ void DropOutOfCollege(const MainPopup&)
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     occupation.SetIsEducationActive(false);
     occupation.SetIsDroppedOutCollege(true);
-    CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_beInCollege,
+    CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_beInCollege,
                                                                 false);
 
     if (occupation.PartTimeJobs().empty())

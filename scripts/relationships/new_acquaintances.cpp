@@ -158,7 +158,7 @@ Person Manager()
 {
     const Person person =
         Staff(Kind::Manager, Section::Management, SeniorAge, AnyOf(EmployeeTitlesData::ManagementTitles));
-    CharacterPreconditionService::AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_PlayersBoss, false);
+    CharacterPreconditionService().AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_PlayersBoss, false);
     return person;
 }
 
@@ -274,7 +274,7 @@ CharacterList RelationshipService::CreateCharactersByTypeCoworkers(int minCharac
     return Group(minCharacterCount, maxCharacterCount, [&] {
         const Person person = Coworker(jobTitleForJob);
         person->CharacterOccupationData()->SetOccupationPlaceName(workPlaceName);
-        CharacterPreconditionService::AddPreconditionOfCharacter(
+        CharacterPreconditionService().AddPreconditionOfCharacter(
             person, PreconditionRequiredType::Cond_PlayersColleague, false);
         return person;
     });

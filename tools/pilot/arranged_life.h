@@ -58,7 +58,7 @@ inline void AgeHousehold(const Ref<MainCharacter>& life, int years)
         }
     PassYears(life, years);
     if (life->Age() >= 19)
-        CharacterPreconditionService::AddPreconditionOfCharacter(life, PreconditionRequiredType::Cond_beAdult, false);
+        CharacterPreconditionService().AddPreconditionOfCharacter(life, PreconditionRequiredType::Cond_beAdult, false);
 }
 
 // Saves a healthy Tom or Ada Hale of the United States with a family, and asks for the main scene, which loads them.

@@ -214,7 +214,7 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
     occupations.AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionActor>(title, totalIncome, project->IconPath(), "", project->RoleName()),
         ProfessionType::Actor);
-    CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveActorProfession,
+    CharacterPreconditionService().AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveActorProfession,
                                                              false);
     // With no main screen running there is nothing to hang the wait on, and the screen opens at once: an obvious
     // fault mended, as asking the absent screen would end the signing here, without its popup or its story line.
@@ -360,7 +360,7 @@ void ActorSystem::CompleteActingProject()
     if (const Ref<ActingProject> project = career->CurrentActingProject())
         career->AddToCompletedActingProjects(project);
     career->SetCurrentActingProject({});
-    CharacterPreconditionService::RemovePreconditionOfCharacter(
+    CharacterPreconditionService().RemovePreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveActorProfession, false);
     CharacterService::SaveMainCharacterDataToFile();
 }

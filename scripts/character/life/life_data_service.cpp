@@ -44,7 +44,7 @@ CountryCodeType CodeOf(const ChooseNation& place)
 
 void AddCondition(const Ref<TovrennaCharacter>& person, Condition condition)
 {
-    CharacterPreconditionService::AddPreconditionOfCharacter(person, condition, false);
+    CharacterPreconditionService().AddPreconditionOfCharacter(person, condition, false);
 }
 
 void AddGenderCondition(const Ref<TovrennaCharacter>& person)

@@ -11,20 +11,20 @@ class TovrennaCharacter;
 class CharacterPreconditionService {
 public:
     // A condition is held at most once. Saving saves the current life, whoever was changed.
-    static void AddPreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
+    void AddPreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
                                            PreconditionRequiredType precondition, bool isSaved);
-    static void RemovePreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
+    void RemovePreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
                                               PreconditionRequiredType precondition, bool isSaved);
-    static bool CheckIfHasPrecondition(const Ref<TovrennaCharacter>& character, PreconditionRequiredType precondition);
+    bool CheckIfHasPrecondition(const Ref<TovrennaCharacter>& character, PreconditionRequiredType precondition);
 
     // Whether the player holds every one of them. Questions and happenings know the same test by different names.
-    static bool CheckMainCharacterPreconditionsRequired(const std::vector<PreconditionRequiredType>& required);
+    bool CheckMainCharacterPreconditionsRequired(const std::vector<PreconditionRequiredType>& required);
     // The happenings' form also logs whether a list that asks for anything passed.
-    static bool
+    bool
     CheckMainCharacterPreconditionsRequired_Configured(const std::vector<PreconditionRequiredType>& required);
 
     // The yearly step that gives the player what comes with age.
-    static void AssignPreconditionPerAge();
+    void AssignPreconditionPerAge();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

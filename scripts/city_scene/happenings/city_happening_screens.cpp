@@ -99,7 +99,7 @@ std::vector<Ref<Happening>> CityHappeningListController::LoadListViewContent() c
         for (const PreconditionRequiredType condition : happening->Preconditions())
             engine::Log(fmt::format("Happening {} preconditions: {}", happening->Title(), engine::NameOf(condition)));
     std::erase_if(happenings, [](const Ref<Happening>& happening) {
-        return !CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(happening->Preconditions());
+        return !CharacterPreconditionService().CheckMainCharacterPreconditionsRequired(happening->Preconditions());
     });
     std::erase_if(happenings, [this](const Ref<Happening>& happening) {
         return happening->CategoryType() != Model.CategoryTypeToShow;

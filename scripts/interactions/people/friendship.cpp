@@ -46,7 +46,7 @@ class InteractionBecomeFriends : public BaseInteractionWithCharacter, public Int
         Affect(person, {10, 14}, {10, 14});
         Player()->CharacterRelationshipsData()->AddToRelationshipsList(person);
         CharacterService::SaveMainCharacterDataToFile();
-        CharacterPreconditionService::AddPreconditionOfCharacter(Player(), HasFriend, false);
+        CharacterPreconditionService().AddPreconditionOfCharacter(Player(), HasFriend, false);
         Report(person, Outcome::Success, "I became friends with {name}.");
     }
 
@@ -175,7 +175,7 @@ void InteractionUnfriend::Unfriend(const Person& person)
     // Mended: the condition goes with the last friend only. Dropping it at every unfriending, while other friends
     // remain, kept the questions about friends away from a player who still has some.
     if (!Kin::FirstPresent(&Relations::IsCharacter_MyFriend))
-        CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), HasFriend, false);
+        CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), HasFriend, false);
     RecordActionWith(person, InteractionType::NPC_Unfriend);
 }
 

@@ -137,7 +137,7 @@ void InteractionHaveSex::DoubleCheckIfPlayerWantsToProceed(const Person& lover)
 bool InteractionHaveSex::PreConditionCheck(const Person& lover)
 {
     const auto holds = [&](Condition condition) {
-        return CharacterPreconditionService::CheckIfHasPrecondition(lover, condition);
+        return CharacterPreconditionService().CheckIfHasPrecondition(lover, condition);
     };
     if (holds(Condition::Cond_PlayersColleague) && Steps::Draw(0, 5) == 5) {
         OccupationDataService().ReportToManager();
@@ -151,7 +151,7 @@ bool InteractionHaveSex::PreConditionCheck(const Person& lover)
 void InteractionHaveSex::PostConditionCheck(const Person& lover)
 {
     for (const Person& person : {Person(Player()), lover})
-        CharacterPreconditionService::AddPreconditionOfCharacter(person, Condition::Cond_hadSex, true);
+        CharacterPreconditionService().AddPreconditionOfCharacter(person, Condition::Cond_hadSex, true);
 }
 
 void InteractionHaveSex::ShowPopupReaction(const Person& lover)

@@ -21,7 +21,7 @@ void Separate(const Person& partner, MaritalStatusType status, Kind man, Kind wo
     Player()->CharacterLoveData()->SetMaritalStatus(status);
     partner->CharacterLoveData()->SetMaritalStatus(status);
     Kin::Relate(partner, partner->IsMale() ? man : woman, Section::Exes);
-    CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_havePartner,
+    CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_havePartner,
                                                                 false);
 }
 

@@ -308,7 +308,7 @@ void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& pass
 
     occupations.AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionMusician>(title, 0, career.IconPath(), "", workplace), ProfessionType::Musician);
-    CharacterPreconditionService::AddPreconditionOfCharacter(
+    CharacterPreconditionService().AddPreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveMusicianProfession, false);
     // The career's screen opens a moment later, under the news of the start. Shown first, as the independent start
     // would have it, the news would be covered 0.3 s later by the screen spawned over it, and the player would see
@@ -332,7 +332,7 @@ void MusicianSystem::CompleteMusicianProfession()
     if (!player->UniqueProfessionMusicianData())
         return;
     player->UniqueProfessionMusicianData()->ResetMusicianData();
-    CharacterPreconditionService::RemovePreconditionOfCharacter(
+    CharacterPreconditionService().RemovePreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveMusicianProfession, false);
     CharacterService::SaveMainCharacterDataToFile();
 }

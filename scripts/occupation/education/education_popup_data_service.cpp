@@ -91,7 +91,7 @@ void GraduateFromCollege(const std::string& degree)
     occupation.AddToEducationsHistory(diploma);
     occupation.SetIsEducationActive(false);
     FallBackOnPartTimeWork();
-    CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), Cond_beInCollege, true);
+    CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), Cond_beInCollege, true);
     RedrawOccupation();
 }
 

@@ -130,7 +130,7 @@ void WelcomeChild(const Person& child, bool isOwnNewborn)
             player->CharacterLoveData()->RemoveFromImpregnatedWomen(mother);
         GiveLooks(child, player, mother);
     }
-    CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveKid, false);
+    CharacterPreconditionService().AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveKid, false);
     AchievementsService().CheckIfCompletedAnyAchievements();
 }
 
@@ -341,7 +341,7 @@ void BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(const Person& ch
             Player()->CharacterRelationshipsData()->AddToRelationshipsList(baby);
             CharacterService::SaveMainCharacterDataToFile();
         }
-        CharacterPreconditionService::AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveSibling,
+        CharacterPreconditionService().AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveSibling,
                                                                  false);
     });
 }

@@ -86,7 +86,7 @@ void Divorce(const Person& spouse)
 {
     BreakUp(spouse);
     for (const PreconditionRequiredType lost : {Cond_beMarried, Cond_haveGirlfriend, Cond_haveBoyfriend})
-        CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), lost, false);
+        CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), lost, false);
     if (!Player()->CharacterPropertyData()->HasPurchasedAnyHouse())
         Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(false);
 }
@@ -98,7 +98,7 @@ void Unfriend(const Person& person)
         return known->IsAlive() && known->RelationType() == RelationshipType::Friend;
     };
     if (std::ranges::none_of(Player()->RelationshipsList(), isFriend))
-        CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), Cond_haveFriend, false);
+        CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), Cond_haveFriend, false);
     SupportPopup::LoadAndShowSupportPopupInfo("Friendship Over", "We are not friends anymore");
 }
 

@@ -42,11 +42,12 @@ bool WasShown(const std::string& qKey)
 // says in the log whether it passed.
 bool Fits(const QuestionDataModel& question, bool isAboutSomeone = false)
 {
+    CharacterPreconditionService preconditions;
     if (WasShown(question.qKey()))
         return false;
     const auto& required = question.preconditionsRequiredTypes();
-    return isAboutSomeone ? CharacterPreconditionService::CheckMainCharacterPreconditionsRequired_Configured(required)
-                          : CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(required);
+    return isAboutSomeone ? preconditions.CheckMainCharacterPreconditionsRequired_Configured(required)
+                          : preconditions.CheckMainCharacterPreconditionsRequired(required);
 }
 
 Ref<QuestionDataModel> QuestionAt(int position, const QuestionsService::Questions& questions)

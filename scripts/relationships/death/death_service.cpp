@@ -44,7 +44,7 @@ bool Succumbs(const TovrennaCharacter& person, const Bounds& bounds, int fatal =
 
 void Lose(PreconditionRequiredType condition)
 {
-    CharacterPreconditionService::RemovePreconditionOfCharacter(CharacterService::GET_MainCharacterData(), condition,
+    CharacterPreconditionService().RemovePreconditionOfCharacter(CharacterService::GET_MainCharacterData(), condition,
                                                                 false);
 }
 

@@ -302,7 +302,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
         player,
         New<UniqueProfessionSportsperson>(jobTitle, contractValue / contractYears, iconPath, sportIcon, teamName),
         ProfessionType::Sportsperson);
-    CharacterPreconditionService::AddPreconditionOfCharacter(
+    CharacterPreconditionService().AddPreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveSportspersonProfession, false);
     // The job's screen opens a moment later, with the news of the contract over it. In our engine a view covers every
     // view and popup opened before it, so news shown first would lie hidden under the job's screen: it is shown just
@@ -338,7 +338,7 @@ void SportspersonSystem::CompleteSportspersonProfession()
     if (!player->UniqueProfessionSportspersonData())
         return;
     player->UniqueProfessionSportspersonData()->ResetSportspersonData();
-    CharacterPreconditionService::RemovePreconditionOfCharacter(
+    CharacterPreconditionService().RemovePreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveSportspersonProfession, false);
     CharacterService::SaveMainCharacterDataToFile();
 }

@@ -70,7 +70,7 @@ void BecomeWarlord(int64_t salary, const std::string& companyName)
     OccupationDataService().AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionWarlord>("Warlord", salary, WarlordSystem::OccupationIcon, "", companyName),
         ProfessionType::Warlord);
-    CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_havePMC, false);
+    CharacterPreconditionService().AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_havePMC, false);
 }
 
 void GenerateTheYearOf(const Ref<PrivateMilitaryCompany>& company)

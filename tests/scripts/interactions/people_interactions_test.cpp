@@ -507,14 +507,15 @@ TEST(PeopleInteractions, AnAcceptedDateLiftsThePlayer)
 
 TEST(PeopleInteractions, FriendQuestionsEndWithTheLastFriend)
 {
+    CharacterPreconditionService preconditions;
     constexpr auto hasFriend = PreconditionRequiredType::Cond_haveFriend;
-    CharacterPreconditionService::AddPreconditionOfCharacter(GivenLife(3), hasFriend, false);
+    preconditions.AddPreconditionOfCharacter(GivenLife(3), hasFriend, false);
     const Person first = Mia(3, Kind::Friend), last = Mia(3, Kind::Friend);
     InteractionUnfriend::Unfriend(first);
     EXPECT_TRUE(Kin::IsOutsider(first));
-    EXPECT_TRUE(CharacterPreconditionService::CheckIfHasPrecondition(Player(), hasFriend));
+    EXPECT_TRUE(preconditions.CheckIfHasPrecondition(Player(), hasFriend));
     InteractionUnfriend::Unfriend(last);
-    EXPECT_FALSE(CharacterPreconditionService::CheckIfHasPrecondition(Player(), hasFriend));
+    EXPECT_FALSE(preconditions.CheckIfHasPrecondition(Player(), hasFriend));
 }
 
 TEST(PeopleInteractions, AnUnfriendingIsLoggedAsItWasAnswered)

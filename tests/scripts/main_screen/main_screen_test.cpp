@@ -646,7 +646,7 @@ TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
     ASSERT_TRUE(Tap("Live"));
     EXPECT_FALSE(OnMainScreen("Live").IsEnabled());
     EXPECT_EQ(OnMainScreen("Age").Text(), "19");
-    EXPECT_TRUE(CharacterPreconditionService::CheckIfHasPrecondition(Life(), PreconditionRequiredType::Cond_beAdult));
+    EXPECT_TRUE(CharacterPreconditionService().CheckIfHasPrecondition(Life(), PreconditionRequiredType::Cond_beAdult));
     StepFrames(CharacterService::FramesBeforeSave);
     EXPECT_EQ(engine::SaveStore::Load<Ref<MainCharacter>>(MainCharacterKey)->Age(), 19);
     EXPECT_EQ(engine::SaveStore::Load<Ref<MainCharacter>>(MainCharacterPreviousYearKey)->Age(), 18);

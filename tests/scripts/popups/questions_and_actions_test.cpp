@@ -404,6 +404,7 @@ TEST_F(AnswerActions, AQuestionCostsTheJobThatIsHeldWhateverWasLastOnOffer)
 // Leaving college ends the studies whether or not a part-time job is left to show as the occupation.
 TEST_F(AnswerActions, LeavingCollegeEndsTheStudiesWithOrWithoutAPartTimeJob)
 {
+    CharacterPreconditionService preconditions;
     for (const bool hasJob : {false, true}) {
         CurrentOccupationData& occupation = *player->CharacterOccupationData();
         occupation.SetIsEducationActive(true);
@@ -414,13 +415,13 @@ TEST_F(AnswerActions, LeavingCollegeEndsTheStudiesWithOrWithoutAPartTimeJob)
             job->SetOccupationPartTimeTitle("Barista");
             occupation.PartTimeJobs().push_back(job);
         }
-        CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_beInCollege,
+        preconditions.AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_beInCollege,
                                                                  false);
         Act({Act_dropoutCollege});
         EXPECT_FALSE(occupation.IsEducationActive()) << hasJob;
         EXPECT_TRUE(occupation.IsDroppedOutCollege()) << hasJob;
         EXPECT_FALSE(
-            CharacterPreconditionService::CheckIfHasPrecondition(player, PreconditionRequiredType::Cond_beInCollege))
+            preconditions.CheckIfHasPrecondition(player, PreconditionRequiredType::Cond_beInCollege))
             << hasJob;
         if (hasJob) {
             EXPECT_EQ(occupation.OccupationTitle(), "Barista");

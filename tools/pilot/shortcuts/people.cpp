@@ -64,7 +64,7 @@ Person AddPartner(Words words)
 
 void Grant(PreconditionRequiredType condition)
 {
-    CharacterPreconditionService::AddPreconditionOfCharacter(Player(), condition, false);
+    CharacterPreconditionService().AddPreconditionOfCharacter(Player(), condition, false);
     SaveAndShow();
 }
 

@@ -273,7 +273,7 @@ TEST(NewLife, APersonOfNoCountryTakesTheLifesPlaceAndTheLogSaysWhich)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(person->CharacterCountryData()->CityAndCountry(), "Nowhere, Japan");
     EXPECT_TRUE(
-        CharacterPreconditionService::CheckIfHasPrecondition(person, PreconditionRequiredType::Cond_femaleCharacter));
+        CharacterPreconditionService().CheckIfHasPrecondition(person, PreconditionRequiredType::Cond_femaleCharacter));
     EXPECT_THAT(lines, testing::Contains("JP Japan Nowhere"));
 }
 

@@ -671,7 +671,7 @@ TEST_F(Activities, APupilMovesAsASchoolLeaverWhateverElseIsWaiting)
         Wait();
     EXPECT_EQ(life->CharacterCountryData()->City(), "Elsewhere");
     EXPECT_TRUE(life->CharacterOccupationData()->IsDroppedOutSchool());
-    EXPECT_FALSE(CharacterPreconditionService::CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_beInSchool));
+    EXPECT_FALSE(CharacterPreconditionService().CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_beInSchool));
 }
 
 TEST_F(Activities, TheJourneyWaitsForTheLastFarewell)
