@@ -10,24 +10,24 @@ public:
     using Goal = WantsAndFearsData::Wants::WantGoalMoney;
 
     // Adds a want with one random goal, whatever the age.
-    static void AssignGoalPerAge(const Ref<TovrennaCharacter>& character);
+    void AssignGoalPerAge(const Ref<TovrennaCharacter>& character);
 
     // A goal that is reached goes into the story; one that is not sends a disciplined person to work.
-    static void ProcessCharactersRelationshipsGoals(const Ref<TovrennaCharacter>& character);
-    static void ProcessChecksGoal(const Ref<TovrennaCharacter>& character);
-    static void AchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney);
+    void ProcessCharactersRelationshipsGoals(const Ref<TovrennaCharacter>& character);
+    void ProcessChecksGoal(const Ref<TovrennaCharacter>& character);
+    void AchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney);
     // The plan of a person whose goal is still open; which goal it is makes no difference.
-    static void WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney);
+    void WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney);
 
     // Looks at the first open goal, gives it out, and marks it when the bank balance has passed it.
-    static bool CheckIfAchievedGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<WantsData>& wantsData,
+    bool CheckIfAchievedGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<WantsData>& wantsData,
                                          Ref<Goal>& outWantGoalMoney);
 
     // No car is ever enough.
-    static bool CheckIfAchievedGoalCar(const Ref<TovrennaCharacter>&, const Ref<WantsData>&) { return false; }
+    bool CheckIfAchievedGoalCar(const Ref<TovrennaCharacter>&, const Ref<WantsData>&) { return false; }
 
     // Goals are read from the person's wants whenever they are checked, so there is nothing to refresh.
-    static void RefreshGoals() {}
+    void RefreshGoals() {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -118,7 +118,7 @@ TEST(NpcGoals, AGoalIsReachedOnlyAboveItAndTheRestSeekWorkOrMoney)
         lines.clear();
         ann->CharacterFinancesData()->SetBankBalance(balance);
         ann->CharacterStatsData()->SetDiscipline(discipline);
-        AINPCService::ProcessCharactersRelationshipsGoals(ann);
+        AINPCService().ProcessCharactersRelationshipsGoals(ann);
     };
     check(10'000, 50);
     EXPECT_THAT(lines, testing::Contains(testing::EndsWith("Result: FAIL goal of money not ready to be achieved")));
@@ -222,6 +222,7 @@ TEST(Wants, CompletingOneCompletesAllOfThatKey)
 
 TEST(Wants, AFearIsCompletedByItsKeyAndAMoneyGoalIsDrawnFromTheTable)
 {
+    AINPCService npcs;
     const auto person = PersonAged(30);
     auto& fears = person->CharacterFearsAndWantsData()->Fears();
     for (const char* key : {"Spiders", "Heights"})
@@ -231,17 +232,17 @@ TEST(Wants, AFearIsCompletedByItsKeyAndAMoneyGoalIsDrawnFromTheTable)
     EXPECT_FALSE(fears[1]->IsComplete());
 
     const size_t before = person->CharacterFearsAndWantsData()->Wants().size();
-    AINPCService::AssignGoalPerAge(person);
+    npcs.AssignGoalPerAge(person);
     const auto& wants = person->CharacterFearsAndWantsData()->Wants();
     ASSERT_EQ(wants.size(), before + 1);
     EXPECT_EQ(wants.back()->Type(), WantsAndFearsData::Wants::WantType::Money);
     ASSERT_EQ(wants.back()->WantGoalMonies().size(), 1u);
     const auto& goal = *wants.back()->WantGoalMonies().front();
     EXPECT_EQ(WantsAndFearsData::Wants::WantsOfMoney.at(goal.Name()), goal.ResultValue());
-    EXPECT_FALSE(AINPCService::CheckIfAchievedGoalCar(person, wants.back()));
+    EXPECT_FALSE(npcs.CheckIfAchievedGoalCar(person, wants.back()));
 
     person->SetCharacterFearsAndWantsData(nullptr);
-    AINPCService::AssignGoalPerAge(person);
+    npcs.AssignGoalPerAge(person);
     EXPECT_FALSE(person->CharacterFearsAndWantsData());
 }
 
