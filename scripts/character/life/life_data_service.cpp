@@ -170,7 +170,7 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
 
     CreateNewLifeFirstPreconditions(user);
     CreateNewLifeFirstRelationships(user, user->CharacterCountryData()->CountryCode(), chooseNation->Country());
-    PetDataService::CreateAndAddRandomPetToCharacter(user);
+    PetDataService().CreateAndAddRandomPetToCharacter(user);
     CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(user);
     CreateNewLifeFirstStorylineLog(user, doesStartRich);
 

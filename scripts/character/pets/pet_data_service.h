@@ -12,15 +12,15 @@ class TovrennaCharacter;
 class PetDataService {
 public:
     // The first pet also gives its owner a pet part.
-    static void AddPetToCharacterData(const Ref<TovrennaCharacter>& character, const Ref<PetCharacter>& petCharacter,
+    void AddPetToCharacterData(const Ref<TovrennaCharacter>& character, const Ref<PetCharacter>& petCharacter,
                                       bool isSaved);
 
     // A new pet's name, which for a farm animal is a cat's, and its happiness, health, intellect and affection.
-    static std::string DrawName(bool isDog, bool isMale);
-    static void DrawStats(PetCharacter& pet);
+    std::string DrawName(bool isDog, bool isMale);
+    void DrawStats(PetCharacter& pet);
 
     // The dog or cat that a new life finds at home.
-    static void CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacter>& character);
+    void CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacter>& character);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -309,19 +309,20 @@ void ShopListView::PurchaseGoods(int index, int64_t price)
 
 void ShopListView::PurchasePet(int index, int64_t price, GenderType gender, PetType species)
 {
+    PetDataService pets;
     if (!Steps::Pay(price))
         return;
     const CellView& cell = _cellViews.at(index);
     const auto player = Steps::Player();
-    const std::string name = PetDataService::DrawName(species == PetType::Dog, gender == GenderType::Male);
+    const std::string name = pets.DrawName(species == PetType::Dog, gender == GenderType::Male);
     const auto pet =
         New<PetCharacter>(true, name, cell.title, cell.iconLeft, cell.value_07, gender, cell.value_02, species);
     pet->SetOwnerUID(player->IdentityString());
     pet->SetLocation(PlayerLocation());
-    PetDataService::DrawStats(*pet);
+    pets.DrawStats(*pet);
     pet->SetMonthlyExpense(cell.value_05);
     Finances::AddMonthlyOutflowToCharacter(player, cell.value_05, false);
-    PetDataService::AddPetToCharacterData(player, pet, false);
+    pets.AddPetToCharacterData(player, pet, false);
     Conclude({"Shopping", "Icons/QuestionIcons/1002-dog",
               "purchased " + Priced(PetName(cell, {gender, species}), cell.value_06) + ".",
               " \n You can find it in relationships section."},

@@ -84,7 +84,7 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
             ActorSystem().Career().SetActingAgentManager(New<ActingAgent>(request.character, 15, 10, 100));
         break;
     case Menu::Pet:
-        PetDataService::CreateAndAddRandomPetToCharacter(life);
+        PetDataService().CreateAndAddRandomPetToCharacter(life);
         request.pet = life->CharacterPetData()->PetCharacters().back();
         request.pet->SetLocation(PlayerLocation());
         break;

@@ -116,7 +116,7 @@ const Shortcut BothParents("parents", [](Words words) {
 
 // given pet NAME: a dog or a cat. given no-pets
 const Shortcut Pet("pet", [](Words words) {
-    PetDataService::CreateAndAddRandomPetToCharacter(Player());
+    PetDataService().CreateAndAddRandomPetToCharacter(Player());
     Player()->CharacterPetData()->PetCharacters().back()->SetName(words.Text(0));
     SaveAndShow();
 });

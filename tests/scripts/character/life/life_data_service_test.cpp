@@ -107,7 +107,7 @@ TEST(Pets, ARandomPetKeepsToItsBreedsExpenseAndIsUnderFifteen)
     int logged = 0;
     engine::SetLogSink([&](std::string_view line) { logged += line.starts_with("Pet added: "); });
     for (int pet = 0; pet < 400; ++pet)
-        PetDataService::CreateAndAddRandomPetToCharacter(owner);
+        PetDataService().CreateAndAddRandomPetToCharacter(owner);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(logged, 400);
     ASSERT_TRUE(owner->CharacterPetData());
