@@ -11,9 +11,9 @@ namespace TOVRENNA_FILES::Scripts {
 // the shape an unloaded rig happened to hold; and no figure need be on show for the file to keep the change.
 class InteractionGymService {
 public:
-    static void ReduceFatAndIncreaseMuscles(int fatValueMax, int musclesValueMax);
-    static void ReduceFatAndIncreaseMusclesLittle() { ReduceFatAndIncreaseMuscles(5, 5); }
-    static void IncreaseFat();
+    void ReduceFatAndIncreaseMuscles(int fatValueMax, int musclesValueMax);
+    void ReduceFatAndIncreaseMusclesLittle() { ReduceFatAndIncreaseMuscles(5, 5); }
+    void IncreaseFat();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -121,7 +121,7 @@ void RiskAnyAddiction()
 void GainFitness()
 {
     InteractionSteps::Player()->CharacterSkillsData()->IncreaseFitness(InteractionSteps::Draw(3, 6));
-    InteractionGymService::ReduceFatAndIncreaseMuscles(8, 8);
+    InteractionGymService().ReduceFatAndIncreaseMuscles(8, 8);
 }
 
 void ChooseHairstyle()

@@ -151,7 +151,7 @@ void StatBoostOffer::Yes(const Run& run) const
         return end();
     }
     if (boost.buildsMuscle)
-        InteractionGymService::ReduceFatAndIncreaseMuscles(8, 8);
+        InteractionGymService().ReduceFatAndIncreaseMuscles(8, 8);
     CloseOpenViews();
     Close();
 

@@ -398,7 +398,7 @@ class InteractionTravelVisit : public WithChosenContent {
                                                            {Willpower, 1, 2},
                                                            {Ambition, 1, 2},
                                                            {Happiness, 0, 1}});
-        InteractionGymService::ReduceFatAndIncreaseMuscles(8, 8);
+        InteractionGymService().ReduceFatAndIncreaseMuscles(8, 8);
         Finish({.title = std::string(SharedRandom().Pick(Lines::GymFeatureTitles)),
                 .text = fmt::format("$_You_I went to {}. {}", engine::ToLower(Chosen().name),
                                     SharedRandom().Pick(Lines::GymFeatureTexts)),

@@ -652,7 +652,7 @@ void SportspersonSystem::ImproveSportSkills(SportspersonSportType sport)
     for (int index = 0; index < 7; ++index)
         player->CharacterStatsData()->Increase(stats[index], gains[index]);
     player->CharacterSkillsData()->IncreaseFitness(SharedRandom().Next(3, 5));
-    InteractionGymService::ReduceFatAndIncreaseMuscles(3, 3);
+    InteractionGymService().ReduceFatAndIncreaseMuscles(3, 3);
     VisitSportRecord(Career(), sport, true, [&](auto& record) {
         for (const auto& [skill, level] : record.GetSkillsDic()) {
             const int amount = SharedRandom().Next(3, 7);

@@ -159,7 +159,7 @@ void InteractionSportspersonDrillAndImprove::CompleteAndResultInteraction()
                            {Ambition, 1, 2},
                            {Happiness, 1, 4}});
     Player()->CharacterSkillsData()->IncreaseFitness(SharedRandom().Next(3, 5));
-    InteractionGymService::ReduceFatAndIncreaseMuscles(5, 5);
+    InteractionGymService().ReduceFatAndIncreaseMuscles(5, 5);
     const int gain = SharedRandom().Next(7, 13);
 
     std::string name = skillName;

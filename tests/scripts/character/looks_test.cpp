@@ -760,7 +760,7 @@ TEST(MainAvatar, ExerciseShowsAtOnceAndStopsAtTheLimits)
 {
     const auto life = GivenLife(30);
     for (int visit = 0; visit < 150; ++visit)
-        InteractionGymService::ReduceFatAndIncreaseMuscles(8, 8);
+        InteractionGymService().ReduceFatAndIncreaseMuscles(8, 8);
     EXPECT_EQ(Stored(life).fat, 1);
     EXPECT_EQ(CharacterVisualManager::MainAvatar()->Setup().muscles, 100);
 }
