@@ -124,7 +124,7 @@ void RelationshipService::AddSiblingToMainCharacter(const Ref<MainCharacter>& pl
     const int age = MakeProperAgeForSibling(father, mother);
     const auto sibling =
         LifeDataService::CreateRandomTovrennaCharacter(age, gender, country, mother->CharacterCountryData()->City());
-    sibling->SetCharacterStatsData(DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(
+    sibling->SetCharacterStatsData(DNAGeneticsService().CreateNewCharacterCharacteristicsFromParentsDNAGenetics(
         father->CharacterStatsData(), mother->CharacterStatsData()));
 
     const CharacterPersonalData& head = *father->CharacterPersonalData();

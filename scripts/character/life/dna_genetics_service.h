@@ -9,8 +9,8 @@ class CharacterStatsData;
 // The stats with which a person comes into the game: drawn, or inherited one by one.
 class DNAGeneticsService {
 public:
-    static Ref<CharacterStatsData> CreateNewCharacterCharacteristicsDNAGenetics();
-    static Ref<CharacterStatsData>
+    Ref<CharacterStatsData> CreateNewCharacterCharacteristicsDNAGenetics();
+    Ref<CharacterStatsData>
     CreateNewCharacterCharacteristicsFromParentsDNAGenetics(const Ref<CharacterStatsData>& fatherCharCharacteristics,
                                                             const Ref<CharacterStatsData>& motherCharCharacteristics);
 };

@@ -108,7 +108,7 @@ Ref<CharacterStatsData> StatsOfNewborn(const TovrennaCharacter& father, const To
 {
     if (std::exchange(Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED, false) && Globals().CUSTOM_CHARACTER_STATS_DATA)
         return Globals().CUSTOM_CHARACTER_STATS_DATA;
-    return DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(father.CharacterStatsData(),
+    return DNAGeneticsService().CreateNewCharacterCharacteristicsFromParentsDNAGenetics(father.CharacterStatsData(),
                                                                                        mother.CharacterStatsData());
 }
 
@@ -208,7 +208,7 @@ Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, G
                                                                       std::string_view city)
 {
     const auto person = New<TovrennaCharacter>();
-    person->SetCharacterStatsData(DNAGeneticsService::CreateNewCharacterCharacteristicsDNAGenetics());
+    person->SetCharacterStatsData(DNAGeneticsService().CreateNewCharacterCharacteristicsDNAGenetics());
     person->SetCharacterFinancesData(FinancesDataService().GenerateRandomFinancesPerAge(age));
 
     const auto home = CharacterService::GET_MainCharacterData()->CharacterCountryData();

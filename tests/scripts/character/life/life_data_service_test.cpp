@@ -253,7 +253,7 @@ TEST(NewLife, AChildTakesAfterItsParents)
     mother->SetHealth(60);
     std::map<double, int> looks;
     for (int child = 0; child < 1200; ++child) {
-        const auto stats = DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(father, mother);
+        const auto stats = DNAGeneticsService().CreateNewCharacterCharacteristicsFromParentsDNAGenetics(father, mother);
         ++looks[stats->Looks()];
         ASSERT_GE(stats->Health(), 50);
     }
