@@ -16,33 +16,33 @@ public:
     static inline Event<bool> AddictionStatusChanged;
 
     // The player's year: what they suffer from takes its toll or ends, and someone who is well may fall ill.
-    static void CheckActiveIllnessesAndAddictionsEffects();
+    void CheckActiveIllnessesAndAddictionsEffects();
 
     // Both cost happiness and health, and save the life. An addiction that the age rules forbid does not take hold.
-    static void InfectWithIllness(const Ref<TovrennaCharacter>& character, CharacterIllnessType illnessType,
+    void InfectWithIllness(const Ref<TovrennaCharacter>& character, CharacterIllnessType illnessType,
                                   CharacterIllnessSubType subType);
-    static void DevelopAddiction(const Ref<TovrennaCharacter>& character, CharacterAddictionType addictionType);
+    void DevelopAddiction(const Ref<TovrennaCharacter>& character, CharacterAddictionType addictionType);
 
     // What the player reads for an illness or an addiction: "Broken Arm", "HIV/AIDS", "Gambling".
-    static std::string NameOf(CharacterIllnessType illnessType);
-    static std::string NameOf(CharacterAddictionType addictionType);
+    std::string NameOf(CharacterIllnessType illnessType);
+    std::string NameOf(CharacterAddictionType addictionType);
 
     // Each cheers the player up and saves the life, even when there was nothing to cure.
-    static void CureAllIllnessesAndInjuries();
-    static void CureAllInjuries();
-    static void CureAllAddictions();
+    void CureAllIllnessesAndInjuries();
+    void CureAllInjuries();
+    void CureAllAddictions();
 
-    static bool CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter();
-    static bool CheckIfItsTimeToGiveBirthToMyBabyFromMe();
+    bool CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter();
+    bool CheckIfItsTimeToGiveBirthToMyBabyFromMe();
 
     // The player's baby with the other parent: the mother becomes pregnant, and the baby is queued or returned.
     // Unless both parents are adults nothing happens, here and for a grandchild, and the result is empty.
-    static void CreateNewBabyBorn(const Ref<TovrennaCharacter>& characterParent, CountryCodeType countryCodeTypeToUse,
+    void CreateNewBabyBorn(const Ref<TovrennaCharacter>& characterParent, CountryCodeType countryCodeTypeToUse,
                                   const std::string& city);
-    static Ref<TovrennaCharacter> CreateAndGetNewBabyBorn(const Ref<TovrennaCharacter>& characterParent);
+    Ref<TovrennaCharacter> CreateAndGetNewBabyBorn(const Ref<TovrennaCharacter>& characterParent);
 
     // A baby who joins the parents' lists and the father's house. Saves the life.
-    static Ref<TovrennaCharacter> CreateNewBabyBorn_Grandchild(Ref<TovrennaCharacter> characterFather,
+    Ref<TovrennaCharacter> CreateNewBabyBorn_Grandchild(Ref<TovrennaCharacter> characterFather,
                                                                Ref<TovrennaCharacter> characterMother);
 };
 

@@ -19,7 +19,7 @@ std::string NamesOf(const std::vector<Ref<Ailment>>& ailments)
 {
     std::vector<std::string> names;
     for (const Ref<Ailment>& ailment : ailments)
-        names.push_back(HealthDataService::NameOf(ailment->Type()));
+        names.push_back(HealthDataService().NameOf(ailment->Type()));
     return engine::Join(names, ", ");
 }
 
@@ -53,7 +53,7 @@ InteractionResult InteractionVisitDoctor::Outcome()
                                                  isFree ? "free." : PriceText() + "!")};
 
     if (const std::string illnesses = NamesOf(Player()->CharacterMedicalData()->IllnessesList()); !illnesses.empty()) {
-        HealthDataService::CureAllIllnessesAndInjuries();
+        HealthDataService().CureAllIllnessesAndInjuries();
         ListCures(result, "Illnesses cured: " + illnesses);
     }
     // The bar stands where the cure left it; its change is the visit's own.
@@ -83,7 +83,7 @@ InteractionResult InteractionCureAddiction::Outcome()
         .text = fmt::format("$_You_I went to {} to cure your addictions for {}!", Chosen().name, PriceText())};
 
     ListCures(result, "Addictions cured: " + NamesOf(Player()->CharacterMedicalData()->AddictionsList()));
-    HealthDataService::CureAllAddictions();
+    HealthDataService().CureAllAddictions();
     result.bars = {changes.Bar(Health)};
     return result;
 }

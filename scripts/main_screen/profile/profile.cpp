@@ -36,7 +36,7 @@ std::string KindsText(const std::vector<Ref<Ailment>>& ailments)
 {
     std::vector<std::string> names;
     for (const auto& ailment : ailments)
-        names.push_back(HealthDataService::NameOf(ailment->Type()));
+        names.push_back(HealthDataService().NameOf(ailment->Type()));
     return names.empty() ? "None" : engine::Join(names, ", ");
 }
 

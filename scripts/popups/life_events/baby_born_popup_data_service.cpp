@@ -159,7 +159,7 @@ void Deliver()
     Person baby = love.DequeueFromConceivedBabiesQueue();
     if (!baby) {
         const Person partner = FirstPartner();
-        baby = partner ? HealthDataService::CreateAndGetNewBabyBorn(partner) : Person();
+        baby = partner ? HealthDataService().CreateAndGetNewBabyBorn(partner) : Person();
     }
     if (baby)
         WelcomeChild(baby, true);
@@ -187,7 +187,7 @@ Person BabyDue()
     const Person mother = player->IsMale() ? love.ImpregnatedWomen().front() : player;
     const Person otherParent = player->IsMale() ? mother : FindLover();
     EndPregnancy(mother);
-    const Person baby = otherParent ? HealthDataService::CreateAndGetNewBabyBorn(otherParent) : Person();
+    const Person baby = otherParent ? HealthDataService().CreateAndGetNewBabyBorn(otherParent) : Person();
     if (baby)
         love.EnqueueToConceivedBabiesQueue(baby);
     return baby;
@@ -355,7 +355,7 @@ void BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(const Pers
         return;
 
     LowerFertility(mother);
-    const Person baby = HealthDataService::CreateNewBabyBorn_Grandchild(father, mother);
+    const Person baby = HealthDataService().CreateNewBabyBorn_Grandchild(father, mother);
     GiveLooks(baby, father, mother);
     const BirthNews news{
         "My Grandchild",

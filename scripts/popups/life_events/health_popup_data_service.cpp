@@ -14,7 +14,7 @@ namespace {
 template <class Ailment>
 std::string DisplayName(Ailment type)
 {
-    return HealthDataService::NameOf(type);
+    return HealthDataService().NameOf(type);
 }
 
 std::string WithoutTrailingCommas(std::string list)
@@ -49,7 +49,7 @@ void AnnouncePregnancy(const Person& partner, const Person& mother, const Pregna
     if (!AgeRules::CanHaveBaby(Player(), partner))
         return;
     const CharacterCountryData& place = *mother->CharacterCountryData();
-    HealthDataService::CreateNewBabyBorn(partner, place.CountryCode(), place.City());
+    HealthDataService().CreateNewBabyBorn(partner, place.CountryCode(), place.City());
 
     const Ref<MainPopup> popup = Announce({.type = PopupType::Pregnant,
                                            .scene = ActivityInteractionSceneType::Pregnant,
@@ -105,7 +105,7 @@ void HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnes
     // The main screen's status marks are its own widgets, which rules never touch: MainStatusTraitsUI hears these
     // events and switches its sick or addicted mark on, and with no main screen open nobody is there to hear them.
     popup->SetExecutableActionHappened([type, subType] {
-        HealthDataService::InfectWithIllness(Player(), type, subType);
+        HealthDataService().InfectWithIllness(Player(), type, subType);
         HealthDataService::DiseaseStatusChanged.Raise(true);
     });
 }
@@ -124,7 +124,7 @@ void HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionTyp
                                                  .scenario = StageScenarios::InteractionMeditate},
                                                 "I " + news);
     popup->SetExecutableActionHappened([type] {
-        HealthDataService::DevelopAddiction(Player(), type);
+        HealthDataService().DevelopAddiction(Player(), type);
         HealthDataService::AddictionStatusChanged.Raise(true);
     });
 }

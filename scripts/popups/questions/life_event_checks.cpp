@@ -70,8 +70,9 @@ bool IsQueued(std::string_view wordOfTitle)
 
 void PopupQuestionService::CheckIfItsTimeTo_GiveBirthToMyBaby()
 {
-    const bool isDue = Player()->IsFemale() ? HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromMe()
-                                            : HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter();
+    HealthDataService health;
+    const bool isDue = Player()->IsFemale() ? health.CheckIfItsTimeToGiveBirthToMyBabyFromMe()
+                                            : health.CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter();
     if (isDue)
         BabyBornPopupDataService().EnqueuePopupData_NewMyBabyBorn();
 }
@@ -233,7 +234,7 @@ void PopupQuestionService::CheckIfItsTimeTo_ShowWarlordYearlyPopups()
 
 void PopupQuestionService::CheckIfItsTimeTo_HealthCheck()
 {
-    HealthDataService::CheckActiveIllnessesAndAddictionsEffects();
+    HealthDataService().CheckActiveIllnessesAndAddictionsEffects();
 }
 
 void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups()

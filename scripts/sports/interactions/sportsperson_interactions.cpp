@@ -99,7 +99,7 @@ void AskToHeal(std::string title, std::string message, std::vector<Ref<Character
                                             // Healed before the news is made: the "Recovered" popup's health bar
                                             // is read as it is made, and showed the health from before the cure
                                             // (an obvious fault mended).
-                                            HealthDataService::CureAllInjuries();
+                                            HealthDataService().CureAllInjuries();
                                             HealthPopupDataService().EnqueuePopupCuredIllnessesOrInjuries(injuries);
                                             MainPopupController().SetupControllerAndSpawnView();
                                             InteractionSteps::RefreshScreen();
