@@ -153,7 +153,7 @@ std::string HandDownBusinesses(MainCharacter& life, const Person& parent, const 
             life.SetMainCharacterBusinessData(nullptr);
         }
         LeaveBusiness(parent);
-        LifeEventService::MakeCharacter_Jobless(parent);
+        LifeEventService().MakeCharacter_Jobless(parent);
     }
     return report;
 }

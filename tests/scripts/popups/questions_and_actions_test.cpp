@@ -344,10 +344,11 @@ TEST_F(AnswerActions, AnAccidentIsMournedAsOneAndOnlyForThoseClose)
 
 TEST_F(AnswerActions, TheYearsDeathsAreMournedLikeAnAccidentButHarder)
 {
+    LifeEventService lifeEvents;
     const auto friendOfOld = Named(RelationAged(80, RelationshipType::Friend));
-    LifeEventService::MakeCharacterDead(friendOfOld, "Old Age");
+    lifeEvents.MakeCharacterDead(friendOfOld, "Old Age");
     const auto pet = New<PetCharacter>(true, "Rex", "Beagle", "", "", GenderType::Male, 21, PetType::Dog);
-    LifeEventService::CheckIfPetsNeedToDie(pet);
+    lifeEvents.CheckIfPetsNeedToDie(pet);
 
     ASSERT_EQ(Queue().size(), 2u);
     const auto mourned = Queue().front().As<MainPopup>();
@@ -370,7 +371,7 @@ TEST_F(AnswerActions, AFuneralsLineComesBeforeTheInheritanceItBrings)
     const auto mother = Named(RelationAged(60, RelationshipType::Mother, GenderType::Female), "Iris");
     mother->CharacterFinancesData()->SetBankBalance(9000);
     mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
-    LifeEventService::MakeCharacterDead(mother, "Old Age");
+    LifeEventService().MakeCharacterDead(mother, "Old Age");
     ASSERT_TRUE(PopupQuestionService().ShowPopupFromQueue());
     ASSERT_TRUE(Press("Answer0"));
 

@@ -99,7 +99,7 @@ TEST(Housing, TheCityRunsOutOfFlats)
     const auto sister = RelationAged(30, RelationshipType::Sister);
     const int home = sister->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
     std::vector<std::string> log;
-    LifeEventService::MakeCharacterMoveOutFromHouse(sister, log);
+    LifeEventService().MakeCharacterMoveOutFromHouse(sister, log);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(sister->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), home);
     EXPECT_FALSE(sister->CharacterParentsData()->IsMovedOutFromParentsHouse());

@@ -167,7 +167,7 @@ TEST(Family, OnlyTwoLivingAdultsHaveABaby)
         partner->CharacterStatsData()->SetFertility(100);
         partner->CharacterPersonalData()->SetIsAlive(isPartnerAlive);
         for (int tries = 0; tries < 500; ++tries)
-            if (LifeEventService::CheckIfCharacter_MyChildCanHaveChildBorn(child))
+            if (LifeEventService().CheckIfCharacter_MyChildCanHaveChildBorn(child))
                 return true;
         return false;
     };
@@ -189,7 +189,7 @@ TEST(Family, ATieIsAskedInBothItsDrawsWhateverTheFirstSays)
             engine::Random replay(seed);
             const int roll = replay.Next(0, 100), oneInFive = replay.Next(5), after = replay.Next();
             SharedRandom() = engine::Random(seed);
-            LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(friendOfMine);
+            LifeEventService().CheckIfNeedToEndRelationshipWithCharacter(friendOfMine);
             const bool ends = bond < roll && oneInFive == 1;
             // A tie that ends draws its popup's words as well.
             if (!ends) {
@@ -249,7 +249,7 @@ TEST(Family, AnAbsurdEndIsDrawnFromTheWholeTableWhateverTheFamilyDiedOf)
         for (int death = 0; death < 40; ++death) {
             const Person cousin = RelationAged(40, Cousin);
             engine::Random replay = SharedRandom();
-            LifeEventService::MakeCharacterDead(cousin, cause);
+            LifeEventService().MakeCharacterDead(cousin, cause);
             const std::string reason = cousin->CharacterPersonalData()->DeathReason();
             EXPECT_EQ(reason, replay.Pick(*table));
             ends.insert(reason);
@@ -263,16 +263,17 @@ TEST(Family, AnAbsurdEndIsDrawnFromTheWholeTableWhateverTheFamilyDiedOf)
 // none of the four reasons takes nobody.
 TEST(Family, ADeathIsAskedForByTheTextOfItsReason)
 {
+    LifeEventService lifeEvents;
     GivenLife(30)->RelationshipsList().clear();
     const Person aunt = RelationAged(60, RelationshipType::Aunt);
-    LifeEventService::MakeCharacterDead(aunt, "Health Issues");
+    lifeEvents.MakeCharacterDead(aunt, "Health Issues");
     const std::string reason = aunt->CharacterPersonalData()->DeathReason();
     ASSERT_TRUE(reason.starts_with("Health issues (") && reason.ends_with(")")) << reason;
     EXPECT_THAT(TextsDataFile::Data::DeathReasonsHealth, testing::Contains(reason.substr(15, reason.size() - 16)));
     EXPECT_FALSE(aunt->IsAlive());
 
     const Person uncle = RelationAged(60, RelationshipType::Uncle);
-    LifeEventService::MakeCharacterDead(uncle, "Boredom");
+    lifeEvents.MakeCharacterDead(uncle, "Boredom");
     EXPECT_TRUE(uncle->IsAlive());
     QueuesDispatcher::ClearMainPopupQueue();
 }
@@ -286,7 +287,7 @@ TEST(Family, TheYearsRollsOfARelativeDrawWhatTheyShould)
     int deaths = 0;
     for (int year = 0; year < 90; ++year) {
         engine::Random replay = SharedRandom();
-        const bool dies = LifeEventService::CheckIfCharacter_IsTimeToDie(uncle).has_value();
+        const bool dies = LifeEventService().CheckIfCharacter_IsTimeToDie(uncle).has_value();
         EXPECT_EQ(dies, replay.Next(15) == 0);
         deaths += dies;
     }

@@ -197,7 +197,7 @@ const Shortcut Pregnancy = Happens("pregnancy", [](Words words) {
 });
 
 const Shortcut Funeral =
-    Happens("funeral", [](Words words) { LifeEventService::MakeCharacterDead(Known(words.Text(0)), "Health Issues"); });
+    Happens("funeral", [](Words words) { LifeEventService().MakeCharacterDead(Known(words.Text(0)), "Health Issues"); });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -47,7 +47,7 @@ TEST(LinesOfLife, TheNewsOfTheWorldDoesNotComeTwiceInALife)
     const auto& world = CountriesStorylineData::MainStoryEveryYearWorldHappenings();
     std::multiset<std::string> told;
     for (int year = 0; year < 60; ++year) {
-        const std::string happening = LifeEventService::AssignRandomYearlyEventHappeningPerAge();
+        const std::string happening = LifeEventService().AssignRandomYearlyEventHappeningPerAge();
         MainStoryDataService().AddTextToStoryline(happening, "", false);
         for (const std::string& line : engine::Split(happening, "\n"))
             if (std::ranges::find(world, line) != world.end())
@@ -91,7 +91,7 @@ TEST(LinesOfLife, TheYearsNewsDrawsItsFormFirst)
         engine::Random replay = SharedRandom();
         const int form = replay.Next(3);
         forms.insert(form);
-        const std::string happening = LifeEventService::AssignRandomYearlyEventHappeningPerAge();
+        const std::string happening = LifeEventService().AssignRandomYearlyEventHappeningPerAge();
         const auto lines = engine::Split(happening, "\n");
         if (form == 0) {
             ASSERT_EQ(lines.size(), 2u) << happening;
@@ -118,7 +118,7 @@ TEST(LinesOfLife, TheYearsLinesDrawAKeyEachBeforeTheNewsAndTheCount)
         for (int trial = 0; trial < 30; ++trial) {
             const std::vector<std::string> lines(year.begin(), year.begin() + size);
             engine::Random replay = SharedRandom();
-            const std::string told = LifeEventService::AssignRandomEventHappening(lines);
+            const std::string told = LifeEventService().AssignRandomEventHappening(lines);
 
             std::vector<std::pair<int, size_t>> keys;
             for (size_t line = 0; line < size; ++line)

@@ -33,17 +33,18 @@ TEST(Love, CheatingBetraysOnlyAPartnerWhoIsThere)
 // A relative's work: part-time unless called jobless; promoted only from full-time work, by merit or by years.
 TEST(RelativesWork, PartTimeWorkAndAPromotionFollowTheJob)
 {
+    LifeEventService lifeEvents;
     PlayerAged(40);
     const auto sister = RelationAged(30, RelationshipType::Sister);
     CurrentOccupationData& work = *sister->CharacterOccupationData();
     work.SetIsPartTimeJobActive(true);
     work.SetOccupationTitle("Barista");
-    EXPECT_TRUE(LifeEventService::CheckIfCharacter_HasPartTimeWork(sister));
+    EXPECT_TRUE(lifeEvents.CheckIfCharacter_HasPartTimeWork(sister));
     work.SetOccupationTitle("Jobless");
-    EXPECT_FALSE(LifeEventService::CheckIfCharacter_HasPartTimeWork(sister));
-    EXPECT_FALSE(LifeEventService::CheckIfCharacter_NeedsToBePromotedAtWork(sister));
-    EXPECT_FALSE(LifeEventService::CheckIfCharacter_IsTimeToGet_PartTimeWork(sister));
-    EXPECT_FALSE(LifeEventService::CheckIfCharacter_IsTimeToGet_FullTimeWork(sister));
+    EXPECT_FALSE(lifeEvents.CheckIfCharacter_HasPartTimeWork(sister));
+    EXPECT_FALSE(lifeEvents.CheckIfCharacter_NeedsToBePromotedAtWork(sister));
+    EXPECT_FALSE(lifeEvents.CheckIfCharacter_IsTimeToGet_PartTimeWork(sister));
+    EXPECT_FALSE(lifeEvents.CheckIfCharacter_IsTimeToGet_FullTimeWork(sister));
 
     work.SetIsPartTimeJobActive(false);
     work.SetIsFullTimeJobActive(true);
@@ -51,11 +52,11 @@ TEST(RelativesWork, PartTimeWorkAndAPromotionFollowTheJob)
     work.SetPerformanceTotalValue(100);
     work.SetYearsActive(4);
     for (int year = 0; year < 20; ++year)
-        EXPECT_TRUE(LifeEventService::CheckIfCharacter_NeedsToBePromotedAtWork(sister));
+        EXPECT_TRUE(lifeEvents.CheckIfCharacter_NeedsToBePromotedAtWork(sister));
     work.SetPerformanceTotalValue(0);
     work.SetYearsActive(3);
     for (int year = 0; year < 20; ++year)
-        EXPECT_FALSE(LifeEventService::CheckIfCharacter_NeedsToBePromotedAtWork(sister));
+        EXPECT_FALSE(lifeEvents.CheckIfCharacter_NeedsToBePromotedAtWork(sister));
 }
 
 TEST(Love, DatingAndBreakingUpChangeBothPeople)
