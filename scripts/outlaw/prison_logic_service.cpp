@@ -82,7 +82,7 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
         InteractionBusinessService().SellBusinessBecauseWentToPrison();
     BecomeConvict(*character->CharacterOccupationData());
     CharacterPreconditionService().AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
-                                                             false);
+                                                              false);
     // The uniform is put on whether or not the main screen is loaded, an obvious fault mended: a verdict given in the
     // town, where there is no main screen, would leave the prisoner's portrait in everyday clothes for the whole term.
     if (character == CharacterService::GET_MainCharacterData())

@@ -56,7 +56,7 @@ void DropOutOfCollege(const MainPopup&)
     occupation.SetIsEducationActive(false);
     occupation.SetIsDroppedOutCollege(true);
     CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_beInCollege,
-                                                                false);
+                                                                 false);
 
     if (occupation.PartTimeJobs().empty())
         occupations.MakeCharacterOccupation_Jobless(Player(), false);

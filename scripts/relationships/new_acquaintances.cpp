@@ -158,7 +158,8 @@ Person Manager()
 {
     const Person person =
         Staff(Kind::Manager, Section::Management, SeniorAge, AnyOf(EmployeeTitlesData::ManagementTitles));
-    CharacterPreconditionService().AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_PlayersBoss, false);
+    CharacterPreconditionService().AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_PlayersBoss,
+                                                              false);
     return person;
 }
 

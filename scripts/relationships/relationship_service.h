@@ -26,17 +26,16 @@ public:
     // New parts for a person. A kind without a heading of its own, such as Manager, leaves the record blank.
     Ref<CharacterRelationshipsData> AssignRelationshipDataToCharacter(RelationshipType kind);
     // Whom the person is married to is told but not kept.
-    Ref<CharacterLoveData> AssignInitialLoveDataToCharacter(MaritalStatusType status,
-                                                                   std::string_view marriedTo = {});
+    Ref<CharacterLoveData> AssignInitialLoveDataToCharacter(MaritalStatusType status, std::string_view marriedTo = {});
 
     // Someone who is in nobody's list yet.
     Ref<TovrennaCharacter> GetCharacterFromAgeAndRelationship(int age, GenderType gender, RelationshipType kind,
-                                                                     CountryCodeType country, std::string_view city);
+                                                              CountryCodeType country, std::string_view city);
 
     // These two join the player's list. A sibling was born when both parents were adults.
     void AddSiblingToMainCharacter(const Ref<MainCharacter>& player, GenderType gender, CountryCodeType country,
-                                          const std::string& countryName, const Ref<TovrennaCharacter>& father,
-                                          const Ref<TovrennaCharacter>& mother);
+                                   const std::string& countryName, const Ref<TovrennaCharacter>& father,
+                                   const Ref<TovrennaCharacter>& mother);
     void CreateParentFather();
     int MakeProperAgeForSibling(const Ref<TovrennaCharacter>& father, const Ref<TovrennaCharacter>& mother);
     Ref<TovrennaCharacter> GetMotherCharacterOfCharacter(const Ref<TovrennaCharacter>& character);
@@ -46,18 +45,16 @@ public:
     // A group numbers from the lower bound up to, but without, the upper.
     CharacterList CreateCharactersByType(RelationshipType kind, int minCharacterCount, int maxCharacterCount);
     CharacterList CreateCharactersByTypeCoworkers(int minCharacterCount, int maxCharacterCount,
-                                                         const std::string& jobTitleForJob,
-                                                         const std::string& workPlaceName);
+                                                  const std::string& jobTitleForJob, const std::string& workPlaceName);
     CharacterList CreateBusinessEmployeeCharacters(int minCharacterCount, int maxCharacterCount,
-                                                          BusinessEmployeeType employeeType);
+                                                   BusinessEmployeeType employeeType);
     CharacterList CreateCellmateOrPrisonGuardCharacters(int minCharacterCount, int maxCharacterCount,
-                                                               bool areCellmates);
+                                                        bool areCellmates);
     CharacterList CreateOutlawTargetCharacters(int minCharacterCount, int maxCharacterCount);
-    CharacterList CreateActorProductionTeamCharactersByType(RelationshipType kind,
-                                                                   ActorProductionPlatformType platform,
-                                                                   int minCharacterCount, int maxCharacterCount);
+    CharacterList CreateActorProductionTeamCharactersByType(RelationshipType kind, ActorProductionPlatformType platform,
+                                                            int minCharacterCount, int maxCharacterCount);
     CharacterList CreateMusicianMusicBandMemberCharactersByType(MusicGenreType genre, int minCharacterCount,
-                                                                       int maxCharacterCount);
+                                                                int maxCharacterCount);
 
     Ref<TovrennaCharacter> CreateBossAtWork();
     Ref<TovrennaCharacter> CreateActorDirector();
@@ -84,7 +81,7 @@ public:
     // A divorce from a spouse, a break-up with any other partner, and nothing for anyone else.
     void Character_LoveRelationshipOverWith(const Ref<TovrennaCharacter>& partner, bool isSaved);
     void ProcessLoveRelationshipOverWith(const Ref<TovrennaCharacter>& partner, RelationshipUpdateType ending,
-                                                bool isSaved);
+                                         bool isSaved);
 
     // Each of these saves the life.
     void Character_GetEngaged();

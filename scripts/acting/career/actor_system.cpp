@@ -214,8 +214,8 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
     occupations.AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionActor>(title, totalIncome, project->IconPath(), "", project->RoleName()),
         ProfessionType::Actor);
-    CharacterPreconditionService().AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveActorProfession,
-                                                             false);
+    CharacterPreconditionService().AddPreconditionOfCharacter(
+        player, PreconditionRequiredType::Cond_haveActorProfession, false);
     // With no main screen running there is nothing to hang the wait on, and the screen opens at once: an obvious
     // fault mended, as asking the absent screen would end the signing here, without its popup or its story line.
     if (auto* screen = engine::World::Find<MainScreenView>())

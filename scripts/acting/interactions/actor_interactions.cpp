@@ -609,7 +609,7 @@ void Publicize(const PublicityAction& action)
     } else {
         const GenderType gender = InteractionSteps::Draw(0, 1) == 0 ? GenderType::Female : GenderType::Male;
         stranger = RelationshipService().CreateSimpleStranger(gender, player->CharacterCountryData()->CountryCode(),
-                                                             InteractionSteps::Draw(21, 59));
+                                                              InteractionSteps::Draw(21, 59));
     }
     const double performanceChange = success ? performanceRise : -performanceFall;
     const double buzzChange = success ? buzzRise : -buzzFall;

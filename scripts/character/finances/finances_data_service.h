@@ -27,13 +27,10 @@ public:
     void ShowNoMoneyPopupMain(std::string text = "You don't have enough money to make this purchase.");
 
     // Running costs and assets never fall below zero. None of these touches the net worth.
-    void AddMonthlyOutflowToCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
-                                             bool isSaved);
-    void RemoveMonthlyOutflowFromCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
-                                                  bool isSaved);
+    void AddMonthlyOutflowToCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount, bool isSaved);
+    void RemoveMonthlyOutflowFromCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount, bool isSaved);
     void AddAssetWorthToCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
-    void RemoveAssetWorthFromCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,
-                                              bool isSaved);
+    void RemoveAssetWorthFromCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount, bool isSaved);
 
     // The player stops paying for a dependant.
     void RemoveCharacterRelatedExpensesFromMainCharacter(const Ref<TovrennaCharacter>& person);
@@ -53,8 +50,7 @@ public:
     int64_t ProcessYearlyTaxAndReturnFinalIncome(const Ref<TovrennaCharacter>& person, int64_t businessSalary);
 
     // Sets the person's tax rate for a new salary.
-    void CalculateTaxPerIncome(WorkType workType, const Ref<TovrennaCharacter>& person,
-                                      engine::Decimal yearlySalary);
+    void CalculateTaxPerIncome(WorkType workType, const Ref<TovrennaCharacter>& person, engine::Decimal yearlySalary);
 
     Ref<CharacterFinances> GenerateRandomFinancesPerAge(int age);
 

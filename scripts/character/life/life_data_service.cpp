@@ -109,7 +109,7 @@ Ref<CharacterStatsData> StatsOfNewborn(const TovrennaCharacter& father, const To
     if (std::exchange(Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED, false) && Globals().CUSTOM_CHARACTER_STATS_DATA)
         return Globals().CUSTOM_CHARACTER_STATS_DATA;
     return DNAGeneticsService().CreateNewCharacterCharacteristicsFromParentsDNAGenetics(father.CharacterStatsData(),
-                                                                                       mother.CharacterStatsData());
+                                                                                        mother.CharacterStatsData());
 }
 
 // The life that is left goes into the list as it stands now, in the same write that adds the new life: nothing between
@@ -266,12 +266,10 @@ Ref<CharacterParentsData> LifeDataService::GenerateCharacterParentsData(const Re
 {
     RelationshipService relationships;
     const auto father = CreateParent(GenderType::Male, 70, *chooseNation);
-    father->SetCharacterRelationshipsData(
-        relationships.AssignRelationshipDataToCharacter(RelationshipType::Father));
+    father->SetCharacterRelationshipsData(relationships.AssignRelationshipDataToCharacter(RelationshipType::Father));
     const auto mother = CreateParent(GenderType::Female, 50, *chooseNation);
     mother->CharacterPersonalData()->SetLastName(father->LastName());
-    mother->SetCharacterRelationshipsData(
-        relationships.AssignRelationshipDataToCharacter(RelationshipType::Mother));
+    mother->SetCharacterRelationshipsData(relationships.AssignRelationshipDataToCharacter(RelationshipType::Mother));
     father->SetCharacterLoveData(
         relationships.AssignInitialLoveDataToCharacter(MaritalStatusType::Married, mother->FirstName()));
     mother->SetCharacterLoveData(
@@ -332,7 +330,7 @@ void LifeDataService::CreateNewLifeFirstRelationships(const Ref<MainCharacter>& 
     const int brothers = SharedRandom().Next(3);
     for (int sibling = 0; sibling < sisters + brothers; ++sibling)
         RelationshipService().AddSiblingToMainCharacter(user, sibling < sisters ? GenderType::Female : GenderType::Male,
-                                                       countryCodeType, countryName, father, mother);
+                                                        countryCodeType, countryName, father, mother);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

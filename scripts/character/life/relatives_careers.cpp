@@ -73,17 +73,17 @@ void Tell(Life::Log& log, const Person& person, std::string_view deed)
 
 // Returns how the graduate's line goes on: "graduated college." alone, or with " and got a job as" or " and got part
 // time work as" and the post.
-std::string LookForFirstJob(const Person& person, bool showsPromise)
+std::string LookForFirstJob(Life& life, const Person& person, bool showsPromise)
 {
     if (showsPromise) {
-        Life::MakeCharacter_GetFullTimeWork(person);
+        life.MakeCharacter_GetFullTimeWork(person);
         return " and got a job " + Post(person);
     }
     if (HighRoll(person->CharacterStatsData()->Responsibility())) {
-        Life::MakeCharacter_GetPartTimeWork(person);
+        life.MakeCharacter_GetPartTimeWork(person);
         return " and got part time work " + Post(person);
     }
-    Life::MakeCharacter_Jobless(person);
+    life.MakeCharacter_Jobless(person);
     return "";
 }
 
@@ -244,13 +244,13 @@ void LifeEventService::ProcessOccupationAfterHighSchool(const Person& person, Lo
         MakeCharacter_Move_FromHighSchoolToCollege(person);
         Tell(log, person, graduated + " and started college");
     } else {
-        Tell(log, person, graduated + LookForFirstJob(person, showsPromise));
+        Tell(log, person, graduated + LookForFirstJob(*this, person, showsPromise));
     }
 }
 
 void LifeEventService::ProcessOccupationAfterCollege(const Person& person, Log& log)
 {
-    Tell(log, person, "graduated college" + LookForFirstJob(person, ShowsPromise(person)));
+    Tell(log, person, "graduated college" + LookForFirstJob(*this, person, ShowsPromise(person)));
 }
 
 void LifeEventService::MakeCharacterPensioner(const Person& person, Log& log)

@@ -37,7 +37,10 @@ using Section = RelationshipSectionType;
 using enum PreconditionRequiredType;
 using enum RelationshipType;
 
-constexpr auto Amount = FinancesDataService::GetLocalisedFormatFor;
+std::string Amount(int64_t amount)
+{
+    return FinancesDataService().GetLocalisedFormatFor(amount);
+}
 
 // Everything but the country, which belongs to the life.
 void TakeParts(TovrennaCharacter& to, const TovrennaCharacter& from)
@@ -108,7 +111,7 @@ std::string HandDownMoney(CharacterFinances& parent, CharacterFinances& heir)
 void LeaveBusiness(const Person& owner)
 {
     owner->CharacterOccupationData()->SetIsBusinessActive(false);
-    Preconditions::RemovePreconditionOfCharacter(owner, Cond_haveBusiness, false);
+    Preconditions().RemovePreconditionOfCharacter(owner, Cond_haveBusiness, false);
 }
 
 std::string SellFor(const Person& heir, const BusinessData& business)
@@ -307,11 +310,12 @@ void MeetClass(CurrentOccupationData& school)
 
 void MeetColleagues(const Person& player)
 {
+    Preconditions preconditions;
     RelationshipService relationships;
     CurrentOccupationData& job = *player->CharacterOccupationData();
     job.SetOccupationType(OccupationType::FullTimeJob);
-    Preconditions::AddPreconditionOfCharacter(player, Cond_haveJob, false);
-    Preconditions::RemovePreconditionOfCharacter(player, Cond_notHaveJob, false);
+    preconditions.AddPreconditionOfCharacter(player, Cond_haveJob, false);
+    preconditions.RemovePreconditionOfCharacter(player, Cond_notHaveJob, false);
     job.SetClassmateOrCoworkerCharacters(
         relationships.CreateCharactersByTypeCoworkers(5, 10, job.OccupationTitle(), job.OccupationPlaceName()));
     job.SetFacultyOrManagementCharacters(relationships.CreateCharactersByType(Manager, 1, 5));
@@ -334,7 +338,7 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     // The old character stays where the life lives and keeps their own race; a fresh country record would give them
     // neither.
     parent->SetCharacterCountryData(NationalityDataService().GetCountryData(life->CharacterCountryData()->CountryCode(),
-                                                                           life->CharacterCountryData()->City()));
+                                                                            life->CharacterCountryData()->City()));
     parent->CharacterCountryData()->SetRace(life->CharacterCountryData()->Race());
     Repoint(*life, life, parent);
 

@@ -13,7 +13,7 @@ class PetDataService {
 public:
     // The first pet also gives its owner a pet part.
     void AddPetToCharacterData(const Ref<TovrennaCharacter>& character, const Ref<PetCharacter>& petCharacter,
-                                      bool isSaved);
+                               bool isSaved);
 
     // A new pet's name, which for a farm animal is a cat's, and its happiness, health, intellect and affection.
     std::string DrawName(bool isDog, bool isMale);

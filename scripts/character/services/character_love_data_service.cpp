@@ -38,7 +38,8 @@ void FallInLove(const Ref<TovrennaCharacter>& person, const Ref<TovrennaCharacte
     love.SetMaritalStatus(MaritalStatusType::InRelationship);
     love.SetPartnerCharacter(partner);
     person->CharacterRelationshipsData()->AddToRelationshipsList(partner);
-    CharacterPreconditionService().AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_havePartner, false);
+    CharacterPreconditionService().AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_havePartner,
+                                                              false);
 }
 
 void BecomeSingle(const Ref<TovrennaCharacter>& person)
@@ -48,7 +49,7 @@ void BecomeSingle(const Ref<TovrennaCharacter>& person)
     love.SetYearsTogether(0);
     love.SetMaritalStatus(MaritalStatusType::Single);
     CharacterPreconditionService().RemovePreconditionOfCharacter(person, PreconditionRequiredType::Cond_havePartner,
-                                                                false);
+                                                                 false);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ bool CharacterPreconditionService::CheckIfHasPrecondition(const Ref<TovrennaChar
 bool CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(
     const std::vector<PreconditionRequiredType>& required)
 {
-    return std::ranges::all_of(required, [](PreconditionRequiredType precondition) {
+    return std::ranges::all_of(required, [this](PreconditionRequiredType precondition) {
         return CheckIfHasPrecondition(CharacterService::GET_MainCharacterData(), precondition);
     });
 }

@@ -25,15 +25,13 @@ public:
 
     // The small drift of every year. A relation fades faster with someone who lives elsewhere.
     void RandomizeCharacterStatsLittleChange(const Ref<TovrennaCharacter>& character);
-    void
-    RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(const Ref<TovrennaCharacter>& character);
+    void RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(const Ref<TovrennaCharacter>& character);
     void RandomizePetCharacterStatsLittleChange(const Ref<PetCharacter>& pet);
     void RandomizeChangePetCharacterRelationshipStat(const Ref<PetCharacter>& pet);
 
     // A mean act tends to please the unkind and sadden the kind; true when it pleased. Only happiness is affected.
     bool ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(const Ref<TovrennaCharacter>& character,
-                                                                              CharacterStatsDataType stat,
-                                                                              double change);
+                                                                       CharacterStatsDataType stat, double change);
 
     bool CheckIfShouldGetJobEasily(const Ref<TovrennaCharacter>& character);
     int CheckHowHardShouldHitInFight(const Ref<TovrennaCharacter>& character);
@@ -41,8 +39,7 @@ public:
     // The icon of the stat that a bar's label names, or none for a value off the scale. A path of the caller's own
     // wins over it, and "clear" hides the image.
     std::string StatIconPath(double value, std::string_view label);
-    void SetAndShowStatIcon(engine::Widget image, double value, std::string_view label,
-                                   std::string_view iconPath = {});
+    void SetAndShowStatIcon(engine::Widget image, double value, std::string_view label, std::string_view iconPath = {});
 
 private:
     // An empty path or "clear" hides the image; any other shows that picture.

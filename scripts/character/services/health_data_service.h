@@ -20,7 +20,7 @@ public:
 
     // Both cost happiness and health, and save the life. An addiction that the age rules forbid does not take hold.
     void InfectWithIllness(const Ref<TovrennaCharacter>& character, CharacterIllnessType illnessType,
-                                  CharacterIllnessSubType subType);
+                           CharacterIllnessSubType subType);
     void DevelopAddiction(const Ref<TovrennaCharacter>& character, CharacterAddictionType addictionType);
 
     // What the player reads for an illness or an addiction: "Broken Arm", "HIV/AIDS", "Gambling".
@@ -38,12 +38,12 @@ public:
     // The player's baby with the other parent: the mother becomes pregnant, and the baby is queued or returned.
     // Unless both parents are adults nothing happens, here and for a grandchild, and the result is empty.
     void CreateNewBabyBorn(const Ref<TovrennaCharacter>& characterParent, CountryCodeType countryCodeTypeToUse,
-                                  const std::string& city);
+                           const std::string& city);
     Ref<TovrennaCharacter> CreateAndGetNewBabyBorn(const Ref<TovrennaCharacter>& characterParent);
 
     // A baby who joins the parents' lists and the father's house. Saves the life.
     Ref<TovrennaCharacter> CreateNewBabyBorn_Grandchild(Ref<TovrennaCharacter> characterFather,
-                                                               Ref<TovrennaCharacter> characterMother);
+                                                        Ref<TovrennaCharacter> characterMother);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

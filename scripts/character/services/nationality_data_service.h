@@ -37,8 +37,7 @@ public:
     std::string GetCompanyExtensionNamePerCountryCode(CountryCodeType countryCode);
 
     // Moves a person to a chosen place, or to where the player lives, which also saves. Their race stays.
-    void AddNationDataToCharacter(const Ref<TovrennaCharacter>& character,
-                                         const Ref<ChooseNation>& chooseNation);
+    void AddNationDataToCharacter(const Ref<TovrennaCharacter>& character, const Ref<ChooseNation>& chooseNation);
     void AssignCountryDataOfMainCharacter(const Ref<TovrennaCharacter>& characterToAssignTo);
 
     bool CheckIfCharacterIsInSameLocationAsMainCharacter(const Ref<TovrennaCharacter>& characterToCheck);

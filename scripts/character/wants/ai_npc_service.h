@@ -21,7 +21,7 @@ public:
 
     // Looks at the first open goal, gives it out, and marks it when the bank balance has passed it.
     bool CheckIfAchievedGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<WantsData>& wantsData,
-                                         Ref<Goal>& outWantGoalMoney);
+                                  Ref<Goal>& outWantGoalMoney);
 
     // No car is ever enough.
     bool CheckIfAchievedGoalCar(const Ref<TovrennaCharacter>&, const Ref<WantsData>&) { return false; }

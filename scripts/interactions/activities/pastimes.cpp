@@ -185,7 +185,7 @@ const Pastime FastFood{
     .bar = Health,
     .tale = {"$_You_I had {} at the fast food.", &Texts::InteractionFastFood::FastFoodFeatureTitles,
              &Texts::InteractionFastFood::FastFoodFeatureTexts},
-    .effect = InteractionGymService::IncreaseFat,
+    .effect = [] { InteractionGymService().IncreaseFat(); },
 };
 
 const Pastime Theater{
@@ -327,7 +327,7 @@ const Pastime ExerciseRun{
     .bar = Health,
     .tale = {"$_You_I did a {} exercise.", &Texts::InteractionExerciseRun::ExerciseRunTitles,
              &Texts::InteractionExerciseRun::ExerciseRunTexts},
-    .effect = InteractionGymService::ReduceFatAndIncreaseMusclesLittle,
+    .effect = [] { InteractionGymService().ReduceFatAndIncreaseMusclesLittle(); },
 };
 
 const Pastime Meditate{

@@ -263,7 +263,7 @@ class InteractionAskToMarry : public BaseInteractionWithCharacter, public Intera
         Affect(person, {15, 24}, {15, 24});
         ChangeStats(Player(), {{Happiness, 15, 24}});
         CharacterPreconditionService().AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_havePartner,
-                                                                 false);
+                                                                  false);
         Write(About(person, "I got married to {name}."), Entry.IconImg);
         QueueOutcome("Got Married!", About(person, "Congratulations!\n You are now married to {name}."), Entry.IconImg);
         ShowAndLeave();

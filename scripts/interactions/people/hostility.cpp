@@ -35,7 +35,7 @@ void Offend(const CatalogueEntry& entry, const Person& person, const std::functi
 {
     const auto stir = [](const Person& whom, int amount) {
         CharacterStatsDataService().ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(whom, Happiness,
-                                                                                                 amount);
+                                                                                                  amount);
     };
     const int estrangement = Steps::Draw(10, 14);
     const int theirMood = Steps::Draw(5, 9);

@@ -22,7 +22,7 @@ void Separate(const Person& partner, MaritalStatusType status, Kind man, Kind wo
     partner->CharacterLoveData()->SetMaritalStatus(status);
     Kin::Relate(partner, partner->IsMale() ? man : woman, Section::Exes);
     CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_havePartner,
-                                                                false);
+                                                                 false);
 }
 
 class InteractionBreakUp : public BaseInteractionWithCharacter, public InteractionGestures {

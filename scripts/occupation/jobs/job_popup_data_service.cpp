@@ -67,7 +67,7 @@ void JobPopupDataService::LoadPopupData_JobInterview()
     const int age = SharedRandom().Next(25, 66);
     const CharacterCountryData& place = *Player()->CharacterCountryData();
     _characterInUse = RelationshipService().GetCharacterFromAgeAndRelationship(age, gender, RelationshipType::Other,
-                                                                              place.CountryCode(), place.City());
+                                                                               place.CountryCode(), place.City());
 
     auto& questions = CachedData().CACHED_QUESTIONS_JOB_INTERVIEW;
     if (questions.empty())

@@ -224,7 +224,7 @@ Person CreateNewborn(GenderType gender, RelationshipType relation, const Person&
 {
     const CharacterCountryData& place = *mother->CharacterCountryData();
     return RelationshipService().GetCharacterFromAgeAndRelationship(0, gender, relation, place.CountryCode(),
-                                                                   place.City());
+                                                                    place.City());
 }
 
 std::string NameAndOccupation(const Person& person)
@@ -342,7 +342,7 @@ void BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(const Person& ch
             CharacterService::SaveMainCharacterDataToFile();
         }
         CharacterPreconditionService().AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveSibling,
-                                                                 false);
+                                                                  false);
     });
 }
 

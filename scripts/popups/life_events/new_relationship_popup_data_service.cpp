@@ -136,7 +136,8 @@ void Befriend(const Person& candidate)
     RecordSuccess(InteractionType::LoveAndFriends_FindFriendsApp);
     Player()->CharacterRelationshipsData()->AddToRelationshipsList(candidate);
     CharacterService::SaveMainCharacterDataToFile();
-    CharacterPreconditionService().AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveFriend, true);
+    CharacterPreconditionService().AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveFriend,
+                                                              true);
     engine::Log("Added new FRIEND!");
 }
 

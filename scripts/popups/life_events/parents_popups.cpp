@@ -177,7 +177,7 @@ void RelationshipMoneyAllowance::ParentsFinancialCapability::ProcessFinancialTra
     FinancesDataService finances;
     if (!CheckAndGetParentsCharactersData())
         return;
-    const auto take = [](const Person& parent, int64_t amount) {
+    const auto take = [&finances](const Person& parent, int64_t amount) {
         if (!parent)
             return;
         finances.RemoveMoneyFromCharacter(parent, amount, false);

@@ -114,8 +114,9 @@ SchoolRomance::SchoolRomance() : _characterToUse(New<TovrennaCharacter>()) {}
 
 bool SchoolRomance::ChooseAdmirer()
 {
-    const Person admirer = AnyOf(engine::Where(Classmates(OtherGender(Player()->Gender())),
-                                               CharacterLoveDataService::CheckIfCharacterHasAffectionToPlayer));
+    const Person admirer = AnyOf(engine::Where(Classmates(OtherGender(Player()->Gender())), [](const Person& person) {
+        return CharacterLoveDataService().CheckIfCharacterHasAffectionToPlayer(person);
+    }));
     if (!admirer)
         return false;
     _characterToUse = admirer;

@@ -110,10 +110,11 @@ Dialog VehicleQuestion(std::string_view name, int64_t price)
 
 void Pay(const Ref<TransportAsset>& vehicle)
 {
+    Finances finances;
     vehicle->SetOriginalPurchasePrice(vehicle->Price());
-    Finances::AddMonthlyOutflowToCharacter(Steps::Player(), vehicle->MaintenanceCost(), false);
-    Finances::AddAssetWorthToCharacter(Steps::Player(), vehicle->Price(), false);
-    Finances::UpdateNetWorthOfCharacter(Steps::Player(), false);
+    finances.AddMonthlyOutflowToCharacter(Steps::Player(), vehicle->MaintenanceCost(), false);
+    finances.AddAssetWorthToCharacter(Steps::Player(), vehicle->Price(), false);
+    finances.UpdateNetWorthOfCharacter(Steps::Player(), false);
     vehicle->SetUID(engine::NewGuid());
 }
 
@@ -230,6 +231,7 @@ void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
 
 void ShopListView::PurchaseCar(int index, int64_t price)
 {
+    Finances finances;
     if (!Steps::Pay(price))
         return;
     const CellView& cell = _cellViews.at(index);
@@ -237,9 +239,9 @@ void ShopListView::PurchaseCar(int index, int64_t price)
         New<VehicleCar>(cell.title, cell.categoryItem, cell.value_01, cell.value_04, cell.value_05, cell.value_06,
                         cell.value_02, cell.value_03, cell.iconLeft, cell.iconRight, cell.value_07);
     car->SetOriginalPurchasePrice(price);
-    Finances::AddMonthlyOutflowToCharacter(Steps::Player(), cell.value_05, false);
-    Finances::AddAssetWorthToCharacter(Steps::Player(), price, false);
-    Finances::UpdateNetWorthOfCharacter(Steps::Player(), false);
+    finances.AddMonthlyOutflowToCharacter(Steps::Player(), cell.value_05, false);
+    finances.AddAssetWorthToCharacter(Steps::Player(), price, false);
+    finances.UpdateNetWorthOfCharacter(Steps::Player(), false);
     car->SetUID(engine::NewGuid());
     Steps::Holdings().AddToCarsDataList(car);
     PropertyData& garages = _characterPropertyData ? *_characterPropertyData : Steps::Holdings();
@@ -321,7 +323,7 @@ void ShopListView::PurchasePet(int index, int64_t price, GenderType gender, PetT
     pet->SetLocation(PlayerLocation());
     pets.DrawStats(*pet);
     pet->SetMonthlyExpense(cell.value_05);
-    Finances::AddMonthlyOutflowToCharacter(player, cell.value_05, false);
+    Finances().AddMonthlyOutflowToCharacter(player, cell.value_05, false);
     pets.AddPetToCharacterData(player, pet, false);
     Conclude({"Shopping", "Icons/QuestionIcons/1002-dog",
               "purchased " + Priced(PetName(cell, {gender, species}), cell.value_06) + ".",
@@ -402,6 +404,7 @@ void ShopListView::TakeProperty(int index, PropertyPurchaseType way, int64_t pri
 void ShopListView::ProcessPropertyTransaction(int index, PropertyPurchaseType propertyPurchaseType, int64_t priceValue,
                                               int64_t mortgageOrRentPerMonthValue)
 {
+    Finances finances;
     const CellView& cell = _cellViews.at(index);
     // The house number comes back from the text the card showed; one that does not read as a number is 0.
     const int number = static_cast<int>(engine::ParseInteger(cell.value_01).value_or(0));
@@ -439,9 +442,9 @@ void ShopListView::ProcessPropertyTransaction(int index, PropertyPurchaseType pr
     // would ever set it, so every owner would be; mended here.
     if (propertyPurchaseType != Way::Rent) {
         holdings.SetHasPurchasedAnyHouse(true);
-        Finances::AddMonthlyOutflowToCharacter(player, cell.value_05, false);
-        Finances::AddAssetWorthToCharacter(player, cell.value_06, false);
-        Finances::UpdateNetWorthOfCharacter(player, false);
+        finances.AddMonthlyOutflowToCharacter(player, cell.value_05, false);
+        finances.AddAssetWorthToCharacter(player, cell.value_06, false);
+        finances.UpdateNetWorthOfCharacter(player, false);
     }
 }
 

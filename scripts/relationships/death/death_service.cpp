@@ -45,7 +45,7 @@ bool Succumbs(const TovrennaCharacter& person, const Bounds& bounds, int fatal =
 void Lose(PreconditionRequiredType condition)
 {
     CharacterPreconditionService().RemovePreconditionOfCharacter(CharacterService::GET_MainCharacterData(), condition,
-                                                                false);
+                                                                 false);
 }
 
 void LoseParent(PreconditionRequiredType condition, Kin::KindTest isOtherParent)

@@ -275,7 +275,8 @@ void ChooseHiringCharacterPopupView::HireBtnClicked()
 void ChooseHiringCharacterPopupView::PayAndHire(int number)
 {
     const auto company = Company();
-    if (!company || !FinancesDataService().TakeMoneyFromPMC(company->Finances(), PersonnelOf(number)->Salary(), false)) {
+    if (!company ||
+        !FinancesDataService().TakeMoneyFromPMC(company->Finances(), PersonnelOf(number)->Salary(), false)) {
         TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
         ToggleClose();
         return;

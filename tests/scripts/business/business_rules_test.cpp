@@ -496,8 +496,7 @@ TEST(BusinessRules, CandidatesOfOneJobShareItsSkillsAndAKindWithoutAJobStaysBlan
 {
     RelationshipService relationships;
     GivenLife(30);
-    const auto engineers =
-        relationships.CreateBusinessEmployeeCharacters(3, 4, BusinessEmployeeType::SoftwareEngineer);
+    const auto engineers = relationships.CreateBusinessEmployeeCharacters(3, 4, BusinessEmployeeType::SoftwareEngineer);
     ASSERT_EQ(engineers.size(), 3u);
     for (const auto& person : engineers) {
         const auto& job = *person->BusinessEmployeeData();

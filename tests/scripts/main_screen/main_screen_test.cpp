@@ -201,8 +201,7 @@ TEST(MainScene, TheLifeAskedForIsHandedOverToTheNewLifeScene)
     EXPECT_FALSE(CreateNewLifeView::DoesStartRich());
 
     GivenLife(30);
-    const Ref<ChooseNation> birthplace =
-        nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::JP));
+    const Ref<ChooseNation> birthplace = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::JP));
     LifeDataService::ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, true);
     StepFrames(3);
     ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
@@ -301,8 +300,7 @@ TEST(MainScene, TheCustomLifeButtonAnswersWhileALifeIsBeingMade)
     NationalityDataService nationalities;
     Restart();
     GivenLife(30);
-    const Ref<ChooseNation> birthplace =
-        nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::JP));
+    const Ref<ChooseNation> birthplace = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::JP));
     LifeDataService::ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, false);
     StepFrames(3);
     ASSERT_EQ(World::SceneName(), "View_CreateNewLife");

@@ -416,13 +416,11 @@ TEST_F(AnswerActions, LeavingCollegeEndsTheStudiesWithOrWithoutAPartTimeJob)
             job->SetOccupationPartTimeTitle("Barista");
             occupation.PartTimeJobs().push_back(job);
         }
-        preconditions.AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_beInCollege,
-                                                                 false);
+        preconditions.AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_beInCollege, false);
         Act({Act_dropoutCollege});
         EXPECT_FALSE(occupation.IsEducationActive()) << hasJob;
         EXPECT_TRUE(occupation.IsDroppedOutCollege()) << hasJob;
-        EXPECT_FALSE(
-            preconditions.CheckIfHasPrecondition(player, PreconditionRequiredType::Cond_beInCollege))
+        EXPECT_FALSE(preconditions.CheckIfHasPrecondition(player, PreconditionRequiredType::Cond_beInCollege))
             << hasJob;
         if (hasJob) {
             EXPECT_EQ(occupation.OccupationTitle(), "Barista");

@@ -139,9 +139,8 @@ TEST(RelativesDraws, ABandMemberTakesHisNumberInAFreshOrderOfTheCareerKinds)
 // A classmate's and a soldier's ages are given, not drawn; a cellmate takes the player's gender after one is drawn.
 TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirst)
 {
-    RelationshipService relationships;
     GivenLife(16);
-    ExpectReplayed([] { return std::vector{SeenOf(relationships.CreatePersonnel(GenderType::Male, 33))}; },
+    ExpectReplayed([] { return std::vector{SeenOf(RelationshipService().CreatePersonnel(GenderType::Male, 33))}; },
                    [] {
                        Seen seen = SeenOf(LocalPerson(33, GenderType::Male));
                        seen.level = 0;
@@ -150,7 +149,7 @@ TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirs
     ExpectReplayed(
         [] {
             std::vector<Seen> seen;
-            for (const Person& person : relationships.CreateCharactersByType(RelationshipType::Classmate, 1, 2))
+            for (const Person& person : RelationshipService().CreateCharactersByType(RelationshipType::Classmate, 1, 2))
                 seen.push_back(SeenOf(person));
             return seen;
         },
@@ -167,7 +166,7 @@ TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirs
     ExpectReplayed(
         [] {
             std::vector<Seen> seen;
-            for (const Person& person : relationships.CreateCharactersByType(RelationshipType::Cellmate, 1, 2))
+            for (const Person& person : RelationshipService().CreateCharactersByType(RelationshipType::Cellmate, 1, 2))
                 seen.push_back(SeenOf(person));
             return seen;
         },
@@ -218,8 +217,7 @@ TEST(RelativesDraws, APartnersIntegrityIsWeighedForEveryJobAndTheParentsPietyOnl
     EXPECT_EQ(SharedRandom().Next(), twin.Next());
     EXPECT_EQ(wife->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 80);
 
-    relationships.CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob,
-                                                                    "Exotic DANCER");
+    relationships.CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob, "Exotic DANCER");
     twin.Next(100);
     twin.Next(100);
     EXPECT_EQ(SharedRandom().Next(), twin.Next());

@@ -44,7 +44,7 @@ Person Add(Words words, RelationshipType relation, GenderType gender, int usualA
     const int age = words.Count() > 1 ? static_cast<int>(words.Number(1)) : usualAge;
     const auto place = Player()->CharacterCountryData();
     const Person person = RelationshipService().GetCharacterFromAgeAndRelationship(age, gender, relation,
-                                                                                  place->CountryCode(), place->City());
+                                                                                   place->CountryCode(), place->City());
     person->CharacterPersonalData()->SetFirstName(words.Text(0));
     const bool isFamily =
         engine::IsOneOf(relation, {RelationshipType::Son, RelationshipType::Father, RelationshipType::Mother});
@@ -196,8 +196,8 @@ const Shortcut Pregnancy = Happens("pregnancy", [](Words words) {
         HealthPopupDataService().EnqueuePopupData_PregnantOtherCharacter(Known(words.Text(0)));
 });
 
-const Shortcut Funeral =
-    Happens("funeral", [](Words words) { LifeEventService().MakeCharacterDead(Known(words.Text(0)), "Health Issues"); });
+const Shortcut Funeral = Happens(
+    "funeral", [](Words words) { LifeEventService().MakeCharacterDead(Known(words.Text(0)), "Health Issues"); });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -410,8 +410,8 @@ void BankRobberyLogic::DressStaff() const
 {
     NationalityDataService nationalities;
     const auto life = CharacterService::GET_MainCharacterData();
-    const auto races = nationalities.GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
-                                                                           : CountryCodeType{});
+    const auto races =
+        nationalities.GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{});
     CharacterGeneratorTovrenna generator;
     for (const Handle<Object>& person :
          {bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter}) {

@@ -75,8 +75,8 @@ void FightClubManager::SetCharacterCrowdVisuals() const
 {
     NationalityDataService nationalities;
     const auto life = CharacterService::GET_MainCharacterData();
-    const auto races = nationalities.GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
-                                                                           : CountryCodeType{});
+    const auto races =
+        nationalities.GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{});
     for (const Handle<Object>& spectator : crowdCharacterMales) {
         auto* npc = spectator ? spectator->Get<NPCCharacter>() : nullptr;
         if (!npc || !npc->Customization)

@@ -138,8 +138,8 @@ void PrisonMissionEscape::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>
     } else {
         engine::Log("*** Path does not exist");
         const auto life = CharacterService::GET_MainCharacterData();
-        const auto races = nationalities.GetRacesPerCountryCode(
-            life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{});
+        const auto races = nationalities.GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
+                                                                     : CountryCodeType{});
         Look look = figure.Setup();
         CharacterGeneratorTovrenna().GenerateRandomCharacterBody(
             look, gender, nationalities.AssignRandomRaceTypeFromRacesTypes(races));

@@ -16,18 +16,19 @@ using Health = HealthDataService;
 // Cheating would betray a partner only while one is alive and still in the life.
 TEST(Love, CheatingBetraysOnlyAPartnerWhoIsThere)
 {
+    Love love;
     const auto player = PlayerAged(25);
     RelationAged(26, RelationshipType::Friend);
-    EXPECT_FALSE(Love::CheckIfCharacterCheatsOnPartner(player));
+    EXPECT_FALSE(love.CheckIfCharacterCheatsOnPartner(player));
     const auto partner = RelationAged(24, RelationshipType::Girlfriend);
-    EXPECT_TRUE(Love::CheckIfCharacterCheatsOnPartner(player));
+    EXPECT_TRUE(love.CheckIfCharacterCheatsOnPartner(player));
     partner->CharacterPersonalData()->SetIsHiddenCharacter(true);
     EXPECT_FALSE(CharacterService::IsCharacter_AliveAndActive(partner->CharacterPersonalData()));
-    EXPECT_FALSE(Love::CheckIfCharacterCheatsOnPartner(player));
+    EXPECT_FALSE(love.CheckIfCharacterCheatsOnPartner(player));
     partner->CharacterPersonalData()->SetIsHiddenCharacter(false);
     EXPECT_TRUE(CharacterService::IsCharacter_AliveAndActive(partner->CharacterPersonalData()));
     partner->CharacterPersonalData()->SetIsAlive(false);
-    EXPECT_FALSE(Love::CheckIfCharacterCheatsOnPartner(player));
+    EXPECT_FALSE(love.CheckIfCharacterCheatsOnPartner(player));
 }
 
 // A relative's work: part-time unless called jobless; promoted only from full-time work, by merit or by years.
@@ -61,15 +62,16 @@ TEST(RelativesWork, PartTimeWorkAndAPromotionFollowTheJob)
 
 TEST(Love, DatingAndBreakingUpChangeBothPeople)
 {
+    Love love;
     const auto player = PlayerAged(25);
     const auto colleague = RelationAged(24, RelationshipType::Coworker);
-    ASSERT_TRUE(Love::Character_StartDating(player, colleague, false));
+    ASSERT_TRUE(love.Character_StartDating(player, colleague, false));
     EXPECT_EQ(colleague->RelationType(), RelationshipType::Girlfriend);
     EXPECT_EQ(colleague->CharacterRelationshipsData()->PreviousRelationType(), RelationshipType::Coworker);
     EXPECT_TRUE(colleague->CharacterLoveData()->PartnerCharacter() == player);
     EXPECT_EQ(player->RelationshipsList().size(), 1u);
 
-    Love::MakeCharacter_BreakUp(player, player->CharacterLoveData()->PartnerCharacter(), false);
+    love.MakeCharacter_BreakUp(player, player->CharacterLoveData()->PartnerCharacter(), false);
     for (const Ref<TovrennaCharacter>& person : CharacterList{player, colleague}) {
         EXPECT_FALSE(person->CharacterLoveData()->PartnerCharacter());
         EXPECT_EQ(person->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Single);
@@ -81,7 +83,7 @@ TEST(Love, AnAdultNeverDatesAMinor)
 {
     const auto player = PlayerAged(18);
     const auto classmate = RelationAged(17, RelationshipType::Classmate);
-    EXPECT_FALSE(Love::Character_StartDating(player, classmate, false));
+    EXPECT_FALSE(Love().Character_StartDating(player, classmate, false));
     EXPECT_EQ(classmate->RelationType(), RelationshipType::Classmate);
     EXPECT_FALSE(player->CharacterLoveData()->PartnerCharacter());
 }
@@ -91,6 +93,7 @@ TEST(Love, AnAdultNeverDatesAMinor)
 // the dead.
 TEST(Love, OnlyTheFirstPartnerListedLearnsOfANewLove)
 {
+    Love love;
     auto& queue = QueuesDispatcher::GetMainPopupQueue();
     const auto breakUps = [&] { return queue.size(); };
     {
@@ -98,7 +101,7 @@ TEST(Love, OnlyTheFirstPartnerListedLearnsOfANewLove)
         RelationAged(40, RelationshipType::Wife);
         const auto newLove = RelationAged(38, RelationshipType::Girlfriend);
         queue.clear();
-        Love::ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
+        love.ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
         EXPECT_EQ(breakUps(), 1u);
         queue.clear();
     }
@@ -107,19 +110,19 @@ TEST(Love, OnlyTheFirstPartnerListedLearnsOfANewLove)
         const auto newLove = RelationAged(38, RelationshipType::Girlfriend);
         RelationAged(40, RelationshipType::Wife);
         queue.clear();
-        Love::ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
+        love.ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
         EXPECT_EQ(breakUps(), 0u);
     }
     {
         const auto player = PlayerAged(40);
         RelationAged(45, RelationshipType::Husband)->CharacterPersonalData()->SetIsAlive(false);
         const auto girlfriend = RelationAged(38, RelationshipType::Girlfriend);
-        EXPECT_FALSE(Love::CheckIfCharacterCheatsOnPartner(player));
+        EXPECT_FALSE(love.CheckIfCharacterCheatsOnPartner(player));
         const auto newLove = RelationAged(36, RelationshipType::Boyfriend);
         queue.clear();
-        Love::ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
+        love.ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
         EXPECT_EQ(breakUps(), 0u);
-        EXPECT_TRUE(Love::FindPartner(player) == girlfriend);
+        EXPECT_TRUE(love.FindPartner(player) == girlfriend);
     }
 }
 
@@ -130,7 +133,7 @@ TEST(Love, APartnersWishNeedsTwoAdults)
         RelationAged(partnerAge, RelationshipType::Girlfriend);
         bool hasWished = false;
         for (int i = 0; i < 500; ++i) {
-            const auto [wants, partner] = Love::CheckIfPartnerWantsToHaveSexWithYou();
+            const auto [wants, partner] = Love().CheckIfPartnerWantsToHaveSexWithYou();
             // A "yes" names the partner, and a "no" names nobody.
             EXPECT_EQ(wants, partner != nullptr);
             hasWished |= wants;
@@ -141,6 +144,7 @@ TEST(Love, APartnersWishNeedsTwoAdults)
 
 TEST(Health, ATwoYearIllnessTakesItsTollOnceAndEnds)
 {
+    Health health;
     const auto player = PlayerAged(30);
     player->CharacterStatsData()->SetHealth(100);
     player->CharacterMedicalData()->AddToIllnessesList(
@@ -149,8 +153,8 @@ TEST(Health, ATwoYearIllnessTakesItsTollOnceAndEnds)
     std::vector<bool> reports;
     Health::DiseaseStatusChanged.Subscribe(listener, [&](bool isIll) { reports.push_back(isIll); });
 
-    Health::CheckActiveIllnessesAndAddictionsEffects();
-    Health::CheckActiveIllnessesAndAddictionsEffects();
+    health.CheckActiveIllnessesAndAddictionsEffects();
+    health.CheckActiveIllnessesAndAddictionsEffects();
 
     EXPECT_EQ(reports, (std::vector{true, false}));
     EXPECT_THAT(player->CharacterStatsData()->Health(), testing::AllOf(testing::Ge(66), testing::Le(75)));
@@ -159,10 +163,11 @@ TEST(Health, ATwoYearIllnessTakesItsTollOnceAndEnds)
 
 TEST(Health, MendingInjuriesLeavesIllnesses)
 {
+    Health health;
     const auto player = PlayerAged(30);
-    Health::InfectWithIllness(player, CharacterIllnessType::BrokenArm, CharacterIllnessSubType::Injury);
-    Health::InfectWithIllness(player, CharacterIllnessType::CommonCold, CharacterIllnessSubType::Illness);
-    Health::CureAllInjuries();
+    health.InfectWithIllness(player, CharacterIllnessType::BrokenArm, CharacterIllnessSubType::Injury);
+    health.InfectWithIllness(player, CharacterIllnessType::CommonCold, CharacterIllnessSubType::Illness);
+    health.CureAllInjuries();
     const auto& illnesses = player->CharacterMedicalData()->IllnessesList();
     ASSERT_EQ(illnesses.size(), 1u);
     EXPECT_EQ(illnesses[0]->Type(), CharacterIllnessType::CommonCold);
@@ -172,20 +177,21 @@ TEST(Health, OneAddictionIsForAdultsOnly)
 {
     for (int age : {17, 18}) {
         const auto player = PlayerAged(age);
-        Health::DevelopAddiction(player, CharacterAddictionType::Sex);
+        Health().DevelopAddiction(player, CharacterAddictionType::Sex);
         EXPECT_EQ(player->CharacterMedicalData()->AddictionsList().empty(), age < 18);
     }
 }
 
 TEST(Babies, AFathersBabyWaitsInHisQueueUnderHisName)
 {
+    Health health;
     const auto player = PlayerAged(30);
     const auto wife = RelationAged(28, RelationshipType::Wife);
-    Health::CreateNewBabyBorn(wife, CountryCodeType::FR, "Lyon");
+    health.CreateNewBabyBorn(wife, CountryCodeType::FR, "Lyon");
 
     EXPECT_TRUE(wife->CharacterPersonalData()->IsPregnant());
-    EXPECT_TRUE(Health::CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter());
-    EXPECT_FALSE(Health::CheckIfItsTimeToGiveBirthToMyBabyFromMe());
+    EXPECT_TRUE(health.CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter());
+    EXPECT_FALSE(health.CheckIfItsTimeToGiveBirthToMyBabyFromMe());
     const auto baby = player->CharacterLoveData()->PeekFromConceivedBabiesQueue();
     EXPECT_EQ(baby->LastName(), "Hale");
     EXPECT_EQ(baby->RelationType(), baby->IsMale() ? RelationshipType::Son : RelationshipType::Daughter);
@@ -194,12 +200,13 @@ TEST(Babies, AFathersBabyWaitsInHisQueueUnderHisName)
 
 TEST(Babies, NoneIsBornToAMinor)
 {
+    Health health;
     for (auto [age, otherAge] : {std::pair{17, 17}, {17, 18}, {18, 17}}) {
         const auto player = PlayerAged(age);
         const auto other = PersonAged(otherAge);
-        Health::CreateNewBabyBorn(other, CountryCodeType::US, "Boston");
-        EXPECT_FALSE(Health::CreateAndGetNewBabyBorn(other));
-        EXPECT_FALSE(Health::CreateNewBabyBorn_Grandchild(PersonAged(age, GenderType::Male), other));
+        health.CreateNewBabyBorn(other, CountryCodeType::US, "Boston");
+        EXPECT_FALSE(health.CreateAndGetNewBabyBorn(other));
+        EXPECT_FALSE(health.CreateNewBabyBorn_Grandchild(PersonAged(age, GenderType::Male), other));
         EXPECT_FALSE(other->CharacterPersonalData()->IsPregnant());
         EXPECT_FALSE(player->CharacterLoveData()->PeekFromConceivedBabiesQueue());
     }

@@ -29,8 +29,8 @@ TEST(StatRules, ALossLowersTheStat)
 {
     const auto person = PersonAged(20);
     const auto& stats = *person->CharacterStatsData();
-    Stats::UpdateStatsData(person, {50, 50, 50, 50});
-    Stats::UpdateStatsData(person, {.happiness = -20, .health = -80, .intellect = 70});
+    Stats().UpdateStatsData(person, {50, 50, 50, 50});
+    Stats().UpdateStatsData(person, {.happiness = -20, .health = -80, .intellect = 70});
     EXPECT_EQ(std::tuple(stats.Happiness(), stats.Health(), stats.Intellect(), stats.Looks()),
               std::tuple(30, 0, 100, 50));
 }
@@ -42,7 +42,7 @@ TEST(StatRules, HealthOnlyFallsAfterSixtyFive)
         std::set<double> seen;
         for (int i = 0; i < 200; ++i) {
             person->CharacterStatsData()->SetHealth(50);
-            Stats::RandomizeCharacterStatsLittleChange(person);
+            Stats().RandomizeCharacterStatsLittleChange(person);
             seen.insert(person->CharacterStatsData()->Health());
         }
         EXPECT_EQ(seen, expected);
@@ -59,7 +59,7 @@ TEST(StatRules, DistanceWearsARelationDown)
         double lowest = 100;
         for (int i = 0; i < 200; ++i) {
             relation.SetRelationshipWithMainCharacterStat(50);
-            Stats::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(cousin);
+            Stats().RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(cousin);
             lowest = std::min(lowest, relation.RelationshipWithMainCharacterStat());
         }
         EXPECT_EQ(lowest, expectedLowest);
@@ -78,19 +78,20 @@ TEST(StatRules, PunchesFollowAthleticismAndAge)
         fighter->CharacterStatsData()->SetAthleticism(athleticism);
         std::set<int> seen;
         for (int i = 0; i < 500; ++i)
-            seen.insert(Stats::CheckHowHardShouldHitInFight(fighter));
+            seen.insert(Stats().CheckHowHardShouldHitInFight(fighter));
         EXPECT_EQ(std::pair(*seen.begin(), *seen.rbegin()), std::pair(weakest, strongest)) << age << " " << athleticism;
     }
 }
 
 TEST(StatRules, IconsAndMoodsFollowTheValue)
 {
+    Stats stats;
     EmotionService emotions;
-    EXPECT_EQ(Stats::StatIconPath(39.9, "Her Health"), "Icons/StatsIcons/health2");
-    EXPECT_EQ(Stats::StatIconPath(90, "Health and Happiness"), "Icons/StatsIcons/happiness1");
-    EXPECT_EQ(Stats::StatIconPath(0, "Relationship"), "Icons/StatsIcons/happiness6");
-    EXPECT_EQ(Stats::StatIconPath(120, "Karma"), "Icons/Stats/icon_stat_karma");
-    EXPECT_EQ(Stats::StatIconPath(120, "Health"), "");
+    EXPECT_EQ(stats.StatIconPath(39.9, "Her Health"), "Icons/StatsIcons/health2");
+    EXPECT_EQ(stats.StatIconPath(90, "Health and Happiness"), "Icons/StatsIcons/happiness1");
+    EXPECT_EQ(stats.StatIconPath(0, "Relationship"), "Icons/StatsIcons/happiness6");
+    EXPECT_EQ(stats.StatIconPath(120, "Karma"), "Icons/Stats/icon_stat_karma");
+    EXPECT_EQ(stats.StatIconPath(120, "Health"), "");
 
     EXPECT_STREQ(emotions.OfOccupation(80).value().word, "Doing Great!");
     EXPECT_STREQ(emotions.OfAsset(79).value().word, "Ok");
@@ -146,33 +147,36 @@ TEST(NpcGoals, AGoalIsReachedOnlyAboveItAndTheRestSeekWorkOrMoney)
 
 TEST(Preconditions, ThePlayerMustHoldEveryOneRequired)
 {
+    Conditions conditions;
     const auto player = PlayerAged(30);
-    Conditions::AddPreconditionOfCharacter(player, Cond_haveJob, false);
-    Conditions::AddPreconditionOfCharacter(player, Cond_haveJob, false);
-    EXPECT_TRUE(Conditions::CheckMainCharacterPreconditionsRequired({Cond_haveJob, Cond_haveJob}));
-    EXPECT_FALSE(Conditions::CheckMainCharacterPreconditionsRequired({Cond_haveJob, Cond_havePartner}));
-    Conditions::RemovePreconditionOfCharacter(player, Cond_haveJob, false);
-    EXPECT_FALSE(Conditions::CheckIfHasPrecondition(player, Cond_haveJob));
+    conditions.AddPreconditionOfCharacter(player, Cond_haveJob, false);
+    conditions.AddPreconditionOfCharacter(player, Cond_haveJob, false);
+    EXPECT_TRUE(conditions.CheckMainCharacterPreconditionsRequired({Cond_haveJob, Cond_haveJob}));
+    EXPECT_FALSE(conditions.CheckMainCharacterPreconditionsRequired({Cond_haveJob, Cond_havePartner}));
+    conditions.RemovePreconditionOfCharacter(player, Cond_haveJob, false);
+    EXPECT_FALSE(conditions.CheckIfHasPrecondition(player, Cond_haveJob));
 }
 
 TEST(Preconditions, TheHappeningsTestLogsOnlyWhatAsksForSomething)
 {
-    Conditions::AddPreconditionOfCharacter(PlayerAged(30), Cond_haveJob, false);
+    Conditions conditions;
+    conditions.AddPreconditionOfCharacter(PlayerAged(30), Cond_haveJob, false);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    EXPECT_TRUE(Conditions::CheckMainCharacterPreconditionsRequired_Configured({}));
-    EXPECT_TRUE(Conditions::CheckMainCharacterPreconditionsRequired_Configured({Cond_haveJob}));
-    EXPECT_FALSE(Conditions::CheckMainCharacterPreconditionsRequired_Configured({Cond_havePartner}));
+    EXPECT_TRUE(conditions.CheckMainCharacterPreconditionsRequired_Configured({}));
+    EXPECT_TRUE(conditions.CheckMainCharacterPreconditionsRequired_Configured({Cond_haveJob}));
+    EXPECT_FALSE(conditions.CheckMainCharacterPreconditionsRequired_Configured({Cond_havePartner}));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(lines, (std::vector<std::string>{"pass preconditions SUCCESS", "pass preconditions FAIL"}));
 }
 
 TEST(Preconditions, AnHeirTakenOverLateStillBecomesAnAdult)
 {
+    Conditions conditions;
     for (int age : {18, 19, 45}) {
         const auto player = PlayerAged(age);
-        Conditions::AssignPreconditionPerAge();
-        EXPECT_EQ(Conditions::CheckIfHasPrecondition(player, Cond_beAdult), age >= 19) << age;
+        conditions.AssignPreconditionPerAge();
+        EXPECT_EQ(conditions.CheckIfHasPrecondition(player, Cond_beAdult), age >= 19) << age;
     }
 }
 

@@ -85,8 +85,8 @@ protected:
 
     static void OfferMove()
     {
-        const auto place =
-            NationalityDataService().ChoiceOf(NationalityDataService().GetCountryData(CountryCodeType::US, "Elsewhere"));
+        const auto place = NationalityDataService().ChoiceOf(
+            NationalityDataService().GetCountryData(CountryCodeType::US, "Elsewhere"));
         New<InteractionMoveToNewCity>()->ProcessMoveToNewCity(place);
         Wait();
     }
@@ -671,7 +671,8 @@ TEST_F(Activities, APupilMovesAsASchoolLeaverWhateverElseIsWaiting)
         Wait();
     EXPECT_EQ(life->CharacterCountryData()->City(), "Elsewhere");
     EXPECT_TRUE(life->CharacterOccupationData()->IsDroppedOutSchool());
-    EXPECT_FALSE(CharacterPreconditionService().CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_beInSchool));
+    EXPECT_FALSE(
+        CharacterPreconditionService().CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_beInSchool));
 }
 
 TEST_F(Activities, TheJourneyWaitsForTheLastFarewell)
