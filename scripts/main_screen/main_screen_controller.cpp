@@ -211,7 +211,7 @@ void MainScreenController::ReadAheadForTheYear()
 {
     engine::Canvas::DoWhenQuiet(AchievementsService::LoadGoals);
     engine::Canvas::DoWhenQuiet([] { PopupQuestionService().LoadNextAgeQuestions(); });
-    engine::Canvas::DoWhenQuiet([] { NationalityDataService::Nations(); });
+    engine::Canvas::DoWhenQuiet([] { NationalityDataService().Nations(); });
     engine::Canvas::DoWhenQuiet([] { JobsData::FullTimeJobsData(); });
     const Life life = CharacterService::GET_MainCharacterData();
     if (!life || !WorksAs(life, ProfessionType::Warlord))

@@ -50,13 +50,14 @@ void PassFamilyYear(const Person& person)
 
 void LiveOwnLife(const Person& person, Log& log)
 {
+    Life life;
     RelationshipService().CheckIfNeedToProgressOccupation(person, log);
-    if (Life::CheckIfCharacter_CanStartDating(person))
-        Life::ProcessLoveRelationshipOfCharacter(person, log);
-    Life::CheckIfNeedToEndRelationshipWithCharacter(person);
-    Life::CheckIfNeedToMakeBaby(person);
-    if (Life::CheckIfCharacter_CanRentHouseAndMoveOut(person))
-        Life::MakeCharacterMoveOutFromHouse(person, log);
+    if (life.CheckIfCharacter_CanStartDating(person))
+        life.ProcessLoveRelationshipOfCharacter(person, log);
+    life.CheckIfNeedToEndRelationshipWithCharacter(person);
+    life.CheckIfNeedToMakeBaby(person);
+    if (life.CheckIfCharacter_CanRentHouseAndMoveOut(person))
+        life.MakeCharacterMoveOutFromHouse(person, log);
 }
 
 // A descendant's whole household has its year. Of anyone else's only the partner grows older, so that a young couple
@@ -77,14 +78,15 @@ void PassYearOfHousehold(const Person& head)
 
 void PassYearOfRelatives(const MainCharacter& player, Log& log)
 {
+    Life life;
     // The list may grow on the way.
     for (size_t index = 0; index < player.RelationshipsList().size(); ++index) {
         const Person person = player.RelationshipsList()[index];
         if (!person->IsAliveAndActive())
             continue;
         PassFamilyYear(person);
-        if (const auto cause = Life::CheckIfCharacter_IsTimeToDie(person)) {
-            Life::MakeCharacterDead(person, *cause);
+        if (const auto cause = life.CheckIfCharacter_IsTimeToDie(person)) {
+            life.MakeCharacterDead(person, *cause);
             continue;
         }
         // The household has its year before the person's own events, not after them, for the age rule: a partner
@@ -140,7 +142,7 @@ void PassYearOfPets(const PetData& pets)
         pet->IncrementAge();
         stats.RandomizePetCharacterStatsLittleChange(pet);
         stats.RandomizeChangePetCharacterRelationshipStat(pet);
-        Life::CheckIfPetsNeedToDie(pet);
+        Life().CheckIfPetsNeedToDie(pet);
         if (IAPService::CheckIfUsingIAP(IAPType::LoveMagnet))
             pet->SetRelationshipWithMainCharacterStat(100);
     }
@@ -158,28 +160,29 @@ bool IsLeftInChildhood(const Person& person)
 // True for anyone who has not yet reached high school, whether or not they moved up this year.
 bool ProgressAtSchool(const Person& person, Log& log)
 {
+    Life life;
     // Such a child is taken as one kept from school, and goes on as the jobless do.
     if (IsLeftInChildhood(person)) {
         OccupationDataService().MakeCharacterOccupation_Jobless(person, false);
         return false;
     }
-    const auto start = [&](void (*enrol)(const Person&), std::string_view school) {
-        enrol(person);
+    const auto start = [&](void (Life::*enrol)(const Person&), std::string_view school) {
+        (life.*enrol)(person);
         log.push_back(fmt::format("My {} started {} school.", Kin::Mention(person), school));
     };
-    if (Life::CheckIfCharacter_IsChild(person)) {
-        if (!Life::CheckIfCharacter_IsTimeToMove_FromChildToPrimarySchool(person))
+    if (life.CheckIfCharacter_IsChild(person)) {
+        if (!life.CheckIfCharacter_IsTimeToMove_FromChildToPrimarySchool(person))
             return true;
         if (!Relations().IsCharacter_MyChild(person->RelationType()))
             start(Life::MakeCharacter_Move_FromChildToPrimarySchool, "primary");
         else
             EducationPopupDataService().EnqueuePopupData_SendChildToSchool(person);
-    } else if (Life::CheckIfCharacter_IsInPrimarySchool(person)) {
-        if (Life::CheckIfCharacter_IsTimeToMove_FromPrimaryToSecondarySchool(person))
-            start(Life::MakeCharacter_Move_FromPrimaryToSecondarySchool, "secondary");
-    } else if (Life::CheckIfCharacter_IsInSecondarySchool(person)) {
-        if (Life::CheckIfCharacter_IsTimeToMove_FromSecondaryToHighSchool(person))
-            start(Life::MakeCharacter_Move_FromSecondaryToHighSchool, "high");
+    } else if (life.CheckIfCharacter_IsInPrimarySchool(person)) {
+        if (life.CheckIfCharacter_IsTimeToMove_FromPrimaryToSecondarySchool(person))
+            start(&Life::MakeCharacter_Move_FromPrimaryToSecondarySchool, "secondary");
+    } else if (life.CheckIfCharacter_IsInSecondarySchool(person)) {
+        if (life.CheckIfCharacter_IsTimeToMove_FromSecondaryToHighSchool(person))
+            start(&Life::MakeCharacter_Move_FromSecondaryToHighSchool, "high");
     } else {
         return false;
     }
@@ -200,23 +203,24 @@ Log RelationshipService::ProcessCharactersRelationshipsYearChange(const Ref<Main
 
 void RelationshipService::CheckIfNeedToProgressOccupation(const Person& character, Log& log)
 {
+    Life life;
     if (ProgressAtSchool(character, log))
         return;
 
-    if (Life::CheckIfCharacter_IsTimeToGraduate_HighSchool(character)) {
-        Life::ProcessOccupationAfterHighSchool(character, log);
-    } else if (Life::CheckIfCharacter_IsTimeToGraduate_College(character)) {
-        Life::ProcessOccupationAfterCollege(character, log);
-    } else if (Life::CheckIfCharacter_IsInHighSchool(character) || Life::CheckIfCharacter_IsInCollege(character)) {
+    if (life.CheckIfCharacter_IsTimeToGraduate_HighSchool(character)) {
+        life.ProcessOccupationAfterHighSchool(character, log);
+    } else if (life.CheckIfCharacter_IsTimeToGraduate_College(character)) {
+        life.ProcessOccupationAfterCollege(character, log);
+    } else if (life.CheckIfCharacter_IsInHighSchool(character) || life.CheckIfCharacter_IsInCollege(character)) {
         // Only someone still at high school or college is taken out of it at 26. The player's own child is not sent
         // here from every other state as well: a grown son or daughter with a job would be made jobless again each
         // year from 26 and never retire, a plainly wrong result; they go on to the branches of work and retirement
         // below like anyone else.
         if (character->Age() >= 26)
-            Life::MakeCharacter_Jobless(character);
-    } else if (Life::CheckIfCharacter_IsTimeToRetire(character)) {
-        Life::MakeCharacterPensioner(character, log);
-    } else if (Life::CheckIfCharacter_NeedsToBeFiredFromWork(character)) {
+            life.MakeCharacter_Jobless(character);
+    } else if (life.CheckIfCharacter_IsTimeToRetire(character)) {
+        life.MakeCharacterPensioner(character, log);
+    } else if (life.CheckIfCharacter_NeedsToBeFiredFromWork(character)) {
         const CurrentOccupationData& job = *character->CharacterOccupationData();
         // A minor's story never names a post for adults only: the line then leaves out " as " and the post.
         const bool namesThePost = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age()) ||
@@ -227,9 +231,9 @@ void RelationshipService::CheckIfNeedToProgressOccupation(const Person& characte
         // A title or a firm that ends in an abbreviation ("Co.") already closes the sentence: a second full stop
         // would be a slip in the shown line.
         log.push_back(line.ends_with('.') ? line : line + '.');
-        Life::MakeCharacter_Jobless(character);
-    } else if (Life::CheckIfCharacter_IsJobless(character)) {
-        Life::ProcessOccupationWhenJobless(character, log);
+        life.MakeCharacter_Jobless(character);
+    } else if (life.CheckIfCharacter_IsJobless(character)) {
+        life.ProcessOccupationWhenJobless(character, log);
     }
 }
 
