@@ -29,11 +29,11 @@ void StartNewRandomLifeBtnClicked()
     NationalityDataService nationalities;
     if (!LivesInProgressController::HasRoomForAnotherLife())
         return;
-    const auto country = NationalityDataService().GenerateRandomCountryData(false);
+    const auto country = nationalities.GenerateRandomCountryData(false);
     const auto gender = ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
-    const std::string firstName = NationalityDataService().GenerateFirstName(gender, country->CountryCode());
-    const std::string lastName = NationalityDataService().GenerateLastName(country->CountryCode());
-    Globals().NATIONALITYDATA_TO_PASS = NationalityDataService().ChoiceOf(country);
+    const std::string firstName = nationalities.GenerateFirstName(gender, country->CountryCode());
+    const std::string lastName = nationalities.GenerateLastName(country->CountryCode());
+    Globals().NATIONALITYDATA_TO_PASS = nationalities.ChoiceOf(country);
     LifeDataService::ShowAndCreateNewLifeView(firstName, lastName, gender, Globals().NATIONALITYDATA_TO_PASS, true,
                                               false);
 }

@@ -140,9 +140,9 @@ void StartPrivateMilitaryCompanyPopupView::StartPMCBtnClicked()
     if (engine::TypedLength(motto) > LongestName)
         return Refuse("Choose Motto", "Choose your new PMC motto less than 35 characters long.");
     if (deposit > 0 && deposit > balance)
-        return finances.ShowNoMoneyPopupMain();
+        return FinancesDataService().ShowNoMoneyPopupMain();
     if (balance < MinimumDeposit)
-        return finances.ShowNoMoneyPopupMain(minimum + "\n");
+        return FinancesDataService().ShowNoMoneyPopupMain(minimum + "\n");
     if (deposit < MinimumDeposit)
         return Refuse("Deposit More Money", minimum);
     if (salary <= 0)
