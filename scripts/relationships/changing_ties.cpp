@@ -87,7 +87,7 @@ void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner,
     const bool isMan = partner->IsMale();
     const auto becomeEx = [&](RelationshipType kind, PreconditionRequiredType lost) {
         relation.SetRelationType(kind);
-        preconditions.RemovePreconditionOfCharacter(player, lost, false);
+        CharacterPreconditionService().RemovePreconditionOfCharacter(player, lost, false);
     };
     const auto leaveBoth = [&](MaritalStatusType status) {
         partner->CharacterLoveData()->SetMaritalStatus(status);
@@ -106,7 +106,7 @@ void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner,
     }
 
     relation.SetRelationshipSectionType(RelationshipSectionType::Exes);
-    preconditions.RemovePreconditionOfCharacter(player, Cond_havePartner, false);
+    CharacterPreconditionService().RemovePreconditionOfCharacter(player, Cond_havePartner, false);
     if (!player->CharacterPropertyData()->HasPurchasedAnyHouse())
         player->CharacterParentsData()->SetIsMovedOutFromParentsHouse(false);
     if (isSaved)

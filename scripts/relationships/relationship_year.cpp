@@ -174,7 +174,7 @@ bool ProgressAtSchool(const Person& person, Log& log)
         if (!life.CheckIfCharacter_IsTimeToMove_FromChildToPrimarySchool(person))
             return true;
         if (!Relations().IsCharacter_MyChild(person->RelationType()))
-            start(Life::MakeCharacter_Move_FromChildToPrimarySchool, "primary");
+            start(&Life::MakeCharacter_Move_FromChildToPrimarySchool, "primary");
         else
             EducationPopupDataService().EnqueuePopupData_SendChildToSchool(person);
     } else if (life.CheckIfCharacter_IsInPrimarySchool(person)) {

@@ -154,6 +154,7 @@ void HouseService::AssignNewHouseAsGift()
 
     const auto house = BuildGift(*entry);
     const auto player = CharacterService::GET_MainCharacterData();
+    FinancesDataService finances;
     finances.AddMonthlyOutflowToCharacter(player, house->MaintenanceCost(), false);
     finances.AddAssetWorthToCharacter(player, house->ValuePrice(), false);
     finances.UpdateNetWorthOfCharacter(player, false);

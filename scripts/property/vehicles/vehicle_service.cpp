@@ -107,6 +107,7 @@ void VehicleService::AssignNewVehicleAsGift()
 
     const auto car = BuildGift(*entry);
     const auto player = CharacterService::GET_MainCharacterData();
+    FinancesDataService finances;
     finances.AddMonthlyOutflowToCharacter(player, car->MaintenanceCost(), false);
     finances.AddAssetWorthToCharacter(player, car->Price(), false);
     finances.UpdateNetWorthOfCharacter(player, false);
