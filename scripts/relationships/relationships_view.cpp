@@ -164,7 +164,7 @@ void RelationshipsView::SetupEmotionIcon(double relationShip, Widget picture, bo
 {
     picture.SetVisible(shown);
     if (shown)
-        EmotionService::SetupEmotionWithCharacter(relationShip, picture);
+        EmotionService().SetupEmotionWithCharacter(relationShip, picture);
 }
 
 void RelationshipsView::Awake()
