@@ -52,8 +52,9 @@ void PlayerVehicle::Set(engine::Object* car)
     engine::RunWide<Driven>().car = car;
 }
 
-// The body is taken first: looked up after the police conversion, as the other references are, it would still be empty
-// when a car set up as a police car in advance converts, and that car would stay frozen where it stands.
+// The body is taken first, a mend of an obvious fault: looked up after the police conversion, as the other references
+// are, it would still be empty when a car set up as a police car in advance converts, and that car would stay frozen
+// where it stands.
 void VehicleCollisionHelper::Awake()
 {
     _carRigidbody = Owner().Get<engine::RigidBody>();
@@ -103,10 +104,11 @@ void VehicleCollisionHelper::SetupPoliceCar()
     if (PoliceSoundsManager* sounds = engine::World::Find<PoliceSoundsManager>())
         sounds->PlayPoliceChaseSound();
     AddPoliceCarToMinimap();
-    // The controller, the driving objects under "CarHolder" (the wheels left as they are), the gearbox, the engine's
-    // sound and a moving body come on through the one switch that readies any car to be driven here: our parked and
-    // cruising cars also rest their anti-roll bars and are drawn as one baked piece, and a car that chases needs its
-    // bars and its parts as much as one the player drives. The steps below keep the chase's own settings.
+    // The engine layer: the controller, the driving objects under "CarHolder" (the wheels left as they are), the
+    // gearbox, the engine's sound and a moving body come on through the one switch that readies any car to be driven
+    // here: our parked and cruising cars also rest their anti-roll bars and are drawn as one baked piece, and a car
+    // that chases needs its bars and its parts as much as one the player drives. The steps below keep the chase's own
+    // settings.
     SetCarDriven(Owner(), true, false);
     if (RVVehicleController* controller = Owner().Get<RVVehicleController>())
         controller->manualMode = true;
@@ -118,7 +120,8 @@ void VehicleCollisionHelper::SetupPoliceCar()
         audio->SetEnabled(true);
     if (_carRigidbody)
         _carRigidbody->SetKinematic(false);
-    // The root's first child holds these in a car made in the editor; the car builder hangs them on the root.
+    // The engine layer: the root's first child holds these in a car made in the editor; the car builder hangs them on
+    // the root.
     std::vector<engine::Object*> parts = Owner().Children();
     if (!parts.empty())
         for (engine::Object* child : parts.front()->Children())
@@ -134,7 +137,7 @@ void VehicleCollisionHelper::AddPoliceCarToMinimap()
     if (!map)
         return;
     map->ShowAllItems(false);
-    // Every mark of our minimap is drawn at one size, on the map and at its edge alike.
+    // The engine layer: every mark of our minimap is drawn at one size, on the map and at its edge alike.
     map->AddItem(Owner(), policeMinimapIcon, {1, 0.92156863f, 0.015686275f, 1}, "Police");
 }
 
@@ -150,7 +153,8 @@ void VehicleCollisionHelper::PoliceSirenSwitch(bool isOn)
 {
     if (policeSiren) {
         policeSiren->SetActive(isOn);
-        // A car standing or cruising is drawn as one baked piece without its lights: the siren needs it in parts.
+        // The engine layer: a car standing or cruising is drawn as one baked piece without its lights: the siren needs
+        // it in parts.
         if (isOn)
             ShowCarInDetail(Owner(), true);
     }
@@ -189,7 +193,8 @@ bool VehicleCollisionHelper::IsVehicleMoving() const
 {
     if (!_carRigidbody)
         return false;
-    // A car of the traffic is carried along its lane, a body without a velocity of its own: its pace is the lane's.
+    // The engine layer: a car of the traffic is carried along its lane, a body without a velocity of its own: its pace
+    // is the lane's.
     if (_carRigidbody->IsKinematic())
         if (const TrafficCar* traffic = Owner().Get<TrafficCar>())
             return traffic->Speed() >= 0.1f;
@@ -214,7 +219,7 @@ void VehicleCollisionHelper::AddDamageToCar()
 // anyone drives them, when the player's object is the walking figure or none, so a capture then would never be the
 // car and the player's own car would never take harm from a crash; the car driven at the moment of the crash is asked.
 // The town's roads and pavements lie on one slab tagged "Ground", whose name is neither "road" nor "square sidewalk":
-// without the tag, every bump of the wheels on it would cost the car health.
+// without the tag, every bump of the wheels on it would cost the car health (an obvious fault mended).
 void VehicleCollisionHelper::OnContact(const engine::Contact& contact)
 {
     if (!contact.other)
@@ -310,8 +315,8 @@ engine::Routine VehicleCollisionHelper::PoliceDoor()
     StartRoutine(Rotate(75, 1));
 }
 
-// The door swings about the car's up, in the car's own frame, so that a car driving off or turning while it swings
-// still closes it flush; quaternions are blended part by part, as a hinge this short allows.
+// A mend of an obvious fault: the door swings about the car's up, in the car's own frame, so that a car driving off or
+// turning while it swings still closes it flush; quaternions are blended part by part, as a hinge this short allows.
 engine::Routine VehicleCollisionHelper::Rotate(float degrees, float seconds)
 {
     engine::Object* door = carDoor.Get();
@@ -372,9 +377,9 @@ void VehicleFrontTrigger::PlayHornSound()
         SoundService::Instance().PlaySoundFromGameObjectAudioSourceOnce(*hornSound);
 }
 
-// The car's own horn; a trigger on no car takes the scene's. The scene's "HornSound" is the player's own horn among
-// the driven car's sounds, and every car here is built with a horn of its own, so a traffic car honks from where it
-// stands rather than through the player's.
+// The car's own horn, a mend of an obvious fault; a trigger on no car takes the scene's. The scene's "HornSound" is the
+// player's own horn among the driven car's sounds, and every car here is built with a horn of its own, so a traffic car
+// honks from where it stands rather than through the player's, which would sound from the player's car.
 void VehicleFrontTrigger::GetHornSoundIfNeeded()
 {
     if (hornSound)
@@ -393,8 +398,8 @@ bool VehicleFrontTrigger::IsPlayersCar() const
     return helper->isPersonThrownOut || !root->Get<TrafficCar>();
 }
 
-// The brake lights are a mesh of their own, so they brighten in place: our meshes have one material each, with no
-// slot among several to swap a lit look into.
+// The engine layer: the brake lights are a mesh of their own, so they brighten in place: our meshes have one material
+// each, with no slot among several to swap a lit look into.
 void VehicleFrontTrigger::TurnBrakeLightsOn(bool isON)
 {
     if (!carMesh)

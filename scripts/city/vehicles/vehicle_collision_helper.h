@@ -36,11 +36,14 @@ public:
     engine::Handle<engine::Object> carSittingPos;
     // The police car's mark on the minimap, a picture of the icon table.
     std::string policeMinimapIcon = "mdi:car";
+    // The engine layer: the health bar is built on the car when it is made, not set on it beforehand, so a car that is
+    // to have none says so here.
     bool hasHealthBar = true;
 
-    // The label that shows the speed while driving, the HUD's "CarSpeedText". Our HUD makes its driving controls,
-    // and the label with them, only when a drive begins, after the cars are made; so whoever starts the drive hands
-    // the label over then, where a car made after its HUD would have found it by name when created.
+    // The label that shows the speed while driving, the HUD's "CarSpeedText". A mend of an obvious fault: our HUD makes
+    // its driving controls, and the label with them, only when a drive begins, after the cars are made; so whoever
+    // starts the drive hands the label over then, where a car made after its HUD would have found it by name when
+    // created.
     engine::Widget _carSpeedText;
 
     void SetupPoliceCar();
@@ -58,9 +61,9 @@ public:
     void OpenCloseDoor(bool isEnteringCar);
     void OpenDoor();
 
-    // Health from 0 to 100; a car below 1 is a wreck that no one drives again. Our world bar (CharacterWorldUI) is only
-    // a fill that shows a value, with no health record of its own as a combat agent's bar has, so the car keeps its
-    // whole-number health here and hands each new value to the bar.
+    // Health from 0 to 100; a car below 1 is a wreck that no one drives again. The engine layer: our world bar
+    // (CharacterWorldUI) is only a fill that shows a value, with no health record of its own as a combat agent's bar
+    // has, so the car keeps its whole-number health here and hands each new value to the bar.
     int Health() const { return health; }
     bool IsWrecked() const { return health < 1; }
 
