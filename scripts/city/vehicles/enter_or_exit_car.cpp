@@ -271,9 +271,9 @@ engine::Widget EnterOrExitCar::InventoryBtn()
     return inventoryBtn;
 }
 
-// The town builds one walking figure for the player, whose body the figure builder makes from the main character's
-// look at run time, in place of a man's and a woman's figure set up in the scene; the gender still decides how the
-// figure gets out of a car. The figure is inactive while it sits in the car, where no search finds it.
+// The engine layer: the town builds one walking figure for the player, whose body the figure builder makes from the
+// main character's look at run time, in place of a man's and a woman's figure set up in the scene; the gender still
+// decides how the figure gets out of a car. The figure is inactive while it sits in the car, where no search finds it.
 PlayerCharacter* EnterOrExitCar::Player()
 {
     if (!player)
@@ -354,7 +354,8 @@ void EnterOrExitCar::ShowCarCamera()
 {
     if (!car)
         return;
-    // A chase camera already behind this car keeps its picture: framing it again would jerk it.
+    // A chase camera already behind this car keeps its picture, a mend of an obvious fault: framing it again would
+    // jerk it.
     const Object* camera = engine::World::FindByTag("FollowCamera");
     const RVThirdPersonCarmera* chase = camera ? camera->Get<RVThirdPersonCarmera>() : nullptr;
     if (chase && chase->IsEnabled() && chase->Target.Get() == car.Get())
@@ -389,9 +390,9 @@ void EnterOrExitCar::HideDrivingControls()
 }
 
 // On foot the town is seen from high above, north up; at the wheel the car camera follows behind and above the car,
-// swinging round with it. Our engine draws the town through one camera object, which plays both the walking and the
-// car camera of the original rig: a chase rig at the car camera's offset stands in for the second camera, and the
-// lens is widened while it films.
+// swinging round with it. The engine layer: our engine draws the town through one camera object, which plays both the
+// walking and the car camera of the original rig: a chase rig at the car camera's offset stands in for the second
+// camera, and the lens is widened while it films.
 void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 {
     if (Object* camera = engine::World::FindByTag("FollowCamera")) {
@@ -839,10 +840,10 @@ Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure, Handle<Object> f
     if (figure)
         if (CharacterAnimationManager* animation = figure->GetInChildren<CharacterAnimationManager>())
             animation->StartAnimationSeq(*figure, CharacterAnimationType::ExitCar);
-    // Our engine's clips move no figure of themselves, so the step from the seat out to the door, which the clip for
-    // getting out takes in the original engine, is walked here. The exit pose lets go of the figure 0.2 s in, which
-    // switches its agent on, as every pose does that leaves its object: a man's agent is held off against it, at the
-    // end of each frame, for as long as he gets out, as the rule for a man's way out has it.
+    // The engine layer: our engine's clips move no figure of themselves, so the step from the seat out to the door,
+    // which the clip for getting out takes in the original engine, is walked here. The exit pose lets go of the figure
+    // 0.2 s in, which switches its agent on, as every pose does that leaves its object: a man's agent is held off
+    // against it, at the end of each frame, for as long as he gets out, as the rule for a man's way out has it.
     bool isAtTheDoor = false;
     for (float waited = 0; waited < ExitSeconds && figure; waited += engine::Clock::DeltaTime()) {
         const VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;
