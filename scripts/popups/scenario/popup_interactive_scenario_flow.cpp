@@ -27,11 +27,11 @@ void PopupInteractiveScenarioFlow::LoadDataIntoPopup(MainPopup& popup)
     engine::Log("Step 2: " + std::to_string(stepProgress));
     if (!currentNode)
         return;
-    popup.SetMainText(currentNode->Description);
-    popup.SetSupportQuestion(currentNode->SupportingQuestion);
+    popup.SetMainText(currentNode->Description());
+    popup.SetSupportQuestion(currentNode->SupportingQuestion());
     // Buttons beyond the node's choices keep what the record held.
-    for (int index = 0; index < MainPopup::MaxAnswers && index < engine::Count(currentNode->Choices); ++index)
-        popup.SetButtonAnswer(index, currentNode->Choices[index]);
+    for (int index = 0; index < MainPopup::MaxAnswers && index < engine::Count(currentNode->Choices()); ++index)
+        popup.SetButtonAnswer(index, currentNode->Choices()[index]);
     WireButtons(popup);
     ++stepProgress;
 }
@@ -71,16 +71,16 @@ void PopupInteractiveScenarioFlow::ProgressScenario(int buttonNumber)
         return;
     const Node node = currentNode;
     const int index = buttonNumber - 1;
-    if (index >= 0 && index < engine::Count(node->Actions) && node->Actions[index])
-        node->Actions[index]();
+    if (index >= 0 && index < engine::Count(node->Actions()) && node->Actions()[index])
+        node->Actions()[index]();
     // The step is taken from the node in play once the action has run, which may have moved the scenario elsewhere:
     // stepping on from the pressed node would overwrite that jump with a successor of a step no longer in play, and
     // the reload would show a node the mission has left, an obvious fault mended.
     const Node now = currentNode;
-    if (!now || now->NextNodes.empty())
+    if (!now || now->NextNodes().empty())
         return;
-    if (index >= 0 && index < engine::Count(now->NextNodes))
-        currentNode = now->NextNodes[index];
+    if (index >= 0 && index < engine::Count(now->NextNodes()))
+        currentNode = now->NextNodes()[index];
 }
 
 void PopupInteractiveScenarioFlow::ProgressScenarioPassiveContract(int buttonNumber)

@@ -13,19 +13,29 @@ class PMCMissionOrContract;
 class PMCUnit;
 class TovrennaCharacter;
 
-// One step of an active mission: the button at place k runs action k and leads to successor k.
-struct WarlordScenarioNode {
+// One step of an active mission: the button at place k runs action k and leads to successor k. What the step says
+// and offers is read by all and set only as the step is made; its successors are added by the mission that builds it.
+class WarlordScenarioNode {
+public:
     WarlordScenarioNode(std::string description, std::string supportingQuestion, std::vector<std::string> choices,
                         std::vector<Action> actions)
-        : Description(std::move(description)), SupportingQuestion(std::move(supportingQuestion)),
-          Choices(std::move(choices)), Actions(std::move(actions))
+        : _description(std::move(description)), _supportingQuestion(std::move(supportingQuestion)),
+          _choices(std::move(choices)), _actions(std::move(actions))
     {}
 
-    std::string Description;
-    std::string SupportingQuestion;
-    std::vector<std::string> Choices;
-    std::vector<Action> Actions;
-    std::vector<std::shared_ptr<WarlordScenarioNode>> NextNodes;
+    const std::string& Description() const { return _description; }
+    const std::string& SupportingQuestion() const { return _supportingQuestion; }
+    const std::vector<std::string>& Choices() const { return _choices; }
+    const std::vector<Action>& Actions() const { return _actions; }
+    std::vector<std::shared_ptr<WarlordScenarioNode>>& NextNodes() { return _nextNodes; }
+    const std::vector<std::shared_ptr<WarlordScenarioNode>>& NextNodes() const { return _nextNodes; }
+
+private:
+    std::string _description;
+    std::string _supportingQuestion;
+    std::vector<std::string> _choices;
+    std::vector<Action> _actions;
+    std::vector<std::shared_ptr<WarlordScenarioNode>> _nextNodes;
 };
 
 // One decision pause of a passive contract; whatever is chosen, the chain goes on with the first successor.

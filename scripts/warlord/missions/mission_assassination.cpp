@@ -114,7 +114,7 @@ void ActiveMissionAssassination::CreateSimplifiedScenarioTree()
     rootNode = std::make_shared<WarlordScenarioNode>("Your sniper is in position and ready.", "What do you do?",
                                                      std::vector<std::string>{"Start"},
                                                      std::vector<Action>{[this] { ScenarioConsequence1_0_0(); }});
-    rootNode->NextNodes.push_back(std::make_shared<WarlordScenarioNode>(
+    rootNode->NextNodes().push_back(std::make_shared<WarlordScenarioNode>(
         "Touch to move the crosshair to aim at your target.", "Fire when you\u2019re ready",
         std::vector<std::string>{"Shoot"}, std::vector<Action>{[this] { ScenarioConsequence1_1_0(); }}));
 }

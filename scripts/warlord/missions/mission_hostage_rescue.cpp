@@ -116,8 +116,8 @@ void ActiveMissionHostageRescue::CreateSimplifiedScenarioTree()
                        [this] { ScenarioConsequence1_1_0(); });
     auto cage = step("You successfully crouched in undetected...", "What's next?", "Try Open Cage",
                      [this] { ScenarioConsequence1_1_1(); });
-    crouch->NextNodes.push_back(cage);
-    rootNode->NextNodes.push_back(crouch);
+    crouch->NextNodes().push_back(cage);
+    rootNode->NextNodes().push_back(crouch);
 }
 
 void ActiveMissionHostageRescue::WalkLeadTo(int point, int gait)

@@ -38,8 +38,8 @@ Node Step(const char* description, const char* question, const char* choice, Act
 // Three steps in a row, each leading to the next.
 Node Chain(Node first, Node second, Node third)
 {
-    second->NextNodes.push_back(std::move(third));
-    first->NextNodes.push_back(std::move(second));
+    second->NextNodes().push_back(std::move(third));
+    first->NextNodes().push_back(std::move(second));
     return first;
 }
 

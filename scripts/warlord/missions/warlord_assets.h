@@ -5,9 +5,10 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The templates of one piece of the company's equipment as missions show it: whole, as a wreck, and the blast that
-// makes the one the other. Each registers itself by resource path in the file that models it. Our engine has no
-// class of authored data assets to derive from: its packaged resources are code, so an asset record is a plain class
-// whose instances, built where the equipment is modelled, stand in the registry under their resource path.
+// makes the one the other. Each registers itself by resource path in the file that models it. The engine layer: ours
+// has no class of authored data assets to derive from, as its packaged resources are code, so an asset record is a
+// plain class whose instances, built where the equipment is modelled, stand in the registry under their resource path
+// and are loaded by it as an authored asset would be.
 class WarlordEquipmentSO {
 public:
     static constexpr std::string_view Folder = "ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_";

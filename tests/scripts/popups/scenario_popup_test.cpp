@@ -60,7 +60,7 @@ public:
             "A steel door blocks the hall.", "How do you get in?", Texts{"Pick the lock", "Blow it open"},
             std::vector<Action>{[this] { consequences.push_back("lock"); },
                                 [this] { consequences.push_back("blast"); }});
-        rootNode->NextNodes = {
+        rootNode->NextNodes() = {
             std::make_shared<WarlordScenarioNode>("The corridor is quiet.", "Go on?", Texts{"Creep", "Wait"},
                                                   std::vector<Action>{{}, {}}),
             std::make_shared<WarlordScenarioNode>("Alarms wail through the halls.", "Now what?", Texts{"Run", "Hold"},
@@ -261,7 +261,7 @@ TEST_F(ScenarioPopups, AMissionOfThreeNodesStepsByTheButtonPressed)
 
     // A node without successors stays in play.
     ASSERT_TRUE(test::TapText("Hold"));
-    EXPECT_EQ(mission->CurrentNode()->Description, "Alarms wail through the halls.");
+    EXPECT_EQ(mission->CurrentNode()->Description(), "Alarms wail through the halls.");
 
     // The fourth button's handler raises its number; cleaning up starts the steps over and closes the screens.
     int raised = 0;

@@ -42,7 +42,7 @@ TEST(MissionNodes, APressBeyondTheChoicesRunsNothingAndStays)
         {
             rootNode = std::make_shared<WarlordScenarioNode>("Two ways.", "Which?", std::vector<std::string>{"A", "B"},
                                                              std::vector<Action>{first, second});
-            rootNode->NextNodes.push_back(std::make_shared<WarlordScenarioNode>(
+            rootNode->NextNodes().push_back(std::make_shared<WarlordScenarioNode>(
                 "After A.", "", std::vector<std::string>{}, std::vector<Action>{}));
             SetCurrentNode(rootNode);
             return rootNode;
@@ -60,16 +60,16 @@ TEST(MissionNodes, APressBeyondTheChoicesRunsNothingAndStays)
     EXPECT_EQ(probe->CurrentNode(), root);
     probe->ProgressScenario(1);
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(probe->CurrentNode(), root->NextNodes[0]);
+    EXPECT_EQ(probe->CurrentNode(), root->NextNodes()[0]);
 
     // A choice whose action jumps to another step steps on from the step it jumped to.
     const auto elsewhere =
         std::make_shared<WarlordScenarioNode>("Elsewhere.", "", std::vector<std::string>{"On"}, std::vector<Action>{});
-    elsewhere->NextNodes.push_back(
+    elsewhere->NextNodes().push_back(
         std::make_shared<WarlordScenarioNode>("Beyond.", "", std::vector<std::string>{}, std::vector<Action>{}));
     probe->Root([&] { probe->SetCurrentNode(elsewhere); }, {});
     probe->ProgressScenario(1);
-    EXPECT_EQ(probe->CurrentNode(), elsewhere->NextNodes[0]);
+    EXPECT_EQ(probe->CurrentNode(), elsewhere->NextNodes()[0]);
 }
 
 // The skill test of the missions: one draw of the shared source, passed when it falls below the skill.

@@ -190,7 +190,7 @@ TEST_F(MissionTest, TheCapturedDoctorDrivesCrouchesAndReachesTheCageUnderEitherN
         ASSERT_TRUE(test::TapText("Try Open Cage"));
         test::StepSeconds(6);
         ASSERT_TRUE(mission->CurrentNode());
-        EXPECT_EQ(mission->CurrentNode()->Description, atTheCage) << "no step follows the cage";
+        EXPECT_EQ(mission->CurrentNode()->Description(), atTheCage) << "no step follows the cage";
         EXPECT_NE(contract->Status(), PMCContractStatus::Completed);
         EXPECT_NE(contract->Status(), PMCContractStatus::Failed);
         mission->Dispose();
