@@ -71,17 +71,15 @@ bool Objects(const TovrennaCharacter& person, bool isJob, bool isScandalous)
 
 void RelationshipService::Character_LoveRelationshipOverWith(const Person& partner, bool isSaved)
 {
-    Relations relations;
-    if (relations.IsCharacter_MyPartnerHusbandWife(partner->RelationType()))
+    if (_parseCharacterRelationshipTypeService.IsCharacter_MyPartnerHusbandWife(partner->RelationType()))
         ProcessLoveRelationshipOverWith(partner, RelationshipUpdateType::Divorce, isSaved);
-    else if (relations.IsCharacter_MyPartner(partner->RelationType()))
+    else if (_parseCharacterRelationshipTypeService.IsCharacter_MyPartner(partner->RelationType()))
         ProcessLoveRelationshipOverWith(partner, RelationshipUpdateType::BreakUp, isSaved);
 }
 
 void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner, RelationshipUpdateType ending,
                                                           bool isSaved)
 {
-    Relations relations;
     const auto player = CharacterService::GET_MainCharacterData();
     CharacterRelationshipsData& relation = *partner->CharacterRelationshipsData();
     const bool isMan = partner->IsMale();
@@ -98,9 +96,9 @@ void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner,
         becomeEx(isMan ? ExHusband : ExWife, Cond_beMarried);
         leaveBoth(MaritalStatusType::Divorced);
     } else if (ending == RelationshipUpdateType::BreakUp) {
-        if (relations.IsCharacter_MyPartnerBoyfriendGirlfriend(relation.RelationType()))
+        if (_parseCharacterRelationshipTypeService.IsCharacter_MyPartnerBoyfriendGirlfriend(relation.RelationType()))
             becomeEx(isMan ? ExBoyfriend : ExGirlfriend, isMan ? Cond_haveBoyfriend : Cond_haveGirlfriend);
-        else if (relations.IsCharacter_MyPartnerFiance(relation.RelationType()))
+        else if (_parseCharacterRelationshipTypeService.IsCharacter_MyPartnerFiance(relation.RelationType()))
             becomeEx(isMan ? ExFiance : ExFiancee, Cond_haveFiance);
         leaveBoth(MaritalStatusType::Single);
     }

@@ -99,7 +99,7 @@ Ref<TovrennaCharacter> RelationshipService::GetCharacterFromAgeAndRelationship(i
                                                                                std::string_view city)
 {
     const auto person = LifeDataService::CreateRandomTovrennaCharacter(age, gender, country, city);
-    if (Relations().IsCharacter_MySibling(kind))
+    if (_parseCharacterRelationshipTypeService.IsCharacter_MySibling(kind))
         person->CharacterPersonalData()->SetLastName(CharacterService::GET_MainCharacterData()->LastName());
     person->SetCharacterRelationshipsData(AssignRelationshipDataToCharacter(kind));
     person->SetCharacterLoveData(AssignInitialLoveDataToCharacter(DrawMaritalStatusAt(age)));
@@ -151,8 +151,9 @@ void RelationshipService::AddSiblingToMainCharacter(const Ref<MainCharacter>& pl
 
 Ref<TovrennaCharacter> RelationshipService::GetMotherCharacterOfCharacter(const Ref<TovrennaCharacter>& character)
 {
-    return engine::FindFirst(character->RelationshipsList(), [](const auto& person) {
-        return Relations().IsCharacter_MyMother(person->RelationType()) && person->IsAliveAndActive();
+    return engine::FindFirst(character->RelationshipsList(), [this](const auto& person) {
+        return _parseCharacterRelationshipTypeService.IsCharacter_MyMother(person->RelationType()) &&
+               person->IsAliveAndActive();
     });
 }
 

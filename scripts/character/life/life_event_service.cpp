@@ -147,7 +147,7 @@ void LifeEventService::ProcessLoveRelationshipOfCharacter(const Person& person, 
     const MaritalStatusType status = person->CharacterLoveData()->MaritalStatus();
     const bool isParent = engine::IsOneOf(person->RelationType(), {RelationshipType::Mother, RelationshipType::Father});
     const bool isOpenToLove = status == Engaged || (!isParent && (status == Single || status == InRelationship));
-    if (!isOpenToLove || Relations().IsCharacter_MyPartner(person->RelationType()))
+    if (!isOpenToLove || _parseCharacterRelationshipTypeService.IsCharacter_MyPartner(person->RelationType()))
         return;
 
     const std::string who = Kin::Mention(person);
@@ -184,13 +184,13 @@ void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& p
     if (!isCooled || !isOver)
         return;
     const RelationshipType kind = person->RelationType();
-    if (Relations().IsCharacter_MyFriend(kind)) {
+    if (_parseCharacterRelationshipTypeService.IsCharacter_MyFriend(kind)) {
         endings.LoadPopupData_FriendshipOver(person);
-    } else if (Relations().IsCharacter_MyPartnerHusbandWife(kind)) {
+    } else if (_parseCharacterRelationshipTypeService.IsCharacter_MyPartnerHusbandWife(kind)) {
         endings.LoadPopupData_DivorcePartner(person);
-    } else if (Relations().IsCharacter_MyPartnerBoyfriendGirlfriend(kind)) {
+    } else if (_parseCharacterRelationshipTypeService.IsCharacter_MyPartnerBoyfriendGirlfriend(kind)) {
         endings.LoadPopupData_BreakUpPartner(person);
-    } else if (!Relations().IsCharacter_MyPartnerFiance(kind)) {
+    } else if (!_parseCharacterRelationshipTypeService.IsCharacter_MyPartnerFiance(kind)) {
         // Someone else's own love cools as well, though nothing comes of it here.
         if (person->CharacterLoveData()->PartnerCharacter())
             static_cast<void>(LowRoll(person->CharacterLoveData()->RelationshipWithPartnerStat()));
@@ -200,7 +200,7 @@ void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& p
 bool LifeEventService::CheckIfCharacter_MyChildCanHaveChildBorn(const Person& person)
 {
     if (!AgeRules::IsAdult(CharacterService::GET_MainCharacterData()) ||
-        !Relations().IsCharacter_MyChild(person->RelationType()))
+        !_parseCharacterRelationshipTypeService.IsCharacter_MyChild(person->RelationType()))
         return false;
     const Person partner = PartnerToHaveBabyWith(person);
     if (!partner || !AreFertile(person, partner))
@@ -215,7 +215,7 @@ void LifeEventService::CheckIfNeedToMakeBaby(const Person& person)
 {
     if (CheckIfCharacter_MyChildCanHaveChildBorn(person)) {
         BabyBornPopupDataService().EnqueuePopupData_NewGrandchildBabyBorn(person);
-    } else if (Relations().IsCharacter_MyParent(person->RelationType())) {
+    } else if (_parseCharacterRelationshipTypeService.IsCharacter_MyParent(person->RelationType())) {
         ConsiderNewSibling(person);
     }
 }
@@ -224,7 +224,7 @@ bool LifeEventService::CheckIfCharacter_CanRentHouseAndMoveOut(const Person& per
 {
     const RelationshipType kind = person->RelationType();
     const CharacterStatsData& stats = *person->CharacterStatsData();
-    return (Relations().IsCharacter_MySibling(kind) || Relations().IsCharacter_MyChild(kind)) &&
+    return (_parseCharacterRelationshipTypeService.IsCharacter_MySibling(kind) || _parseCharacterRelationshipTypeService.IsCharacter_MyChild(kind)) &&
            AgeRules::IsAdult(person) && (HighRoll(stats.Ambition()) || HighRoll(stats.Responsibility())) &&
            person->CharacterFinancesData()->BankBalance() > 10'000 &&
            !person->CharacterParentsData()->IsMovedOutFromParentsHouse() && OneIn(6);
@@ -236,7 +236,7 @@ void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& 
     const auto flat = HouseService().ReserveFreeFlat();
     if (!flat)
         return;
-    if (const int rent = SharedRandom().Next(1000, 3000); person->CharacterFinancesData()->BankBalance() >= rent)
+    if (const int rent = _probabilityAndRandomizerService.RandomizerRandom().Next(1000, 3000); person->CharacterFinancesData()->BankBalance() >= rent)
         finances.RemoveMoneyFromCharacter(person, rent, false);
     person->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
     person->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(flat->number);
@@ -286,7 +286,7 @@ void LifeEventService::MakeCharacterDead(const Person& person, std::string_view 
 void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
 {
     const bool isOld = pet->Age() >= 20;
-    if (!pet->IsAlive() || !(isOld || (pet->Health() <= 0 && SharedRandom().Next(5) <= 2)))
+    if (!pet->IsAlive() || !(isOld || (pet->Health() <= 0 && _probabilityAndRandomizerService.RandomizerRandom().Next(5) <= 2)))
         return;
     DeathService().MakePetCharacterDead(pet, isOld ? "Old age" : "Health issues", false);
     FinancesDataService().RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
@@ -301,19 +301,19 @@ std::string LifeEventService::AssignRandomEventHappening(Log lines)
 {
     std::vector<std::pair<int, size_t>> keys;
     for (size_t line = 0; line < lines.size(); ++line)
-        keys.emplace_back(SharedRandom().Next(), line);
+        keys.emplace_back(_probabilityAndRandomizerService.RandomizerRandom().Next(), line);
     std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
     Log shuffled;
     for (const auto& key : keys)
         shuffled.push_back(lines[key.second]);
 
-    if (SharedRandom().Next(3) == 0)
+    if (_probabilityAndRandomizerService.RandomizerRandom().Next(3) == 0)
         return AssignRandomYearlyEventHappeningPerAge();
     if (shuffled.size() < 2)
         return shuffled.empty() ? "" : shuffled.front();
-    const int told = SharedRandom().Next(1, shuffled.size() > 2 ? 4 : 3);
+    const int told = _probabilityAndRandomizerService.RandomizerRandom().Next(1, shuffled.size() > 2 ? 4 : 3);
     if (told == 1)
-        return shuffled.at(SharedRandom().Next(engine::Count(shuffled)));
+        return shuffled.at(_probabilityAndRandomizerService.RandomizerRandom().Next(engine::Count(shuffled)));
     shuffled.resize(told);
     return engine::Join(shuffled, "\n");
 }
@@ -323,7 +323,7 @@ std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()
     // The form is drawn first, and then only the lines it tells: both, the city's, or the world's. Each line comes
     // through LinesOfLife rather than a bare uniform draw over its list: a decision made after a player read the same
     // world news at 18 and again at 22, that no line is told twice in a life while its table has lines untold.
-    const int form = SharedRandom().Next(3);
+    const int form = _probabilityAndRandomizerService.RandomizerRandom().Next(3);
     const auto local = [] {
         return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings());
     };

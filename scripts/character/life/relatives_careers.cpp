@@ -171,7 +171,7 @@ bool LifeEventService::CheckIfCharacter_NeedsToBePromotedAtWork(const Person& pe
 {
     if (!CheckIfCharacter_HasFullTimeWork(person))
         return false;
-    const bool isOnMerit = ProbabilityAndRandomizerService().GetRandom5050Chance();
+    const bool isOnMerit = _probabilityAndRandomizerService.GetRandom5050Chance();
     return isOnMerit ? HighRoll(OccupationOf(person).PerformanceTotalValue()) : OccupationOf(person).YearsActive() > 3;
 }
 
@@ -183,7 +183,7 @@ bool LifeEventService::CheckIfCharacter_NeedsToBeFiredFromWork(const Person& per
     const bool givesCause =
         (LowRoll(OccupationOf(person).PerformanceTotalValue()) && LowRoll(stats.Professionalism())) ||
         LowRoll(stats.Loyalty()) || LowRoll(stats.Responsibility()) || LowRoll(stats.Discipline());
-    return givesCause && SharedRandom().Next(3) == 1;
+    return givesCause && _probabilityAndRandomizerService.RandomizerRandom().Next(3) == 1;
 }
 
 void LifeEventService::MakeCharacter_Move_FromChildToPrimarySchool(const Person& person)
@@ -238,7 +238,7 @@ void LifeEventService::ProcessOccupationWhenJobless(const Person& person, Log& l
 void LifeEventService::ProcessOccupationAfterHighSchool(const Person& person, Log& log)
 {
     const std::string graduated =
-        Relations().IsCharacter_MyChild(person->RelationType()) ? "graduated school" : "graduated high school";
+        _parseCharacterRelationshipTypeService.IsCharacter_MyChild(person->RelationType()) ? "graduated school" : "graduated high school";
     const bool showsPromise = ShowsPromise(person);
     if (showsPromise && person->CharacterStatsData()->Ambition() > person->CharacterStatsData()->Professionalism()) {
         MakeCharacter_Move_FromHighSchoolToCollege(person);
