@@ -165,7 +165,8 @@ protected:
     Handle<PlayerCharacter> _playerChar;
     std::vector<Handle<engine::Object>> _npcAlliesObjects, _npcEnemiesObjects, _npcNeutralObjects;
     std::vector<Handle<engine::Object>> _npcAlliesPositions, _npcEnemiesPositions, _npcNeutralPositions;
-    // The template of an explosion, by resource path.
+    // The template of an explosion, by resource path. The engine layer: a template of ours is spawned from its
+    // resource path, not held as an object, so the path stands for the template's object.
     std::string _explosionPrefab;
 
 private:
