@@ -271,6 +271,8 @@ void ActorSystem::ProcessYearlyAlgorithms_ActorProfession()
     FamePopupDataService famePopups;
     const Ref<MainCharacter> player = Player();
     const auto& career = player->UniqueProfessionActorData();
+    // An active career with no project in hand is passed over too: a mend of an obvious fault, as the fame rolls would
+    // read the performance of an absent project. The year's hook asks for a project already, so no year differs.
     if (!career || !career->IsActive() || !career->CurrentActingProject())
         return;
     const Ref<ActingProject> project = career->CurrentActingProject();
