@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/widget.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/content/json_model.h"
 
@@ -94,6 +95,9 @@ public:
 
     // Set by whoever hands over the player's own car, from the house or the garage; each entry uses it up.
     bool isComingFromHouse = false;
+
+    // The ring that the player's shooting script puts under whoever the gun is aimed at.
+    std::string shootingTargetCircle = ShootingAIScript::TargetCirclePath;
 
     // Raised when a traffic car's driver has been thrown out, for the police to hear of it.
     static inline Event<engine::Object&> OnCarStolen;

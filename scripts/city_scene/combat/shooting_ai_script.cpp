@@ -574,7 +574,14 @@ void ShootingAIScript::HighlightTarget(Object& target, bool isEnabled) const
             child->SetActive(isEnabled);
             return;
         }
-    Object* circle = engine::Prefab::Spawn(TargetCirclePath, &target, {0, RingHeight, 0});
+    // The ring is the car component's template. A scene without one, as the bank and the fight club are, marks the
+    // target with the ring's own template, a mend of an obvious fault: the gun there would mark nobody it aims at.
+    FindReferences();
+    Object* circle = engine::Prefab::Spawn(_enterOrExitCar ? std::string_view(_enterOrExitCar->shootingTargetCircle)
+                                                           : std::string_view(TargetCirclePath),
+                                           &target, {0, RingHeight, 0});
+    if (!circle)
+        return;
     circle->SetName(TargetCircleName);
 }
 

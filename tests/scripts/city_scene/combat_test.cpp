@@ -14,6 +14,7 @@
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -218,6 +219,9 @@ TEST_F(Combat, AShooterNamesTheRendererOnItsOwnObject)
 TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)
 {
     PlayerCharacter& player = Player();
+    // The ring is the one the town's car component holds.
+    static const engine::Prefab ring("Tests/AimRing", [](Object& root) { Object::Create("TestRing", &root); });
+    Object::Create("Cars").Add<EnterOrExitCar>().shootingTargetCircle = "Tests/AimRing";
     ShootingAIScript& shooter = Armed(player, true);
     ASSERT_TRUE(shooter.playersGun);
     EXPECT_TRUE(shooter.playersGun->IsActive());
@@ -231,6 +235,7 @@ TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)
     const Object* circle = ahead.Owner().FindDescendant(ShootingAIScript::TargetCircleName);
     ASSERT_NE(circle, nullptr);
     EXPECT_TRUE(circle->IsActiveInScene());
+    EXPECT_NE(circle->FindDescendant("TestRing"), nullptr);
 
     // The shot comes with the moment of the figure's shooting clip, through the listener beside its animator.
     engine::Animator& animator = engine::AnimatorOf(*player.Customization);
