@@ -82,7 +82,8 @@ public:
     bool IsDisposed() const { return _isDisposed; }
     bool IsSubscribed() const { return isSubscribed; }
 
-    // Waits, then walks the character to the point and waits for the walk to end.
+    // Waits, then walks the character to the point and waits for the walk to end. The engine layer: a character kept
+    // beyond the frame is held by a handle, which reads as empty once the figure is gone, and then nobody walks.
     Routine MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character, float delay, bool hasGap);
 
     // The fight of a mission's two sides: each hunts the other, soldier i first taking on soldier i across and the

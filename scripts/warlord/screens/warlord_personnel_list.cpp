@@ -164,7 +164,7 @@ void WarlordBaseCaptiveJailHostagesListController::SetupControllerAndSpawnView()
 void WarlordBaseCaptiveJailHostagesListView::Start()
 {
     InitData();
-    SetupCells(_sections, _generalCharacters);
+    SetupCells(_sections, *_generalCharacters);
     RecordForReturn();
 }
 
@@ -178,14 +178,13 @@ void WarlordBaseCaptiveJailHostagesListView::InitData()
 
 void WarlordBaseCaptiveJailHostagesListView::SetupCells()
 {
-    SetupCells(_sections, _generalCharacters);
+    SetupCells(_sections, *_generalCharacters);
 }
 
-// No jail lists nobody, as an empty one does.
 void WarlordBaseCaptiveJailHostagesListView::SetupCells(const std::vector<std::string>& sections,
-                                                        const std::vector<Ref<PMCPersonnel>>* hostages)
+                                                        const std::vector<Ref<PMCPersonnel>>& hostages)
 {
-    ShowRows(hostages ? RowsOfPeople(sections, *hostages, Roster::Hostages) : std::vector<WarlordRow>{});
+    ShowRows(RowsOfPeople(sections, hostages, Roster::Hostages));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

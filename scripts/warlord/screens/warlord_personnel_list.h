@@ -66,12 +66,14 @@ private:
     void Start() override;
     void InitData() override;
     void SetupCells() override;
-    void SetupCells(const std::vector<std::string>& sections, const std::vector<Ref<PMCPersonnel>>* hostages);
+    void SetupCells(const std::vector<std::string>& sections, const std::vector<Ref<PMCPersonnel>>& hostages);
 
     // The names of the roles, in the order of their sections, the dead last.
     std::vector<std::string> _sections;
-    // The jail's own list of the people it holds, not a copy; none while the base has no jail.
-    const std::vector<Ref<PMCPersonnel>>* _generalCharacters = nullptr;
+    // The jail's own list of the people it holds, not a copy; an empty list until it is read, and while the base has
+    // no jail.
+    static inline const std::vector<Ref<PMCPersonnel>> NoHostages;
+    const std::vector<Ref<PMCPersonnel>>* _generalCharacters = &NoHostages;
     static inline std::optional<WarlordBaseCaptiveJailHostagesListController> _viewController;
 };
 
