@@ -817,6 +817,9 @@ void ShootingAIScript::EnablePlayerMovementAgain()
         mover->SetEnabled(true);
         mover->EnablePlayersMovement(true);
     }
+    // The player's state machine goes back to free move, a mend of an obvious fault: the figure comes out of the car in
+    // the idle state that took it in, which writes no walking pose and switched the stick off, so after "Run" it would
+    // slide over the ground standing, and a player who steers by the stick could not move at all.
     figure->MakeFreeMove();
     if (CombatAgent* agent = Owner().Get<CombatAgent>())
         agent->OverrideTarget(player);
