@@ -359,7 +359,6 @@ void ShootingAIScript::MakePlayerAttack()
         return;
     if (isUsingGun) {
         animation->StartAnimationSeq(Owner(), isGunPistol ? PistolShooting : RiffleShooting);
-        SetGunState(GunState::ShootingIdle);
         return;
     }
     ThrowPunch();
@@ -377,8 +376,6 @@ void ShootingAIScript::StopPlayerAttack()
 {
     if (animation)
         animation->StartAnimationSeq(Owner(), isUsingGun ? StopShooting : StopPunch);
-    if (isUsingGun)
-        After(1.25f, [this] { SetGunState(GunState::Idle); });
 }
 
 Routine ShootingAIScript::StopPlayerAttacking()
