@@ -504,6 +504,8 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
     PlayerVehicle::Set(&newCar);
     _playerObject = newCar;
     FollowWithCamera(newCar, CarCameraDistance);
+    // A wreck got into again is given the way out but no pedals and no stick, a mend of an obvious fault, as when it
+    // was wrecked: it answers none of them.
     if (IsCarWrecked())
         ShowCarWrecked();
 }
@@ -563,6 +565,8 @@ void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
     if (_playerObject)
         _playerObject = newCar;
     FollowWithCamera(newCar, CarCameraDistance);
+    // A wreck got into again is given the way out but no pedals and no stick, a mend of an obvious fault, as when it
+    // was wrecked: it answers none of them.
     if (IsCarWrecked())
         ShowCarWrecked();
 }
