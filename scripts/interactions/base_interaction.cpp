@@ -107,13 +107,12 @@ std::optional<ChosenOption> IActionContinuable::OptionOf(const std::string& id) 
     return handed;
 }
 
-void InteractionWithOptions::OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person)
+void OptionsInteraction::OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person)
 {
     MainChoicePopupController(Ref(this), type, person).SetupControllerAndSpawnView();
 }
 
-void InteractionWithOptions::OfferOptions(InteractionType type, OptionTable options,
-                                          const Ref<TovrennaCharacter>& person)
+void OptionsInteraction::OfferOptions(InteractionType type, OptionTable options, const Ref<TovrennaCharacter>& person)
 {
     MainChoicePopupController(Ref(this), type, person, std::move(options)).SetupControllerAndSpawnView();
 }

@@ -149,10 +149,9 @@ protected:
     }
 };
 
-// An action that opens the option popup, and goes on in ContinueInteraction unless the player leaves it.
-class InteractionWithOptions : public BaseInteractionWithCharacter,
-                               public IActionContinuable,
-                               public InteractionGestures {
+// An action that opens the option popup, and goes on in ContinueInteraction unless the player leaves it. Which of the
+// stage's figures it poses is said by the action.
+class OptionsInteraction : public BaseInteractionWithCharacter, public IActionContinuable {
 protected:
     void OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person = {});
     // The same with a table of its own in place of the type's.
@@ -163,6 +162,9 @@ protected:
     // Pay, unless the parents do.
     bool PayForOption() const { return Handed().paidByParents || Pay(Handed().price); }
 };
+
+// One whose stage poses both figures, the player's and the other's.
+class InteractionWithOptions : public OptionsInteraction, public InteractionGestures {};
 
 // An action on one of the player's pets, which finishes in its own code.
 class BaseInteractionWithPet : public BaseInteraction, public InteractionSteps, public virtual CutsceneGestures {

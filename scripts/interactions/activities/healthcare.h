@@ -5,7 +5,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // A check-up that cures every illness and injury. The option list leaves out its price where healthcare is free.
-class InteractionVisitDoctor : public PaidActivity {
+class InteractionVisitDoctor : public PaidActivity, public InteractionGestures {
 public:
     InteractionVisitDoctor();
 
@@ -14,7 +14,7 @@ private:
 };
 
 // Rehab, which never fails. The stage borrows its swaying player for the news of an illness or an addiction.
-class InteractionCureAddiction : public PaidActivity {
+class InteractionCureAddiction : public PaidActivity, public InteractionGestures {
 public:
     InteractionCureAddiction();
 

@@ -15,8 +15,8 @@ struct Staging {
 };
 
 // The road of everything that the player picks from a price list: the options, the yearly limit, the payment, the
-// cutscene and the result.
-class PaidActivity : public InteractionWithOptions {
+// cutscene and the result. Each activity says which of the stage's figures it poses.
+class PaidActivity : public OptionsInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
     void ContinueInteraction(const std::string& id) override;

@@ -83,9 +83,10 @@ private:
     const Pastime& pastime;
 };
 
-// The activity of one line, which a class named for the activity takes on.
-template <const Pastime& line>
-class PastimeOf : public InteractionPastime {
+// The activity of one line, which a class named for the activity takes on, and the stage's figures it poses: the
+// player's and the other's, unless it says the player's alone.
+template <const Pastime& line, class Gestures = InteractionGestures>
+class PastimeOf : public InteractionPastime, public Gestures {
 public:
     static constexpr const Pastime& Line = line;
 
@@ -406,7 +407,8 @@ class InteractionReadBook final : public PastimeOf<ReadBook> {};
 class InteractionExerciseRun final : public PastimeOf<ExerciseRun> {};
 class InteractionMeditate final : public PastimeOf<Meditate> {};
 class InteractionGym final : public PastimeOf<Gym> {};
-class InteractionCamping final : public PastimeOf<Camping> {};
+// A trip of the player's alone: its stage poses the player's figure and asks nobody else.
+class InteractionCamping final : public PastimeOf<Camping, PlayerFigureGestures> {};
 class InteractionPlasticSurgery final : public PastimeOf<PlasticSurgery> {};
 
 const InteractionRows tables[] = {

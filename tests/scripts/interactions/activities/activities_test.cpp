@@ -18,6 +18,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/outlaw/crime_data.h"
+#include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/relationship_service.h"
@@ -303,6 +304,32 @@ TEST_F(Activities, AnOptionMayHaveDrawsOfItsOwn)
         Press(option);
         Press("Confirm", PastCutscene);
         EXPECT_THAT((Stats().Happiness() - 50) * sign, testing::AnyOf(1, 2));
+    }
+}
+
+// Camping's stage poses the player alone; the bar's, which seats a companion, asks for both figures.
+TEST_F(Activities, CampingAsksTheStageForThePlayersFigureAlone)
+{
+    const struct {
+        Menu menu;
+        InteractionType type;
+        const char* option;
+        bool asksForOther;
+    } cases[] = {{Menu::Travel, Travel_Camping, "Short Way - $55", false},
+                 {Menu::Leisure, Leisure_Bar, "Whiskey - $15", true}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(engine::NameOf(given.type));
+        Begin(30, 1000);
+        Ref<BaseInteraction> played;
+        const engine::Lifetime listening;
+        CutscenePopupView::OnInteractionExecuteCutscene.Subscribe(
+            listening, [&](const Ref<CutscenePopup>& popup, CutscenePanel) { played = popup->BaseInteraction(); });
+        Do(given.menu, given.type);
+        Press(given.option);
+        Press("Confirm", PastCutscene);
+        ASSERT_TRUE(played);
+        EXPECT_TRUE(dynamic_cast<IActionStudioAnimatedMainCharacter*>(played.Get()));
+        EXPECT_EQ(dynamic_cast<IActionStudioAnimatedNPC*>(played.Get()) != nullptr, given.asksForOther);
     }
 }
 
