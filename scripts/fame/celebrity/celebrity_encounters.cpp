@@ -106,6 +106,8 @@ void InteractionFameCelebs::CompleteAndResultInteraction()
     using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionFamous;
     const SocialMediaChosenTarget& target = SocialMediaManager::Target();
     const auto& outcomes = FameCelebsOutcomes();
+    // A mend of an obvious fault: a name that is none of the table's, left in the target by another picker, names no
+    // text list and would lose the tap; it takes the first list.
     const size_t list =
         std::min(PositionOf(Fame_Celebs, target.InteractionTargetName).value_or(0), outcomes.size() - 1);
 
