@@ -82,13 +82,18 @@ private:
                      [self = Ref(this)] { self->ExecuteActionResult(); });
     }
 
-    void ExecuteActionResult() const
+    // The trip's one ending, which reads nothing of the object.
+    virtual void ExecuteActionResult() const = 0;
+
+protected:
+    static void EndTrip(const Trip& trip)
     {
         ChangeStats(Player(), trip.draws);
         QueuesDispatcher::EnqueueSupportPopupQueue(
             SupportPopup::Create(PopupType::InfoPopup, trip.entry.IconImg, trip.endingTitle, trip.endingText));
     }
 
+private:
     const Trip& trip;
 };
 
@@ -111,6 +116,8 @@ private:
         InteractionTrip::ExecuteInteractionWith(player);
     }
 
+    void ExecuteActionResult() const override { EndTrip(Fishing); }
+
 public:
     void CompleteAndResultInteraction() override {}
 };
@@ -119,6 +126,9 @@ class InteractionHunting : public InteractionTrip {
 public:
     InteractionHunting() : InteractionTrip(Hunting) {}
     void CompleteAndResultInteraction() override {}
+
+private:
+    void ExecuteActionResult() const override { EndTrip(Hunting); }
 };
 
 const InteractionRows rows(InteractionMenu::Travel, {{InteractionType::Travel_Fishing, Start<InteractionFishing>},
