@@ -346,6 +346,9 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     HandDownFamily(parent, heir);
     TakeParts(*life, *heir);
     Repoint(*life, heir, life);
+    // A mend of an obvious fault: a player owns the clothes they wear from the day they are first dressed, and the
+    // wardrobe lists only what is owned. An heir taken up already dressed owned none of what they stood in, so the
+    // wardrobe showed none of it and a change of clothes lost it for good. The heir now owns each piece worn, once.
     CharacterVisualManager::OwnWhatIsWorn(life);
 
     Globals().IS_SWITCHING_LIFE = true;
