@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/wording.h"
 #include "scripts/foundation/vibration_service.h"
@@ -14,14 +15,21 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The template's path is the controller's, with no model beside it (ItemsListModel), and the view is handed nothing at
-// a class-wide slot (_viewController): our views are made with their arguments and find their widgets by name as they
-// wake, which is the engine layer's place of the scene's set references (panel, mainPrefabContainer, canvas), and the
-// stack gives each new screen its place above the others (the canvas's sort order). A row's icon is the path that
-// GetIconPath gives, set on the row as it is: a widget shows a path by itself (LoadSpriteToImage).
+// The engine layer: our views find their widgets by name as they wake, in the place of the scene's set references
+// (panel, mainPrefabContainer, canvas), and the stack gives each new screen its place above the others, in the place of
+// the canvas's sort order. A row's icon is the path that GetIconPath gives, set on the row as it is: a widget shows a
+// path by itself, in the place of LoadSpriteToImage.
+ItemsListController::ItemsListController() : _itemsListModel() {}
+
 void ItemsListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<ItemsListView>(ViewPrefabPath, true);
+    ItemsListView::SetViewController(*this);
+    UIViewService::SpawnUIView<ItemsListView>(_itemsListModel.ViewPrefabPath, true);
+}
+
+void ItemsListView::SetViewController(const ItemsListController& viewController)
+{
+    _viewController = viewController;
 }
 
 std::string ItemsListController::GetIconPath(std::string_view category)
@@ -52,13 +60,29 @@ void ItemsListView::Awake()
 {
     BaseInitialize();
     _mainScreenView = MainScreenView::Instance();
+    // Away from the main screen the share would give its haptic tap and nothing more; a mend of an obvious fault, so
+    // that no button stands on show that does nothing: the list offers none there.
+    if (_mainScreenView)
+        Find("Share").OnTap(ShowShare);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+// The inventory is read once, when the list is first updated, and not again while it is open.
+void ItemsListView::Update()
+{
+    if (_isDataRead)
+        return;
+    _isDataRead = true;
+    _inventoryData = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
     InitData();
     SetupCells();
-    // Away from the main screen the share would give its haptic tap and nothing more; a mend, so that no button stands
-    // on show that does nothing: the list offers none there.
-    if (_mainScreenView)
-        Find("Share").OnTap(ShareScreen);
-    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+// The picture shared is the main screen's own, captured and handed to the share sheet (ShareScreen), with its haptic
+// tap; the button is there only over the main screen.
+void ItemsListView::ShowShare()
+{
+    ShareScreen();
 }
 
 // The close sound is the main screen's, and is heard only over it.
@@ -73,10 +97,9 @@ void ItemsListView::CloseBtnClicked()
 
 void ItemsListView::InitData()
 {
-    const auto inventory = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
-    if (!inventory)
+    if (!_inventoryData)
         return;
-    for (const auto& item : inventory->InventoryItemsData()) {
+    for (const auto& item : _inventoryData->InventoryItemsData()) {
         if (item->UID().empty()) {
             item->SetUID(engine::NewGuid());
             CharacterService::SaveMainCharacterDataToFile();
@@ -106,6 +129,8 @@ void ItemsListView::BindCell(Widget cell, int index) const
     cell.OnTap([index, uid = row.uid] { CellClicked(index, uid); });
 }
 
+// The engine layer: the kit's ring is one control that draws both the fill and its tint, in the place of the bar image
+// and the circular bar beside it.
 void ItemsListView::SetupProgressBar(Widget ring, double condition)
 {
     ring.SetValue(condition / 100);

@@ -273,20 +273,44 @@ void FeatureSwitchesView::Open()
     UIViewService::SpawnUIView<FeatureSwitchesView>("Prefabs/UI/UIMenuViewPrefabs/FeatureSwitchesView", false);
 }
 
-// Each row is made from its switch's entry of the table, title and all, so its switch shows the switch's getter and
-// stores through its setter without the title being matched again (SetupTogglesView, ToggleSwitched): no title can
-// fail to name a switch. The whole row flips the switch, as a settings row does (BindSwitch).
+static const FeatureSwitch* FeatureSwitchTitled(std::string_view title)
+{
+    for (const FeatureSwitch& feature : FeatureSwitches)
+        if (title == feature.title)
+            return &feature;
+    return nullptr;
+}
+
+// Each row takes its switch's title from the table, and is then matched back to its switch by that title, to show it
+// and to store it. The engine layer: the kit's settings row is one control with its switch, so the row stands for the
+// toggle, and the title read is the row's own text rather than a sibling's.
 void FeatureSwitchesView::Awake()
 {
     Find("Switches").SetRows(std::size(FeatureSwitches), [](Widget row, int index) {
         const FeatureSwitch& feature = FeatureSwitches[index];
         row.SetText(feature.title).Set("subtitle", feature.description).SetImage(feature.icon);
-        BindSwitch(row, feature.isOn(), feature.store);
+        BindSwitch(row, false, [row](bool) { ToggleSwitched(row); });
+        SetupTogglesView(row);
     });
     Find("Close").OnTap([this] {
         PlayCloseButtonFeedback();
         Owner().Destroy();
     });
+}
+
+void FeatureSwitchesView::SetupTogglesView(Widget toggle)
+{
+    if (const FeatureSwitch* feature = FeatureSwitchTitled(toggle.Text()))
+        toggle.Find("Switch").SetValue(feature->isOn());
+}
+
+// The haptic tap is the row's own (BindSwitch), heard before this. The engine layer: our switch has already moved to
+// its new state when its change is heard, so its isOn is stored as it stands; that is the new state the toggle moves
+// to, which a switch still holding its old state would give negated.
+void FeatureSwitchesView::ToggleSwitched(Widget toggle)
+{
+    if (const FeatureSwitch* feature = FeatureSwitchTitled(toggle.Text()))
+        feature->store(toggle.Find("Switch").IsOn());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -47,6 +47,10 @@ class FeatureSwitchesView : public UIView {
 public:
     static void Open();
 
+    // A switch's row shows, and stores, the switch its title names; a title that names none is left alone.
+    static void SetupTogglesView(Widget toggle);
+    static void ToggleSwitched(Widget toggle);
+
 private:
     void Awake() override;
 };

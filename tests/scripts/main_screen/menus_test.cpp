@@ -77,6 +77,35 @@ TEST(Menus, ASwitchStoresItsSettingAtOnce)
     EXPECT_EQ(lines, (std::vector<std::string>{"TopFighter USING", "Superstar NOT USING"}));
 }
 
+// A switch's row is matched to its switch by the row's title, to show it and to store it; a row whose title names no
+// switch is left alone and stores nothing.
+TEST(Menus, AFeatureSwitchRowIsMatchedByItsTitle)
+{
+    GivenLife(20);
+    IAPService::ToggleSetIAPUsingKey(IAPType::JobMaster, true);
+    FeatureSwitchesView::Open();
+    test::StepFrames(2);
+    const auto row = engine::Inspector::FindByText("Job Master");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->widget.Find("Switch").IsOn());
+
+    row->widget.SetText("Night Owl");
+    row->widget.Find("Switch").SetValue(false);
+    FeatureSwitchesView::SetupTogglesView(row->widget);
+    FeatureSwitchesView::ToggleSwitched(row->widget);
+    EXPECT_FALSE(row->widget.Find("Switch").IsOn());
+    EXPECT_TRUE(IAPService::CheckIfUsingIAP(IAPType::JobMaster));
+
+    row->widget.SetText("Job Master");
+    FeatureSwitchesView::ToggleSwitched(row->widget);
+    EXPECT_FALSE(IAPService::CheckIfUsingIAP(IAPType::JobMaster));
+    row->widget.Find("Switch").SetValue(false);
+    IAPService::ToggleSetIAPUsingKey(IAPType::JobMaster, true);
+    FeatureSwitchesView::SetupTogglesView(row->widget);
+    EXPECT_TRUE(row->widget.Find("Switch").IsOn());
+    IAPService::ToggleSetIAPUsingKey(IAPType::JobMaster, false);
+}
+
 // No row leads to the community entry or the custom actions; reached all the same, one says it is to come and the
 // other opens nothing.
 TEST(Menus, TheEntriesWithoutARowSayComingSoonOrNothing)
@@ -461,6 +490,8 @@ TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
     rifle->SetUID("");
     life->CharacterInventoryData()->InventoryItemsData().push_back(rifle);
     ItemsListController().SetupControllerAndSpawnView();
+    // The inventory is read at the list's first update, not as it wakes.
+    EXPECT_TRUE(rifle->UID().empty());
     test::StepFrames(40);
     test::Shot("items");
     EXPECT_TRUE(test::Shows("Old Rifle"));
