@@ -53,7 +53,8 @@ inline void AgeHousehold(const Ref<MainCharacter>& life, int years)
     }
     if (life->CharacterPetData())
         for (const auto& pet : life->CharacterPetData()->PetCharacters()) {
-            pet->SetAge(pet->Age() + years);
+            for (int year = 0; year < years; ++year)
+                pet->IncrementAge();
             pet->SetIsAlive(pet->Age() <= OldestPet);
         }
     PassYears(life, years);

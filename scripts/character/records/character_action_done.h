@@ -17,7 +17,8 @@ class CharacterActionDone : public engine::Record {
     GUARDED_PROPERTY(int, YearItHappened);
     GUARDED_PROPERTY(engine::DateTime, Date);
     GUARDED_PROPERTY(Ref<TovrennaCharacter>, PersonCharacter);
-    PROPERTY(std::vector<Ref<CharacterActionDone>>, ActionsDone);
+    // The engine layer: restored by the save store directly, in the place of a private setter.
+    GUARDED_PROPERTY(std::vector<Ref<CharacterActionDone>>, ActionsDone);
 
 public:
     struct Frequency {

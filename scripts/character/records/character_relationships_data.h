@@ -24,6 +24,8 @@ public:
     void SetOriginalHairColor_Mother(float r, float g, float b, float a);
 };
 
+// The engine layer: a property without a public writer is restored by the save store directly, past any writer, in
+// the place of a private setter.
 // What a person is to the player, and whom they know. The player's own list holds everyone in the life.
 class CharacterRelationshipsData : public engine::Record {
     RECORD(CharacterRelationshipsData, engine::Record);
@@ -31,8 +33,8 @@ class CharacterRelationshipsData : public engine::Record {
     PROPERTY(RelationshipType, PreviousRelationType, RelationshipType::Other);
     PROPERTY(enum RelationshipSectionType, RelationshipSectionType, RelationshipSectionType::Other);
     GUARDED_PROPERTY(double, RelationshipWithMainCharacterStat);
-    PROPERTY(CharacterList, RelationshipsList);
-    PROPERTY(std::vector<Ref<SimpleCharacter>>, SimpleRelationshipsList);
+    GUARDED_PROPERTY(CharacterList, RelationshipsList);
+    GUARDED_PROPERTY(std::vector<Ref<SimpleCharacter>>, SimpleRelationshipsList);
 
 public:
     // Setting keeps the value within 0 to 100; a raise stops at 100 and a drop at 0.
@@ -53,8 +55,8 @@ class CharacterLoveData : public engine::Record {
     PROPERTY(int, YearsTogether);
     PROPERTY(bool, HasMovedInWithMainCharacter);
     PROPERTY(int, RequiredPartnerLooksValue); // 0 until it is drawn
-    PROPERTY(CharacterList, ImpregnatedWomen);
-    PROPERTY(std::deque<Ref<TovrennaCharacter>>, ConceivedBabiesQueue);
+    GUARDED_PROPERTY(CharacterList, ImpregnatedWomen);
+    GUARDED_PROPERTY(std::deque<Ref<TovrennaCharacter>>, ConceivedBabiesQueue);
     PROPERTY(double, RelationshipWithPartnerStat);
 
 public:

@@ -71,8 +71,9 @@ class FearsData : public engine::Record {
 // All that a person wants and fears. Entries are completed, never removed.
 class FearsAndWantsData : public engine::Record {
     RECORD(FearsAndWantsData, engine::Record);
-    PROPERTY(std::vector<Ref<WantsData>>, Wants);
-    PROPERTY(std::vector<Ref<FearsData>>, Fears);
+    // The engine layer: restored by the save store directly, in the place of a private setter.
+    GUARDED_PROPERTY(std::vector<Ref<WantsData>>, Wants);
+    GUARDED_PROPERTY(std::vector<Ref<FearsData>>, Fears);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

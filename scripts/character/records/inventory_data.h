@@ -46,7 +46,8 @@ public:
 class InventoryData : public engine::Record {
     RECORD(InventoryData, engine::Record);
     PROPERTY(ItemInHandType, ItemInHand, ItemInHandType::Nothing);
-    PROPERTY(std::vector<Ref<InventoryItemData>>, InventoryItemsData);
+    // The engine layer: restored by the save store directly, in the place of a private setter.
+    GUARDED_PROPERTY(std::vector<Ref<InventoryItemData>>, InventoryItemsData);
 
 public:
     void AddToInventoryItemsData(const Ref<InventoryItemData>& item);

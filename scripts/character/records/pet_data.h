@@ -9,17 +9,19 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The engine layer: a property without a public writer is restored by the save store directly, past any writer, in
+// the place of a private setter.
 // A pet. A dead one stays in its owner's list.
 class PetCharacter : public engine::Record {
     RECORD(PetCharacter, engine::Record);
     GUARDED_PROPERTY(std::string, IdentityString);
     PROPERTY(std::string, Name);
-    PROPERTY(std::string, Breed);
-    PROPERTY(std::string, ImageIcon);
-    PROPERTY(std::string, PrefabName);
-    PROPERTY(enum GenderType, GenderType);
-    PROPERTY(int, Age);
-    PROPERTY(enum PetType, PetType, PetType::None);
+    GUARDED_PROPERTY(std::string, Breed);
+    GUARDED_PROPERTY(std::string, ImageIcon);
+    GUARDED_PROPERTY(std::string, PrefabName);
+    GUARDED_PROPERTY(enum GenderType, GenderType);
+    GUARDED_PROPERTY(int, Age);
+    GUARDED_PROPERTY(enum PetType, PetType, PetType::None);
     PROPERTY(bool, IsAlive);
     PROPERTY(int64_t, MonthlyExpense);
     PROPERTY(double, Happiness);
@@ -47,7 +49,7 @@ public:
 // A person's pets, in the order in which they came.
 class PetData : public engine::Record {
     RECORD(PetData, engine::Record);
-    PROPERTY(std::vector<Ref<PetCharacter>>, PetCharacters);
+    GUARDED_PROPERTY(std::vector<Ref<PetCharacter>>, PetCharacters);
 
 public:
     void AddToPetCharacters(const Ref<PetCharacter>& pet);

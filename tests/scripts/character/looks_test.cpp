@@ -1152,8 +1152,8 @@ TEST(DressUp, PutsOnWhatIsOwned)
     // The pistol is known by its present title and by the one that lives saved earlier still hold.
     life->CharacterInventoryData()->SetItemInHand(ItemInHandType::PistolGlock);
     for (const char* title : {"Vardek 17", "Glock 17"}) {
-        life->CharacterInventoryData()->SetInventoryItemsData(
-            {New<InventoryItemData>(title, "Pistols", "icon_PistolGun_Glock18_nobg", "", 0)});
+        life->CharacterInventoryData()->InventoryItemsData() = {
+            New<InventoryItemData>(title, "Pistols", "icon_PistolGun_Glock18_nobg", "", 0)};
         EXPECT_EQ(leftHand(), title);
     }
 }

@@ -990,8 +990,7 @@ TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
 {
     OpenScene();
     for (const PetType species : {PetType::Dog, PetType::Cat, PetType::Rabbit}) {
-        const auto record = New<PetCharacter>();
-        record->SetPetType(species);
+        const auto record = New<PetCharacter>(false, "", "", "", "", GenderType::Male, 0, species);
         PetNPCCharacter& pet = PetNPCCharacter::Spawn(record, &*yard);
         StepFrames();
         EXPECT_EQ(pet.PetAnimator->NextState().name.starts_with("Pet_" + std::string(engine::NameOf(species))),

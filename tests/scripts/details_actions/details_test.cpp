@@ -248,9 +248,7 @@ TEST(Details, ACarSaysWhereItIsParked)
 TEST(Details, APetElsewhereHasEveryActionGreyedAndItsPlaceLogged)
 {
     GivenLife(30);
-    const auto pet = New<PetCharacter>();
-    pet->SetPetType(PetType::Dog);
-    pet->SetAge(3);
+    const auto pet = New<PetCharacter>(false, "", "", "", "", GenderType::Male, 3, PetType::Dog);
     pet->SetLocation("Lyon, France");
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -373,9 +371,7 @@ TEST(Details, APersonOrPetInTownIsShownInTheTownsHolder)
         engine::World::RegisterScene("View_MainOfDetails", [] {});
         engine::World::LoadScene(inTown ? "View_CityOfDetails" : "View_MainOfDetails");
         test::StepFrames();
-        const auto pet = New<PetCharacter>();
-        pet->SetPetType(PetType::Dog);
-        pet->SetImageIcon("dog_mixed_breed");
+        const auto pet = New<PetCharacter>(false, "", "", "dog_mixed_breed", "", GenderType::Male, 0, PetType::Dog);
         ArrangeCar("Pip");
         // A baby, whose icon is there at once, where a grown person's portrait waits for the booth.
         const DynamicDetailsActionsController opened[] = {

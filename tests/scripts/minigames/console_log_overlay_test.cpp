@@ -31,8 +31,8 @@ TEST_F(DebugConsole, ShowsTheRecordAsItIsWhenItOpens)
     aunt->CharacterStatsData()->Set(CharacterStatsDataType::Health, 99.9);
     aunt->CharacterStatsData()->Set(CharacterStatsDataType::Looks, 0);
     aunt->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(57.9);
-    aunt->CharacterFearsAndWantsData()->SetWants(
-        {Want(WantType::Money, {"Boat", "Villa"}), Want(WantType::Money, {}), Want(WantType::Car, {"Van"})});
+    aunt->CharacterFearsAndWantsData()->Wants() = {Want(WantType::Money, {"Boat", "Villa"}), Want(WantType::Money, {}),
+                                                   Want(WantType::Car, {"Van"})};
 
     ConsoleLogTovrenna().SpawnConsoleLog(aunt, "checked at dinner");
     test::StepFrames();

@@ -5,6 +5,7 @@
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/fears_and_wants_data.h"
 #include "scripts/character/records/inventory_data.h"
+#include "scripts/character/records/pet_data.h"
 #include "scripts/property/records/vehicles.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -98,6 +99,35 @@ static_assert(RetitlesAnItem<HouseData> && GivesAnIdentity<HouseData> && MovesAn
 static_assert(!RedescribesAnItem<HouseData> && !RepaintsAHouse<HouseData> && !RevaluesAHouse<HouseData> &&
               !SetsAnAge<HouseData> && !ChangesTheUpkeep<HouseData> && !CountsTheYearsHeld<HouseData>);
 static_assert(!ReplacesTheHouses<PropertyData> && !ReplacesTheCars<PropertyData>);
+
+// The lists and a pet's fixed traits are written only through the records' own methods, or by the save store as it
+// reads a life: none has a public writer of its own.
+#define HAS_WRITER(Record, Call)                                                                                       \
+    []<class R = Record>()                                                                                             \
+    {                                                                                                                  \
+        return requires(R & r)                                                                                         \
+        {                                                                                                              \
+            r.Call;                                                                                                    \
+        };                                                                                                             \
+    }                                                                                                                  \
+    ()
+static_assert(!HAS_WRITER(CharacterRelationshipsData, SetSimpleRelationshipsList({})));
+static_assert(!HAS_WRITER(CharacterRelationshipsData, SetRelationshipsList({})));
+static_assert(!HAS_WRITER(CharacterLoveData, SetImpregnatedWomen({})));
+static_assert(!HAS_WRITER(CharacterLoveData, SetConceivedBabiesQueue({})));
+static_assert(!HAS_WRITER(PetData, SetPetCharacters({})));
+static_assert(!HAS_WRITER(PetCharacter, SetBreed("")));
+static_assert(!HAS_WRITER(PetCharacter, SetImageIcon("")));
+static_assert(!HAS_WRITER(PetCharacter, SetPrefabName("")));
+static_assert(!HAS_WRITER(PetCharacter, SetGenderType(GenderType::Male)));
+static_assert(!HAS_WRITER(PetCharacter, SetAge(1)));
+static_assert(!HAS_WRITER(PetCharacter, SetPetType(PetType::Dog)));
+static_assert(!HAS_WRITER(InventoryData, SetInventoryItemsData({})));
+static_assert(!HAS_WRITER(FearsAndWantsData, SetWants({})));
+static_assert(!HAS_WRITER(FearsAndWantsData, SetFears({})));
+static_assert(!HAS_WRITER(CharacterActionDone, SetActionsDone({})));
+static_assert(HAS_WRITER(PetCharacter, SetName("")));
+#undef HAS_WRITER
 
 TEST(PersonRecords, EachStatIsItsOwnAndStaysOnTheScale)
 {
