@@ -10,25 +10,23 @@ NAMED_ENUM(IAPType, MurderAlibi, JobMaster, LoveMagnet, TopFighter, Superstar);
 // "IAP_Superstar_USING", and a reading is logged as "LoveMagnet USING" or "LoveMagnet NOT USING".
 class IAPService {
 public:
-    static bool CheckIfUsingIAP(IAPType type);
+    // The switch of that kind, read through its own reader; false for a kind that is none of the five.
+    static bool CheckIfUsingIAP(IAPType iapType);
 
-    // Turning Love Magnet on also makes everyone love the main character at once.
-    static void ToggleSetIAPUsingKey(IAPType type, bool isEnabled);
+    // The switch of that kind, stored through its own writer.
+    static void ToggleSetIAPUsingKey(IAPType iapType, bool isEnabled);
 
-    // Each switch's own writer and reader, as the screen of switches uses them.
-    static void ToggleSetIAPUsingKeyMurderAlibi(bool isEnabled)
-    {
-        ToggleSetIAPUsingKey(IAPType::MurderAlibi, isEnabled);
-    }
-    static void ToggleSetIAPUsingKeyJobMaster(bool isEnabled) { ToggleSetIAPUsingKey(IAPType::JobMaster, isEnabled); }
-    static void ToggleSetIAPUsingKeyLoveMagnet(bool isEnabled) { ToggleSetIAPUsingKey(IAPType::LoveMagnet, isEnabled); }
-    static void ToggleSetIAPUsingKeyTopFighter(bool isEnabled) { ToggleSetIAPUsingKey(IAPType::TopFighter, isEnabled); }
-    static void ToggleSetIAPUsingKeySuperstar(bool isEnabled) { ToggleSetIAPUsingKey(IAPType::Superstar, isEnabled); }
-    static bool GetUsingStatusIAP_MurderAlibi() { return CheckIfUsingIAP(IAPType::MurderAlibi); }
-    static bool GetUsingStatusIAP_JobMaster() { return CheckIfUsingIAP(IAPType::JobMaster); }
-    static bool GetUsingStatusIAP_LoveMagnet() { return CheckIfUsingIAP(IAPType::LoveMagnet); }
-    static bool GetUsingStatusIAP_TopFighter() { return CheckIfUsingIAP(IAPType::TopFighter); }
-    static bool GetUsingStatusIAP_Superstar() { return CheckIfUsingIAP(IAPType::Superstar); }
+    // Each switch's own writer and reader. Turning Love Magnet on also makes everyone love the main character at once.
+    static void ToggleSetIAPUsingKeyMurderAlibi(bool isEnabled);
+    static void ToggleSetIAPUsingKeyJobMaster(bool isEnabled);
+    static void ToggleSetIAPUsingKeyLoveMagnet(bool isEnabled);
+    static void ToggleSetIAPUsingKeyTopFighter(bool isEnabled);
+    static void ToggleSetIAPUsingKeySuperstar(bool isEnabled);
+    static bool GetUsingStatusIAP_MurderAlibi();
+    static bool GetUsingStatusIAP_JobMaster();
+    static bool GetUsingStatusIAP_LoveMagnet();
+    static bool GetUsingStatusIAP_TopFighter();
+    static bool GetUsingStatusIAP_Superstar();
 };
 
 } // namespace TOVRENNA_FILES::Scripts
