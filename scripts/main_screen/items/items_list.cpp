@@ -113,6 +113,8 @@ void ItemsListView::InitData()
     }
 }
 
+// The engine layer: a long list makes only the rows in sight, each from the list's row template, in the place of the
+// template standing as the first row and a copy of it appended for each later one.
 void ItemsListView::SetupCells()
 {
     Find("Items").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) { BindCell(cell, index); });
