@@ -175,12 +175,14 @@ constexpr FeatureSwitch FeatureSwitches[] = {
 };
 
 // The kit's settings row is one control with its switch, the stand-in for the engine's switch with a tap area of its
-// own: a tap anywhere on it flips the switch, as the switch itself does.
-void BindSwitch(Widget row, bool isOn, std::function<void(bool on)> store)
+// own: a tap anywhere on it flips the switch, as the switch itself does. The haptic tap is the row's, unless the store
+// gives its own.
+void BindSwitch(Widget row, bool isOn, std::function<void(bool on)> store, bool isHapticInStore = false)
 {
     const Widget toggle = row.Find("Switch").SetVisible(true).SetValue(isOn);
-    const auto switched = [toggle, store] {
-        VibrationService::Instance().VibrateHaptic();
+    const auto switched = [toggle, store, isHapticInStore] {
+        if (!isHapticInStore)
+            VibrationService::Instance().VibrateHaptic();
         store(toggle.IsOn());
     };
     toggle.OnChanged(switched);
@@ -289,7 +291,8 @@ void FeatureSwitchesView::Awake()
     Find("Switches").SetRows(std::size(FeatureSwitches), [](Widget row, int index) {
         const FeatureSwitch& feature = FeatureSwitches[index];
         row.SetText(feature.title).Set("subtitle", feature.description).SetImage(feature.icon);
-        BindSwitch(row, false, [row](bool) { ToggleSwitched(row); });
+        BindSwitch(
+            row, false, [row](bool) { ToggleSwitched(row); }, true);
         SetupTogglesView(row);
     });
     Find("Close").OnTap([this] {
@@ -304,11 +307,11 @@ void FeatureSwitchesView::SetupTogglesView(Widget toggle)
         toggle.Find("Switch").SetValue(feature->isOn());
 }
 
-// The haptic tap is the row's own (BindSwitch), heard before this. The engine layer: our switch has already moved to
-// its new state when its change is heard, so its isOn is stored as it stands; that is the new state the toggle moves
-// to, which a switch still holding its old state would give negated.
+// The engine layer: our switch has already moved to its new state when its change is heard, so its isOn is stored as
+// it stands; that is the new state the toggle moves to, which a switch still holding its old state would give negated.
 void FeatureSwitchesView::ToggleSwitched(Widget toggle)
 {
+    VibrationService::Instance().VibrateHaptic();
     if (const FeatureSwitch* feature = FeatureSwitchTitled(toggle.Text()))
         feature->store(toggle.Find("Switch").IsOn());
 }
