@@ -224,7 +224,8 @@ bool LifeEventService::CheckIfCharacter_CanRentHouseAndMoveOut(const Person& per
 {
     const RelationshipType kind = person->RelationType();
     const CharacterStatsData& stats = *person->CharacterStatsData();
-    return (_parseCharacterRelationshipTypeService.IsCharacter_MySibling(kind) || _parseCharacterRelationshipTypeService.IsCharacter_MyChild(kind)) &&
+    return (_parseCharacterRelationshipTypeService.IsCharacter_MySibling(kind) ||
+            _parseCharacterRelationshipTypeService.IsCharacter_MyChild(kind)) &&
            AgeRules::IsAdult(person) && (HighRoll(stats.Ambition()) || HighRoll(stats.Responsibility())) &&
            person->CharacterFinancesData()->BankBalance() > 10'000 &&
            !person->CharacterParentsData()->IsMovedOutFromParentsHouse() && OneIn(6);
@@ -236,7 +237,8 @@ void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& 
     const auto flat = HouseService().ReserveFreeFlat();
     if (!flat)
         return;
-    if (const int rent = _probabilityAndRandomizerService.RandomizerRandom().Next(1000, 3000); person->CharacterFinancesData()->BankBalance() >= rent)
+    if (const int rent = _probabilityAndRandomizerService.RandomizerRandom().Next(1000, 3000);
+        person->CharacterFinancesData()->BankBalance() >= rent)
         finances.RemoveMoneyFromCharacter(person, rent, false);
     person->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
     person->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(flat->number);
@@ -286,7 +288,8 @@ void LifeEventService::MakeCharacterDead(const Person& person, std::string_view 
 void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
 {
     const bool isOld = pet->Age() >= 20;
-    if (!pet->IsAlive() || !(isOld || (pet->Health() <= 0 && _probabilityAndRandomizerService.RandomizerRandom().Next(5) <= 2)))
+    if (!pet->IsAlive() ||
+        !(isOld || (pet->Health() <= 0 && _probabilityAndRandomizerService.RandomizerRandom().Next(5) <= 2)))
         return;
     DeathService().MakePetCharacterDead(pet, isOld ? "Old age" : "Health issues", false);
     FinancesDataService().RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
