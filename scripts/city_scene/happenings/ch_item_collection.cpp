@@ -195,19 +195,55 @@ void FreeToSearch(CityHappening& happening, HUDScript* hud, PlayerCharacter* pla
 
 constexpr const char* SearchSuccessText = "Well done! You just finished this happening.";
 
+// What sets each collection happening apart in the steps they share: its counter and the line its win tells.
+struct CollectionTexts {
+    const char* counterLabel;
+    const char* counterStart;
+    const char* counterIcon;
+    const char* storyLine;
+};
+
+constexpr CollectionTexts LostPetTexts{"Found Pet:", "0/1", nullptr, "I finished lost pet search happening."};
+constexpr CollectionTexts HuntTexts{"Found Items:", "0/2", nullptr, "I finished city scavenger hunt happening."};
+constexpr CollectionTexts CleanUpTexts{"Trash Collected:", "0/10", "Icons/Other/icon_trashcan",
+                                       "I finished city park clean up happening."};
+
 } // namespace
+
+// Each collection happening sets itself up and shows its win in these same steps, with texts of its own.
+struct CollectionSteps {
+    // The counter panel, the standard start, then the exit and the player's pick-ups heard.
+    template <class Collection>
+    static void Initialize(Collection& happening, const CollectionTexts& texts)
+    {
+        CityHappening& base = happening;
+        SetUpCounterPanel(base.HappeningsUIHolder, texts.counterLabel, texts.counterStart, texts.counterIcon);
+        base.StandardStart({});
+        base.BeginAfterSetUp([&happening] { happening.LoadAndShowPopup_Success(); },
+                             [&happening] {
+                                 PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(
+                                     static_cast<CityHappening&>(happening).subscriptions,
+                                     [&happening] { happening.PlayerBaseState_OnPlayerPickedUpItem(); });
+                             });
+    }
+
+    // The first ending shows the success popup with the record's reward; a later one finds the happening over.
+    static void ShowSuccess(CityHappening& happening, const CollectionTexts& texts)
+    {
+        if (!happening.EndOnce())
+            return;
+        happening.ShowSuccessPopup({.text = SearchSuccessText,
+                                    .consequence = texts.storyLine,
+                                    .storyLine = texts.storyLine,
+                                    .reward = happening.CityHappeningInUse->RewardMoney()});
+    }
+};
 
 // ---- The lost pet
 
 void CH_LostPetSearch::InitializeHappening()
 {
-    SetUpCounterPanel(HappeningsUIHolder, "Found Pet:", "0/1", nullptr);
-    StandardStart({});
-    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
-                    [this] {
-                        PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(
-                            subscriptions, [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
-                    });
+    CollectionSteps::Initialize(*this, LostPetTexts);
 }
 
 Routine CH_LostPetSearch::StartHappening()
@@ -228,12 +264,7 @@ bool CH_LostPetSearch::GetStatusHappening()
 
 void CH_LostPetSearch::LoadAndShowPopup_Success()
 {
-    if (!EndOnce())
-        return;
-    ShowSuccessPopup({.text = SearchSuccessText,
-                      .consequence = "I finished lost pet search happening.",
-                      .storyLine = "I finished lost pet search happening.",
-                      .reward = CityHappeningInUse->RewardMoney()});
+    CollectionSteps::ShowSuccess(*this, LostPetTexts);
 }
 
 void CH_LostPetSearch::FinishHappening(bool isWin)
@@ -256,13 +287,7 @@ void CH_LostPetSearch::PlayerBaseState_OnPlayerPickedUpItem()
 
 void CH_CitywideScavengerHunt::InitializeHappening()
 {
-    SetUpCounterPanel(HappeningsUIHolder, "Found Items:", "0/2", nullptr);
-    StandardStart({});
-    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
-                    [this] {
-                        PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(
-                            subscriptions, [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
-                    });
+    CollectionSteps::Initialize(*this, HuntTexts);
 }
 
 Routine CH_CitywideScavengerHunt::StartHappening()
@@ -284,12 +309,7 @@ bool CH_CitywideScavengerHunt::GetStatusHappening()
 
 void CH_CitywideScavengerHunt::LoadAndShowPopup_Success()
 {
-    if (!EndOnce())
-        return;
-    ShowSuccessPopup({.text = SearchSuccessText,
-                      .consequence = "I finished city scavenger hunt happening.",
-                      .storyLine = "I finished city scavenger hunt happening.",
-                      .reward = CityHappeningInUse->RewardMoney()});
+    CollectionSteps::ShowSuccess(*this, HuntTexts);
 }
 
 void CH_CitywideScavengerHunt::FinishHappening(bool isWin)
@@ -340,13 +360,7 @@ Routine CH_CitywideScavengerHunt::NextItem()
 
 void CH_CityParkCleanUp::InitializeHappening()
 {
-    SetUpCounterPanel(HappeningsUIHolder, "Trash Collected:", "0/10", "Icons/Other/icon_trashcan");
-    StandardStart({});
-    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
-                    [this] {
-                        PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(
-                            subscriptions, [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
-                    });
+    CollectionSteps::Initialize(*this, CleanUpTexts);
 }
 
 Routine CH_CityParkCleanUp::StartHappening()
@@ -367,12 +381,7 @@ bool CH_CityParkCleanUp::GetStatusHappening()
 
 void CH_CityParkCleanUp::LoadAndShowPopup_Success()
 {
-    if (!EndOnce())
-        return;
-    ShowSuccessPopup({.text = SearchSuccessText,
-                      .consequence = "I finished city park clean up happening.",
-                      .storyLine = "I finished city park clean up happening.",
-                      .reward = CityHappeningInUse->RewardMoney()});
+    CollectionSteps::ShowSuccess(*this, CleanUpTexts);
 }
 
 void CH_CityParkCleanUp::FinishHappening(bool isWin)

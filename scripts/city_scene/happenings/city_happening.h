@@ -129,6 +129,9 @@ public:
     bool HasEnded() const { return hasEnded; }
 
 protected:
+    // The steps the collection happenings take alike reach what each of them is set up with.
+    friend struct CollectionSteps;
+
     // The currency of the life, and an amount with thousands separators and no decimals.
     static std::string Money(int64_t amount);
     static std::string FirstNameOf(const NPCCharacter& npc);
