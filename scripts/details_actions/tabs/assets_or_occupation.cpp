@@ -8,7 +8,9 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/emotion_service.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/screen_steps.h"
+#include "scripts/details_actions/tabs/occupation_paths.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/sharing_service.h"
@@ -20,6 +22,8 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/view/general_text_animation.h"
+
+#include <span>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -117,18 +121,6 @@ void AssetsOrOccupationView::ShowShare()
         SharingService::SharePicture();
 }
 
-// What a tap writes to the log before it goes on. Every cell of the occupation tab writes its line, one the
-// profession fills in its own way included, since all of them are cells of the one kit grid.
-std::string AssetsOrOccupationView::TapLine(int section, int index) const
-{
-    switch (controller.Model.ViewType()) {
-    case AssetsOrOccupationViewType::AssetsView: return "assets clicked";
-    case AssetsOrOccupationViewType::OccupationView: return fmt::format("section: {}, index: {}", section, index);
-    case AssetsOrOccupationViewType::FinancesView: break;
-    }
-    return "";
-}
-
 void AssetsOrOccupationView::SetupCell(Widget card, const TabCard& cell, int index, int section)
 {
     const auto background = [&cell] {
@@ -146,27 +138,83 @@ void AssetsOrOccupationView::SetupCell(Widget card, const TabCard& cell, int ind
     FillDetailsLines(card.Find("Lines"), cell.lines);
     if (cell.isBadgeAnimated)
         Owner().Add<GeneralTextAnimation>(card.Find("Badge"));
-    if (cell.onTap)
+    if (cell.isTappable)
         card.OnTap([this, index, section] { CellClicked(index, section); });
 }
 
-// Every tappable cell comes here with its place on the tab. A business card first tries its business's office; the
-// tap then writes its line and takes the path of its place, which the tab's builder gave the cell (the school, job or
-// part-time job of an own cell, the gates and confirmations of a path, the details of an asset).
+// Every tappable cell comes here with its place on the tab, and the tap is routed by that place.
 void AssetsOrOccupationView::CellClicked(int index, int section)
 {
-    const auto tapped = std::ranges::find(sheet.sections, section, &TabSection::number);
-    if (tapped == sheet.sections.end() || index < 0 || index >= engine::Count(tapped->cells))
-        return;
-    const TabCard& cell = tapped->cells[index];
-    if (!cell.onTap)
-        return;
+    using enum DetailsViewType;
     PlayMenuButtonFeedback();
-    if (cell.shortcut && cell.shortcut())
+    switch (controller.Model.ViewType()) {
+    case AssetsOrOccupationViewType::FinancesView: return;
+    case AssetsOrOccupationViewType::AssetsView: {
+        engine::Log("assets clicked");
+        if (section != 1 || index < 0 || index >= engine::Count(_cellViews))
+            return;
+        const std::string& icon = _cellViews[index].icon;
+        const auto kindOf = [](const std::string& path) -> std::optional<DetailsViewType> {
+            if (engine::Contains(path, "House"))
+                return AssetsHouse;
+            if (engine::Contains(path, "car"))
+                return AssetsCar;
+            if (engine::Contains(path, "boat"))
+                return AssetsBoat;
+            if (engine::Contains(path, "aircraft"))
+                return AssetsAircraft;
+            return {};
+        };
+        const std::optional<DetailsViewType> kind = kindOf(icon);
+        if (!kind)
+            return;
+        // The index handed on is the asset's place among the tab's cells of its kind, which is its place in its own
+        // list, read by the details when the asset has no UID: a mend of an obvious fault, as its place among all the
+        // tab's cells would open another asset of that kind, or none.
+        const auto before = std::span(_cellViews).first(index);
+        const int placeInKind = static_cast<int>(
+            std::ranges::count_if(before, [&](const CellView& other) { return kindOf(other.icon) == kind; }));
+        DynamicDetailsActionsController(*kind, "", placeInKind, _cellViews[index].uid).SetupControllerAndSpawnView();
         return;
-    if (const std::string tapLine = TapLine(section, index); !tapLine.empty())
-        engine::Log(tapLine);
-    cell.onTap();
+    }
+    case AssetsOrOccupationViewType::OccupationView: break;
+    }
+
+    const CellView* own =
+        section == 0 && index >= 0 && index < engine::Count(_cellViews) ? &_cellViews[index] : nullptr;
+    const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
+    const CurrentOccupationData& occupation = *life->CharacterOccupationData();
+    if (own && occupation.IsBusinessActive() && OccupationPaths::EnterBusiness(own->uid))
+        return;
+    engine::Log(fmt::format("section: {}, index: {}", section, index));
+
+    const bool isCareer =
+        occupation.OccupationTitle() == "Warlord" ||
+        engine::IsOneOf(occupation.ProfessionType(),
+                        {ProfessionType::Actor, ProfessionType::Sportsperson, ProfessionType::Musician});
+    const bool passesPensionerGate =
+        (section == 2 && index >= 0 && index <= 2) || (section == 0 && index == 0 && isCareer);
+    if (!passesPensionerGate && OccupationPaths::RefusedAsPensioner())
+        return;
+
+    const OccupationPaths paths(*this);
+    if (section == 0 && own && index == 0)
+        OccupationPaths::OpenMainOccupation(own->title);
+    else if (section == 0 && own && (index == 1 || index == 2))
+        OccupationPaths::OpenPartTimeJob(own->title);
+    else if (section == 1 && index == 0)
+        paths.HigherEducation();
+    else if (section == 1 && index == 1)
+        paths.Work();
+    else if (section == 1 && index == 2)
+        paths.PartTimeWork();
+    else if (section == 2 && index == 0)
+        paths.Business();
+    else if (section == 2 && index >= 1 && index <= 4) {
+        constexpr ActionsViewType Careers[] = {ActionsViewType::WarlordMenu, ActionsViewType::ActorMenu,
+                                               ActionsViewType::MusicianMenu, ActionsViewType::SportspersonMenu};
+        paths.Career(Careers[index - 1]);
+    }
 }
 
 void AssetsOrOccupationView::SetupIcon(std::string_view path, Widget image)

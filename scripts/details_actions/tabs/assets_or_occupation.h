@@ -132,7 +132,6 @@ private:
     bool SetupUniqueProfessionsCells(int section);
 
     void SetupSection(Widget widget, const TabSection& section);
-    std::string TapLine(int section, int index) const;
     void SetupCell(Widget card, const TabCard& cell, int index, int section);
     void CellClicked(int index, int section);
     void CloseBtnClicked();

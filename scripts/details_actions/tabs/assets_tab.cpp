@@ -86,9 +86,7 @@ void AssetsOrOccupationView::InitAssetsCells(const MainCharacter& life)
     AddCells(_cellViews, property.HousesDataList());
 }
 
-// A tap opens the asset's details with the kind its icon names. The index handed on is the asset's place among the
-// tab's cards of its kind, which is its place in its own list, read by the details when the asset has no UID: a mend
-// of an obvious fault, as its place among all the tab's cards would open another asset of that kind, or none.
+// Every card is tappable; the tab's CellClicked tells its kind by its icon.
 void AssetsOrOccupationView::SetupAvailableAssetsCells()
 {
     std::vector<TabCard> cards;
@@ -97,11 +95,11 @@ void AssetsOrOccupationView::SetupAvailableAssetsCells()
         TabCard card{.title = cell.title, .background = CellBackground::Yellow};
         const auto kind = std::ranges::find_if(
             AssetKinds, [&cell](const AssetKind& candidate) { return engine::Contains(cell.icon, candidate.word); });
+        card.isTappable = true;
         // An icon of no known kind gives a card with its title and a tap that leads nowhere. A mend of an obvious
         // fault: left as the copied card was, it would show the first asset's icon and lines under its own title.
         if (kind == std::end(AssetKinds)) {
             card.name = fmt::format("Asset{}", cards.size());
-            card.onTap = [] {};
             cards.push_back(std::move(card));
             continue;
         }
@@ -116,9 +114,6 @@ void AssetsOrOccupationView::SetupAvailableAssetsCells()
         card.lines.push_back({"Condition:", cell.value_04 + "%"});
         if (!kind->category && cell.doesCharacterLiveInThisProperty)
             card.homeBadge = "Home";
-        card.onTap = [details = DynamicDetailsActionsController(kind->details, "", index, cell.uid)] {
-            details.SetupControllerAndSpawnView();
-        };
         cards.push_back(std::move(card));
     }
     sheet.sections.push_back({"My Assets", std::move(cards), 1});

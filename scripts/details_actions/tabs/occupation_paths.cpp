@@ -1,5 +1,7 @@
 #include "scripts/details_actions/tabs/occupation_paths.h"
 
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "scripts/business/office/office_visits.h"
@@ -10,7 +12,9 @@
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/education/interaction_education_service.h"
@@ -49,23 +53,19 @@ bool RefusedIf(bool condition, std::string title, std::string text)
     return condition;
 }
 
-bool RefusedAsPensioner()
-{
-    return RefusedIf(Occupation().IsPensionerActive() && Player()->Age() > PensionAge, "Pensioner",
-                     "You are a pensioner. Enjoy life!");
-}
-
 bool RefusedUnder(int age, std::string text)
 {
     return RefusedIf(Player()->Age() < age, "Too Young", std::move(text));
 }
 
-// "You will have to close your current active business if you proceed to apply for college." and so on for a full
-// time job, a part-time job and the rest: each path names its purpose.
-bool RefusedAsOwner(const std::string& purpose)
+bool RefusedAsOwner(const char* text)
 {
-    return RefusedIf(Occupation().IsBusinessActive(), "Business",
-                     "You will have to close your current active business if you proceed to " + purpose + ".");
+    return RefusedIf(Occupation().IsBusinessActive(), "Business", text);
+}
+
+void RaiseUpdateUI()
+{
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
 void LoseFullTimeJob()
@@ -75,23 +75,33 @@ void LoseFullTimeJob()
 
 void LosePartTimeJobs()
 {
-    if (Occupation().IsPartTimeJobActive())
-        OccupationDataService().RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
+    OccupationDataService().RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
 }
 
-// Leaving for work or a business drops the player out of whatever stage of school is active, a pupil included.
-// Mended: dropping a pupil out "of college" marked a college drop-out on someone never enrolled there, kept the
-// in-school condition on a child who had left school, and wrote "I dropped out of college." into the story.
+// Leaving for work or a business drops the player out of the education that is active, and out of every part-time job
+// beside it. A mend of an obvious fault: dropping a pupil out of `College` marked a college drop-out on someone never
+// enrolled there, kept the in-school condition on a child who had left school, and wrote "I dropped out of college."
+// into the story; so the drop-out names the stage the player is at, which for a college student is `College`.
 void DropOut()
 {
     EducationDataService().MakeCharacterDropOut(Player(), Occupation().EducationType());
-    LosePartTimeJobs();
+    if (Occupation().IsPartTimeJobActive())
+        LosePartTimeJobs();
 }
 
-// "... if you proceed to apply for college." or "... to create a business."
-std::string LosingJobTo(const std::string& purpose)
+void ChooseCollegeDegree()
 {
-    return "You will be terminated from your current full time job position if you proceed to " + purpose + ".";
+    InteractionEducationService().ExecuteInteraction_ChooseCollegeDegree();
+}
+
+void OpenJobList(WorkType work)
+{
+    JobListController(work).SetupControllerAndSpawnView();
+}
+
+void OpenBusinessMenu()
+{
+    ActionsListController(ActionsViewType::BusinessMenu).SetupControllerAndSpawnView();
 }
 
 void OpenDetails(DetailsViewType type, std::string title)
@@ -99,61 +109,178 @@ void OpenDetails(DetailsViewType type, std::string title)
     DynamicDetailsActionsController(type, std::move(title)).SetupControllerAndSpawnView();
 }
 
+// A confirmation makes its own dialog object at the top of the scene, keeps it in its record, and fills the dialog
+// that object now is. Either answer starts with a haptic tap and ends by destroying that object.
+template <class Confirmation>
+void Confirm(const Handle<AssetsOrOccupationView>& view)
+{
+    const auto record = std::make_shared<Confirmation>();
+    record->view = view;
+    record->popupMain2Btn = ConfirmDialogUI::Create(SharedConstants::PopupNamePath::SupportPopupButtons2WithIcon);
+    const auto letGo = [record] {
+        if (record->popupMain2Btn)
+            record->popupMain2Btn->Owner().Destroy();
+    };
+    ConfirmDialogUI::Instance()
+        ->SetTitle("Are you sure?")
+        .SetMessage(Confirmation::Message)
+        .SetPositiveButtonText("Yes")
+        .SetNegativeButtonText("No")
+        .SetIconImg("Icons/QuestionIcons/171-exclamation-2")
+        .OnPositiveButtonClicked([record, letGo] {
+            VibrationService::Instance().VibrateHaptic();
+            record->Yes();
+            letGo();
+        })
+        .OnNegativeButtonClicked([letGo] {
+            VibrationService::Instance().VibrateHaptic();
+            letGo();
+        })
+        .Show();
+}
+
+void CloseTab(const Handle<AssetsOrOccupationView>& view)
+{
+    if (view)
+        view->CloseAndDestroy();
+}
+
 } // namespace
+
+const char* const ConfirmationCollegeOverFullTimeJob::Message =
+    "You will be terminated from your current full time job position if you proceed to apply for college.\n\n Do you "
+    "still want to proceed?";
+const char* const ConfirmationCollegeOverCollege::Message =
+    "You are already enrolled in college. You will be terminated from your current full time education if you switch "
+    "to another college degree.\n\n Do you still want to proceed?";
+const char* const ConfirmationWorkOverEducation::Message =
+    "You will be dropped out from your full time college education if you proceed to apply for full time work.\n\n Do "
+    "you still want to proceed?";
+const char* const ConfirmationWorkOverPartTimeWork::Message =
+    "You will be fired from your part-time work if you proceed to apply for full time work.\n\n Do you still want to "
+    "proceed?";
+const char* const ConfirmationBusinessOverFullTimeJob::Message =
+    "You will be terminated from your current full time job position if you proceed to create a business.\n\n Do you "
+    "still want to proceed?";
+const char* const ConfirmationBusinessOverEducation::Message =
+    "You will be dropped out from your full time college education if you proceed to create a business.\n\n Do you "
+    "still want to proceed?";
+const char* const ConfirmationBusinessOverPartTimeWork::Message =
+    "You will be fired from your part-time work if you proceed to create a business.\n\n Do you still want to proceed?";
+
+void ConfirmationCollegeOverFullTimeJob::Yes() const
+{
+    LoseFullTimeJob();
+    RaiseUpdateUI();
+    ChooseCollegeDegree();
+    CloseTab(view);
+}
+
+void ConfirmationCollegeOverCollege::Yes() const
+{
+    ChooseCollegeDegree();
+    CloseTab(view);
+}
+
+void ConfirmationWorkOverEducation::Yes() const
+{
+    DropOut();
+    RaiseUpdateUI();
+    InteractionSteps::CheckAchievements();
+    OpenJobList(WorkType::FullTimeJob);
+    CloseTab(view);
+}
+
+void ConfirmationWorkOverPartTimeWork::Yes() const
+{
+    LosePartTimeJobs();
+    RaiseUpdateUI();
+    OpenJobList(WorkType::FullTimeJob);
+    CloseTab(view);
+}
+
+void ConfirmationBusinessOverFullTimeJob::Yes() const
+{
+    LoseFullTimeJob();
+    RaiseUpdateUI();
+    OpenBusinessMenu();
+    CloseTab(view);
+}
+
+void ConfirmationBusinessOverEducation::Yes() const
+{
+    DropOut();
+    RaiseUpdateUI();
+    OpenBusinessMenu();
+    CloseTab(view);
+}
+
+void ConfirmationBusinessOverPartTimeWork::Yes() const
+{
+    LosePartTimeJobs();
+    RaiseUpdateUI();
+    OpenBusinessMenu();
+    CloseTab(view);
+}
+
+OccupationPaths::OccupationPaths(AssetsOrOccupationView& view) : view(&view) {}
+
+bool OccupationPaths::RefusedAsPensioner()
+{
+    return RefusedIf(Occupation().IsPensionerActive() && Player()->Age() > PensionAge, "Pensioner",
+                     "You are a pensioner. Enjoy life!");
+}
 
 void OccupationPaths::HigherEducation() const
 {
-    const Action chooseDegree = [] { InteractionEducationService().ExecuteInteraction_ChooseCollegeDegree(); };
-    if (RefusedAsPensioner() ||
-        RefusedIf(Player()->Age() < AdultWorkAge, "College", "To apply for college you need to be 18+"))
+    if (RefusedIf(Player()->Age() < AdultWorkAge, "College", "To apply for college you need to be 18+"))
         return;
     if (Occupation().IsFullTimeJobActive())
-        Confirm(LosingJobTo("apply for college"), LoseFullTimeJob, chooseDegree);
+        Confirm<ConfirmationCollegeOverFullTimeJob>(view);
     else if (IsInCollege())
-        Confirm(
-            "You are already enrolled in college. You will be terminated from your current full time education if you switch to another college degree.",
-            {}, chooseDegree);
-    else if (!RefusedAsOwner("apply for college"))
-        chooseDegree();
+        Confirm<ConfirmationCollegeOverCollege>(view);
+    else if (!RefusedAsOwner(
+                 "You will have to close your current active business if you proceed to apply for college."))
+        ChooseCollegeDegree();
 }
 
 void OccupationPaths::Work() const
 {
-    const Action listJobs = [] { JobListController(WorkType::FullTimeJob).SetupControllerAndSpawnView(); };
-    if (RefusedAsPensioner() || RefusedUnder(AdultWorkAge, "You need to grow up to apply for a job. (18+)"))
+    if (RefusedUnder(AdultWorkAge, "You need to grow up to apply for a job. (18+)"))
         return;
-    // Dropping out for work looks for achievements earned on the way, once the main screen has been redrawn; dropping
-    // out for a business does not.
-    const Action checkAndListJobs = [listJobs] {
-        InteractionSteps::CheckAchievements();
-        listJobs();
-    };
-    if (!AsksToClearTheDay("apply for full time work", listJobs, checkAndListJobs) &&
-        !RefusedAsOwner("apply for a full time job"))
-        listJobs();
+    if (Occupation().IsEducationActive())
+        Confirm<ConfirmationWorkOverEducation>(view);
+    else if (Occupation().IsPartTimeJobActive())
+        Confirm<ConfirmationWorkOverPartTimeWork>(view);
+    else if (!RefusedAsOwner(
+                 "You will have to close your current active business if you proceed to apply for a full time job."))
+        OpenJobList(WorkType::FullTimeJob);
 }
 
 void OccupationPaths::PartTimeWork() const
 {
-    if (RefusedAsPensioner() ||
-        // "part-time work", where the line had the slip "a part-time work".
-        RefusedUnder(PartTimeWorkAge, "You need to grow up to apply for part-time work. (15+)") ||
+    // A slip in a shown text put right: "to apply for part-time work", where the line read "for a part-time work".
+    if (RefusedUnder(PartTimeWorkAge, "You need to grow up to apply for part-time work. (15+)") ||
         RefusedIf(engine::Count(Occupation().PartTimeJobs()) >= MostPartTimeJobs, "Too Busy",
                   "You can't handle more than two active part time jobs at the moment.") ||
-        RefusedAsOwner("apply for a part-time job"))
+        RefusedAsOwner(
+            "You will have to close your current active business if you proceed to apply for a part-time job."))
         return;
-    JobListController(WorkType::PartTimeJob).SetupControllerAndSpawnView();
+    OpenJobList(WorkType::PartTimeJob);
 }
 
 void OccupationPaths::Business() const
 {
-    const Action openMenu = [] { ActionsListController(ActionsViewType::BusinessMenu).SetupControllerAndSpawnView(); };
     if (RefusedUnder(AdultWorkAge, "You need to grow up to start a business. (18+)"))
         return;
     if (Occupation().IsFullTimeJobActive())
-        Confirm(LosingJobTo("create a business"), LoseFullTimeJob, openMenu);
-    else if (!AsksToClearTheDay("create a business", openMenu))
-        openMenu();
+        Confirm<ConfirmationBusinessOverFullTimeJob>(view);
+    else if (Occupation().IsEducationActive())
+        Confirm<ConfirmationBusinessOverEducation>(view);
+    else if (Occupation().IsPartTimeJobActive())
+        Confirm<ConfirmationBusinessOverPartTimeWork>(view);
+    else
+        OpenBusinessMenu();
 }
 
 void OccupationPaths::Career(ActionsViewType menu) const
@@ -161,10 +288,6 @@ void OccupationPaths::Career(ActionsViewType menu) const
     const bool isWarlord = menu == ActionsViewType::WarlordMenu;
     std::string_view career = engine::NameOf(menu);
     career.remove_suffix(career.ends_with("Menu") ? 4 : 0);
-    // The pensioner's gate comes before the career is named in the log: a career closed to pensioners is not logged.
-    const bool isOpenToPensioners = isWarlord || menu == ActionsViewType::ActorMenu;
-    if (!isOpenToPensioners && RefusedAsPensioner())
-        return;
     engine::Log(std::string(career));
     if (RefusedUnder(AdultWorkAge, isWarlord ? "To start your private military company you need to be 18+"
                                              : "You have to be 18+ before you can proceed.") ||
@@ -178,31 +301,26 @@ void OccupationPaths::Career(ActionsViewType menu) const
     ActionsListController(menu).SetupControllerAndSpawnView();
 }
 
-void OccupationPaths::OpenMainOccupation()
+void OccupationPaths::OpenMainOccupation(const std::string& title)
 {
     using enum EducationType;
     const CurrentOccupationData& occupation = Occupation();
-    // A warlord is known by the title, the other three careers by the profession.
-    const bool isCareer =
-        occupation.OccupationTitle() == "Warlord" ||
-        engine::IsOneOf(occupation.ProfessionType(),
-                        {ProfessionType::Actor, ProfessionType::Sportsperson, ProfessionType::Musician});
-    if (!isCareer && RefusedAsPensioner())
-        return;
-
-    if (IsInCollege())
-        OpenDetails(DetailsViewType::EducationCollege, occupation.OccupationTitle());
-    else if (occupation.IsEducationActive() &&
-             engine::IsOneOf(occupation.EducationType(), {PrimarySchool, SecondarySchool, HighSchool}))
-        OpenDetails(DetailsViewType::EducationSchool, occupation.OccupationTitle());
-    else if (!occupation.IsEducationActive() &&
-             !RefusedIf(!occupation.IsFullTimeJobActive(), "Jobless", "You have no active occupation at the moment."))
-        OpenDetails(DetailsViewType::FullTimeJob, occupation.OccupationTitle());
+    if (occupation.IsEducationActive()) {
+        if (engine::IsOneOf(occupation.EducationType(), {PrimarySchool, SecondarySchool, HighSchool}))
+            OpenDetails(DetailsViewType::EducationSchool, title);
+        else if (occupation.EducationType() == College)
+            OpenDetails(DetailsViewType::EducationCollege, title);
+    } else if (occupation.IsFullTimeJobActive())
+        OpenDetails(DetailsViewType::FullTimeJob, title);
+    else if (occupation.IsPartTimeJobActive())
+        OpenDetails(DetailsViewType::PartTimeJob, title);
+    else
+        SupportPopup::LoadAndShowSupportPopupInfo("Jobless", "You have no active occupation at the moment.");
 }
 
 void OccupationPaths::OpenPartTimeJob(const std::string& title)
 {
-    if (!RefusedAsPensioner())
+    if (Occupation().IsPartTimeJobActive())
         OpenDetails(DetailsViewType::PartTimeJob, title);
 }
 
@@ -224,38 +342,6 @@ bool OccupationPaths::EnterBusiness(const std::string& uid)
         OfficeVisits::Enter(business, business->Offices().front());
     else
         ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(business);
-    return true;
-}
-
-void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action proceed) const
-{
-    const auto onYes = [=, closeTab = closeTab] {
-        if (giveUp) {
-            giveUp();
-            TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-        }
-        proceed();
-        closeTab();
-    };
-    ConfirmDialogUI::AskWithHaptic({.Title = "Are you sure?",
-                                    .Message = warning + "\n\n Do you still want to proceed?",
-                                    .icon = "Icons/QuestionIcons/171-exclamation-2",
-                                    .PositiveButtonClickAction = onYes});
-}
-
-// "You will be dropped out from your full time college education if you proceed to apply for full time work." or
-// "You will be fired from your part-time work if you proceed to create a business."
-bool OccupationPaths::AsksToClearTheDay(const std::string& purpose, const Action& proceed,
-                                        const Action& proceedAfterDropOut) const
-{
-    if (Occupation().IsEducationActive())
-        Confirm("You will be dropped out from your full time college education if you proceed to " + purpose + ".",
-                DropOut, proceedAfterDropOut ? proceedAfterDropOut : proceed);
-    else if (Occupation().IsPartTimeJobActive())
-        Confirm("You will be fired from your part-time work if you proceed to " + purpose + ".", LosePartTimeJobs,
-                proceed);
-    else
-        return false;
     return true;
 }
 

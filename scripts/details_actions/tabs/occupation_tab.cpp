@@ -6,7 +6,6 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
-#include "scripts/details_actions/tabs/occupation_paths.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/details_actions/wording.h"
 #include "scripts/music/career/musician_system.h"
@@ -119,20 +118,6 @@ void LogActivity(const MainCharacter& life)
         engine::Log("isBusinessActive");
 }
 
-// Where an own business card leads by its place on the tab: the first to the school, college or job, the next two to
-// a part-time job of the cell's title.
-Action OwnCellPath(size_t index, const std::string& title)
-{
-    if (index == 0)
-        return OccupationPaths::OpenMainOccupation;
-    if (index > 2)
-        return [] {};
-    return [title] {
-        if (CharacterService::GET_MainCharacterData()->CharacterOccupationData()->IsPartTimeJobActive())
-            OccupationPaths::OpenPartTimeJob(title);
-    };
-}
-
 TabCard StatusCard(const char* title, const char* icon, const char* message)
 {
     return {.name = title,
@@ -143,23 +128,14 @@ TabCard StatusCard(const char* title, const char* icon, const char* message)
             .height = StatusCardHeight};
 }
 
-TabCard PathCard(const char* name, const char* title, const char* icon, Action onTap)
+TabCard PathCard(const char* name, const char* title, const char* icon)
 {
     return {.name = name,
             .icon = icon,
             .title = title,
             .background = CellBackground::Yellow,
             .height = PathCardHeight,
-            .onTap = std::move(onTap)};
-}
-
-// A path that ends a job or an education closes the tab, which would be out of date.
-OccupationPaths PathsOf(View& view)
-{
-    return OccupationPaths([tab = Handle<View>(&view)] {
-        if (tab)
-            tab->CloseAndDestroy();
-    });
+            .isTappable = true};
 }
 
 } // namespace
@@ -229,13 +205,8 @@ void AssetsOrOccupationView::SetupActiveOccupationCells(const MainCharacter& lif
                                {"Type:", cell.value_02},
                                {labels.first, cell.value_03},
                                {labels.second, cell.value_04}}};
-        if (isFirst && hasMainCard) {
-            card.name = "MainOccupation";
-            card.onTap = OccupationPaths::OpenMainOccupation;
-        } else {
-            card.name = fmt::format("PartTimeJob{}", index++);
-            card.onTap = [title = cell.title] { OccupationPaths::OpenPartTimeJob(title); };
-        }
+        card.name = isFirst && hasMainCard ? "MainOccupation" : fmt::format("PartTimeJob{}", index++);
+        card.isTappable = true;
         cards.push_back(std::move(card));
     }
     sheet.sections.push_back({"My Occupation", std::move(cards), 0});
@@ -256,8 +227,7 @@ void AssetsOrOccupationView::SetupActiveBusinessCells()
                       {"Business Revenue:", cell.value_03},
                       {"Business Bank:", cell.value_04}},
             .extra = "3D",
-            .onTap = OwnCellPath(cards.size(), cell.title),
-            .shortcut = [uid = cell.uid] { return OccupationPaths::EnterBusiness(uid); },
+            .isTappable = true,
         });
     sheet.sections.push_back({"My Occupation", std::move(cards), 0});
     SetupRegularCells();
@@ -266,35 +236,28 @@ void AssetsOrOccupationView::SetupActiveBusinessCells()
 
 void AssetsOrOccupationView::SetupRegularCells()
 {
-    const OccupationPaths paths = PathsOf(*this);
-    sheet.sections.push_back(
-        {"Regular",
-         {PathCard("HigherEducation", _sectionTitles02[0], _sectionIcons02[0], [paths] { paths.HigherEducation(); }),
-          PathCard("Work", _sectionTitles02[1], _sectionIcons02[1], [paths] { paths.Work(); }),
-          PathCard("PartTimeWork", _sectionTitles02[2], _sectionIcons02[2], [paths] { paths.PartTimeWork(); })},
-         1});
+    sheet.sections.push_back({"Regular",
+                              {PathCard("HigherEducation", _sectionTitles02[0], _sectionIcons02[0]),
+                               PathCard("Work", _sectionTitles02[1], _sectionIcons02[1]),
+                               PathCard("PartTimeWork", _sectionTitles02[2], _sectionIcons02[2])},
+                              1});
 }
 
 // The three newer careers wear an animated badge.
 bool AssetsOrOccupationView::SetupUniqueProfessionsCells(int section)
 {
-    const OccupationPaths paths = PathsOf(*this);
-    const auto career = [paths](ActionsViewType menu) { return [paths, menu] { paths.Career(menu); }; };
     const auto featured = [](TabCard card) {
         card.badge = "NEW";
         card.isBadgeAnimated = true;
         return card;
     };
-    sheet.sections.push_back(
-        {"Unique Professions",
-         {PathCard("Business", _sectionTitles03[0], _sectionIcons03[0], [paths] { paths.Business(); }),
-          PathCard("Warlord", _sectionTitles03[1], _sectionIcons03[1], career(ActionsViewType::WarlordMenu)),
-          featured(PathCard("Actor", _sectionTitles03[2], _sectionIcons03[2], career(ActionsViewType::ActorMenu))),
-          featured(
-              PathCard("Musician", _sectionTitles03[3], _sectionIcons03[3], career(ActionsViewType::MusicianMenu))),
-          featured(PathCard("Sportsperson", _sectionTitles03[4], _sectionIcons03[4],
-                            career(ActionsViewType::SportspersonMenu)))},
-         section});
+    sheet.sections.push_back({"Unique Professions",
+                              {PathCard("Business", _sectionTitles03[0], _sectionIcons03[0]),
+                               PathCard("Warlord", _sectionTitles03[1], _sectionIcons03[1]),
+                               featured(PathCard("Actor", _sectionTitles03[2], _sectionIcons03[2])),
+                               featured(PathCard("Musician", _sectionTitles03[3], _sectionIcons03[3])),
+                               featured(PathCard("Sportsperson", _sectionTitles03[4], _sectionIcons03[4]))},
+                              section});
     return true;
 }
 

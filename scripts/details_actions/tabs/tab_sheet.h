@@ -10,10 +10,11 @@ namespace TOVRENNA_FILES::Scripts {
 // card, which is the theme's white.
 enum class CellBackground { Plain, Yellow, Grey };
 
-// One card of a tab as it is drawn, made by the tab's builders from the tab's cell data. Without an action it cannot
-// be tapped. The engine layer: a screen's rows are bound from data through the kit's Rows, which makes each row from
-// the template and lays it out at once, rather than copies of a filled template cell, header and detail line made in
-// place and then laid out again; so the builders hand on these cards, and take no template objects.
+// One card of a tab as it is drawn, made by the tab's builders from the tab's cell data. A tappable card's tap goes to
+// the tab's CellClicked with the card's place. The engine layer: a screen's rows are bound from data through the kit's
+// Rows, which makes each row from the template and lays it out at once, rather than copies of a filled template cell,
+// header and detail line made in place and then laid out again; so the builders hand on these cards, and take no
+// template objects.
 struct TabCard {
     std::string name;
     std::string icon;
@@ -30,9 +31,7 @@ struct TabCard {
     // The card's own height, which its builder sets: 70 for the jobless or pensioner card, 55 for a path. None, 0,
     // leaves the card as tall as what it holds.
     int height = 0;
-    Action onTap;
-    // Tried before the tap is logged and its own path taken; when it takes the tap, neither follows.
-    std::function<bool()> shortcut;
+    bool isTappable = false;
 };
 
 struct TabSection {

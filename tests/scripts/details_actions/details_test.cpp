@@ -1101,5 +1101,28 @@ TEST(AssetsTab, ATapOnAnAssetIsLogged)
     EXPECT_THAT(lines, testing::Contains("assets clicked"));
 }
 
+// A confirmation asks in a dialog object of its own: No lets it go and changes nothing; Yes ends the job before the
+// degrees are offered, and closes the tab.
+TEST(OccupationTab, AConfirmationsNoLeavesTheJobAndItsYesEndsIt)
+{
+    const auto life = GivenLife(30);
+    CurrentOccupationData& occupation = *life->CharacterOccupationData();
+    occupation.SetIsFullTimeJobActive(true);
+    occupation.SetOccupationTitle("Baker");
+    OpenTab(OccupationView);
+    Press("HigherEducation");
+    EXPECT_TRUE(test::Shows("You will be terminated from your current full time job position if you proceed to apply "
+                            "for college."));
+    Press("Negative");
+    EXPECT_FALSE(engine::World::Find<ConfirmDialogUI>());
+    EXPECT_TRUE(occupation.IsFullTimeJobActive());
+    ASSERT_TRUE(engine::World::Find<AssetsOrOccupationView>());
+
+    Press("HigherEducation");
+    Press("Positive");
+    EXPECT_FALSE(occupation.IsFullTimeJobActive());
+    EXPECT_FALSE(engine::World::Find<AssetsOrOccupationView>());
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
