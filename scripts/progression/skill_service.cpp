@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/progression/skills_data.h"
@@ -33,6 +34,21 @@ const std::vector<std::string>& SkillDataStruct::BookshelfSkillsOptions()
                                                   std::string(engine::NameOf(SkillType::Cooking)),
                                                   std::string(engine::NameOf(SkillType::Writing))};
     return options;
+}
+
+// The books' list is handed over as the box hides: a ticked row goes to the reading's SkillService in the scene, and a
+// declined list removes the reading. Without a service in the scene nothing happens.
+void ConfirmDialogUI::HandOverPickList()
+{
+    if (Globals().CHOSEN_SCROLLVIEW_TYPE != ChosenScrollViewType::Skill)
+        return;
+    SkillService* service = engine::World::Find<SkillService>();
+    if (!service)
+        return;
+    if (isScrollViewBeingUsed && !scrollViewText.empty())
+        service->ProcessChosenSkill();
+    else if (!isScrollViewBeingUsed)
+        service->ProcessRemoveService();
 }
 
 void SkillService::ProcessChosenSkill()

@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 #include "scripts/foundation/common.h"
-#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/progression/skill_type.h"
 
 #include <string>
@@ -19,15 +18,15 @@ const std::vector<std::string>& BookshelfSkillsOptions();
 
 // Lives for one reading, on an object named and tagged "SkillServiceObj": from the tap on the bookshelf to a second
 // after the result is queued, or to the books dialog closing without a choice.
-class SkillService : public engine::Component, public SkillServicePickList {
+class SkillService : public engine::Component {
 public:
     static constexpr const char* ObjectName = "SkillServiceObj";
 
     // The player has read a book on the row ticked in the books dialog, whose use is then cleared. Queues the result;
     // a name that is no skill with a value raises only intellect.
-    void ProcessChosenSkill() override;
+    void ProcessChosenSkill();
     // The dialog closed without a book: the reading's object goes.
-    void ProcessRemoveService() override;
+    void ProcessRemoveService();
 
 private:
     Routine ProcessChoosingSkill();

@@ -261,21 +261,6 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
     Fade(1, 0, [this] { ShowNext(); });
 }
 
-// The books' list is handed over as the box hides: a ticked row goes to the reading's SkillService in the scene, and a
-// declined list removes the reading. Without a service in the scene nothing happens.
-void ConfirmDialogUI::HandOverPickList()
-{
-    if (Globals().CHOSEN_SCROLLVIEW_TYPE != ChosenScrollViewType::Skill)
-        return;
-    const std::vector<SkillServicePickList*> services = engine::World::Root().GetAllInChildren<SkillServicePickList>();
-    if (services.empty())
-        return;
-    if (isScrollViewBeingUsed && !scrollViewText.empty())
-        services.front()->ProcessChosenSkill();
-    else if (!isScrollViewBeingUsed)
-        services.front()->ProcessRemoveService();
-}
-
 void ConfirmDialogUI::Fade(float from, float to, Action done)
 {
     if (from == to) {

@@ -61,18 +61,6 @@ struct Dialog {
     bool keptUntilDestroyed = false;
 };
 
-// The two operations of the reading's SkillService that the box calls as it hides a list of the books: the box finds
-// the service in the scene by them, since the foundation lies below every feature and names none of their classes.
-class SkillServicePickList {
-public:
-    virtual void ProcessChosenSkill() = 0;
-    virtual void ProcessRemoveService() = 0;
-
-protected:
-    ~SkillServicePickList() = default;
-};
-
-// The game's modal question box. Its buttons answer once it has faded in; each runs its action and hides it.
 class ConfirmDialogUI : public UIView {
 public:
     // Shows the dialog over everything, in the template that fits it, and destroys it with the answer unless it is
@@ -151,6 +139,8 @@ private:
     void CellClicked(int index);
     void Accept();
     void InvokeEventAndHideDialog(Action action);
+    // The books' list, handed to the reading's SkillService as the box hides. It is written beside that service, in
+    // its own file, since the foundation's files include none of the features above them.
     void HandOverPickList();
     // The fade in and the fade out are the one tween on the box's opacity, from and to.
     void Fade(float from, float to, Action done);
