@@ -19,8 +19,9 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// The gift is the catalogue's top supercar. No real maker's name stands in the game, so it is found by the game's own
-// invented maker and model, which its catalogue entry carries.
+// The gift is the catalogue's top supercar, found by a text its title contains. A decision in an issue, that the names
+// of real brands and firms are invented: no real maker's name stands in the game, so the text searched for is the
+// game's own invented maker and model, which its catalogue entry carries, in place of the real one.
 constexpr std::string_view GiftModel = "Taurenza Furore SV";
 
 Ref<VehicleCar> BuildGift(const JsonModel::NewCar& entry)
