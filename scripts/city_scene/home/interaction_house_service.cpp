@@ -206,7 +206,7 @@ void InteractionHouseService::InteractWith_ExitToGarage(Object&)
     if (!IsOldEnough({16, "Age 16 Required", "Too young. Please age up."}))
         return;
     if (const Ref<HouseData> house = HouseOnShow())
-        ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
+        Property::House::ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
 }
 
 void InteractionHouseService::InteractWith_Fridge(Object& transform, Object& objectToInteractWith)

@@ -130,7 +130,7 @@ struct ReserveTables {
         Add("LastNamesUKData.LastNamesArray", LastNamesUKData::LastNamesArray);
         Add("LastNamesUSAData.LastNamesArray", LastNamesUSAData::LastNamesArray);
 
-        using Extended = TextsDataFileExtended;
+        using Extended = DataVault::TextsDataFileExtended;
         Add("TextsDataFileExtended.CollegeUK", Extended::CollegeUK);
         Add("TextsDataFileExtended.UniversityUK", Extended::UniversityUK);
         Add("TextsDataFileExtended.UniversityUSA", Extended::UniversityUSA);

@@ -1,6 +1,6 @@
 #include "scripts/content/reserve/texts_data_file_extended.h"
 
-namespace TOVRENNA_FILES::Scripts {
+namespace TOVRENNA_FILES::Scripts::DataVault {
 namespace {
 
 // One entry runs over two rows: the towns in its parentheses go on into the next.
@@ -4275,4 +4275,4 @@ const TextsDataFileExtended::Rows TextsDataFileExtended::Education = engine::Pac
 const TextsDataFileExtended::Rows TextsDataFileExtended::Freelance_Work = engine::PackedTextRows<Freelance_WorkRows>;
 const TextsDataFileExtended::Rows TextsDataFileExtended::CitiesUK = engine::PackedTextRows<CitiesUKRows>;
 
-} // namespace TOVRENNA_FILES::Scripts
+} // namespace TOVRENNA_FILES::Scripts::DataVault

@@ -4,13 +4,20 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+struct ReserveTables;
+
+// The reserve of extended lists keeps a namespace of its own (docs/architecture.md).
+namespace DataVault {
+
 // Lists of names and kinds kept in reserve: colleges and universities, joke jobs, venues, surnames, pubs,
 // performers, shows, films, prisoners' nicknames, cars, homes, schooling, odd jobs and towns. Rows stand exactly
 // as written, blanks and repeats included. Only the performers are open to the game, and nothing reads them yet.
-// Names of performers, the car makes and their models, the video sites of the odd jobs, and the titles of shows and
-// films that are a studio's or a producer's mark are our own: the rows keep their count, their grouping and their
-// repeats, but no real person, brand or firm is named. A title that is no one's mark, such as a year or an old
-// novel's name, stands as written.
+// A decision in an issue, that the names of real people, brands and firms are invented: the names of performers, the
+// car makes and their models, the video sites of the odd jobs ("Clipcaster" and "FLIKFLAKer" in place of the real
+// sites' names) and the titles of shows and films that are a studio's or a producer's mark ("Chimney Tops!",
+// "Frostbound 2", "Toy Box Heroes 4") are our own: the rows keep their count, their grouping and their repeats, but
+// no real person, brand or firm is named. A title that is no one's mark, such as a year or an old novel's name, stands
+// as written.
 // The engine layer: our C++ has no root object type for every class to derive from, so the holder derives from nothing.
 class TextsDataFileExtended {
 public:
@@ -25,7 +32,7 @@ private:
     // a test: the registry of reserve lists is the one friend, which hands these eighteen out by name (AllReserveLists,
     // FindReserveList) to the tests and the developers' tool, so that a lost, shortened or changed list fails a test.
     // Nothing in the game reads them.
-    friend struct ReserveTables;
+    friend struct Scripts::ReserveTables;
 
     static const Rows CollegeUK;
     static const Rows UniversityUK;
@@ -46,5 +53,7 @@ private:
     static const Rows Freelance_Work;
     static const Rows CitiesUK;
 };
+
+} // namespace DataVault
 
 } // namespace TOVRENNA_FILES::Scripts

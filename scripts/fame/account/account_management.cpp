@@ -25,6 +25,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The actions on an account stand in a namespace of their own (docs/architecture.md).
+namespace Interactions {
 namespace {
 
 using enum InteractionType;
@@ -328,5 +330,6 @@ const InteractionRows rows(InteractionMenu::SocialMediaAccount,
                             {SocialMedia_Username, StartOnAccount<InteractionSocialMediaUsername>}});
 
 } // namespace
+} // namespace Interactions
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -111,6 +111,8 @@ void PeopleInteraction::FinishWithAnswer(const SocialMediaPlatform& account, con
     QueueFinalResult(title, icon, text.shown + "\n\n Response: " + silence, text.story + " Response: " + silence);
 }
 
+// The actions on an account stand in a namespace of their own (docs/architecture.md).
+namespace Interactions {
 namespace {
 
 using DirectMessages = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionDirectMessages;
@@ -302,15 +304,19 @@ const InteractionRows rows(InteractionMenu::SocialMediaAccount,
                             {SocialMedia_Followers, StartOnAccount<InteractionSocialMediaFollowers>}});
 
 } // namespace
+} // namespace Interactions
 
 Ref<AccountInteraction> NewAccountInteraction(InteractionType type, std::string accountId)
 {
+    using enum InteractionType;
     switch (type) {
-    case SocialMedia_Famous: return New<InteractionSocialMediaFamous>(std::move(accountId));
+    case SocialMedia_Famous: return New<Interactions::InteractionSocialMediaFamous>(std::move(accountId));
     case SocialMedia_InteractWithYouTubers: return NewYouTubersInteraction(std::move(accountId));
-    case SocialMedia_DirectMessage: return New<InteractionSocialMediaDirectMessages>(std::move(accountId));
-    case SocialMedia_InteractWithOthers: return New<InteractionSocialMediaInteractWithOthers>(std::move(accountId));
-    case SocialMedia_Followers: return New<InteractionSocialMediaFollowers>(std::move(accountId));
+    case SocialMedia_DirectMessage:
+        return New<Interactions::InteractionSocialMediaDirectMessages>(std::move(accountId));
+    case SocialMedia_InteractWithOthers:
+        return New<Interactions::InteractionSocialMediaInteractWithOthers>(std::move(accountId));
+    case SocialMedia_Followers: return New<Interactions::InteractionSocialMediaFollowers>(std::move(accountId));
     case SocialMedia_Promotion: return NewPromotionInteraction(std::move(accountId));
     default: return NewPostingInteraction(type, std::move(accountId));
     }

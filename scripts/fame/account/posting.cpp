@@ -25,6 +25,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The actions on an account stand in a namespace of their own (docs/architecture.md).
+namespace Interactions {
 namespace {
 
 using enum InteractionType;
@@ -192,13 +194,17 @@ const InteractionRows rows(InteractionMenu::SocialMediaAccount,
                             {SocialMedia_PostVideoTikTok, StartOnAccount<InteractionSocialMediaPostVideoTikTok>}});
 
 } // namespace
+} // namespace Interactions
 
 Ref<AccountInteraction> NewPostingInteraction(InteractionType type, std::string accountId)
 {
+    using enum InteractionType;
     switch (type) {
-    case SocialMedia_Post: return New<InteractionSocialMediaPost>(std::move(accountId));
-    case SocialMedia_PostVideoYouTube: return New<InteractionSocialMediaPostVideoYouTube>(std::move(accountId));
-    case SocialMedia_PostVideoTikTok: return New<InteractionSocialMediaPostVideoTikTok>(std::move(accountId));
+    case SocialMedia_Post: return New<Interactions::InteractionSocialMediaPost>(std::move(accountId));
+    case SocialMedia_PostVideoYouTube:
+        return New<Interactions::InteractionSocialMediaPostVideoYouTube>(std::move(accountId));
+    case SocialMedia_PostVideoTikTok:
+        return New<Interactions::InteractionSocialMediaPostVideoTikTok>(std::move(accountId));
     default: return {};
     }
 }

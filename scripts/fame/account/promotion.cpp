@@ -16,6 +16,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The actions on an account stand in a namespace of their own (docs/architecture.md).
+namespace Interactions {
 namespace {
 
 using enum InteractionType;
@@ -150,10 +152,11 @@ const InteractionRows rows(InteractionMenu::SocialMediaAccount,
                            {{SocialMedia_Promotion, StartOnAccount<InteractionSocialMediaPromotion>}});
 
 } // namespace
+} // namespace Interactions
 
 Ref<AccountInteraction> NewPromotionInteraction(std::string accountId)
 {
-    return New<InteractionSocialMediaPromotion>(std::move(accountId));
+    return New<Interactions::InteractionSocialMediaPromotion>(std::move(accountId));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

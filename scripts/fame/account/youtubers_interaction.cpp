@@ -6,6 +6,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The actions on an account stand in a namespace of their own (docs/architecture.md).
+namespace Interactions {
 namespace {
 
 using enum InteractionType;
@@ -53,10 +55,11 @@ void Start(const InteractionRequest& request)
 const InteractionRows rows(InteractionMenu::SocialMediaAccount, {{SocialMedia_InteractWithYouTubers, Start}});
 
 } // namespace
+} // namespace Interactions
 
 Ref<AccountInteraction> NewYouTubersInteraction(std::string accountId)
 {
-    return New<InteractionSocialMediaInteractWithYouTubers>(std::move(accountId));
+    return New<Interactions::InteractionSocialMediaInteractWithYouTubers>(std::move(accountId));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

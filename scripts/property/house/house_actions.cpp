@@ -52,7 +52,7 @@ void FindTenant(const Ref<HouseData>& house, engine::Object*)
 
 void ManageGarage(const Ref<HouseData>& house, engine::Object*)
 {
-    ManageGarageHouseAssetPopupController(house, false).SetupControllerAndSpawnView();
+    Property::House::ManageGarageHouseAssetPopupController(house, false).SetupControllerAndSpawnView();
 }
 
 // A new rename service for each request, as the table has it; it keeps nothing once its dialog is up.

@@ -19,7 +19,7 @@
 
 #include <fmt/core.h>
 
-namespace TOVRENNA_FILES::Scripts {
+namespace TOVRENNA_FILES::Scripts::Property::House {
 namespace {
 
 std::string Caption(const VehicleCar& car)
@@ -131,4 +131,4 @@ void ManageGarageHouseAssetPopupController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<ManageGarageHouseAssetPopupView>(Model.ViewPrefabPath, true);
 }
 
-} // namespace TOVRENNA_FILES::Scripts
+} // namespace TOVRENNA_FILES::Scripts::Property::House

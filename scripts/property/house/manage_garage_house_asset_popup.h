@@ -10,6 +10,10 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class HouseData;
+struct ManageGarageHouseAssetPopupViewProbe;
+
+// The garage popup has a namespace of its own (docs/architecture.md).
+namespace Property::House {
 
 struct ManageGarageHouseAssetPopupModel {
     ManageGarageHouseAssetPopupModel(Ref<HouseData> house, bool isFromHome)
@@ -49,7 +53,7 @@ public:
     void CloseBtnClicked();
 
 private:
-    friend struct ManageGarageHouseAssetPopupViewProbe;
+    friend struct Scripts::ManageGarageHouseAssetPopupViewProbe;
 
     void Awake() override;
     static void DriveToTheCity(const std::string& car);
@@ -70,5 +74,7 @@ private:
     // (_ticksImages) the view keeps the place of the row ticked, and two rows of the same car are ticked apart.
     int tickedRow = -1;
 };
+
+} // namespace Property::House
 
 } // namespace TOVRENNA_FILES::Scripts

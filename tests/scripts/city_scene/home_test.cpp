@@ -129,8 +129,8 @@ TEST_F(Home, TheGarageDoorOpensTheGarageOfTheHouseOnShow)
         test::StepSeconds(0.5f);
         EXPECT_TRUE(test::Shows(shown)) << shown;
         // The window took the controller made at the door: from inside the home.
-        ASSERT_TRUE(ManageGarageHouseAssetPopupView::_viewController);
-        EXPECT_TRUE(ManageGarageHouseAssetPopupView::_viewController->Model.IsGarageFromHomeAccess);
+        ASSERT_TRUE(Property::House::ManageGarageHouseAssetPopupView::_viewController);
+        EXPECT_TRUE(Property::House::ManageGarageHouseAssetPopupView::_viewController->Model.IsGarageFromHomeAccess);
     }
 }
 

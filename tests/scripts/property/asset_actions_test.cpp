@@ -147,9 +147,9 @@ struct ShopListViewProbe {
 };
 
 struct ManageGarageHouseAssetPopupViewProbe {
-    static ManageGarageHouseAssetPopupView& View()
+    static Property::House::ManageGarageHouseAssetPopupView& View()
     {
-        auto* view = engine::World::Find<ManageGarageHouseAssetPopupView>();
+        auto* view = engine::World::Find<Property::House::ManageGarageHouseAssetPopupView>();
         if (!view)
             throw std::runtime_error("no garage popup");
         return *view;
@@ -1428,7 +1428,7 @@ TEST(AssetActions, TheGarageListsItsPlacesInOrderAndKeepsThePickByItsText)
     house->GarageCarsUIDs().at(2) = first->UID();
     for (const bool isFromHome : {false, true}) {
         SCOPED_TRACE(isFromHome ? "from home" : "from the asset actions");
-        ManageGarageHouseAssetPopupController(house, isFromHome).SetupControllerAndSpawnView();
+        Property::House::ManageGarageHouseAssetPopupController(house, isFromHome).SetupControllerAndSpawnView();
         Settle();
         EXPECT_EQ(Probe::Rows(), (std::vector<std::string>{"Bolt (age 3)", "Pip (age 3)"}));
         EXPECT_EQ(Probe::Models(), (std::vector<std::string>{"Car2_tovrenna", "Car1_tovrenna"}));
@@ -1450,7 +1450,7 @@ TEST(AssetActions, TwoRowsOfTheSameCarAreTickedApart)
     const auto house = ArrangeHouse("Villa");
     house->GarageCarsUIDs().at(0) = ArrangeCar("Pip", "Car1_tovrenna")->UID();
     house->GarageCarsUIDs().at(1) = ArrangeCar("Pip", "Car1_tovrenna")->UID();
-    ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
+    Property::House::ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
     Settle();
     const auto rows = [] {
         std::vector<engine::Control> found;
@@ -1479,7 +1479,7 @@ TEST(AssetActions, OnlyACarWithAModelIsDrivenFromTheGarage)
     for (const char* model : {"no_such_car_model", "Car1_tovrenna"}) {
         const auto car = ArrangeCar("Pip", model);
         house->GarageCarsUIDs().at(0) = car->UID();
-        ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
+        Property::House::ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
         Settle();
         ASSERT_TRUE(test::TapText("Pip (age 3)"));
         ASSERT_TRUE(test::Tap("Ok"));

@@ -68,7 +68,7 @@ Ref<HouseData> ParkInTheFirstGarage()
 // open garage: the garage of the first house as the home shows it, with the player's cars parked in it, ready to
 // choose one to drive into town.
 const pilot::Shortcut Garage("garage", [](pilot::Words) {
-    ManageGarageHouseAssetPopupController(ParkInTheFirstGarage(), true).SetupControllerAndSpawnView();
+    Property::House::ManageGarageHouseAssetPopupController(ParkInTheFirstGarage(), true).SetupControllerAndSpawnView();
 });
 
 // given parked-cars: the player's cars parked in the garage of the first house.

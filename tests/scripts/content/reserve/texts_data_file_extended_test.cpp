@@ -26,8 +26,8 @@ const std::string_view EnDash = " \u2013 ";
 
 TEST(TextsDataFileExtended, ThePerformersAreOpenAndEveryListIsOneArrayForTheRun)
 {
-    EXPECT_EQ(TextsDataFileExtended::Concerts.data(), Rows("Concerts").data());
-    EXPECT_EQ(TextsDataFileExtended::Concerts.size(), 50u);
+    EXPECT_EQ(DataVault::TextsDataFileExtended::Concerts.data(), Rows("Concerts").data());
+    EXPECT_EQ(DataVault::TextsDataFileExtended::Concerts.size(), 50u);
     EXPECT_EQ(Rows("CitiesUK").data(), Rows("CitiesUK").data());
     size_t total = 0;
     for (const ReserveList& list : AllReserveLists())
