@@ -384,21 +384,21 @@ const Pastime PlasticSurgery{
 };
 
 // Every activity is a class of its own, named for it, over the one road of the paid activities and its line.
-class InteractionCoffeeShop final : public PastimeOf<CoffeeShop> {};
-class InteractionCinema final : public PastimeOf<Cinema> {};
+class InteractionCoffeeShop final : public PastimeOf<CoffeeShop, PlayerFigureGestures> {};
+class InteractionCinema final : public PastimeOf<Cinema, PlayerFigureGestures> {};
 class InteractionBar final : public PastimeOf<Bar> {};
 class InteractionNightclub final : public PastimeOf<Nightclub> {};
-class InteractionFastFood final : public PastimeOf<FastFood> {};
-class InteractionTheater final : public PastimeOf<Theater> {};
-class InteractionRestaurant final : public PastimeOf<Restaurant> {};
+class InteractionFastFood final : public PastimeOf<FastFood, PlayerFigureGestures> {};
+class InteractionTheater final : public PastimeOf<Theater, PlayerFigureGestures> {};
+class InteractionRestaurant final : public PastimeOf<Restaurant, PlayerFigureGestures> {};
 class InteractionWaxingSalon final : public PastimeOf<WaxingSalon> {};
 class InteractionTanningSalon final : public PastimeOf<TanningSalon> {};
-class InteractionFacialHairTrim final : public PastimeOf<FacialHairTrim> {};
+class InteractionFacialHairTrim final : public PastimeOf<FacialHairTrim, PlayerFigureGestures> {};
 class InteractionNailsSalon final : public PastimeOf<NailsSalon> {};
-class InteractionMassage final : public PastimeOf<Massage> {};
-class InteractionColorHair final : public PastimeOf<ColorHair> {};
-class InteractionSwimmingPool final : public PastimeOf<SwimmingPool> {};
-class InteractionSaunaAndSpa final : public PastimeOf<SaunaAndSpa> {};
+class InteractionMassage final : public PastimeOf<Massage, PlayerFigureGestures> {};
+class InteractionColorHair final : public PastimeOf<ColorHair, PlayerFigureGestures> {};
+class InteractionSwimmingPool final : public PastimeOf<SwimmingPool, PlayerFigureGestures> {};
+class InteractionSaunaAndSpa final : public PastimeOf<SaunaAndSpa, PlayerFigureGestures> {};
 class InteractionHaircut final : public PastimeOf<Haircut> {};
 class InteractionSing final : public PastimeOf<Sing> {};
 class InteractionDrawArt final : public PastimeOf<DrawArt> {};

@@ -307,8 +307,9 @@ TEST_F(Activities, AnOptionMayHaveDrawsOfItsOwn)
     }
 }
 
-// Camping's stage poses the player alone; the bar's, which seats a companion, asks for both figures.
-TEST_F(Activities, CampingAsksTheStageForThePlayersFigureAlone)
+// Camping's, the coffee shop's and the theater's stages pose the player alone; the bar's, which seats a companion, asks
+// for both figures.
+TEST_F(Activities, AnActivityWithoutACompanionAsksTheStageForThePlayersFigureAlone)
 {
     const struct {
         Menu menu;
@@ -316,6 +317,8 @@ TEST_F(Activities, CampingAsksTheStageForThePlayersFigureAlone)
         const char* option;
         bool asksForOther;
     } cases[] = {{Menu::Travel, Travel_Camping, "Short Way - $55", false},
+                 {Menu::Leisure, Leisure_CoffeeShop, "Espresso - $2", false},
+                 {Menu::Leisure, Leisure_Theater, "Opera - $35", false},
                  {Menu::Leisure, Leisure_Bar, "Whiskey - $15", true}};
     for (const auto& given : cases) {
         SCOPED_TRACE(engine::NameOf(given.type));
