@@ -77,14 +77,15 @@ void CityHappeningManager::Start()
 std::unique_ptr<CityHappening> CityHappeningManager::MakeHappening(const Ref<Happening>& happening)
 {
     const std::optional<CityHappeningScenarioSO>& data = *_cityHappeningScenarioSOToUse;
-    const auto make = [&]<class Scenario>(engine::Widget happeningsUIHolder) -> std::unique_ptr<CityHappening> {
+    // The scene's parts in their order, with the counter's panel last for the happenings that take it.
+    const auto make = [&]<class Scenario>(auto... happeningsUIHolder) -> std::unique_ptr<CityHappening> {
         return std::make_unique<Scenario>(this, happening, Owner(), data, _playerCharacter, _npcCharacterObj,
                                           _hudScript, _joystickHolderObj, _displayOtherCharacterToInteractWith,
-                                          happeningsUIHolder);
+                                          happeningsUIHolder...);
     };
     switch (happening->Type()) {
-    case HappeningType::RunAwayFromBullies: return make.operator()<CH_RunAwayFromBullies>({});
-    case HappeningType::WalkElderlyAcrossTheRoad: return make.operator()<CH_WalkElderlyAcrossTheRoad>({});
+    case HappeningType::RunAwayFromBullies: return make.operator()<CH_RunAwayFromBullies>();
+    case HappeningType::WalkElderlyAcrossTheRoad: return make.operator()<CH_WalkElderlyAcrossTheRoad>();
     case HappeningType::CityParkCleanUp: return make.operator()<CH_CityParkCleanUp>(_happeningsUIHolder);
     case HappeningType::LostPetSearch: return make.operator()<CH_LostPetSearch>(_happeningsUIHolder);
     case HappeningType::CitywideScavengerHunt: return make.operator()<CH_CitywideScavengerHunt>(_happeningsUIHolder);

@@ -74,20 +74,22 @@ std::optional<CityHappeningScenarioSO> CityHappeningScenarioSO::Load(std::string
     return CityHappeningScenarioSO{.MainLocationHolder = std::move(path)};
 }
 
-CityHappening::CityHappening(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
-                             Handle<Object> transformParent,
-                             std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
-                             Handle<PlayerCharacter> playerChar, std::string npcCharacterObj,
-                             Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
-                             Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
-                             engine::Widget happeningsUIHolder)
-    : RoutineHost(routineHost), CityHappeningInUse(std::move(cityHappeningInUse)), PlayerChar(std::move(playerChar)),
-      NPCCharacterObj(std::move(npcCharacterObj)), CityHappeningScenarioSo(std::move(cityHappeningScenarioSo)),
-      TransformParent(std::move(transformParent)), HudScript(std::move(hudScript)),
-      JoystickHolderObj(joystickHolderObj),
-      DisplayOtherCharacterToInteractWithAvatar(std::move(displayOtherCharacterToInteractWithAvatar)),
-      HappeningsUIHolder(happeningsUIHolder)
-{}
+void CityHappening::CopySceneParts(
+    engine::Component* routineHost, Ref<Happening> cityHappeningInUse, Handle<Object> transformParent,
+    std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo, Handle<PlayerCharacter> playerChar,
+    std::string npcCharacterObj, Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
+    Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar)
+{
+    RoutineHost = routineHost;
+    CityHappeningInUse = std::move(cityHappeningInUse);
+    PlayerChar = std::move(playerChar);
+    NPCCharacterObj = std::move(npcCharacterObj);
+    CityHappeningScenarioSo = std::move(cityHappeningScenarioSo);
+    TransformParent = std::move(transformParent);
+    HudScript = std::move(hudScript);
+    JoystickHolderObj = joystickHolderObj;
+    DisplayOtherCharacterToInteractWithAvatar = std::move(displayOtherCharacterToInteractWithAvatar);
+}
 
 // A mend of an obvious fault: the answers of the happening's popups act on the happening and on the scene that hosts
 // it, which end together, so a popup still on screen after them answers with nothing rather than into a happening that

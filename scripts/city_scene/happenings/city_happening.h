@@ -45,14 +45,6 @@ struct CityHappeningScenarioSO {
 // on the manager, so it ends with the scene.
 class CityHappening {
 public:
-    // Made with the scene's parts, which a concrete happening's constructor copies into the fields of the same
-    // meaning; the counter's panel is handed only to the happenings that show one.
-    CityHappening(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
-                  Handle<engine::Object> transformParent,
-                  std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo, Handle<PlayerCharacter> playerChar,
-                  std::string npcCharacterObj, Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
-                  Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
-                  engine::Widget happeningsUIHolder);
     virtual ~CityHappening();
 
     virtual void InitializeHappening() = 0;
@@ -129,6 +121,16 @@ public:
     bool HasEnded() const { return hasEnded; }
 
 protected:
+    // A happening begins empty; its own constructor then copies the scene's parts it is made with into the fields of
+    // the same meaning, through CopySceneParts, and the counter's panel itself when it takes one.
+    CityHappening() = default;
+    void CopySceneParts(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                        Handle<engine::Object> transformParent,
+                        std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
+                        Handle<PlayerCharacter> playerChar, std::string npcCharacterObj, Handle<HUDScript> hudScript,
+                        engine::Widget joystickHolderObj,
+                        Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar);
+
     // The steps the collection happenings take alike reach what each of them is set up with.
     friend struct CollectionSteps;
 

@@ -11,8 +11,7 @@ CH_NeighborhoodBlockParty::CH_NeighborhoodBlockParty(engine::Component* host, Ha
                                                      Handle<engine::Object> spawnPointsHolder,
                                                      Handle<PlayerCharacter> player, Handle<engine::Object> npcTemplate,
                                                      Handle<HUDScript> hud)
-    : CityHappening(nullptr, {}, {}, {}, {}, {}, {}, {}, {}, {}), _host(host), _player(std::move(player)),
-      _npcTemplate(std::move(npcTemplate)), _parent(std::move(parent)),
+    : _host(host), _player(std::move(player)), _npcTemplate(std::move(npcTemplate)), _parent(std::move(parent)),
       _spawnPointsHolder(std::move(spawnPointsHolder)), _hud(std::move(hud))
 {}
 

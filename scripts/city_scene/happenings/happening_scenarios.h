@@ -10,7 +10,18 @@ class TovrennaCharacter;
 // A stranger at a street crossing asks to be walked across; a car that touches either of them ends it.
 class CH_WalkElderlyAcrossTheRoad : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    // Made without the counter's panel, which this happening does not show.
+    CH_WalkElderlyAcrossTheRoad(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                                Handle<engine::Object> transformParent,
+                                std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
+                                Handle<PlayerCharacter> playerChar, std::string npcCharacterObj,
+                                Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
+                                Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar)
+    {
+        CopySceneParts(routineHost, std::move(cityHappeningInUse), std::move(transformParent),
+                       std::move(cityHappeningScenarioSo), std::move(playerChar), std::move(npcCharacterObj),
+                       std::move(hudScript), joystickHolderObj, std::move(displayOtherCharacterToInteractWithAvatar));
+    }
 
     void InitializeHappening() override;
     Routine StartHappening() override;
@@ -36,7 +47,18 @@ private:
 // Three bullies at the warehouses want the player's money. Two rounds of talk decide how it ends.
 class CH_RunAwayFromBullies : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    // Made without the counter's panel, which this happening does not show.
+    CH_RunAwayFromBullies(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                          Handle<engine::Object> transformParent,
+                          std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
+                          Handle<PlayerCharacter> playerChar, std::string npcCharacterObj, Handle<HUDScript> hudScript,
+                          engine::Widget joystickHolderObj,
+                          Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar)
+    {
+        CopySceneParts(routineHost, std::move(cityHappeningInUse), std::move(transformParent),
+                       std::move(cityHappeningScenarioSo), std::move(playerChar), std::move(npcCharacterObj),
+                       std::move(hudScript), joystickHolderObj, std::move(displayOtherCharacterToInteractWithAvatar));
+    }
 
     void InitializeHappening() override;
     Routine StartHappening() override;
@@ -68,7 +90,19 @@ private:
 // Nine street performers dare the player to dance, gather round, perform and clap.
 class CH_StreetPerformanceChallenge : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    CH_StreetPerformanceChallenge(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                                  Handle<engine::Object> transformParent,
+                                  std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
+                                  Handle<PlayerCharacter> playerChar, std::string npcCharacterObj,
+                                  Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
+                                  Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
+                                  engine::Widget happeningsUIHolder)
+    {
+        CopySceneParts(routineHost, std::move(cityHappeningInUse), std::move(transformParent),
+                       std::move(cityHappeningScenarioSo), std::move(playerChar), std::move(npcCharacterObj),
+                       std::move(hudScript), joystickHolderObj, std::move(displayOtherCharacterToInteractWithAvatar));
+        HappeningsUIHolder = happeningsUIHolder;
+    }
 
     void InitializeHappening() override;
     Routine StartHappening() override;
@@ -92,7 +126,18 @@ private:
 // One pet to find.
 class CH_LostPetSearch : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    CH_LostPetSearch(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                     Handle<engine::Object> transformParent,
+                     std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo, Handle<PlayerCharacter> playerChar,
+                     std::string npcCharacterObj, Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
+                     Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
+                     engine::Widget happeningsUIHolder)
+    {
+        CopySceneParts(routineHost, std::move(cityHappeningInUse), std::move(transformParent),
+                       std::move(cityHappeningScenarioSo), std::move(playerChar), std::move(npcCharacterObj),
+                       std::move(hudScript), joystickHolderObj, std::move(displayOtherCharacterToInteractWithAvatar));
+        HappeningsUIHolder = happeningsUIHolder;
+    }
 
     void InitializeHappening() override;
     Routine StartHappening() override;
@@ -108,7 +153,19 @@ public:
 // Two items, found one after the other along a path line.
 class CH_CitywideScavengerHunt : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    CH_CitywideScavengerHunt(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                             Handle<engine::Object> transformParent,
+                             std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
+                             Handle<PlayerCharacter> playerChar, std::string npcCharacterObj,
+                             Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
+                             Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
+                             engine::Widget happeningsUIHolder)
+    {
+        CopySceneParts(routineHost, std::move(cityHappeningInUse), std::move(transformParent),
+                       std::move(cityHappeningScenarioSo), std::move(playerChar), std::move(npcCharacterObj),
+                       std::move(hudScript), joystickHolderObj, std::move(displayOtherCharacterToInteractWithAvatar));
+        HappeningsUIHolder = happeningsUIHolder;
+    }
 
     void InitializeHappening() override;
     Routine StartHappening() override;
@@ -130,7 +187,19 @@ private:
 // Ten pieces of litter in the park.
 class CH_CityParkCleanUp : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    CH_CityParkCleanUp(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                       Handle<engine::Object> transformParent,
+                       std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
+                       Handle<PlayerCharacter> playerChar, std::string npcCharacterObj, Handle<HUDScript> hudScript,
+                       engine::Widget joystickHolderObj,
+                       Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
+                       engine::Widget happeningsUIHolder)
+    {
+        CopySceneParts(routineHost, std::move(cityHappeningInUse), std::move(transformParent),
+                       std::move(cityHappeningScenarioSo), std::move(playerChar), std::move(npcCharacterObj),
+                       std::move(hudScript), joystickHolderObj, std::move(displayOtherCharacterToInteractWithAvatar));
+        HappeningsUIHolder = happeningsUIHolder;
+    }
 
     void InitializeHappening() override;
     Routine StartHappening() override;
@@ -151,7 +220,18 @@ private:
 // sets off as the player is seated. Reaching the finish wins, first or not; without the cars the strip is run.
 class CH_CarDragRacing : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    CH_CarDragRacing(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                     Handle<engine::Object> transformParent,
+                     std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo, Handle<PlayerCharacter> playerChar,
+                     std::string npcCharacterObj, Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
+                     Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
+                     engine::Widget happeningsUIHolder)
+    {
+        CopySceneParts(routineHost, std::move(cityHappeningInUse), std::move(transformParent),
+                       std::move(cityHappeningScenarioSo), std::move(playerChar), std::move(npcCharacterObj),
+                       std::move(hudScript), joystickHolderObj, std::move(displayOtherCharacterToInteractWithAvatar));
+        HappeningsUIHolder = happeningsUIHolder;
+    }
 
     void InitializeHappening() override;
     Routine StartHappening() override;
@@ -181,7 +261,18 @@ private:
 // Three attackers outside the bank; the exit pays what the robbery took.
 class CH_BankHeist : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    CH_BankHeist(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                 Handle<engine::Object> transformParent, std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
+                 Handle<PlayerCharacter> playerChar, std::string npcCharacterObj, Handle<HUDScript> hudScript,
+                 engine::Widget joystickHolderObj,
+                 Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
+                 engine::Widget happeningsUIHolder)
+    {
+        CopySceneParts(routineHost, std::move(cityHappeningInUse), std::move(transformParent),
+                       std::move(cityHappeningScenarioSo), std::move(playerChar), std::move(npcCharacterObj),
+                       std::move(hudScript), joystickHolderObj, std::move(displayOtherCharacterToInteractWithAvatar));
+        HappeningsUIHolder = happeningsUIHolder;
+    }
 
     void InitializeHappening() override;
     Routine StartHappening() override;

@@ -142,11 +142,12 @@ CH_WalkingTutorial::CH_WalkingTutorial(engine::Component& routineHost, Object& s
                                        PlayerCharacter& playerCharacter, std::string npcCharacterObj,
                                        CityTutorialWaypointsController& waypoints, HUDScript& hudScript,
                                        ScrollZoom* scrollZoomCam)
-    : CityHappening(&routineHost, {}, spawnParent, {}, playerCharacter, {}, hudScript, {}, {}, {}),
-      _routineHost(routineHost), _playerCharacter(playerCharacter), _npcCharacterObj(std::move(npcCharacterObj)),
+    : _routineHost(routineHost), _playerCharacter(playerCharacter), _npcCharacterObj(std::move(npcCharacterObj)),
       _spawnParent(spawnParent), _scrollZoomCam(scrollZoomCam), _hudScript(hudScript),
       _cityTutorialWaypointsController(waypoints)
-{}
+{
+    CopySceneParts(&routineHost, {}, spawnParent, {}, playerCharacter, {}, hudScript, {}, {});
+}
 
 CH_WalkingTutorial::~CH_WalkingTutorial()
 {

@@ -51,7 +51,7 @@ private:
 // device, that the walk was made. It is a happening of the town with no scenario of its own: the rings lead the way.
 class CH_WalkingTutorial : public CityHappening {
 public:
-    CH_WalkingTutorial() : CityHappening(nullptr, {}, {}, {}, {}, {}, {}, {}, {}, {}) {}
+    CH_WalkingTutorial() = default;
     CH_WalkingTutorial(engine::Component& routineHost, engine::Object& spawnParent, PlayerCharacter& playerCharacter,
                        std::string npcCharacterObj, CityTutorialWaypointsController& waypoints, HUDScript& hudScript,
                        ScrollZoom* scrollZoomCam);

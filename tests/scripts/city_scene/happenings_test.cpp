@@ -315,10 +315,25 @@ TEST_F(Happenings, TheStreetPerformersDareWaitsItsTurnInTheQueue)
     EXPECT_TRUE(test::Shows("You are being challenged to show your best moves!"));
 }
 
+// Each scenario is made by a constructor of its own from the scene's parts in the manager's order; the road crossing
+// and the bullies take no counter's panel, and the others take it last.
+template <class Scenario, class... More>
+constexpr bool IsMadeFrom =
+    std::is_constructible_v<Scenario, engine::Component*, Ref<Happening>, Handle<engine::Object>,
+                            std::optional<CityHappeningScenarioSO>, Handle<PlayerCharacter>, std::string,
+                            Handle<HUDScript>, engine::Widget, Handle<DisplayOtherCharacterToInteractWith>, More...>;
+static_assert(IsMadeFrom<CH_WalkElderlyAcrossTheRoad> && !IsMadeFrom<CH_WalkElderlyAcrossTheRoad, engine::Widget>);
+static_assert(IsMadeFrom<CH_RunAwayFromBullies> && !IsMadeFrom<CH_RunAwayFromBullies, engine::Widget>);
+static_assert(IsMadeFrom<CH_CityParkCleanUp, engine::Widget> && !IsMadeFrom<CH_CityParkCleanUp>);
+static_assert(IsMadeFrom<CH_LostPetSearch, engine::Widget> && IsMadeFrom<CH_CitywideScavengerHunt, engine::Widget>);
+static_assert(IsMadeFrom<CH_StreetPerformanceChallenge, engine::Widget> &&
+              IsMadeFrom<CH_CarDragRacing, engine::Widget>);
+static_assert(IsMadeFrom<CH_BankHeist, engine::Widget> && !IsMadeFrom<CH_BankHeist>);
+
 // A happening with nothing of its own, for the toolkit that no scenario calls.
 class BareHappening : public CityHappening {
 public:
-    BareHappening() : CityHappening(nullptr, nullptr, {}, std::nullopt, {}, "", {}, {}, {}, {}) {}
+    BareHappening() = default;
 
 private:
     void InitializeHappening() override {}

@@ -384,7 +384,7 @@ TEST_F(SceneComponents, TheAreaExitEndsAHappeningInProgressOnceAnEntry)
 // A happening that only lets its passers-by talk.
 class TalkingCrowd : public CityHappening {
 public:
-    using CityHappening::CityHappening;
+    explicit TalkingCrowd(engine::Component& host) { CopySceneParts(&host, {}, {}, {}, {}, {}, {}, {}, {}); }
 
     void Join(NPCCharacter& npc) { NPCCharacters.emplace_back(npc); }
     void FallSilent() { HasToShowNPCsChatting = false; }
@@ -404,8 +404,7 @@ TEST_F(SceneComponents, APassersByTalkIsSettledAsItBegins)
 {
     for (const bool silentFirst : {false, true}) {
         SCOPED_TRACE(silentFirst);
-        TalkingCrowd crowd(&Object::Create("Happenings").Add<CityHappeningManager>(), {}, {}, {}, {}, {}, {}, {}, {},
-                           {});
+        TalkingCrowd crowd(Object::Create("Happenings").Add<CityHappeningManager>());
         for (int i = 0; i < 3; ++i)
             crowd.Join(NPCCharacter::Spawn(PersonAged(30), nullptr));
         if (silentFirst)
