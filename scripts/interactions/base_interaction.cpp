@@ -17,7 +17,7 @@ void PlayerFigureGestures::ProcessActionStudioAnimationMainPlayerCharacter(Playe
         player.MakeBodyGesture(gesture.type, gesture.isTimed);
 }
 
-void InteractionGestures::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
+void NPCFigureGestures::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
 {
     if (const Gesture gesture = NpcGesture(); gesture.type != BodyGestureType::None)
         npc.MakeBodyGesture(gesture.type, gesture.isTimed);

@@ -103,11 +103,17 @@ protected:
     ~PlayerFigureGestures() = default;
 };
 
-// An action that the stage asks for both figures, the player's and the other's.
-class InteractionGestures : public PlayerFigureGestures, public IActionStudioAnimatedNPC {
+// The other figure's side of an action that the stage asks for it.
+class NPCFigureGestures : public IActionStudioAnimatedNPC, public virtual CutsceneGestures {
 public:
     void ProcessActionStudioAnimationNPC(NPCCharacter& npc) override;
 
+protected:
+    ~NPCFigureGestures() = default;
+};
+
+// An action that the stage asks for both figures, the player's and the other's.
+class InteractionGestures : public PlayerFigureGestures, public NPCFigureGestures {
 protected:
     ~InteractionGestures() = default;
 };

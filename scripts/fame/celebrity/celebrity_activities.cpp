@@ -27,7 +27,7 @@ using enum InteractionType;
 
 // The activities that act at once, without an offer: the price is taken as the option is chosen, and the result
 // shows straight away.
-class CelebrityImmediateActivity : public InteractionWithOptions {
+class CelebrityImmediateActivity : public OptionsInteraction, public PlayerFigureGestures {
 public:
     CelebrityImmediateActivity() { Pose(CelebritySeated); }
 
@@ -318,7 +318,8 @@ const CelebrityActivity TalkShow{
     .seatsTheOther = true,
 };
 
-// Each activity of the offer form keeps its own name.
+// Each activity of the offer form keeps its own name. One that shares its set with another figure answers the stage
+// for that figure too.
 template <const CelebrityActivity& Row>
 class InteractionFameOffer : public CelebrityOfferActivity {
 public:
@@ -326,16 +327,19 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-using InteractionFameAwardShows = InteractionFameOffer<AwardShows>;
-using InteractionFameBrandCollab = InteractionFameOffer<BrandCollab>;
-using InteractionFameCommercial = InteractionFameOffer<Commercial>;
-using InteractionFameCharityEvents = InteractionFameOffer<CharityEvents>;
-using InteractionFameMerch = InteractionFameOffer<Merch>;
-using InteractionFameWriteBook = InteractionFameOffer<WriteBook>;
-using InteractionFamePhotoShoot = InteractionFameOffer<PhotoShoot>;
-using InteractionFameRealityShow = InteractionFameOffer<RealityShow>;
-using InteractionFameRedCarpetEvents = InteractionFameOffer<RedCarpetEvents>;
-using InteractionFameTalkShow = InteractionFameOffer<TalkShow>;
+template <const CelebrityActivity& Row>
+class InteractionFameOfferWithOther : public InteractionFameOffer<Row>, public NPCFigureGestures {};
+
+class InteractionFameAwardShows final : public InteractionFameOffer<AwardShows> {};
+class InteractionFameBrandCollab final : public InteractionFameOffer<BrandCollab> {};
+class InteractionFameCommercial final : public InteractionFameOfferWithOther<Commercial> {};
+class InteractionFameCharityEvents final : public InteractionFameOffer<CharityEvents> {};
+class InteractionFameMerch final : public InteractionFameOffer<Merch> {};
+class InteractionFameWriteBook final : public InteractionFameOfferWithOther<WriteBook> {};
+class InteractionFamePhotoShoot final : public InteractionFameOffer<PhotoShoot> {};
+class InteractionFameRealityShow final : public InteractionFameOfferWithOther<RealityShow> {};
+class InteractionFameRedCarpetEvents final : public InteractionFameOffer<RedCarpetEvents> {};
+class InteractionFameTalkShow final : public InteractionFameOfferWithOther<TalkShow> {};
 
 using Maker = Ref<BaseInteractionWithCharacter> (*)();
 

@@ -140,10 +140,13 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
     case CelebrityMoney::Offer: deal.value = (deal.fameSystem.*activity.offer)(fameStat, deal.kind); break;
     case CelebrityMoney::Donation: deal.value = Draw(25000, 100000); break;
     case CelebrityMoney::Merch:
+        deal.finances.emplace();
         deal.merch = deal.fameSystem.GenerateMerchOutcome(fameStat, deal.kind);
         deal.value = deal.merch.expenses;
         break;
     case CelebrityMoney::Book:
+        deal.finances.emplace();
+        deal.story.emplace();
         deal.book = deal.fameSystem.GenerateBookPublishingOutcome(fameStat, deal.kind);
         deal.value = deal.book.expenses;
         deal.outcomeWord = deal.book.bestseller ? "Bestseller" : "Standard";
@@ -197,11 +200,15 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
 
 void CelebrityOfferActivity::Accept(const Deal& deal) const
 {
-    FinancesDataService finances;
+    // The making of merchandise or a book is paid through the offer's own finances service, the rest through a new
+    // one.
+    FinancesDataService finances = deal.finances.value_or(FinancesDataService());
     // What is paid comes first: without the money nothing else happens.
     if (engine::IsOneOf(activity.money, {CelebrityMoney::Donation, CelebrityMoney::Merch, CelebrityMoney::Book}) &&
-        !Pay(deal.value))
+        !finances.TakeMoneyFromCharacter(Player(), deal.value, false)) {
+        Close();
         return;
+    }
     Player()->CharacterActionsDoneData()->SaveCharacterActionDone(
         activity.type, InteractWithType::None, InteractionOutcomeType::Success, "", activity.isRecordSaved);
 
@@ -240,7 +247,7 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     std::string story = deal.storyText;
     for (const PopupLine& line : lines)
         story += " " + line.title + " " + line.value + ".";
-    MainStoryDataService().AddTextToStoryline(story, deal.icon, true);
+    deal.story.value_or(MainStoryDataService()).AddTextToStoryline(story, deal.icon, true);
     RefreshScreen();
     AnalyticsWrapperService::LogAnalyticsEvent(activity.event);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/text_table.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/fame/system/fame_system.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/interactions/catalogue/option_tables.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -79,7 +82,7 @@ constexpr Gesture CelebritySeated{BodyGestureType::SittingDrinking, false};
 // The activities of a celebrity that an offer opens: the player picks a kind, may be turned down, sees who offers
 // what, and on "Accept" gets the money, the move in popularity, the result and the story line. "Deny" changes
 // nothing, the story included.
-class CelebrityOfferActivity : public InteractionWithOptions {
+class CelebrityOfferActivity : public OptionsInteraction, public PlayerFigureGestures {
 public:
     explicit CelebrityOfferActivity(const CelebrityActivity& activity) : activity(activity)
     {
@@ -117,8 +120,8 @@ private:
     // What the offer holds until it is answered: the kind, the activity's icon, the result's title, its text in the
     // popup's words and in the story's, the money it names, the fame system that worked the money out, which also
     // works out the move in popularity on "Accept", and a book's outcome word, "Bestseller" or "Standard", set once
-    // its outcome is drawn. The money and story services that the accept step calls keep nothing of their own and are
-    // called where they are needed, so the offer holds no copy of them.
+    // its outcome is drawn. Merchandise and a book also hold the finances service that pays for the making and pays
+    // in what it earns, and a book the story service that writes its line.
     struct Deal {
         std::string kind;
         std::string icon;
@@ -126,10 +129,12 @@ private:
         std::string resultText;
         std::string storyText;
         int64_t value = 0;
+        std::optional<FinancesDataService> finances;
         FameSystem fameSystem;
         FameSystem::MerchOutcome merch;
         FameSystem::BookOutcome book;
         std::string outcomeWord;
+        std::optional<MainStoryDataService> story;
     };
 
     void Accept(const Deal& deal) const;

@@ -383,11 +383,12 @@ TEST(CelebrityActivitiesOnStage, TheCelebritySitsWithADrinkAndSoDoesTheOneWhoSha
         otherGestures.clear();
         dynamic_cast<IActionStudioAnimatedMainCharacter&>(*activity).ProcessActionStudioAnimationMainPlayerCharacter(
             player);
-        // The encounters pose the player alone: the stage has no other figure of theirs to ask about.
-        if (auto* npcSide = dynamic_cast<IActionStudioAnimatedNPC*>(activity.Get()))
+        // Only the activities that share their set with another figure answer for it; the encounters and the others
+        // pose the player alone.
+        auto* npcSide = dynamic_cast<IActionStudioAnimatedNPC*>(activity.Get());
+        EXPECT_EQ(npcSide != nullptr, engine::Has(sharedSets, type));
+        if (npcSide)
             npcSide->ProcessActionStudioAnimationNPC(other);
-        else
-            EXPECT_TRUE(engine::Has(encounters, type));
         EXPECT_EQ(playerGestures, engine::Has(encounters, type) ? onThePhone : seated);
         EXPECT_EQ(otherGestures, engine::Has(sharedSets, type) ? seated : decltype(seated){});
     }
