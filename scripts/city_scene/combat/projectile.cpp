@@ -121,7 +121,7 @@ void Projectile::Hit(const Object& other)
             return;
     speed = 0;
     onHit.Raise();
-    if (Object* effect = hitEffect.empty() ? nullptr : engine::Prefab::Spawn(hitEffect, Owner().Parent())) {
+    if (Object* effect = hitEffect.empty() ? nullptr : engine::Prefab::Spawn(hitEffect)) {
         effect->SetPosition(AimLocation());
         effect->SetRotation(Owner().Rotation());
     }
@@ -132,7 +132,7 @@ void Projectile::Hit(const Object& other)
 }
 
 // The flash is looked up by its name rather than as the second child's first child: the effect is built here in one
-// piece, and its parts are bound by name as every template's are.
+// piece, and its parts are bound by name as our engine binds every template's (the engine layer's way).
 void GunshotVFX::Awake()
 {
     _lightFlash = Owner().FindDescendant("LightFlash");

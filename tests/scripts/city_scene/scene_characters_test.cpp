@@ -1,9 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/quest/quest.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/world_label.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "scripts/character/records/pet_data.h"
@@ -563,6 +566,27 @@ TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
     EXPECT_LT(glm::distance(bullet->Owner().Position(), Vec3(0, 0.9f, -5)), 0.7f);
     StepSeconds(2);
     EXPECT_FALSE(bullet);
+}
+
+// The spark of an impact stands at the top of the scene where the shot struck, not under whatever carried the shot.
+TEST_F(SceneCharacters, AProjectilesHitEffectStandsAtTheTopOfTheScene)
+{
+    OpenScene();
+    Object& carrier = Object::Create("Carrier");
+    Object& wall = Object::Create("Wall");
+    wall.SetPosition({0, 1, -4});
+    wall.Add<engine::Collider>(ColliderShape::Box({4, 4, 0.5f}));
+    Object* shot = engine::Prefab::Spawn(Projectile::BulletPath, &carrier);
+    ASSERT_NE(shot, nullptr);
+    shot->SetPosition({0, 1, 0});
+    Projectile& projectile = *shot->Get<Projectile>();
+    projectile.SetTarget(Vec3(0, 1, -8), nullptr, 10);
+    ASSERT_TRUE(StepUntil(2, [&] { return projectile.speed == 0; }));
+    EXPECT_TRUE(carrier.GetAllInChildren<engine::ParticleEmitter>().empty());
+    const std::vector<engine::ParticleEmitter*> sparks =
+        engine::World::Root().GetAllInChildren<engine::ParticleEmitter>();
+    ASSERT_EQ(sparks.size(), 1u);
+    EXPECT_EQ(sparks.front()->Owner().Parent(), nullptr);
 }
 
 // The player's attack can send a projectile of 50 from the weapon at the one attacked, and without a target it sends
