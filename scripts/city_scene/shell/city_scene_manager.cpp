@@ -77,7 +77,7 @@ void CitySceneManager::EnableMode(ActiveSceneMode activeScene, bool)
         if (hud) {
             hud->SetMenuButtonText("MENU");
             hud->KeepMinimapButtonsPlace(true);
-            hud->StartAmbientSound_City();
+            StartRoutine(hud->StartAmbientSound_City());
         }
         Show(parts.businessScripts, true);
         engine::Log("Enabled mode: City");
@@ -103,7 +103,7 @@ void CitySceneManager::EnableMode(ActiveSceneMode activeScene, bool)
             hud->SetMenuButtonText("Business MENU");
             hud->ToggleShowMinimapButton(false);
             hud->KeepMinimapButtonsPlace(false);
-            hud->StopAmbientSound_City();
+            StartRoutine(hud->StopAmbientSound_City());
         }
         Show(parts.businessScripts, true);
         engine::Log("Enabled mode: Business");
@@ -118,7 +118,7 @@ void CitySceneManager::EnableMode(ActiveSceneMode activeScene, bool)
         BindReturnButton([this] { ReturnBtnClicked_MapCity(); });
         if (hud) {
             hud->SetMenuButtonText("MENU");
-            hud->StopAmbientSound_City();
+            StartRoutine(hud->StopAmbientSound_City());
         }
         engine::Log("Enabled mode: House");
         return;

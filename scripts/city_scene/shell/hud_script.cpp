@@ -486,14 +486,14 @@ Routine HUDScript::LoadScene(std::string scene)
     engine::World::LoadScene(scene);
 }
 
-void HUDScript::StartAmbientSound_City()
+Routine HUDScript::StartAmbientSound_City()
 {
-    StartRoutine(PlayAmbient(true));
+    return PlayAmbient(true);
 }
 
-void HUDScript::StopAmbientSound_City()
+Routine HUDScript::StopAmbientSound_City()
 {
-    StartRoutine(PlayAmbient(false));
+    return PlayAmbient(false);
 }
 
 Routine HUDScript::PlayAmbient(bool start)

@@ -92,8 +92,9 @@ public:
     void ScreenshotCaptured(const std::string& sprite);
     engine::Widget sharePictureHolder;
 
-    void StartAmbientSound_City();
-    void StopAmbientSound_City();
+    // The town's ambient loop, started or stopped 0.3 s on: routines for the mode manager to run as its own.
+    Routine StartAmbientSound_City();
+    Routine StopAmbientSound_City();
 
     // The interaction button lights for an object that the player is near.
     void EnableInteractionButton();

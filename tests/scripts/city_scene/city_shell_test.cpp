@@ -237,19 +237,42 @@ TEST_F(CityShell, TheTownsAmbientLoopStartsAndStopsAFewTenthsAfterItIsAskedFor)
         });
     };
     ASSERT_FALSE(Hud().ambientSounds.empty());
-    Hud().StopAmbientSound_City();
+    Hud().StartRoutine(Hud().StopAmbientSound_City());
     test::StepSeconds(0.4f);
     ASSERT_EQ(playing(), 0);
-    Hud().StartAmbientSound_City();
+    Hud().StartRoutine(Hud().StartAmbientSound_City());
     test::StepSeconds(0.2f);
     EXPECT_EQ(playing(), 0);
     test::StepSeconds(0.2f);
     EXPECT_EQ(playing(), 1);
-    Hud().StopAmbientSound_City();
+    Hud().StartRoutine(Hud().StopAmbientSound_City());
     test::StepSeconds(0.2f);
     EXPECT_EQ(playing(), 1);
     test::StepSeconds(0.2f);
     EXPECT_EQ(playing(), 0);
+}
+
+// The mode switch's ambient wait is the mode manager's own: its routines stopped, the town's loop never starts.
+TEST_F(CityShell, TheModeSwitchsAmbientWaitRunsOnTheModeManager)
+{
+    Enter();
+    const auto playing = [this] {
+        return std::ranges::count_if(Hud().ambientSounds, [](const auto& object) {
+            const auto* sound = object ? object->template Get<engine::AudioSource>() : nullptr;
+            return sound && sound->IsPlaying();
+        });
+    };
+    CitySceneManager& manager = *CitySceneManager::Instance();
+    manager.EnableMode(SceneMode::House, false);
+    test::StepSeconds(0.4f);
+    ASSERT_EQ(playing(), 0);
+    manager.EnableMode(SceneMode::City, false);
+    manager.StopAllRoutines();
+    test::StepSeconds(0.4f);
+    EXPECT_EQ(playing(), 0);
+    manager.EnableMode(SceneMode::City, false);
+    test::StepSeconds(0.4f);
+    EXPECT_EQ(playing(), 1);
 }
 
 TEST_F(CityShell, LeavingAsksFirstAndYesIsBackOnTheMainScreenInAboutASecond)
