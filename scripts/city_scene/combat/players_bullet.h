@@ -23,6 +23,10 @@ public:
     // A new bullet from the muzzle. A bullet of the player hurts fighters; one of a fighter hurts the player too.
     // A bullet of the shooting script is made below its shooter, and flies in the world's space all the same; a
     // fighter's is its sibling. Another template than the bullet's own must carry a sphere collider.
+    // Our combat agent, which stands in for the NPC combat AI of a platform, fires its own shots as these bullets (the
+    // engine layer's way), so a bullet knows its shooter and the damage it carries, and for that agent it hurts the
+    // player (RagdollOnOff::AddDamageToMainPlayer) or a car (VehicleCollisionHelper::AddDamageToCar) as that AI's
+    // shots did; the shooting script's bullets, the player's, keep to the shape above.
     enum class Place { BesideShooter, BelowShooter };
     static PlayersBullet& Fire(engine::Vec3 muzzle, engine::Object& shooter, engine::Object* target, int damage = 0,
                                Place place = Place::BesideShooter, std::string_view templatePath = TemplatePath);

@@ -63,7 +63,9 @@ Ref<WeaponConfig> WeaponConfig::Load(std::string_view path)
 }
 
 // Every figure is built on the one rig, the player's and the generated people's alike, with its grip under the right
-// hand.
+// hand named "RightHandHolder": our figure builder gives the generated people no "Hand.R" of their own (the engine
+// layer's way). A model already in this copy's hand is taken out first, a mend of an obvious fault: equipped again,
+// the copy would leave its first model in the hand, held by nobody, beside the second.
 void WeaponConfig::EquipOn(Object& character)
 {
     Object* hand = character.FindDescendant("RightHandHolder");
@@ -76,8 +78,8 @@ void WeaponConfig::EquipOn(Object& character)
                                                   engine::Euler(angles.x, angles.y, angles.z)));
 }
 
-// The muzzle is the first child of every model that the weapon builder makes; it is found by its name, as every part
-// of a template is bound here, so that a part added to a model can never be taken for it.
+// The muzzle is the first child of every model that the weapon builder makes; it is found by its name, as our engine
+// binds every part of a template (the engine layer's way), so that a part added to a model can never be taken for it.
 Object* WeaponConfig::Muzzle() const
 {
     return _equippedWeaponObject ? _equippedWeaponObject->FindDescendant("ShootPoint") : nullptr;

@@ -22,7 +22,9 @@ inline constexpr const char* HeavyRifle = "ScriptableObjects/Weapons/Weapon_Assa
 
 // What all weapons of one kind share. Models and effects are paths of templates; an empty one is skipped. Some of it
 // is the asset's own record that nothing acts on: the holder's animation overrides, the damage, magazine and bonus,
-// the hand, the burst and the bare muzzle flash.
+// the hand, the burst and the bare muzzle flash. Our engine has no data assets: the asset is this plain record in the
+// packaged table of weapons, and each holder's WeaponConfig takes a whole copy of it as its base, the engine layer's
+// stand-in for copying the loaded asset.
 struct WeaponAsset {
     std::string title;
     WeaponType weaponType = WeaponType::NoWeapon;
@@ -72,7 +74,9 @@ public:
     // The bullet of the company's missions.
     const std::string& GetProjectilePrefab() const { return newProjectilePrefab; }
 
-    // Puts the model in the right hand of a character, if there is a model and a hand.
+    // Puts the model in the right hand of a character, if there is a model and a hand. Putting a weapon in a hand is
+    // the users' work (the murder, the company's people, the shooting script, the inventory screen's booth); its steps
+    // are written once, here beside the copy that they fill, so that every user takes the same steps.
     void EquipOn(engine::Object& character);
     // The model in this holder's hand, which carries the muzzle.
     void SetEquippedWeaponObject(engine::Object* model) { _equippedWeaponObject = model; }
@@ -83,14 +87,15 @@ public:
     // The muzzle last asked for or fired from, this holder's own.
     mutable Handle<engine::Object> shootPointTransform;
 
-    // Firing is the sound and the flash. Only a projectile can hit anything.
+    // Firing is the sound and the flash, the two that the state machines play on every attack, written once for
+    // them. Only a projectile can hit anything.
     void Fire() const;
     void PlayActivationAudio() const;
     void PlayReloadAudio() const;
     void SpawnVFXShotTracerAndFlash() const;
     // A projectile from the muzzle at a point, for the player's attack to fire at its target with the player as the
-    // instigator. No state fires one, so it stands here with the muzzle and the projectile that it takes, and the
-    // caller gives the target's position.
+    // instigator: the attacking state's own SpawnProjectileForTargetPoint, which no state calls, hands its target's
+    // position to this, since the muzzle and the projectile it takes are this copy's.
     Projectile* SpawnProjectileForTargetPoint(engine::Vec3 point, engine::Object& instigator, float damage = 50) const;
 
 private:

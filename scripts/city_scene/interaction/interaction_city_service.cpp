@@ -146,14 +146,17 @@ void InteractionCityService::InteractWith_EnterBuilding(engine::Object&, engine:
         CityBuildingsManager::currentlyAccessedCityBuildingData() = record;
         engine::Log(fmt::format("cb.uid: {}", record->UID()));
         engine::Log(fmt::format("cb.title: {}", record->Title()));
-        // A scene that cannot show the office is a fault of the build, reported rather than switched into a mode
-        // that has nothing to show.
+        // The office is a location that its own area registers with the scene, as our engine's areas register what
+        // they add (the engine layer's way); a build without it is a missing resource, reported as every missing
+        // template is, rather than switched into a mode that has nothing to show.
         if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business))
             return engine::ReportFault(engine::Fault::MissingResource, "the office's scene mode");
         // The office's rooms and its day are built for the company and premises in play, read from the business data
         // service: they are set to those of this building, where the office would otherwise be built for whichever
-        // business was in play last, an obvious fault. Our town keeps its scene modes in two managers (the city's
-        // modes and the general scene's), and both are switched, without a camera of their own.
+        // business was in play last, an obvious fault; with them the business is marked as in play, as every other way
+        // into an office marks it, or the business milestones tutorial would not be made for it. Our town keeps
+        // its scene modes in two managers (the city's modes and the general scene's), and both are switched, without
+        // a camera of their own.
         BusinessDataService().SetCurrentAccessingBusinessData(owner);
         BusinessDataService().SetCurrentAccessingBusiness_BuildingOfficeData(premises);
         Globals().IS_BUSINESS_ACTIVE = true;

@@ -55,7 +55,10 @@ public:
     void MoveStolenCarsDropoffOn();
 
     Handle<engine::Spawner> spawner;
-    // Where stolen cars are left: a row of bays along the kerb, the next one free after each delivery.
+    // Where stolen cars are left: a row of bays along the kerb, the next one free after each delivery. The drop-off is
+    // the scene's own spawner, set in the scene beside the car theft; our town is built in code, so it is made here
+    // with the errands' other points, the engine layer's stand-in for the one placed in the scene. A delivered car is
+    // left standing where it was parked, so the next delivery is asked for in the next bay (MoveStolenCarsDropoffOn).
     Handle<engine::Spawner> stolenCarsDropoff;
     std::string _missionSpawnerName = "MissionSpawner";
     Handle<engine::Object> simpleMission01Spawnpoint, simpleMission02Spawnpoint, simpleMission03Spawnpoint,
@@ -73,7 +76,8 @@ private:
     void Start() override;
     void OnDestroy() override;
 
-    // The completion watcher: one for the errand in hand, ended once it is won or lost.
+    // The completion watcher: one for every errand in hand, each paid once by its own id when it is won, so it takes
+    // no errand's id of its own (see the mend at its body); a lost errand is watched on until the scene is left.
     Routine CheckIfMissionIsComplete(float seconds);
     void PayAndCleanUp(const Ref<engine::Quest>& quest);
     void ResetSpawner();
@@ -116,7 +120,8 @@ private:
 };
 
 // A passive marker on a building's map pointer: the pointer shown in the bird's-eye view, and, by their names in its
-// label, the coloured disc and the icon on it that say what the place is.
+// label, the coloured disc and the icon on it that say what the place is. Our screens bind a label's parts by name
+// (the engine layer's way), so the disc and the icon are held as the names of those parts, not as images.
 class MapLocationPointer : public engine::Component {
 public:
     Handle<engine::Object> holderObj;
