@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "engine/services/links.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/globals.h"
@@ -50,6 +51,13 @@ void ShowContactUs()
     SupportPopup::LoadAndShowSupportPopupInfo(
         "Email", "Please send us an email with any feedback, suggestion or bug report to \n " +
                      (address.empty() ? "(no address has been set yet)" : address));
+}
+
+// The review component is the main scene's; a menu opened elsewhere (the city) finds none and Rate Us does nothing.
+void ShowRateUs()
+{
+    if (ReviewHelper* review = engine::World::Find<ReviewHelper>())
+        review->AskForReview();
 }
 
 void ShowAbout()
@@ -109,7 +117,7 @@ constexpr Entry Entries[] = {
     {"Feature Switches", FeatureSwitchesView::Open},
     {"Community", MainMenuView::ShowCommunity},
     {"Contact Us", ShowContactUs},
-    {"Rate Us", ReviewHelper::AskForReview},
+    {"Rate Us", ShowRateUs},
     {"Community Social", ShowCommunitySocial},
     {"About", ShowAbout},
 };

@@ -1,6 +1,7 @@
 #include "scripts/main_screen/services/notifications_manager.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/routine.h"
 #include "engine/services/local_notifications.h"
 #include "engine/storage/save_store.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -67,6 +68,8 @@ constexpr Message Messages[] = {
 
 void NotificationsManager::Awake()
 {
+    // The engine layer: a phone keeps the schedule itself; here the stored schedule is taken up before anything is
+    // asked of it.
     LocalNotifications::Resume();
     LoadData();
     MainScreenController::OnPushNotificationsRequestShown.Subscribe(
@@ -75,16 +78,20 @@ void NotificationsManager::Awake()
 
 void NotificationsManager::MainView_OnPushNotificationsRequestShown()
 {
-    After(2, [this] { RequestPushNotifications(); });
+    StartRoutine(RequestPushNotifications());
 }
 
 // Channels outlast their notifications, so the player is called back once and not after every visit.
-void NotificationsManager::RequestPushNotifications()
+Routine NotificationsManager::RequestPushNotifications()
 {
-    if (!isPushNotificationsEnable)
-        AskForPushAuthorizationRequest();
-    else if (!HasScheduledNotifications())
+    co_await engine::Seconds(2);
+    if (!isPushNotificationsEnable) {
+        isPushNotificationsEnable = true;
         SetDailyNotifications();
+        SaveData();
+    } else if (!HasScheduledNotifications()) {
+        SetDailyNotifications();
+    }
 }
 
 void NotificationsManager::AskForPushAuthorizationRequest()
@@ -98,7 +105,10 @@ void NotificationsManager::OnPushNotifcationsAllow(bool) const {}
 
 void NotificationsManager::LoadData()
 {
-    engine::SaveStore::TryLoad(saveDataIdentifier, isPushNotificationsEnable);
+    // A stored switch that cannot be read counts as off.
+    if (engine::SaveStore::TryLoad(saveDataIdentifier, isPushNotificationsEnable) ==
+        engine::SaveStore::Outcome::Unreadable)
+        isPushNotificationsEnable = false;
 }
 
 void NotificationsManager::SaveData() const
@@ -127,12 +137,12 @@ void NotificationsManager::ClearNotifications()
     LocalNotifications::CancelAll();
 }
 
-bool NotificationsManager::HasScheduledNotifications()
+bool NotificationsManager::HasScheduledNotifications() const
 {
     return LocalNotifications::HasChannels();
 }
 
-engine::OrderedMap<std::string, std::string> NotificationsManager::GetDeviceNotificationTexts()
+engine::OrderedMap<std::string, std::string> NotificationsManager::GetDeviceNotificationTexts() const
 {
     engine::OrderedMap<std::string, std::string> texts;
     for (const auto& [body, title] : Messages)
@@ -147,11 +157,13 @@ void NotificationsManager::SetupNotification(int hours, int minutes, int seconds
     notification->SetChannel(engine::NewGuid());
     notification->SetTitle(title);
     notification->SetBody(body);
-    // A phone's shade draws a small and a large icon, both the logo; the desktop's toast has room for one.
+    // The engine layer: a phone's shade draws a small and a large icon, both the logo; the desktop's toast has room for
+    // one, which is the logo.
     notification->SetIcon("tovrennaLogo");
     notification->SetFireTime(engine::Clock::Now().AddSeconds(hours * 3600 + minutes * 60 + seconds));
-    // The channel's description ("Generic notifications") and importance are for a phone's shade; a desktop keeps the
-    // name alone.
+    // The engine layer: the channel's description ("Generic notifications"), its high importance (4) and its unset
+    // badge, lights, vibration and do-not-disturb bypass are read by a phone's shade; a desktop shows every
+    // notification that falls due the same way and keeps the channel's identity and name alone.
     LocalNotifications::RegisterChannel(notification->Channel(), "calendarRewardNotification");
     LocalNotifications::Schedule(notification);
 }

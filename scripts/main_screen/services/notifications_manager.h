@@ -11,30 +11,31 @@ class NotificationsManager : public engine::Component {
 public:
     void MainView_OnPushNotificationsRequestShown();
 
-    // Switches the notifications on for good and schedules them.
+    // Switches the notifications on for good and schedules them. Nothing calls it: the request routine does the same
+    // itself.
     void AskForPushAuthorizationRequest();
     // The player's answer to the phone's permission request changes nothing: the schedule is made either way.
     void OnPushNotifcationsAllow(bool isAllowed) const;
 
     // Replaces whatever is scheduled with three different messages.
-    static void SetDailyNotifications();
-    static void ClearNotifications();
+    void SetDailyNotifications();
+    void ClearNotifications();
 
     // True once any channel was ever registered, whether or not anything is still scheduled.
-    static bool HasScheduledNotifications();
+    bool HasScheduledNotifications() const;
 
     // Each message by the character, with the emoji that is its title.
-    static engine::OrderedMap<std::string, std::string> GetDeviceNotificationTexts();
+    engine::OrderedMap<std::string, std::string> GetDeviceNotificationTexts() const;
 
 protected:
     void Awake() override;
 
 private:
-    void RequestPushNotifications();
+    // Two seconds after the main screen starts, the first start switches the notifications on and schedules them.
+    Routine RequestPushNotifications();
     void LoadData();
     void SaveData() const;
-    static void SetupNotification(int hours, int minutes, int seconds, const std::string& title,
-                                  const std::string& body);
+    void SetupNotification(int hours, int minutes, int seconds, const std::string& title, const std::string& body);
 
     // The save-store key of the switch.
     std::string saveDataIdentifier = "IsPushNotificationsEnable";

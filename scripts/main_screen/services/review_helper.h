@@ -11,8 +11,9 @@ public:
     static bool GetIsAskForReviewShown();
     void MainView_OnRequestForReviewShow();
 
-    // Opens the game's store page.
-    static void AskForReview();
+    // The hook for the store's review dialog, which opens the game's store page. Only the menu's Rate Us reaches it, on
+    // the scene's review component; the marking routine does not call it.
+    void AskForReview();
 
 protected:
     void Awake() override;

@@ -300,11 +300,12 @@ TEST(Notifications, TheMessagesAreOrderedByAKeyDrawnForEach)
 {
     engine::Random replay = SharedRandom();
     std::vector<std::pair<int, std::string>> keys;
-    for (const auto& [body, title] : NotificationsManager::GetDeviceNotificationTexts())
+    auto& manager = Object::Create("Notifications").Add<NotificationsManager>();
+    for (const auto& [body, title] : manager.GetDeviceNotificationTexts())
         keys.emplace_back(replay.Next(0, std::numeric_limits<int>::max()), body);
     std::ranges::stable_sort(keys, {}, [](const auto& key) { return key.first; });
 
-    NotificationsManager::SetDailyNotifications();
+    manager.SetDailyNotifications();
     const auto scheduled = LocalNotifications::Scheduled();
     ASSERT_EQ(scheduled.size(), 3u);
     for (size_t day = 0; day < 3; ++day)
