@@ -38,13 +38,15 @@ public:
 
     void AddExpToNotorietyLevel(int exp, bool isSaved);
 
-    // The level lags behind the points until it is derived again.
-    NotorietyLevelType Level() const { return level; }
     void SetNotorietyLevel(NotorietyLevelType newLevel, bool isSaved);
     // The level follows the record's own points; the points given play no part.
     void SetNotorietyLevelPerTotalExp(int exp, bool isSaved);
 
 private:
+    // The tests' view of the level, which nothing of the game reads.
+    friend struct CharacterNotorietyProbe;
+
+    // The level last derived, which lags behind the points until it is derived again. Only the record reads it.
     NotorietyLevelType level = NotorietyLevelType::Noob;
     float _level_1, _level_2, _level_3, _level_4, _level_5, _level_6, _level_7, _level_8, _level_9;
 };

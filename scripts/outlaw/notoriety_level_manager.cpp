@@ -46,7 +46,7 @@ NotorietyLevelManager::NotorietyLevelManager(const engine::Widget& panel)
     }
 }
 
-void NotorietyLevelManager::Start() const
+void NotorietyLevelManager::Start()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     const auto& record = player->CharacterCrimeData();

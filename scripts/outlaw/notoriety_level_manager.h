@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "engine/ui/widget.h"
 #include "scripts/outlaw/crime_types.h"
 
@@ -8,8 +9,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The notoriety panel of the outlaw menu: a bar of the player's points, with the level's badge and title riding above
-// it to the level's place.
-class NotorietyLevelManager {
+// it to the level's place. A component of the outlaw menu's list view, which it fills when its object starts.
+class NotorietyLevelManager : public engine::Component {
 public:
     static constexpr const char* PanelPath = "Prefabs/UI/Panels/NotorietyPanel";
     static constexpr int LevelCount = 9;
@@ -17,15 +18,15 @@ public:
     // Binds the panel's parts by name.
     explicit NotorietyLevelManager(const engine::Widget& panel);
 
-    // Shows the player's notoriety, and brings the level on record in step with the points.
-    void Start() const;
-
     void ConvertExperienceToProgressAndSetupProgressBar(int points) const;
     void SetProgressBar(float progress) const;
     void SetupProgressBarToLevel(NotorietyLevelType level) const;
     void HidePlaceholderIcons(NotorietyLevelType level) const;
 
 private:
+    // Shows the player's notoriety, and brings the level on record in step with the points.
+    void Start() override;
+
     static constexpr float Level1 = 0.0f, Level2 = 0.15f, Level3 = 0.265f, Level4 = 0.385f, Level5 = 0.5f,
                            Level6 = 0.615f, Level7 = 0.73f, Level8 = 0.85f, Level9 = 1.0f;
 

@@ -126,7 +126,7 @@ void ActionsListView::Awake()
     if (viewType != CommunitySocial)
         _addCustomActionsBtnObj.SetVisible(true).OnTap([this] { ShowAddCustomAction(); });
     if (viewType == OutlawMenu)
-        NotorietyLevelManager(Find("Notoriety").Spawn(NotorietyLevelManager::PanelPath)).Start();
+        Owner().Add<NotorietyLevelManager>(Find("Notoriety").Spawn(NotorietyLevelManager::PanelPath));
 
     InitData();
     SetupTableCells();

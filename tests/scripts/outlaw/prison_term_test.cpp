@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/inventory_data.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/outlaw/crime_service.h"
 #include "scripts/outlaw/notoriety_level_manager.h"
 #include "scripts/outlaw/prison_logic_service.h"
@@ -12,6 +14,10 @@
 #include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
+
+struct CharacterNotorietyProbe {
+    static NotorietyLevelType Level(const CharacterNotoriety& notoriety) { return notoriety.level; }
+};
 
 namespace {
 
@@ -38,18 +44,23 @@ TEST(Notoriety, ThePanelShowsThePointsAndUpdatesTheLevel)
 {
     const auto notoriety = PlayerAged(30)->CharacterCrimeData()->CharacterNotoriety();
     notoriety->AddExpToNotorietyLevel(400, false);
-    const engine::Widget panel = engine::Canvas::Spawn(NotorietyLevelManager::PanelPath).Root();
+    engine::Canvas& canvas = engine::Canvas::Spawn(NotorietyLevelManager::PanelPath);
+    const engine::Widget panel = canvas.Root();
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    NotorietyLevelManager(panel).Start();
+    canvas.Owner().Add<NotorietyLevelManager>(panel);
+    test::StepSeconds(0.1f);
     engine::SetLogSink(nullptr);
     test::Shot("notoriety");
 
     EXPECT_TRUE(test::Shows("400 XP"));
     EXPECT_TRUE(test::Shows("Accomplice"));
     EXPECT_FLOAT_EQ(static_cast<float>(panel.Find("Progress").Value()), 0.4f);
-    EXPECT_EQ(lines, (std::vector<std::string>{"== characterNotorietyData.exp: 400", "== result: 0.4"}));
-    EXPECT_EQ(notoriety->Level(), NotorietyLevelType::Accomplice);
+    // The panel's two lines come first; what else the frame writes follows them.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(std::vector(lines.begin(), lines.begin() + 2),
+              (std::vector<std::string>{"== characterNotorietyData.exp: 400", "== result: 0.4"}));
+    EXPECT_EQ(CharacterNotorietyProbe::Level(*notoriety), NotorietyLevelType::Accomplice);
 }
 
 // The badge carries the level's title along the bar to the level's place, and every placeholder up to the level's own
@@ -64,7 +75,7 @@ TEST(Notoriety, ThePanelCarriesTheTitleToTheLevelAndHidesThePlaceholdersUpToIt)
         engine::Canvas& canvas = engine::Canvas::Spawn(NotorietyLevelManager::PanelPath);
         const engine::Widget panel = canvas.Root();
         test::StepSeconds(0.1f);
-        NotorietyLevelManager(panel).Start();
+        canvas.Owner().Add<NotorietyLevelManager>(panel);
         test::StepSeconds(0.1f);
         for (int placeholder = 0; placeholder < 9; ++placeholder) {
             const std::string name = "LevelPlaceholder" + std::to_string(placeholder);
@@ -79,6 +90,18 @@ TEST(Notoriety, ThePanelCarriesTheTitleToTheLevelAndHidesThePlaceholdersUpToIt)
     ASSERT_EQ(titleAt.size(), 3u);
     EXPECT_LT(titleAt[0], titleAt[1]);
     EXPECT_LT(titleAt[1], titleAt[2]);
+}
+
+// The panel is a component of the outlaw menu's list view, and shows the points once its object has started.
+TEST(Notoriety, ThePanelIsAComponentOfTheOutlawMenu)
+{
+    PlayerAged(30)->CharacterCrimeData()->CharacterNotoriety()->AddExpToNotorietyLevel(400, false);
+    ActionsListController(ActionsViewType::OutlawMenu).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    const auto* panel = engine::World::Find<NotorietyLevelManager>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->Owner().Get<ActionsListView>(), nullptr);
+    EXPECT_TRUE(test::Shows("400 XP"));
 }
 
 TEST(CourtCharges, AnArrestChargesAllItsCrimesAndNoEarlierOnes)
