@@ -17,14 +17,14 @@ public:
 };
 
 // The agent looks for a role: credibility, then even odds.
-class InteractionActorActingAgentAskForAudition : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorActingAgentAskForAudition : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorActingAgentAskForAudition();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionActorActingAgentFire : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorActingAgentFire : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorActingAgentFire();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -34,7 +34,7 @@ public:
 // ---- Castings and extra work
 
 // Opens the castings.
-class InteractionActorAudition : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorAudition : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorAudition();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -42,7 +42,7 @@ public:
 };
 
 // The audition for one role, decided on the acting skill; a famous player has a second chance.
-class InteractionActorCasting : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorCasting : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     explicit InteractionActorCasting(Ref<ActingProject> project);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -53,7 +53,7 @@ private:
 };
 
 // A paid search for a day as an extra, which pays, trains and may catch a producer's eye.
-class InteractionActorExtra : public InteractionWithOptions {
+class InteractionActorExtra : public OptionsInteraction, public PlayerFigureGestures {
 public:
     InteractionActorExtra();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -75,14 +75,14 @@ private:
 // ---- The current project
 
 // Preparation always helps the role and trains the acting skill.
-class InteractionActorBuildCharacter : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorBuildCharacter : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorBuildCharacter();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
 };
 
-class InteractionActorRehearse : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorRehearse : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorRehearse();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -90,14 +90,14 @@ public:
 };
 
 // Publicity wins two times in three and backfires otherwise.
-class InteractionActorBuzzMove : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorBuzzMove : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorBuzzMove();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
 };
 
-class InteractionActorNetworkingEvent : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorNetworkingEvent : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorNetworkingEvent();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -105,7 +105,7 @@ public:
 };
 
 // One scene on set, of a kind drawn at even odds.
-class InteractionActorActingOnSet : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorActingOnSet : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorActingOnSet();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -113,14 +113,14 @@ public:
 };
 
 // A raise of a tenth to four tenths, once a project, on the acting skill and a little better than even odds.
-class InteractionActorRenegotiateContract : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorRenegotiateContract : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorRenegotiateContract();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionActorResign : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorResign : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorResign();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -128,7 +128,7 @@ public:
 };
 
 // The project's facts in one popup.
-class InteractionActorScript : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorScript : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     static std::string ScriptText(const ActingProject& project);
@@ -136,7 +136,7 @@ public:
 };
 
 // The production team's relationship list.
-class InteractionActorProductionTeamList : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorProductionTeamList : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorProductionTeamList();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -144,7 +144,7 @@ public:
 };
 
 // The finished projects.
-class InteractionActorActingPortfolio : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorActingPortfolio : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorActingPortfolio();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -152,7 +152,7 @@ public:
 };
 
 // The awards won.
-class InteractionActorActingAwards : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionActorActingAwards : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionActorActingAwards();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;

@@ -6,12 +6,12 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // An action of the musician's menus. The player's figure meditates behind its popups unless it says otherwise.
-class MusicianInteraction : public BaseInteractionWithCharacter, public InteractionGestures {
+class MusicianInteraction : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 protected:
     MusicianInteraction();
 };
 
-class MusicianInteractionWithOptions : public InteractionWithOptions {
+class MusicianInteractionWithOptions : public OptionsInteraction, public PlayerFigureGestures {
 protected:
     MusicianInteractionWithOptions();
 

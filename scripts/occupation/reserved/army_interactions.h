@@ -41,9 +41,9 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-// A passive mission's offer, which accepting or denying leaves without a trace. It names no set for the stage, so its
-// popup shows none. A decision: the offer is built as the army's own rules lay it out, and those name no scene, so
-// the stage's battlefield (InteractionWarlordBattle_1) is kept for it but put behind no popup.
+// A passive mission's offer, which accepting or denying leaves without a trace. The army's own rules for the offer
+// name no set for the stage, so its popup shows none: the stage's battlefield (InteractionWarlordBattle_1), which the
+// list of sets keeps for the army's mission, stands behind no popup.
 class InteractionArmyMission : public BaseInteractionWithCharacter {
 public:
     explicit InteractionArmyMission(std::string uid) : _uid(std::move(uid)) {}

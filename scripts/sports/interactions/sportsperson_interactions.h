@@ -10,7 +10,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // Drills one skill of the career's sport: the body, the skill and mastery rise, and closing the result may hurt.
-class InteractionSportspersonDrillAndImprove : public InteractionWithOptions {
+class InteractionSportspersonDrillAndImprove : public OptionsInteraction, public PlayerFigureGestures {
 public:
     InteractionSportspersonDrillAndImprove();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -26,7 +26,7 @@ private:
 };
 
 // A game of the season, refused while injured or played too often.
-class InteractionSportspersonGameSimulation : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonGameSimulation : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonGameSimulation();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -34,7 +34,7 @@ public:
 };
 
 // The skill levels of a sport, the career's own unless another is named.
-class InteractionSportspersonSkills : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonSkills : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     explicit InteractionSportspersonSkills(std::optional<SportspersonSportType> sport);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -47,7 +47,7 @@ public:
 };
 
 // The table of the career's league.
-class InteractionSportspersonChampionship : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonChampionship : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonChampionship();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -55,7 +55,7 @@ public:
 };
 
 // Rest heals every injury at once, after a question.
-class InteractionSportspersonRecovery : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonRecovery : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonRecovery();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -67,7 +67,7 @@ private:
 };
 
 // An operation does what rest does, under other words.
-class InteractionSportspersonMedOperation : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonMedOperation : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonMedOperation();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -78,7 +78,7 @@ private:
 };
 
 // Leaves the career, and whatever full-time job there is, after a question.
-class InteractionSportspersonRetire : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonRetire : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonRetire();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -86,7 +86,7 @@ public:
 };
 
 // The leagues of one sport.
-class InteractionSportspersonLeague : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonLeague : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     explicit InteractionSportspersonLeague(SportspersonSportType sport);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -99,7 +99,7 @@ public:
 };
 
 // Asks for another team of the league, and only tells the log its name.
-class InteractionSportspersonTransfer : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonTransfer : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonTransfer();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -108,28 +108,28 @@ public:
 
 // The actions kept for later: each only tells the log its name. No menu offers them, and nothing makes the fitness
 // development.
-class InteractionSportspersonBooster : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonBooster : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonBooster();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionSportspersonMetrics : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonMetrics : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonMetrics();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionSportspersonTrain : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonTrain : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonTrain();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionSportspersonFitnessDevelopment : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionSportspersonFitnessDevelopment : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     InteractionSportspersonFitnessDevelopment();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;

@@ -1,0 +1,70 @@
+#include "scripts/acting/interactions/actor_interactions.h"
+#include "scripts/music/interactions/musician_interactions.h"
+#include "scripts/occupation/reserved/army_interactions.h"
+#include "scripts/sports/interactions/sportsperson_interactions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// The names of the actions, of those given, that the stage may ask for the other figure's gesture.
+template <class... Action>
+std::vector<std::string> AskedForTheOtherFigure()
+{
+    std::vector<std::string> asked;
+    ((std::is_base_of_v<IActionStudioAnimatedNPC, Action> ? asked.push_back(typeid(Action).name()) : void()), ...);
+    return asked;
+}
+
+template <class... Action>
+bool AllPoseThePlayersFigure()
+{
+    return (std::is_base_of_v<IActionStudioAnimatedMainCharacter, Action> && ...);
+}
+
+// The careers' actions pose the player's figure alone; of them only the agent search has the other figure too.
+TEST(StageInterfaces, TheCareersActionsPoseOnlyThePlayersFigure)
+{
+    const auto musician = [] {
+        return AskedForTheOtherFigure<
+            InteractionMusicianIndependentArtist, InteractionMusicianSoloArtist, InteractionMusicianRecordingStudio,
+            InteractionMusicianMarketing, InteractionMusicianConcertsAndFestivals, InteractionMusicianTour,
+            InteractionMusicianMusicVideo, InteractionMusicianPracticeSession, InteractionMusicianRenegotiateContract,
+            InteractionMusicianResign, InteractionMusicianStageName, InteractionMusicianBandName,
+            InteractionMusicianMusicGenre, InteractionMusicianMusicCatalog, InteractionMusicianMusicAwards,
+            InteractionMusicianCharts, InteractionMusicianMusicBand, InteractionMusicianCollaboration,
+            InteractionMusicianStreaming>();
+    };
+    const auto actor = [] {
+        return AskedForTheOtherFigure<
+            InteractionActorActingAgentAskForAudition, InteractionActorActingAgentFire, InteractionActorAudition,
+            InteractionActorCasting, InteractionActorExtra, InteractionActorBuildCharacter, InteractionActorRehearse,
+            InteractionActorBuzzMove, InteractionActorNetworkingEvent, InteractionActorActingOnSet,
+            InteractionActorRenegotiateContract, InteractionActorResign, InteractionActorScript,
+            InteractionActorProductionTeamList, InteractionActorActingPortfolio, InteractionActorActingAwards>();
+    };
+    const auto sportsperson = [] {
+        return AskedForTheOtherFigure<
+            InteractionSportspersonDrillAndImprove, InteractionSportspersonGameSimulation,
+            InteractionSportspersonSkills, InteractionSportspersonChampionship, InteractionSportspersonRecovery,
+            InteractionSportspersonMedOperation, InteractionSportspersonRetire, InteractionSportspersonLeague,
+            InteractionSportspersonTransfer, InteractionSportspersonBooster, InteractionSportspersonMetrics,
+            InteractionSportspersonTrain, InteractionSportspersonFitnessDevelopment>();
+    };
+    EXPECT_EQ(musician(), std::vector<std::string>{});
+    EXPECT_EQ(actor(), std::vector<std::string>{});
+    EXPECT_EQ(sportsperson(), std::vector<std::string>{});
+    EXPECT_EQ(AskedForTheOtherFigure<InteractionActorFindAgent>().size(), 1u);
+    EXPECT_TRUE((AllPoseThePlayersFigure<InteractionMusicianTour, InteractionMusicianStreaming, InteractionActorExtra,
+                                         InteractionActorFindAgent, InteractionSportspersonDrillAndImprove,
+                                         InteractionArmyRetire>()));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
