@@ -197,7 +197,7 @@ void InteractionOutlawMurder::EquipMainCharacterRightHand(engine::Object& hand)
 {
     WeaponConfigInUse = WeaponConfig::Load(Weapons::Pistol);
     if (WeaponConfigInUse)
-        WeaponConfigInUse->EquipOn(hand);
+        PutWeaponInHand(*WeaponConfigInUse, hand);
 }
 
 void InteractionOutlawMurder::ProcessActionStudioAnimationNPC(NPCCharacter& npc)

@@ -441,7 +441,7 @@ void View::DressFigure()
     HideAllHandhelds();
     // Only the character scene shows the gun in the figure's hands; over a 3D scene the figure stays unarmed.
     if (const char* weapon = WeaponOf(HeldNow()); weapon && _isInCharacterTabView)
-        WeaponConfig::Load(weapon)->EquipOn(booth->Sitter()->Owner());
+        PutWeaponInHand(*WeaponConfig::Load(weapon), booth->Sitter()->Owner());
 }
 
 void View::ShowClothesSlots()

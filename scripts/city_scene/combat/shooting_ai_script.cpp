@@ -152,7 +152,7 @@ void ShootingAIScript::ArmPlayer()
         const Ref<WeaponConfig> weapon = WeaponConfig::Load(path);
         if (!weapon)
             continue;
-        weapon->EquipOn(*character->CharacterObject);
+        PutWeaponInHand(*weapon, *character->CharacterObject);
         if (Object* gun = weapon->GetEquippedWeaponObject().Get()) {
             gun->SetName(name);
             gun->SetActive(false);
@@ -222,7 +222,7 @@ void ShootingAIScript::SwitchToPistolGun()
         return;
     if (const Ref<WeaponConfig> pistol = WeaponConfig::Load(Weapons::Pistol); pistol && Owner().Get<SceneCharacter>())
         if (Object* model = Owner().Get<SceneCharacter>()->CharacterObject.Get()) {
-            pistol->EquipOn(*model);
+            PutWeaponInHand(*pistol, *model);
             agent->rangedFiringPoint = pistol->GetShootPoint();
         }
     if (_pistolAnimationProfile)

@@ -66,16 +66,17 @@ Ref<WeaponConfig> WeaponConfig::Load(std::string_view path)
 // hand named "RightHandHolder": our figure builder gives the generated people no "Hand.R" of their own (the engine
 // layer's way). A model already in this copy's hand is taken out first, a mend of an obvious fault: equipped again,
 // the copy would leave its first model in the hand, held by nobody, beside the second.
-void WeaponConfig::EquipOn(Object& character)
+void PutWeaponInHand(WeaponConfig& weapon, Object& character)
 {
     Object* hand = character.FindDescendant("RightHandHolder");
-    if (!hand || equippedPrefab.empty())
+    if (!hand || weapon.GetEquippedPrefab().empty())
         return;
-    if (_equippedWeaponObject)
-        _equippedWeaponObject->Destroy();
-    const engine::Vec3 angles = GetItemInRightHandRotation();
-    SetEquippedWeaponObject(engine::Prefab::Spawn(equippedPrefab, hand, GetItemInRightHandPosition(),
-                                                  engine::Euler(angles.x, angles.y, angles.z)));
+    if (const Handle<Object> held = weapon.GetEquippedWeaponObject())
+        held->Destroy();
+    const engine::Vec3 angles = weapon.GetItemInRightHandRotation();
+    weapon.SetEquippedWeaponObject(engine::Prefab::Spawn(weapon.GetEquippedPrefab(), hand,
+                                                         weapon.GetItemInRightHandPosition(),
+                                                         engine::Euler(angles.x, angles.y, angles.z)));
 }
 
 // The muzzle is the first child of every model that the weapon builder makes; it is found by its name, as our engine
@@ -91,12 +92,6 @@ Object* WeaponConfig::GetShootPoint() const
         engine::Log(fmt::format("_equippedWeaponObject.name: {}", _equippedWeaponObject->Name()));
     shootPointTransform = Muzzle();
     return shootPointTransform.Get();
-}
-
-void WeaponConfig::Fire() const
-{
-    PlayActivationAudio();
-    SpawnVFXShotTracerAndFlash();
 }
 
 void WeaponConfig::PlayActivationAudio() const
@@ -116,18 +111,6 @@ void WeaponConfig::SpawnVFXShotTracerAndFlash() const
     shootPointTransform = Muzzle();
     if (Object* muzzle = shootPointTransform.Get(); muzzle && !_vfxShotTracerAndFlash.empty())
         engine::Prefab::Spawn(_vfxShotTracerAndFlash, muzzle);
-}
-
-Projectile* WeaponConfig::SpawnProjectileForTargetPoint(engine::Vec3 point, Object& instigator, float damage) const
-{
-    const Object* muzzle = Muzzle();
-    Object* shot = muzzle && !projectile.empty() ? engine::Prefab::Spawn(projectile, instigator.Parent()) : nullptr;
-    if (!shot)
-        return nullptr;
-    shot->SetPosition(muzzle->Position());
-    Projectile* flying = shot->Get<Projectile>();
-    flying->SetTarget(point, &instigator, damage);
-    return flying;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -74,10 +74,6 @@ public:
     // The bullet of the company's missions.
     const std::string& GetProjectilePrefab() const { return newProjectilePrefab; }
 
-    // Puts the model in the right hand of a character, if there is a model and a hand. Putting a weapon in a hand is
-    // the users' work (the murder, the company's people, the shooting script, the inventory screen's booth); its steps
-    // are written once, here beside the copy that they fill, so that every user takes the same steps.
-    void EquipOn(engine::Object& character);
     // The model in this holder's hand, which carries the muzzle.
     void SetEquippedWeaponObject(engine::Object* model) { _equippedWeaponObject = model; }
     Handle<engine::Object> GetEquippedWeaponObject() const { return _equippedWeaponObject; }
@@ -87,22 +83,19 @@ public:
     // The muzzle last asked for or fired from, this holder's own.
     mutable Handle<engine::Object> shootPointTransform;
 
-    // Firing is the sound and the flash, the two that the state machines play on every attack, written once for
-    // them. Only a projectile can hit anything.
-    void Fire() const;
     void PlayActivationAudio() const;
     void PlayReloadAudio() const;
     void SpawnVFXShotTracerAndFlash() const;
-    // A projectile from the muzzle at a point, for the player's attack to fire at its target with the player as the
-    // instigator: the attacking state's own SpawnProjectileForTargetPoint, which no state calls, hands its target's
-    // position to this, since the muzzle and the projectile it takes are this copy's.
-    Projectile* SpawnProjectileForTargetPoint(engine::Vec3 point, engine::Object& instigator, float damage = 50) const;
 
 private:
     engine::Object* Muzzle() const;
 
     Handle<engine::Object> _equippedWeaponObject;
 };
+
+// Putting a weapon in a character's right hand, as its users do (the murder, the company's people, the shooting
+// script, the inventory screen's booth) with their own copy: the model, if the copy has one and the character a hand.
+void PutWeaponInHand(WeaponConfig& weapon, engine::Object& character);
 
 inline WeaponType TypeOf(const Ref<WeaponConfig>& weapon)
 {

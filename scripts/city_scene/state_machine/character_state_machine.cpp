@@ -121,7 +121,8 @@ bool CharacterState::FireWeapon() const
     if (type != WeaponType::Pistol && type != WeaponType::AR)
         return false;
     CrossFade(type == WeaponType::Pistol ? WeaponPistolShootSH : RifleShot03SH);
-    base.WeaponConfigCurrent->Fire();
+    base.WeaponConfigCurrent->PlayActivationAudio();
+    base.WeaponConfigCurrent->SpawnVFXShotTracerAndFlash();
     return true;
 }
 

@@ -149,8 +149,10 @@ class NpcAttackingCharacterState : public NpcBaseCharacterState {
     void DelayShot() const
     {
         for (const float delay : {0.07f, 0.17f})
-            CharacterStateMachine.After(delay,
-                                        [weapon = CharacterStateMachine.WeaponConfigCurrent] { weapon->Fire(); });
+            CharacterStateMachine.After(delay, [weapon = CharacterStateMachine.WeaponConfigCurrent] {
+                weapon->PlayActivationAudio();
+                weapon->SpawnVFXShotTracerAndFlash();
+            });
     }
 
     void Tick(float) override

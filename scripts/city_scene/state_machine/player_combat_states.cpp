@@ -1,11 +1,13 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/prefab.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/scene_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/projectile.h"
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -213,9 +215,17 @@ void PlayerAttackingCharacterState::Exit()
 Projectile* PlayerAttackingCharacterState::SpawnProjectileForTargetPoint(const Ref<WeaponConfig>& weaponConfig) const
 {
     const auto target = CharacterStateMachine.InteractionTargetSceneCharacter;
-    if (!weaponConfig || !target)
+    if (!weaponConfig || !target || weaponConfig->GetProjectile().empty())
         return nullptr;
-    return weaponConfig->SpawnProjectileForTargetPoint(target->Owner().Position(), CharacterStateMachine.Owner(), 50);
+    const engine::Object* muzzle = weaponConfig->GetShootPoint();
+    engine::Object& player = CharacterStateMachine.Owner();
+    engine::Object* shot = muzzle ? engine::Prefab::Spawn(weaponConfig->GetProjectile(), player.Parent()) : nullptr;
+    Projectile* flying = shot ? shot->Get<Projectile>() : nullptr;
+    if (!flying)
+        return nullptr;
+    shot->SetPosition(muzzle->Position());
+    flying->SetTarget(target->Owner().Position(), &player, 50);
+    return flying;
 }
 
 void PlayerCharacterStateMachine::AddCombatStates()

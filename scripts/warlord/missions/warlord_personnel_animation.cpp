@@ -80,7 +80,7 @@ void WarlordPersonnelAnimationIdleSpawn::EquipNPCRightHand(engine::Object& chara
         return;
     weaponConfigInUse = WeaponConfig::Load(path);
     if (weaponConfigInUse)
-        weaponConfigInUse->EquipOn(characterRoot);
+        PutWeaponInHand(*weaponConfigInUse, characterRoot);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -457,7 +457,7 @@ TEST_F(SceneCharacters, ASoldierShootsWhatHeSeesAndTurnsToTheNextEnemy)
     Object& crate = Block({-5, 1, 0}, {1, 2, 1});
     Block({0, 1, 3}, {3, 2, 0.5f});
     const auto rifle = WeaponConfig::Load(Weapons::Carbine);
-    rifle->EquipOn(soldier.Owner());
+    PutWeaponInHand(*rifle, soldier.Owner());
     NpcCharacterStateMachine& machine = soldier.Machine();
     // As a mission or a guard sets its watcher: walls of the default layer block the sight line.
     machine.SetTargetChasingRange(1);
@@ -532,7 +532,7 @@ TEST_F(SceneCharacters, TheMurderButtonFiresOnceAndFellsTheVictim)
     PlayerCharacter& player = Player();
     NPCCharacter& victim = Person({0, 0, 3});
     const auto pistol = WeaponConfig::Load(Weapons::Pistol);
-    pistol->EquipOn(player.Owner());
+    PutWeaponInHand(*pistol, player.Owner());
     player.Machine().SwitchStateToDrawWeapon(pistol);
     StepSeconds(2);
     EXPECT_EQ(player.Machine().State(), PlayerStateType::DrawWeapon);
@@ -550,7 +550,7 @@ TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
     NPCCharacter& shooter = Person({0, 0, 0});
     NPCCharacter& victim = Person({0, 0, -5});
     const auto pistol = WeaponConfig::Load(Weapons::Pistol);
-    pistol->EquipOn(shooter.Owner());
+    PutWeaponInHand(*pistol, shooter.Owner());
     // Asking for the muzzle names the model in the hand.
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -559,7 +559,10 @@ TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
     EXPECT_FALSE(WeaponConfig::Load(Weapons::Pistol)->shootPointTransform) << "each holder keeps its own";
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("_equippedWeaponObject.name: " + pistol->GetEquippedWeaponObject()->Name()));
-    const Handle bullet(pistol->SpawnProjectileForTargetPoint({0, 1, -5}, shooter.Owner()));
+    Object* shot = engine::Prefab::Spawn(pistol->GetProjectile());
+    ASSERT_NE(shot, nullptr);
+    shot->SetPosition(pistol->GetShootPoint()->Position());
+    const Handle bullet(shot->Get<Projectile>());
     bullet->SetTarget(victim.Owner(), &shooter.Owner(), 50);
     StepSeconds(1);
     EXPECT_EQ(bullet->speed, 0);
@@ -597,7 +600,7 @@ TEST_F(SceneCharacters, ThePlayersAttackSendsAProjectileAtTheOneAttacked)
     PlayerCharacter& player = Player();
     NPCCharacter& victim = Person({0, 0, -5});
     const auto pistol = WeaponConfig::Load(Weapons::Pistol);
-    pistol->EquipOn(player.Owner());
+    PutWeaponInHand(*pistol, player.Owner());
     StepFrames();
     player.Machine().SwitchStateToAttacking();
     const auto* attack = dynamic_cast<PlayerAttackingCharacterState*>(player.Machine().GetCurrentState());
@@ -637,8 +640,8 @@ TEST_F(SceneCharacters, AWeaponSitsInTheHandAsItsAssetSaysAndGivesItsReach)
     EXPECT_EQ(rifle->GetTitle(), "Sniper Rifle");
     EXPECT_EQ(rifle->GetWeaponType(), WeaponType::AR);
     EXPECT_EQ(rifle->GetProjectile(), Projectile::BulletPath);
-    rifle->EquipOn(first.Owner());
-    other->EquipOn(second.Owner());
+    PutWeaponInHand(*rifle, first.Owner());
+    PutWeaponInHand(*other, second.Owner());
     Object* model = rifle->GetEquippedWeaponObject().Get();
     ASSERT_NE(model, nullptr);
     ASSERT_NE(model, other->GetEquippedWeaponObject().Get());
