@@ -67,8 +67,8 @@ void PlayersBullet::Start()
 }
 
 // The one who fired is no target, nor is the bullet itself: a shot made under its shooter, at the shooter's hand,
-// does not stop on the shooter's own body or weapon. An obvious fault mended: the bullet starts inside the shooter's
-// own colliders, and would end there, at the muzzle, with every shot.
+// does not stop on the shooter's own body or weapon. An obvious fault mended: a collider of the held gun or of a limb
+// would stop the shot at the muzzle, as it did the projectiles'.
 bool PlayersBullet::IsShooterPart(const Object& object) const
 {
     for (const Object* part = &object; part; part = part->Parent())

@@ -311,8 +311,8 @@ void MissionSpawnerHelper::PayAndCleanUp(const Ref<Quest>& quest)
         return;
     paidQuests.push_back(quest);
     const std::string& id = quest->Id();
-    // The taxi's shift is the taxi mission's own, and the catalogue gives it no reward of this watcher's ("-"): the
-    // catalogue's row for it holds over the watcher's draw for "every other id".
+    // The taxi's shift is the taxi mission's own, and the catalogue of the errands gives it no reward here ("-"), so
+    // the watcher's draw for every other errand is not paid for it should the shift ever be watched.
     if (id == "SimpleMission06")
         return;
     const int amount = QuestServices::DrawRewardOf(id);
