@@ -49,7 +49,9 @@ void CharacterVisualManager::Awake()
     booth->headsPerPicture = 2.3f;
     booth->GetCamera().ShowIn(Find("Avatar"));
     Find("Wardrobe").OnTap(MainSceneTransitionManager::LoadCharacterScene);
-    // The avatar, a baby's icon or the figure, follows the stats event, which every change of the player raises.
+    // The avatar, a baby's icon or the figure, follows the stats event, which every change of the player raises. The
+    // engine layer: our figure is built from the player's look file, not a rig that holds the look itself, so it is
+    // shown anew when the player or the look changes, where a rig changed in place would show the change by itself.
     MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { FollowPlayer(); });
     Looks::OnSaved.Subscribe(*this, [this](const Ref<TovrennaCharacter>& person, const Look& look) {
         const auto shown = booth->Sitter();
@@ -177,10 +179,9 @@ bool CharacterVisualManager::CheckIfCharacterShouldGoForVisualAgeUp(const Ref<To
 
 void CharacterVisualManager::AgeUpCharacterVisualMainAvatar()
 {
-    if (!CheckIfCharacterShouldGoForVisualAgeUp(Player()))
-        return;
-    Looks::Of(Player());
-    engine::Log("Aging up avatar visual MAIN CHARACTER");
+    // Reading a look that is due takes its band, writes the age-up's line and saves it (Looks).
+    if (CheckIfCharacterShouldGoForVisualAgeUp(Player()))
+        Looks::Of(Player());
 }
 
 void CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars()

@@ -20,6 +20,9 @@ enum class CharacterOutfitType { Police, Doctor, Builder, Firefighter, SWAT, Lad
 // The avatar of the main screen, and the way by which features have people aged and photographed.
 // What is static works in any scene: the features that queue people reach these operations from the city and the
 // popups alike, so they are the class's own rather than those of one live component found through an `Instance`.
+// An obvious fault mended: an `Instance` set as the main screen's manager is made and never cleared would, once that
+// screen is left for the town, name a manager destroyed with it, and the hiring candidates, targets and agents queued
+// there would reach nothing; the live manager, where one is needed (MainAvatar), is found in the running scene.
 class CharacterVisualManager : public UIView {
 public:
     // The baby icon, or the figure with the face of the player's mood. The screen calls it as it is set up.

@@ -18,17 +18,25 @@ namespace {
 
 using Generator = CharacterGeneratorTovrenna;
 
-// The player's first clothes are theirs to keep. They are drawn the first time the player is aged, which for a life
-// born in the game is at four; a life taken up older (a child continued, a life switched to) would otherwise wear
-// clothes of which the wardrobe shows none as owned.
+// The main avatar's age-up, in its order: the band's change, the line that says so, the first clothes, and then the
+// caller saves the look. The player's first clothes are theirs to keep. They are drawn the first time the player is
+// aged, which for a life born in the game is at four; a life taken up older (a child continued, a life switched to)
+// would otherwise wear clothes of which the wardrobe shows none as owned.
+// The engine layer: the main screen's figure is built from the look file, not a rig that keeps its set-up, so the
+// first read of a look that is due (by the screen as the stats event of a Live tap redraws it, or by the age-up that
+// follows) is where the band is taken, once; the line is written there, so it tells of every band the player takes.
 void AgeUp(Look& look, const Ref<TovrennaCharacter>& person)
 {
-    if (person == CharacterService::GET_MainCharacterData() && !CharacterAgingLogic::HasEverAged(*person)) {
+    const bool isPlayer = person == CharacterService::GET_MainCharacterData();
+    const bool isFirstDressing = isPlayer && !CharacterAgingLogic::HasEverAged(*person);
+    CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
+    if (isPlayer)
+        engine::Log("Aging up avatar visual MAIN CHARACTER");
+    if (isFirstDressing) {
         Generator().GenerateClothesForCharacterNEW(look, person->Gender());
         Generator().KeepChildInFlatShoes(look, person->Gender(), person->Age());
         Generator().AddItemsToInventoryFromCharacterVisualSetup(look);
     }
-    CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
 }
 
 } // namespace

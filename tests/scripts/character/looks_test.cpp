@@ -524,6 +524,28 @@ TEST(MainAvatar, TakesItsNewAgeInTheFrameAfterTheOneThatAnswersTheTap)
     EXPECT_EQ(CharacterVisualManager::MainAvatar()->Setup(), Looks::Of(life));
 }
 
+// A Live tap raises the stats event before it ages the main avatar; the band is taken once, and the age-up says so
+// once, after the band's change and before the look is saved.
+TEST(MainAvatar, ANewBandIsTakenOnceAndSaysSoBeforeTheLookIsSaved)
+{
+    const auto life = GivenLife(35);
+    life->CharacterPersonalData()->SetAge(36);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const engine::Lifetime watching;
+    Looks::OnSaved.Subscribe(watching, [&](const Ref<TovrennaCharacter>& person, const Look&) {
+        if (person == life)
+            lines.emplace_back("saved");
+    });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
+    engine::SetLogSink([](std::string_view) {});
+    std::erase_if(lines, [](const std::string& line) {
+        return line != "saved" && line != "Aging up avatar visual MAIN CHARACTER";
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"Aging up avatar visual MAIN CHARACTER", "saved"}));
+}
+
 // The baby icon stays for the frame of the tap that makes the player four and is gone in the next one.
 TEST(MainAvatar, TheBabyIconGoesInTheFrameAfterTheTapThatMakesThePlayerFour)
 {
