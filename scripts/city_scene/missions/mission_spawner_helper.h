@@ -22,7 +22,9 @@ class PedestrianScript;
 // "MissionSpawner".
 class MissionSpawnerHelper : public engine::Component, public engine::MessageHandler {
 public:
-    // Where each errand's things go, in the town's own coordinates.
+    // Where each errand's things go, in the town's own coordinates. A scene would hold the spawn points and the
+    // errands' templates as parts set on this component; our town is built in code, so the points are made from these
+    // places as the component wakes, and the templates are the packaged paths below (the engine layer's way).
     struct Points {
         engine::Vec3 simpleMission01, simpleMission02, simpleMission03, simpleMission07, simpleMission08,
             simpleMission14, simpleMission15, simpleMission19;
