@@ -10,7 +10,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/occupation/education/interaction_education_service.h"
-#include "scripts/occupation/jobs/job_popup_data_service.h"
+#include "scripts/occupation/unique_professions/unique_profession_scenario_army.h"
 #include "scripts/popups/life_events/love_popup_data_service.h"
 #include "scripts/popups/life_events/new_relationship_popup_data_service.h"
 

@@ -40,21 +40,6 @@ void Retire()
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
-void ShowArmyOffer(const char* title, const char* text, std::vector<PopupLine> terms, Action accepted)
-{
-    const auto popup = QueueUrgent(
-        {.type = PopupType::JobApply,
-         .scene = Scene::JobApply,
-         .theme = "Army",
-         .title = title,
-         .text = text,
-         .question = "What are you going to do?"},
-        {{.label = "Accept", .consequence = "I got an army job offer!", .stats = Cheer(0), .run = std::move(accepted)},
-         {.label = "Deny", .consequence = "I denied an army job offer.", .stats = Cheer(0)}});
-    popup->SetTextLines(std::move(terms));
-    MainPopupController().SetupControllerAndSpawnView();
-}
-
 } // namespace
 
 JobPopupDataService::JobPopupDataService() : _characterInUse(New<TovrennaCharacter>()) {}
@@ -206,26 +191,6 @@ void JobPopupDataService::EnqueuePopupData_AskToBecomePensioner()
          {.label = "Work More",
           .consequence = "I didn't want to become a pensioner yet. I decided to work some more.",
           .stats = Cheer(5)}});
-}
-
-void UniqueProfessionScenarioArmy::ShowJoiningPopup()
-{
-    ShowArmyOffer("Join Army", "You have a chance to join an army.",
-                  {{"Rank:", "Private"}, {"Salary:", "$100,000 p/y"}, {"Years:", "2"}}, [] {
-                      SupportPopup::LoadAndShowSupportPopupInfo("Army Life", "You have officially joined the army.");
-                  });
-}
-
-void UniqueProfessionScenarioArmy::ShowUniqueProfessionPopupOfferArmy()
-{
-    ShowArmyOffer("Soldier", "You have a chance to join an army rank Private",
-                  {{"Rank:", "Private"},
-                   {"Department:", "Engineers"},
-                   {"Salary:", "$100,000 p/y"},
-                   {"Term Years:", "2"},
-                   {"Type:", "Civil"}},
-                  // Accepting this offer is a step that does nothing: only its story line is written.
-                  [] {});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -36,11 +36,4 @@ private:
     Ref<TovrennaCharacter> _characterInUse;
 };
 
-// The army's offers, which open at once and leave nothing but a line in the story.
-class UniqueProfessionScenarioArmy {
-public:
-    void ShowJoiningPopup();
-    void ShowUniqueProfessionPopupOfferArmy();
-};
-
 } // namespace TOVRENNA_FILES::Scripts

@@ -21,6 +21,7 @@
 #include "scripts/occupation/jobs/job_list.h"
 #include "scripts/occupation/jobs/job_popup_data_service.h"
 #include "scripts/occupation/reserved/army_interactions.h"
+#include "scripts/occupation/unique_professions/unique_profession_scenario_army.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "tests/scripts/popups/popup_test.h"
