@@ -167,6 +167,12 @@ private:
     mutable Handle<EnterOrExitCar> _enterOrExitCar;
     mutable Handle<RHDGameController> _rhdGameController;
     mutable Handle<Mover> mover;
+    // The player's object is not kept with these but asked of the scene's player character where it is needed, the
+    // engine layer: a driven car is a physics body of its own that the player's figure does not ride in, the figure
+    // being switched off and left where the player got in, so no one object is the player's throughout. Kept when an
+    // officer is made, it would be none (the figure is off while the police car calls its officers out), or the
+    // stage's switched-off figure, or a parked figure that the officer turns to instead of the car; the arrest would
+    // not begin, and the chase after "Run" would go after nobody.
     void FindReferences() const;
     // The pistol shooter's and the gang member's animation sets, loaded when the component is made; null when their
     // path holds none.
