@@ -30,10 +30,19 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
 {
     BaseInitialize(0.1f);
     cells = std::move(choices);
+    mainPrefabContainer = &Owner();
+    scrollViewHolder = scrollViewPanel = Find("Options");
+    mainBtn = Find("Confirm");
+    engine::Widget* const lines[] = {&detailLineTxt_1, &detailLineTxt_2, &detailLineTxt_3, &detailLineTxt_4};
+    for (int line = 1; line <= 4; ++line)
+        if (const std::string name = "Detail" + std::to_string(line); Root().Has(name))
+            *lines[line - 1] = Find(name);
+    if (Root().Has("SharePicture"))
+        sharePictureHolder = Find("SharePicture");
     Root().Set("title", heading.title).SetImage(heading.icon);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
-    Find("Confirm").SetText(heading.button).OnTap([this] {
+    mainBtn.SetText(heading.button).OnTap([this] {
         VibrationService::Instance().VibrateHaptic();
         if (Owner().IsDoomed())
             return;
@@ -44,7 +53,7 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
     });
     for (int line = 1; line <= std::min(heading.dashedLines, DetailLines); ++line)
         SetDetailLine(line, "---");
-    Find("Options").SetRows(static_cast<int>(cells.size()), [this](Widget row, int index) {
+    scrollViewPanel.SetRows(static_cast<int>(cells.size()), [this](Widget row, int index) {
         const Cell& cell = cells.at(index);
         row.SetText(cell.text).Set("subtitle", cell.subtitle).SetSelected(ticked == index).OnTap([this, index] {
             CellClicked(index);
@@ -68,13 +77,16 @@ void CrimePopupView::ShowShare()
 // A capture that gave no picture leaves the holder as it was.
 void CrimePopupView::ScreenshotCaptured(const std::string& picture)
 {
-    if (!picture.empty() && Root().Has("SharePicture"))
-        Find("SharePicture").SetImage(picture);
+    if (!picture.empty() && sharePictureHolder)
+        sharePictureHolder.SetImage(picture);
 }
 
+// A line that the template does not have is left alone.
 void CrimePopupView::SetDetailLine(int line, std::string_view text)
 {
-    Find("Detail" + std::to_string(line)).SetText(text);
+    const engine::Widget lines[] = {detailLineTxt_1, detailLineTxt_2, detailLineTxt_3, detailLineTxt_4};
+    if (line >= 1 && line <= 4 && lines[line - 1])
+        lines[line - 1].SetText(text);
 }
 
 void CrimePopupView::Refuse(std::string title, std::string text)
@@ -85,14 +97,16 @@ void CrimePopupView::Refuse(std::string title, std::string text)
 void CrimePopupView::CellClicked(int index)
 {
     ticked = index;
-    isRefreshDetailLinesNeeded = true;
+    _isRefreshDetailLinesNeeded = true;
+    if (index >= 0 && static_cast<size_t>(index) < _targets.size())
+        _scrollViewText = _targets[static_cast<size_t>(index)];
     CellTicked(index);
-    Find("Options").RefreshRows();
+    scrollViewPanel.RefreshRows();
 }
 
 void CrimePopupView::LateUpdate()
 {
-    if (!std::exchange(isRefreshDetailLinesNeeded, false) || !ticked)
+    if (!std::exchange(_isRefreshDetailLinesNeeded, false) || !ticked)
         return;
     CellSelected(*ticked);
 }
@@ -128,7 +142,8 @@ void IllegalFightsPopupView::MainBtnClicked()
         engine::Log(opponent->CharacterOccupationData()->OccupationTitle());
         InteractionOutlawService().ExecuteInteractionOutlaw_StartFightClubFight(opponent);
     }
-    Owner().Destroy();
+    if (mainPrefabContainer)
+        mainPrefabContainer->Destroy();
 }
 
 KidnapChooseTargetPopupView::KidnapChooseTargetPopupView()

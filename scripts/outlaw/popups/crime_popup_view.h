@@ -1,8 +1,8 @@
 // The crime popups: a list of choices of which one is ticked, a few detail lines on the ticked one, a main button,
-// close and share. The act is always taken on the choice at the ticked row. Each popup's model names its template,
-// and each view keeps its own few fields. A ticked row that reads "No People Available" is refused
-// before the view's own button acts, though no list of ours ends that way: the people to act against end with a few
-// strangers met for the occasion.
+// close and share. The act is always taken on the choice at the ticked row. Each popup's model names its template;
+// the frame keeps the fields every view shares, and each view its own few. A ticked row that reads "No People
+// Available" is refused before the view's own button acts, though no list of ours ends that way: the people to act
+// against end with a few strangers met for the occasion.
 #pragma once
 
 #include "scripts/popups/view/base_popup_view.h"
@@ -43,7 +43,12 @@ protected:
     virtual void CellSelected(int) {}
     // At the tap itself, before the lines follow it at the end of the frame.
     virtual void CellTicked(int) {}
-    void CloseBtnClicked() { Owner().Destroy(); }
+    // The popup's whole object goes, without a tap or a question.
+    void CloseBtnClicked()
+    {
+        if (mainPrefabContainer)
+            mainPrefabContainer->Destroy();
+    }
     // The share button: a screenshot is taken and shared, and shown in the popup's picture holder once captured.
     void ShowShare();
     void ScreenshotCaptured(const std::string& picture);
@@ -51,14 +56,35 @@ protected:
 
     std::optional<int> Ticked() const { return ticked; }
 
-private:
-    void CellClicked(int index);
+    // The frame, bound by name as the popup opens: its root object, the list, the main button, the lines under the
+    // list (the fourth only where the template has it) and the share picture's holder. The engine layer: the list is
+    // one widget that scrolls and parents its rows, so the scroll area and the rows' parent are the same widget.
+    Handle<engine::Object> mainPrefabContainer;
+    engine::Widget scrollViewHolder;
+    engine::Widget scrollViewPanel;
+    engine::Widget mainBtn;
+    engine::Widget detailLineTxt_1;
+    engine::Widget detailLineTxt_2;
+    engine::Widget detailLineTxt_3;
+    engine::Widget detailLineTxt_4;
+    engine::Widget sharePictureHolder;
+
+    // The row labels in row order, each with the identity of its person after the marker where it stands for one;
+    // the label of the ticked row, empty until a row is ticked; and whether a tick is still to be followed by the
+    // lines under the list. The engine layer: no list of the rows' ticks is kept (`_ticksImages`), as the list makes
+    // only the rows in sight, each with its tick shown as it is made when it is the ticked row.
+    std::vector<std::string> _targets;
+    std::string _scrollViewText;
+    bool _isRefreshDetailLinesNeeded = false;
+
     // The lines under the list follow the ticked row at the end of the frame of the tap.
     void LateUpdate() override;
 
+private:
+    void CellClicked(int index);
+
     std::vector<Cell> cells;
     std::optional<int> ticked;
-    bool isRefreshDetailLinesNeeded = false;
 };
 
 // A crime popup's model: the path of its template, fixed when made.
@@ -111,13 +137,9 @@ public:
 private:
     void Start() override;
     void MainBtnClicked() override;
-    void CellTicked(int index) override { _scrollViewText = _targets.at(index); }
 
-    // The row labels, each with the identity of its fighter after the marker, and the fighters, in row order; the
-    // label of the ticked row.
-    std::vector<std::string> _targets;
+    // The fighters, in row order.
     std::vector<Ref<TovrennaCharacter>> _fighterOpponents;
-    std::string _scrollViewText;
 };
 
 using IllegalFightsPopupModel = CrimePopupModel<IllegalFightsPopupView>;

@@ -70,10 +70,7 @@ protected:
         return std::nullopt;
     }
 
-    std::vector<std::string> _targets; // the row labels, in row order
-    std::vector<std::string> words;    // who each target is to the player, by row
-    std::string _scrollViewText;
-    bool _isRefreshDetailLinesNeeded = false;
+    std::vector<std::string> words; // who each target is to the player, by row
 
 private:
     static bool IsPersonTarget(const Target& target)
@@ -82,12 +79,6 @@ private:
             return target.IsPerson;
         else
             return true;
-    }
-
-    void CellTicked(int index) override
-    {
-        _scrollViewText = _targets.at(index);
-        _isRefreshDetailLinesNeeded = true;
     }
 
     void LateUpdate() override

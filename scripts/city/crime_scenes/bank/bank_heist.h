@@ -63,8 +63,6 @@ private:
     void CellSelected(int index) override;
 
     std::optional<BankHeist> _bankHeist;
-    // The label of the clicked plan; empty until one is clicked.
-    std::string _scrollViewText;
 };
 using BankRobberyPopupModel = CrimePopupModel<BankRobberyPopupView>;
 using BankRobberyPopupController = CrimePopupController<BankRobberyPopupView>;

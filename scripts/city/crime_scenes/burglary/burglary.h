@@ -15,9 +15,7 @@ private:
     void MainBtnClicked() override;
     void CellSelected(int index) override;
 
-    // The cells' labels, of which there are none yet; the clicked label and its line, set by a click.
-    std::vector<std::string> _targets;
-    std::string _scrollViewText;
+    // The line of the clicked label, set by a click; the labels, of which there are none yet, are the frame's.
     int _cellLineNumSelected = 0;
 };
 
