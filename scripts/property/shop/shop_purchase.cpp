@@ -430,8 +430,10 @@ void ShopListView::ProcessPropertyTransaction(int index, PropertyPurchaseType pr
     AssignIdentityAndGarage(*house);
 
     PropertyData& holdings = Steps::Holdings();
-    if (std::ranges::none_of(holdings.HousesDataList(), &HouseData::DoesCharacterLiveInThisProperty))
+    if (std::ranges::none_of(holdings.HousesDataList(), &HouseData::DoesCharacterLiveInThisProperty)) {
+        house->SetDoesCharacterLiveInThisProperty(true);
         HouseService().MoveInto(house);
+    }
     holdings.AddToHousesDataList(house);
     holdings.IncreaseTotalCarsCapacity(engine::Count(house->GarageCarsUIDs()));
 
