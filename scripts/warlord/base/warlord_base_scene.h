@@ -15,7 +15,7 @@ void BuildScene();
 } // namespace WarlordBaseScene
 
 // "Base HQ" in the warlord's menu: opens the base's details, which list "Facilities" and "Build Facility".
-class InteractionWarlordBaseHQ : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordBaseHQ : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}

@@ -40,7 +40,7 @@ void OpenUnlessWarlord(const char* logLine)
     Controller().SetupControllerAndSpawnView();
 }
 
-class InteractionWarlordStartPrivateMilitary : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordStartPrivateMilitary : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -49,8 +49,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionWarlordPurchasePrivateMilitaryCompany : public BaseInteractionWithCharacter,
-                                                         public InteractionGestures {
+class InteractionWarlordPurchasePrivateMilitaryCompany : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -60,7 +59,7 @@ public:
 };
 
 // No menu lists it, and it has nothing to show.
-class InteractionWarlordManageCompanyFinances : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordManageCompanyFinances : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -81,7 +80,7 @@ void EndCompany()
                                              ReasonRemoveJobType::Quit);
 }
 
-class InteractionWarlordManageCompanySell : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordManageCompanySell : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -195,7 +194,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordManageCompanySell"); }
 };
 
-class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionWarlordCloseDown");

@@ -23,7 +23,7 @@ using Events = TovrennaEventsDispatcher;
 
 constexpr const char* LeaseIcon = "Icons/Interactions/icon_interaction_warlord_cancel_lease";
 
-class InteractionWarlordContractExecute : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordContractExecute : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordContractExecute(std::string uid) : _uid(std::move(uid)) {}
 
@@ -82,7 +82,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordContractExecute"); }
 };
 
-class InteractionWarlordContractCancelAndRecall : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordContractCancelAndRecall : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordContractCancelAndRecall(std::string uid) : _uid(std::move(uid)) {}
 
@@ -129,7 +129,7 @@ public:
 };
 
 // A report on a running lease: one of the status lines, whatever the lease.
-class InteractionWarlordContractStatus : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordContractStatus : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordContractStatus(std::string uid) : _uid(std::move(uid)) {}
 

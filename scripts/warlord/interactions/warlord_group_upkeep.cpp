@@ -40,7 +40,7 @@ struct GroupUpkeep {
 
 // One flow for the six: gate, someone to treat, the summary, the question, the payment and the change to all. Each of
 // the six classes below is this flow with its own row of the table.
-class InteractionWarlordGroupUpkeep : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordGroupUpkeep : public BaseInteractionWithCharacter {
 protected:
     InteractionWarlordGroupUpkeep(InteractionType type, const GroupUpkeep& row) : type(type), row(row) {}
 

@@ -73,7 +73,7 @@ std::pair<std::string, std::string> TitleAndText(const Texts::Texts& titles, con
     return {std::move(title), std::move(text)};
 }
 
-class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordCapturedHostageKill");
@@ -102,7 +102,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageKill"); }
 };
 
-class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordCapturedHostageRansom");
@@ -140,7 +140,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageRansom"); }
 };
 
-class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordCapturedHostageRecruit");
@@ -191,7 +191,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageRecruit"); }
 };
 
-class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordCapturedHostageRelease");

@@ -54,7 +54,7 @@ FacilityType FacilityFor(EquipmentType type)
                : FacilityType::Armory;
 }
 
-class InteractionWarlordMarketPurchase : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordMarketPurchase : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordMarketPurchase(std::string uid) : _uid(std::move(uid)) {}
 
@@ -108,7 +108,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordMarketPurchase"); }
 };
 
-class InteractionWarlordMarketBuildFacility : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordMarketBuildFacility : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordMarketBuildFacility(std::string uid) : _uid(std::move(uid)) {}
 
@@ -169,7 +169,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordMarketBuildFacility"); }
 };
 
-class InteractionWarlordEquipmentSell : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordEquipmentSell : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordEquipmentSell(std::string uid) : _uid(std::move(uid)) {}
 
@@ -200,7 +200,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordEquipmentSell"); }
 };
 
-class InteractionWarlordFacilityDestroy : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordFacilityDestroy : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordFacilityDestroy(std::string uid) : _uid(std::move(uid)) {}
 
@@ -236,7 +236,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordFacilityDestroy"); }
 };
 
-class InteractionWarlordPersonnelFire : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordPersonnelFire : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
         engine::Log("InteractionWarlordPersonnelFire");

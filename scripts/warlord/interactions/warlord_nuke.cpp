@@ -40,7 +40,7 @@ std::string Grouped(int64_t value)
     return engine::FormatGrouped(value);
 }
 
-class InteractionWarlordEquipmentUseNuke : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordEquipmentUseNuke : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordEquipmentUseNuke(std::string uid) : _uid(std::move(uid)) {}
 

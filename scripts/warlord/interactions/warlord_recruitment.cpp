@@ -15,9 +15,7 @@ using Steps = WarlordSteps;
 // From this many living members on, a base needs working barracks to take one more.
 constexpr int MembersWithoutBarracks = 5;
 
-class InteractionWarlordPersonnelRecruitment : public BaseInteractionWithCharacter,
-                                               public IActionContinuable,
-                                               public InteractionGestures {
+class InteractionWarlordPersonnelRecruitment : public BaseInteractionWithCharacter, public IActionContinuable {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {

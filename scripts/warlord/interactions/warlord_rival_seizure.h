@@ -12,7 +12,7 @@ namespace TOVRENNA_FILES::Scripts {
 // greater total skill makes the rarer prizes likelier.
 
 // Takes one piece of the rival's equipment into the company's own.
-class InteractionWarlordRivalAssetAcquisition : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordRivalAssetAcquisition : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordRivalAssetAcquisition(std::string uid) : _uid(std::move(uid)) {}
 
@@ -38,7 +38,7 @@ private:
 };
 
 // Seizes one of the rival's living members and locks them in the company's Captive Jail.
-class InteractionWarlordRivalCaptureAndDetain : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordRivalCaptureAndDetain : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordRivalCaptureAndDetain(std::string uid) : _uid(std::move(uid)) {}
 

@@ -36,7 +36,7 @@ Ref<PMCRivalCompany> RivalByKey(const std::string& key)
                              [&](const Ref<PMCRivalCompany>& rival) { return engine::Contains(rival->UID(), key); });
 }
 
-class InteractionWarlordRivalCollectIntelligence : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordRivalCollectIntelligence : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordRivalCollectIntelligence(std::string uid) : _uid(std::move(uid)) {}
 
@@ -78,7 +78,7 @@ public:
 };
 
 // Wrecks every facility of the rival's base, if one of the company's infiltrators still lives.
-class InteractionWarlordRivalSabotage : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordRivalSabotage : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordRivalSabotage(std::string uid) : _uid(std::move(uid)) {}
 
@@ -108,7 +108,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordRivalSabotage"); }
 };
 
-class InteractionWarlordRivalBattleAttack : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordRivalBattleAttack : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordRivalBattleAttack(std::string uid) : _uid(std::move(uid)) {}
 

@@ -16,7 +16,7 @@ using Menu = InteractionMenu;
 using MarketView = WarlordMarketListModel::MarketViewType;
 
 // Each opens its screen as it starts, after its line in the log where it has one; none has an outcome of its own.
-class InteractionWarlordPersonnel : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordPersonnel : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -26,7 +26,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionWarlordMissionsAndContracts : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordMissionsAndContracts : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -36,7 +36,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionWarlordWeaponsAndEquipment : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordWeaponsAndEquipment : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -46,7 +46,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionWarlordBaseFacilities : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordBaseFacilities : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -56,7 +56,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordBaseFacilities"); }
 };
 
-class InteractionWarlordBaseBuildFacility : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordBaseBuildFacility : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -66,7 +66,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordBaseBuildFacility"); }
 };
 
-class InteractionWarlordFacilityCapturedHostages : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordFacilityCapturedHostages : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -76,7 +76,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordFacilityCapturedHostages"); }
 };
 
-class InteractionWarlordMarket : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordMarket : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -86,7 +86,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionWarlordClients : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordClients : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -95,7 +95,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionWarlordClientContracts : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordClientContracts : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordClientContracts(std::string uid) : _uid(std::move(uid)) {}
 
@@ -109,7 +109,7 @@ private:
     std::string _uid;
 };
 
-class InteractionWarlordRivalPMCs : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordRivalPMCs : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -120,7 +120,7 @@ public:
 
 // An action that is mapped, or only made, and does nothing but say its name in the log. Each keeps its own class
 // below; none has an outcome, except that the member's Equip, like the openers, answers a call with nothing.
-class WarlordPlaceholder : public BaseInteractionWithCharacter, public InteractionGestures {
+class WarlordPlaceholder : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { engine::Log(logLine); }
     void CompleteAndResultInteraction() override

@@ -112,7 +112,7 @@ std::string TopUpQuestion(const TopUpWords& words, const Ref<PMCEquipment>& item
     return fmt::format("Do you want to {} {} for {}?", words.verb, item->Name(), Steps::Money(price));
 }
 
-class InteractionWarlordEquipmentRefuel : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordEquipmentRefuel : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordEquipmentRefuel(std::string uid) : _uid(std::move(uid)) {}
 
@@ -148,7 +148,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordEquipmentRefuel"); }
 };
 
-class InteractionWarlordEquipmentRepair : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordEquipmentRepair : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordEquipmentRepair(std::string uid) : _uid(std::move(uid)) {}
 
@@ -185,7 +185,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordEquipmentRepair"); }
 };
 
-class InteractionWarlordFacilityMaintain : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordFacilityMaintain : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordFacilityMaintain(std::string uid) : _uid(std::move(uid)) {}
 
@@ -232,7 +232,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordFacilityMaintain"); }
 };
 
-class InteractionWarlordPersonnelHeal : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordPersonnelHeal : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
@@ -267,7 +267,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelHeal"); }
 };
 
-class InteractionWarlordPersonnelBoostMorale : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordPersonnelBoostMorale : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
@@ -307,7 +307,7 @@ public:
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelBoostMorale"); }
 };
 
-class InteractionWarlordPersonnelTraining : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionWarlordPersonnelTraining : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
     {
