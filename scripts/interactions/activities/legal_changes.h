@@ -5,7 +5,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The official changes. Each takes effect at once, and the player's partner and parents may take it badly.
-class InteractionPersonalChangeName : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionPersonalChangeName : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 
@@ -23,7 +23,7 @@ public:
 };
 
 // Changes the gender that is shown; the rules go on reading the one at birth.
-class InteractionPersonalChangeGender : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionPersonalChangeGender : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 
@@ -31,7 +31,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionPersonalChangeSexuality : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionPersonalChangeSexuality : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 

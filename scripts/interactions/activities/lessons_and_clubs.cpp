@@ -34,7 +34,7 @@ struct Lessons {
     std::vector<Course> courses;
 };
 
-class InteractionLessons : public PaidActivity, public InteractionGestures {
+class InteractionLessons : public PaidActivity, public PlayerFigureGestures {
 public:
     explicit InteractionLessons(const Lessons& lessons) : PaidActivity(lessons.staging), lessons(lessons) {}
 
@@ -153,7 +153,7 @@ bool IsTrainingElsewhere(const MainCharacter& player, const SportClub& self)
 // One club at a time. The fee is paid once, and the training comes with each new year. Each club's lines carry its
 // sport: "Soccer Sport Club", "You have stopped attending the soccer sport club.", and the paying step logs
 // "ContinueInteraction InteractionSportClubSoccer".
-class InteractionSportClub : public PaidActivity, public InteractionGestures {
+class InteractionSportClub : public PaidActivity, public PlayerFigureGestures {
 protected:
     explicit InteractionSportClub(const SportClub& club) : PaidActivity(club.staging), club(club) {}
 

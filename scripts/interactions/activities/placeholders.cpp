@@ -85,7 +85,7 @@ void InteractionBecameFamous::ProcessActionStudioAnimationMainPlayerCharacter(Pl
 {
     constexpr std::array Cheers{Body::JumpLegsSideways, Body::GreetingHandUp, Body::ExpressiveHandsKneeCheering};
     Pose({Cheers.at(Draw(0, 2))});
-    InteractionGestures::ProcessActionStudioAnimationMainPlayerCharacter(player);
+    PlayerFigureGestures::ProcessActionStudioAnimationMainPlayerCharacter(player);
 }
 
 void InteractionBecameFamous::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)

@@ -20,8 +20,9 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-// One that no menu lists, whose stage would pose both figures, the player's and the other's.
-class InteractionPlaceholder : public LoggedActivity, public InteractionGestures {
+// One that no menu lists. Those with a gesture of their own would pose the player's figure on a stage; the others
+// pose nobody.
+class InteractionPlaceholder : public LoggedActivity {
 public:
     explicit InteractionPlaceholder(InteractionType type) : LoggedActivity(type) {}
 };
@@ -29,7 +30,7 @@ public:
 // Each placeholder under its own name. The outlaw dispatcher constructs the four crimes and the legal one the driving
 // school, for types that no menu offers; nothing constructs the others.
 
-class InteractionAlternativeMedicine final : public InteractionPlaceholder {
+class InteractionAlternativeMedicine final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionAlternativeMedicine() : InteractionPlaceholder(InteractionType::Healthcare_AlternativeMedicine) {}
 };
@@ -39,7 +40,7 @@ public:
     InteractionCasino() : InteractionPlaceholder(InteractionType::Leisure_Casino) {}
 };
 
-class InteractionDetective final : public InteractionPlaceholder {
+class InteractionDetective final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionDetective() : InteractionPlaceholder(InteractionType::Commercial_Detective) {}
 };
@@ -64,12 +65,12 @@ public:
     InteractionFortuneCookie() : InteractionPlaceholder(InteractionType::Leisure_FortuneCookie) {}
 };
 
-class InteractionGolfing final : public InteractionPlaceholder {
+class InteractionGolfing final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionGolfing() : InteractionPlaceholder(InteractionType::SelfDevelopment_Golfing) {}
 };
 
-class InteractionGoToConcert final : public InteractionPlaceholder {
+class InteractionGoToConcert final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionGoToConcert() : InteractionPlaceholder(InteractionType::Leisure_GoToConcert) {}
 };
@@ -79,7 +80,7 @@ public:
     InteractionHireAssassin() : InteractionPlaceholder(InteractionType::Outlaw_HireAssasin) {}
 };
 
-class InteractionLawsuit final : public InteractionPlaceholder {
+class InteractionLawsuit final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionLawsuit() : InteractionPlaceholder(InteractionType::LegalAndGovernment_Lawsuit) {}
 };
@@ -94,32 +95,32 @@ public:
     InteractionMailTheft() : InteractionPlaceholder(InteractionType::Outlaw_MailTheft) {}
 };
 
-class InteractionMakeWill final : public InteractionPlaceholder {
+class InteractionMakeWill final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionMakeWill() : InteractionPlaceholder(InteractionType::LegalAndGovernment_MakeWill) {}
 };
 
-class InteractionMartialArts final : public InteractionPlaceholder {
+class InteractionMartialArts final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionMartialArts() : InteractionPlaceholder(InteractionType::SelfDevelopment_MartialArts) {}
 };
 
-class InteractionPlayInstrument final : public InteractionPlaceholder {
+class InteractionPlayInstrument final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionPlayInstrument() : InteractionPlaceholder(InteractionType::SelfDevelopment_PlayInstrument) {}
 };
 
-class InteractionPlayVideoGame final : public InteractionPlaceholder {
+class InteractionPlayVideoGame final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionPlayVideoGame() : InteractionPlaceholder(InteractionType::Leisure_PlayVideoGame) {}
 };
 
-class InteractionPsychotherapist final : public InteractionPlaceholder {
+class InteractionPsychotherapist final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionPsychotherapist() : InteractionPlaceholder(InteractionType::Healthcare_Psychotherapist) {}
 };
 
-class InteractionRideBike final : public InteractionPlaceholder {
+class InteractionRideBike final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionRideBike() : InteractionPlaceholder(InteractionType::SelfDevelopment_RideBike) {}
 };
@@ -129,13 +130,13 @@ public:
     InteractionVandalize() : InteractionPlaceholder(InteractionType::Outlaw_Vandalize) {}
 };
 
-class InteractionWatchTV final : public InteractionPlaceholder {
+class InteractionWatchTV final : public InteractionPlaceholder, public PlayerFigureGestures {
 public:
     InteractionWatchTV() : InteractionPlaceholder(InteractionType::Leisure_WatchTV) {}
 };
 
 // Has the player cheer, in one of three ways, on the stage of the "New Star" popup.
-class InteractionBecameFamous : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionBecameFamous : public BaseInteractionWithCharacter, public PlayerFigureGestures {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
     void CompleteAndResultInteraction() override {}

@@ -45,7 +45,7 @@ const Effort Skipping{
 const Effort Working{
     {{Intellect, 3, 7}, {Professionalism, 3, 7}, {Discipline, 3, 7}, {Ambition, 2, 4}}, "Performance", 8, 14, 1};
 
-class OccupationAction : public BaseInteractionWithCharacter, public InteractionGestures {
+class OccupationAction : public BaseInteractionWithCharacter {
 protected:
     static CurrentOccupationData& Occupation() { return *Player()->CharacterOccupationData(); }
     static bool IsTitled(std::string_view rank) { return engine::Contains(Occupation().OccupationTitle(), rank); }
@@ -101,7 +101,7 @@ protected:
 
 // Studying, skipping, working more and quitting open no cutscene; a stage that shows one anyway has the player swing a
 // golf club.
-class SwingingAction : public OccupationAction {
+class SwingingAction : public OccupationAction, public PlayerFigureGestures {
 protected:
     SwingingAction() { Pose(Timed(BodyGestureType::GolfDrive)); }
 };

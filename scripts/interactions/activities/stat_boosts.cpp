@@ -106,13 +106,13 @@ const StatBoost TravelHoliday{
 
 } // namespace
 
-InteractionDoctorIncreaseHealth::InteractionDoctorIncreaseHealth() : InteractionStatBoost(DoctorIncreaseHealth) {}
-InteractionDrinkBeer::InteractionDrinkBeer() : InteractionStatBoost(DrinkBeer) {}
-InteractionDrinkTequila::InteractionDrinkTequila() : InteractionStatBoost(DrinkTequila) {}
-InteractionEatPizza::InteractionEatPizza() : InteractionStatBoost(EatPizza) {}
-InteractionVisitLibrary::InteractionVisitLibrary() : InteractionStatBoost(VisitLibrary) {}
-InteractionGymLiftWeights::InteractionGymLiftWeights() : InteractionStatBoost(GymLiftWeights) {}
-InteractionGymRunTreadmill::InteractionGymRunTreadmill() : InteractionStatBoost(GymRunTreadmill) {}
+InteractionDoctorIncreaseHealth::InteractionDoctorIncreaseHealth() : StatBoostOffer(DoctorIncreaseHealth) {}
+InteractionDrinkBeer::InteractionDrinkBeer() : StatBoostOffer(DrinkBeer) {}
+InteractionDrinkTequila::InteractionDrinkTequila() : StatBoostOffer(DrinkTequila) {}
+InteractionEatPizza::InteractionEatPizza() : StatBoostOffer(EatPizza) {}
+InteractionVisitLibrary::InteractionVisitLibrary() : StatBoostOffer(VisitLibrary) {}
+InteractionGymLiftWeights::InteractionGymLiftWeights() : StatBoostOffer(GymLiftWeights) {}
+InteractionGymRunTreadmill::InteractionGymRunTreadmill() : StatBoostOffer(GymRunTreadmill) {}
 InteractionTravelHoliday::InteractionTravelHoliday() : StatBoostOffer(TravelHoliday) {}
 
 // One offer, held by the dialog's two answers until one of them runs: who pays and gains, the price, the dialog, and

@@ -39,8 +39,8 @@ struct StatBoost {
     Gesture gesture;
 };
 
-// Offers a boost in a yes-or-no dialog. The character who is given pays, and gains. Each boost names which of the
-// stage's figures it poses.
+// Offers a boost in a yes-or-no dialog. The character who is given pays, and gains. Only the holiday, which has a
+// cutscene, poses a figure on the stage.
 class StatBoostOffer : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
@@ -60,45 +60,39 @@ private:
     const StatBoost& boost;
 };
 
-// A boost whose stage poses both figures, the player's and the other's.
-class InteractionStatBoost : public StatBoostOffer, public InteractionGestures {
-protected:
-    explicit InteractionStatBoost(const StatBoost& boost) : StatBoostOffer(boost) {}
-};
-
 // The doctor's boost, a pint, tequila shots, a slice of pizza and a book at the library, which nothing offers; the two
 // gym offers, which nothing offers either; and the holiday.
-class InteractionDoctorIncreaseHealth final : public InteractionStatBoost {
+class InteractionDoctorIncreaseHealth final : public StatBoostOffer {
 public:
     InteractionDoctorIncreaseHealth();
 };
 
-class InteractionDrinkBeer final : public InteractionStatBoost {
+class InteractionDrinkBeer final : public StatBoostOffer {
 public:
     InteractionDrinkBeer();
 };
 
-class InteractionDrinkTequila final : public InteractionStatBoost {
+class InteractionDrinkTequila final : public StatBoostOffer {
 public:
     InteractionDrinkTequila();
 };
 
-class InteractionEatPizza final : public InteractionStatBoost {
+class InteractionEatPizza final : public StatBoostOffer {
 public:
     InteractionEatPizza();
 };
 
-class InteractionVisitLibrary final : public InteractionStatBoost {
+class InteractionVisitLibrary final : public StatBoostOffer {
 public:
     InteractionVisitLibrary();
 };
 
-class InteractionGymLiftWeights final : public InteractionStatBoost {
+class InteractionGymLiftWeights final : public StatBoostOffer {
 public:
     InteractionGymLiftWeights();
 };
 
-class InteractionGymRunTreadmill final : public InteractionStatBoost {
+class InteractionGymRunTreadmill final : public StatBoostOffer {
 public:
     InteractionGymRunTreadmill();
 };

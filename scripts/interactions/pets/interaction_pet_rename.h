@@ -5,7 +5,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // Renaming a pet. The single-input popup asks for the name, and its confirm gives it here.
-class InteractionPetRename : public BaseInteractionWithPet, public InteractionGestures {
+class InteractionPetRename : public BaseInteractionWithPet {
 public:
     void ExecuteInteractionWith(const Ref<PetCharacter>& pet) override;
 

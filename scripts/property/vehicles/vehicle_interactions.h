@@ -63,7 +63,7 @@ void TakeOff(const Ref<Aircraft>& aircraft);
 // One action on one boat or aircraft, made with the craft and executed with a person and the screen it was chosen on.
 // The person matters only as the new owner of a gift; the screen is where the question is asked. Executed without a
 // screen, it asks at the top level.
-class CraftInteraction : public BaseInteractionWithCharacter, public InteractionGestures {
+class CraftInteraction : public BaseInteractionWithCharacter {
 public:
     virtual void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person, engine::Object* parentView) = 0;
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person) final { ExecuteInteractionWith(person, nullptr); }
@@ -72,7 +72,8 @@ public:
     void CompleteAndResultInteraction() override {}
 
 protected:
-    // A stage that shows the action has the player meditate, as long as the scene lasts; a gift poses nobody.
+    // A stage that shows the action has the player meditate, as long as the scene lasts. The gifts pose nobody: only
+    // the other actions take the player's figure's interface.
     void PoseMeditating() { Pose({BodyGestureType::Meditate}); }
 };
 
@@ -136,15 +137,17 @@ public:
     void CompleteAndResultInteraction() override { Go(this->InUse()); }
 };
 
-class InteractionBoatSail final : public CraftTripInteraction<BoatInUse, MaySetSail, SetSail> {
+class InteractionBoatSail final : public CraftTripInteraction<BoatInUse, MaySetSail, SetSail>,
+                                  public PlayerFigureGestures {
 public:
     using CraftTripInteraction::CraftTripInteraction;
 };
-class InteractionBoatRepair final : public CraftDealInteraction<BoatInUse, CraftDeal::Repair> {
+class InteractionBoatRepair final : public CraftDealInteraction<BoatInUse, CraftDeal::Repair>,
+                                    public PlayerFigureGestures {
 public:
     using CraftDealInteraction::CraftDealInteraction;
 };
-class InteractionBoatSell final : public CraftDealInteraction<BoatInUse, CraftDeal::Sell> {
+class InteractionBoatSell final : public CraftDealInteraction<BoatInUse, CraftDeal::Sell>, public PlayerFigureGestures {
 public:
     using CraftDealInteraction::CraftDealInteraction;
 };
@@ -153,15 +156,18 @@ public:
     using CraftDealInteraction::CraftDealInteraction;
 };
 
-class InteractionAircraftFly final : public CraftTripInteraction<AircraftInUse, MayTakeOff, TakeOff> {
+class InteractionAircraftFly final : public CraftTripInteraction<AircraftInUse, MayTakeOff, TakeOff>,
+                                     public PlayerFigureGestures {
 public:
     using CraftTripInteraction::CraftTripInteraction;
 };
-class InteractionAircraftRepair final : public CraftDealInteraction<AircraftInUse, CraftDeal::Repair> {
+class InteractionAircraftRepair final : public CraftDealInteraction<AircraftInUse, CraftDeal::Repair>,
+                                        public PlayerFigureGestures {
 public:
     using CraftDealInteraction::CraftDealInteraction;
 };
-class InteractionAircraftSell final : public CraftDealInteraction<AircraftInUse, CraftDeal::Sell> {
+class InteractionAircraftSell final : public CraftDealInteraction<AircraftInUse, CraftDeal::Sell>,
+                                      public PlayerFigureGestures {
 public:
     using CraftDealInteraction::CraftDealInteraction;
 };

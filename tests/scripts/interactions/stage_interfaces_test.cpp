@@ -1,6 +1,11 @@
 #include "scripts/acting/interactions/actor_interactions.h"
+#include "scripts/interactions/activities/legal_changes.h"
+#include "scripts/interactions/activities/placeholders.h"
+#include "scripts/interactions/activities/stat_boosts.h"
+#include "scripts/interactions/pets/interaction_pet_rename.h"
 #include "scripts/music/interactions/musician_interactions.h"
 #include "scripts/occupation/reserved/army_interactions.h"
+#include "scripts/property/vehicles/vehicle_interactions.h"
 #include "scripts/sports/interactions/sportsperson_interactions.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +69,49 @@ TEST(StageInterfaces, TheCareersActionsPoseOnlyThePlayersFigure)
     EXPECT_TRUE((AllPoseThePlayersFigure<InteractionMusicianTour, InteractionMusicianStreaming, InteractionActorExtra,
                                          InteractionActorFindAgent, InteractionSportspersonDrillAndImprove,
                                          InteractionArmyRetire>()));
+}
+
+template <class... Action>
+std::vector<std::string> PosingAnyFigure()
+{
+    std::vector<std::string> posing;
+    ((std::is_base_of_v<IActionStudioAnimatedMainCharacter, Action> ||
+              std::is_base_of_v<IActionStudioAnimatedNPC, Action>
+          ? posing.push_back(typeid(Action).name())
+          : void()),
+     ...);
+    return posing;
+}
+
+// Activities with a gesture of the player's own pose the player's figure alone; those without one, the boosts asked in
+// a dialog, the legal changes, the gifts of a boat or an aircraft and a pet's new name pose nobody.
+TEST(StageInterfaces, ActivitiesPoseThePlayerOnlyWhereTheyHaveAGesture)
+{
+    const auto withGesture = [] {
+        return AskedForTheOtherFigure<
+            InteractionAlternativeMedicine, InteractionDetective, InteractionGolfing, InteractionGoToConcert,
+            InteractionLawsuit, InteractionMakeWill, InteractionMartialArts, InteractionPlayInstrument,
+            InteractionPlayVideoGame, InteractionPsychotherapist, InteractionRideBike, InteractionWatchTV,
+            InteractionBecameFamous, InteractionTravelHoliday, InteractionBoatSail, InteractionBoatRepair,
+            InteractionBoatSell, InteractionAircraftFly, InteractionAircraftRepair, InteractionAircraftSell>();
+    };
+    EXPECT_EQ(withGesture(), std::vector<std::string>{});
+    EXPECT_TRUE((AllPoseThePlayersFigure<
+                 InteractionAlternativeMedicine, InteractionDetective, InteractionGolfing, InteractionGoToConcert,
+                 InteractionLawsuit, InteractionMakeWill, InteractionMartialArts, InteractionPlayInstrument,
+                 InteractionPlayVideoGame, InteractionPsychotherapist, InteractionRideBike, InteractionWatchTV,
+                 InteractionBecameFamous, InteractionTravelHoliday, InteractionBoatSail, InteractionBoatRepair,
+                 InteractionBoatSell, InteractionAircraftFly, InteractionAircraftRepair, InteractionAircraftSell>()));
+    const auto withoutGesture = [] {
+        return PosingAnyFigure<
+            InteractionCasino, InteractionEmbezzlement, InteractionFertility, InteractionFortuneCookie,
+            InteractionHireAssassin, InteractionLottery, InteractionMailTheft, InteractionVandalize,
+            InteractionDoctorIncreaseHealth, InteractionDrinkBeer, InteractionDrinkTequila, InteractionEatPizza,
+            InteractionVisitLibrary, InteractionGymLiftWeights, InteractionGymRunTreadmill, InteractionDrivingSchool,
+            InteractionPersonalChangeName, InteractionPersonalChangeGender, InteractionPersonalChangeSexuality,
+            InteractionBoatChangeOwnership, InteractionAircraftChangeOwnership, InteractionPetRename>();
+    };
+    EXPECT_EQ(withoutGesture(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -501,18 +501,17 @@ TEST_F(Activities, AHolidayPosesThePlayerMeditating)
 TEST_F(Activities, TheGymsOffersChargeTheirFeeAndTellTheirStory)
 {
     const struct {
-        Ref<InteractionStatBoost> (*make)();
+        Ref<StatBoostOffer> (*make)();
         const char* offer;
         const char* title;
         const char* story;
         const char* icon;
         int leastFee, mostFee;
     } offers[] = {
-        {[] { return Ref<InteractionStatBoost>(New<InteractionGymLiftWeights>()); }, "lift some weights for a fee $",
+        {[] { return Ref<StatBoostOffer>(New<InteractionGymLiftWeights>()); }, "lift some weights for a fee $",
          "Weights", "I have lifted some weights.", "Icons/QuestionIcons/039-dumbell", 10, 14},
-        {[] { return Ref<InteractionStatBoost>(New<InteractionGymRunTreadmill>()); },
-         "run on a treadmill for a fee of $", "Treadmill", "I have ran on a treadmill.",
-         "Icons/Interactions/icon_interaction_run_treadmill", 5, 9},
+        {[] { return Ref<StatBoostOffer>(New<InteractionGymRunTreadmill>()); }, "run on a treadmill for a fee of $",
+         "Treadmill", "I have ran on a treadmill.", "Icons/Interactions/icon_interaction_run_treadmill", 5, 9},
     };
     for (const auto& given : offers) {
         SCOPED_TRACE(given.title);
