@@ -62,7 +62,8 @@ void TakeFullTimeJob(const Ref<TovrennaCharacter>& character, const JobPosition&
     occupation.SetClassmateOrCoworkerCharacters(
         RelationshipService().CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
     occupation.SetFacultyOrManagementCharacters(CreateManagement(1, 5));
-    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true, "");
+    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
+                                                                       position.Title());
 }
 
 void AddToHistory(CurrentOccupationData& occupation)
