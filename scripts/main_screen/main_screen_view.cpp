@@ -199,7 +199,9 @@ void MainScreenView::Start()
     ReopenMenusAfterLookEditor();
     if (Globals().IS_SWITCHING_LIFE) {
         SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
-        StartRoutine(CharacterVisualManager::CoroutineDelayAgeUpRelationshipCharactersVisualAvatars());
+        // A waiting routine of the avatar manager's, which it ends with.
+        auto& avatars = *Owner().Get<CharacterVisualManager>();
+        avatars.StartRoutine(CharacterVisualManager::CoroutineDelayAgeUpRelationshipCharactersVisualAvatars());
     }
     QueuesDispatcher::ReturnHeldMainPopups();
     if (!QueuesDispatcher::GetMainPopupQueue().empty())

@@ -209,7 +209,8 @@ void CharacterVisualManager::ExecuteCharacterVisualGenerator(bool shouldExecuteG
         // Held by the run, not by this view: a routine dies with its owner, and a queue filled just before the main
         // screen is left would otherwise never get its looks, the people in it kept waiting with none.
         engine::StartRoutine(engine::WholeRun(), AddDelayCreateVisuals());
-    else
+    else if (!QueuesDispatcher::GetCharactersVisualQueue().empty())
+        // An empty queue does not start the booth.
         CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
             QueuesDispatcher::GetCharactersVisualQueue());
 }
