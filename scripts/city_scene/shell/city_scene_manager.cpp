@@ -159,10 +159,13 @@ void CitySceneManager::ToggleShowCityMiniMap(bool isShown)
 }
 
 // The car's pedals, speed and way out are among the town's interface that the map view hides, as the player card is.
+// The stick takes the town's own count of it, shown or not, whatever it was before.
 void CitySceneManager::ToggleShowMainUICity(bool isShown)
 {
-    if (HUDScript* hud = _hudScript.Get())
+    if (HUDScript* hud = _hudScript.Get()) {
         hud->ToggleShowMainUICity(isShown);
+        hud->Find("Joystick").SetVisible(isShown && isJoystickShown);
+    }
     if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
         cars->ShowControlsOverTheTown(isShown);
 }

@@ -796,6 +796,23 @@ TEST_F(CityShell, TheSecondManagersOfficeInterfaceSwitchesReturnAndStickAtOnce)
     CitySceneManager::isJoystickShown = wasStickShown;
 }
 
+// The town's interface shown again takes the stick only where the town counts it as shown, whatever the stick was.
+TEST_F(CityShell, TheSecondManagersTownInterfaceShowsTheStickOnlyWhereItCountsAsShown)
+{
+    Enter();
+    DismissHint();
+    CitySceneManager& manager = *CitySceneManager::Instance();
+    const bool wasStickShown = CitySceneManager::isJoystickShown;
+    for (const bool stick : {false, true}) {
+        CitySceneManager::isJoystickShown = stick;
+        Hud().Find("Joystick").SetVisible(!stick);
+        manager.ToggleShowMainUICity(true);
+        EXPECT_EQ(Hud().Find("Joystick").IsVisible(), stick);
+        EXPECT_FALSE(Hud().Find("ReturnBtn").IsVisible()) << stick;
+    }
+    CitySceneManager::isJoystickShown = wasStickShown;
+}
+
 TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayerStepsOut)
 {
     Enter();
