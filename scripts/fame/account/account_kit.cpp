@@ -8,6 +8,7 @@
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/choice/main_choice_popup.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 
@@ -85,6 +86,11 @@ const Option* AccountInteraction::OptionAt(InteractionType type, int index) cons
         return nullptr;
     }
     return &option;
+}
+
+void ContinuableAccountInteraction::OfferOptions(InteractionType type)
+{
+    MainChoicePopupController(Ref(this), type, {}).SetupControllerAndSpawnView();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -10,12 +10,13 @@ namespace TOVRENNA_FILES::Scripts {
 
 // What the actions on one of the player's accounts share. Each looks its account up afresh, by the key it was
 // opened with, so that an account cancelled meanwhile is simply not found and nothing happens.
-class AccountInteraction : public InteractionWithOptions {
+// Which of the stage's figures an action poses, and whether it goes on from a chosen option, each action says itself:
+// the posting, buying, promotion and people actions pose the player (PlayerFigureGestures), and those of them that an
+// option list can continue are ContinuableAccountInteraction or implement IActionContinuable; the cancel, feed,
+// username, followers, monetization and verification actions are neither.
+class AccountInteraction : public BaseInteractionWithCharacter {
 public:
     explicit AccountInteraction(std::string idOfContent) : _idOfContent(std::move(idOfContent)) {}
-
-    // Only the actions that open the option list go on here.
-    void ContinueInteraction(const std::string&) override {}
 
     // A post's headline on the account's platform, drawn from that platform's own titles.
     static std::string PostTitleOf(SocialMediaType platform);
@@ -44,6 +45,18 @@ protected:
 
     std::string _idOfContent;
     int _indexOfContent = 0;
+};
+
+// An action on the account that opens the option list and goes on from the option chosen there.
+class ContinuableAccountInteraction : public AccountInteraction, public IActionContinuable {
+public:
+    using AccountInteraction::AccountInteraction;
+
+protected:
+    void OfferOptions(InteractionType type);
+
+    // Pay, unless the parents do.
+    bool PayForOption() const { return Handed().paidByParents || Pay(Handed().price); }
 };
 
 // An action on the account made as its row makes it, for the ways in that no menu offers: an action with people,

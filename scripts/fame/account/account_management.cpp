@@ -161,9 +161,9 @@ constexpr FollowerPackage Packages[] = {{500, " +500 Followers."},
                                         {10'000, " +10,000 Followers."}};
 
 // Bought followers are cheap, and a good conscience is the best guard against the ban that often follows.
-class InteractionSocialMediaBuyFollowers : public AccountInteraction {
+class InteractionSocialMediaBuyFollowers : public ContinuableAccountInteraction, public PlayerFigureGestures {
 public:
-    using AccountInteraction::AccountInteraction;
+    using ContinuableAccountInteraction::ContinuableAccountInteraction;
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(SocialMedia_BuyFollowers); }
 

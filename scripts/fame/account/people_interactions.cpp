@@ -139,7 +139,7 @@ constexpr PeopleWay OthersWay = {SocialMedia_InteractWithOthers,
                                  "Interact With Others"};
 
 // Whatever is done to a famous person is seen by their fans; an answer comes only to the big or the famous.
-class InteractionSocialMediaFamous : public PeopleInteraction {
+class InteractionSocialMediaFamous : public PeopleInteraction, public IActionContinuable {
 public:
     explicit InteractionSocialMediaFamous(std::string id) : PeopleInteraction(std::move(id), FamousWay) {}
 
@@ -185,7 +185,7 @@ Ref<TovrennaCharacter> RelationOf(std::string_view identity)
 }
 
 // A message to one of the player's people, or to a stranger known by a user name, with the answer that came.
-class InteractionSocialMediaDirectMessages : public PeopleInteraction {
+class InteractionSocialMediaDirectMessages : public PeopleInteraction, public IActionContinuable {
 public:
     explicit InteractionSocialMediaDirectMessages(std::string id) : PeopleInteraction(std::move(id), DirectMessageWay)
     {}
@@ -225,7 +225,7 @@ public:
 };
 
 // Said in public to one of the player's people or a user: nobody answers, but a repost or a callout is a post.
-class InteractionSocialMediaInteractWithOthers : public PeopleInteraction {
+class InteractionSocialMediaInteractWithOthers : public PeopleInteraction, public IActionContinuable {
 public:
     explicit InteractionSocialMediaInteractWithOthers(std::string id) : PeopleInteraction(std::move(id), OthersWay) {}
 

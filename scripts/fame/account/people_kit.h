@@ -32,7 +32,7 @@ struct PeopleWay {
 
 // An action that opens the popup of the two pick lists. The person and approach picked there are read when the
 // cutscene ends.
-class PeopleInteraction : public AccountInteraction {
+class PeopleInteraction : public AccountInteraction, public PlayerFigureGestures {
 public:
     PeopleInteraction(std::string idOfContent, const PeopleWay& way);
 

@@ -85,9 +85,9 @@ const Posting TikTokVideo = {SocialMedia_PostVideoTikTok,
                              "_pvid_tt"};
 
 template <const Posting& posting>
-class InteractionSocialMediaPosting : public AccountInteraction {
+class InteractionSocialMediaPosting : public ContinuableAccountInteraction, public PlayerFigureGestures {
 public:
-    using AccountInteraction::AccountInteraction;
+    using ContinuableAccountInteraction::ContinuableAccountInteraction;
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(posting.type); }
 

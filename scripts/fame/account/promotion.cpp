@@ -43,11 +43,12 @@ struct PromotionOffer {
     std::string label;
 };
 
-class InteractionSocialMediaPromotion : public AccountInteraction {
+class InteractionSocialMediaPromotion : public ContinuableAccountInteraction, public PlayerFigureGestures {
 public:
     // Asked for the player's gesture, which no stage does since the offer plays no cutscene, the player types on the
     // phone, untimed.
-    explicit InteractionSocialMediaPromotion(std::string idOfContent) : AccountInteraction(std::move(idOfContent))
+    explicit InteractionSocialMediaPromotion(std::string idOfContent)
+        : ContinuableAccountInteraction(std::move(idOfContent))
     {
         Pose({BodyGestureType::UsePhoneTyping, false});
     }

@@ -32,13 +32,46 @@ namespace {
 
 using enum InteractionType;
 
+// An action that goes on from a chosen option; any other is a fault of the test.
+void Continue(const Ref<AccountInteraction>& action, const ChosenOption& option)
+{
+    dynamic_cast<IActionContinuable&>(*action).ContinueWith(option);
+}
+
+// The actions that an option list continues go on from it, and those that play a moment on the phone pose the player;
+// the creators' and the followers' actions go on from no list, and the followers' plays nothing.
+TEST(AccountActionSides, EachActionSaysWhichOfTheStagesAndListsWaysItTakes)
+{
+    const struct {
+        InteractionType type;
+        bool isContinued;
+        bool posesThePlayer;
+    } cases[] = {{SocialMedia_Post, true, true},
+                 {SocialMedia_PostVideoYouTube, true, true},
+                 {SocialMedia_PostVideoTikTok, true, true},
+                 {SocialMedia_Famous, true, true},
+                 {SocialMedia_DirectMessage, true, true},
+                 {SocialMedia_InteractWithOthers, true, true},
+                 {SocialMedia_Promotion, true, true},
+                 {SocialMedia_InteractWithYouTubers, false, true},
+                 {SocialMedia_Followers, false, false}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(engine::NameOf(given.type));
+        const Ref<AccountInteraction> action = NewAccountInteraction(given.type, "instagram");
+        ASSERT_TRUE(action);
+        EXPECT_EQ(dynamic_cast<IActionContinuable*>(action.Get()) != nullptr, given.isContinued);
+        EXPECT_EQ(dynamic_cast<IActionStudioAnimatedMainCharacter*>(action.Get()) != nullptr, given.posesThePlayer);
+        EXPECT_FALSE(dynamic_cast<IActionStudioAnimatedNPC*>(action.Get()));
+    }
+}
+
 class AccountActions : public FameTest {
 protected:
     int64_t Money() const { return player->CharacterFinancesData()->BankBalance(); }
 
     static void Choose(InteractionType type, std::string_view account, int index)
     {
-        NewAccountInteraction(type, std::string(account))->ContinueWith({.index = index});
+        Continue(NewAccountInteraction(type, std::string(account)), {.index = index});
         test::StepSeconds(0.5f);
     }
 
@@ -293,7 +326,7 @@ TEST_F(AccountActions, APeopleActionReachedByARowPlaysItsMoment)
     };
     for (const auto& [type, cutscene] : ways) {
         const size_t lines = told();
-        NewAccountInteraction(type, "instagram")->ContinueWith({.index = 2});
+        Continue(NewAccountInteraction(type, "instagram"), {.index = 2});
         test::StepFrames(2);
         EXPECT_TRUE(test::Shows(cutscene)) << cutscene;
         test::StepSeconds(4);
@@ -380,7 +413,7 @@ TEST_F(AccountActions, ARepostNamesTheFriendDrawnAfterTheTitle)
     ASSERT_GE(friends.size(), 6u);
     for (int round = 0; round < 6; ++round) {
         const auto repost = NewAccountInteraction(SocialMedia_Post, "instagram");
-        repost->ContinueWith({.index = 22});
+        Continue(repost, {.index = 22});
         engine::Random ahead = SharedRandom();
         ahead.Pick(Texts::InstagramPostTitles);
         const Ref<TovrennaCharacter> named = ahead.Pick(friends);

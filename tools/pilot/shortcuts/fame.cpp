@@ -120,7 +120,9 @@ const Shortcut AccountOption("account-option", [](Words words) {
     const int index = static_cast<int>(words.Number(2));
     const OptionTable& options = OptionsOf(type);
     const bool isListed = index >= 0 && index < static_cast<int>(options.size());
-    interaction->ContinueWith({.index = index, .name = isListed ? options[index].name : ""});
+    // Only the actions that an option list continues take an option; the others are no shortcut of this kind.
+    auto& continuable = dynamic_cast<IActionContinuable&>(*interaction);
+    continuable.ContinueWith({.index = index, .name = isListed ? options[index].name : ""});
 });
 
 // given relative KIND NAME AGE: a relation of that kind, such as Sister, of the player's last name.
