@@ -93,7 +93,7 @@ private:
     }
 };
 
-class InteractionAskToAdoptChild : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionAskToAdoptChild : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Person& partner) override
     {
         if (AreOldEnough(partner) && CanProvide() && ClearsWaitingList() && !DoneTooOften(Adoption.Type))

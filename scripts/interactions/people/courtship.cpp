@@ -103,7 +103,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionDate : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionDate : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionDate;
 
     void ExecuteInteractionWith(const Person& person) override
@@ -244,7 +244,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionAskToMarry : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionAskToMarry : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionGetMarried;
 
     void ExecuteInteractionWith(const Person& person) override
@@ -274,7 +274,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionAskToMoveInTogether : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionAskToMoveInTogether : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionAskToMoveIn;
 
     void ExecuteInteractionWith(const Person& person) override
@@ -318,7 +318,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionAskToMoveOut : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionAskToMoveOut : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionAskMoveOut;
 
     void ExecuteInteractionWith(const Person& person) override

@@ -52,7 +52,7 @@ void Conclude(const CatalogueEntry& entry, const Person& person, Told told, std:
 }
 
 // An action with options keeps the id that the option popup handed back, and the position it names.
-class WithChosenContent : public InteractionWithOptions {
+class WithChosenContent : public OptionsInteraction {
 protected:
     // False, and nothing kept, for an id that names no offered option: such a call is ignored.
     bool Keep(const std::string& id)
@@ -69,7 +69,7 @@ protected:
     int _indexOfContent = 0;
 };
 
-class InteractionChat : public WithChosenContent {
+class InteractionChat : public WithChosenContent, public InteractionGestures {
     using Lines = Texts::InteractionChat;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionChat;
     static constexpr int GrownUpTopicsAge = 16;
@@ -148,7 +148,7 @@ class InteractionChat : public WithChosenContent {
 };
 
 // Something bought for the person, which may or may not go down well. A dear one matters more either way.
-class Treat : public WithChosenContent {
+class Treat : public WithChosenContent, public InteractionGestures {
 protected:
     struct Terms {
         const CatalogueEntry& entry;
@@ -320,7 +320,7 @@ struct InteractionCompliment : Affection {
     {}
 };
 
-class InteractionCall : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionCall : public BaseInteractionWithCharacter, public PlayerFigureGestures {
     using Lines = Texts::InteractionCall;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionCall;
 
@@ -375,7 +375,7 @@ class InteractionCall : public BaseInteractionWithCharacter, public InteractionG
 };
 
 // No list offers the trip. It is a workout for the player, and leaves the person out.
-class InteractionTravelVisit : public WithChosenContent {
+class InteractionTravelVisit : public WithChosenContent, public PlayerFigureGestures {
     using Lines = Texts::InteractionGym;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionTravelVisit;
 
@@ -409,7 +409,7 @@ class InteractionTravelVisit : public WithChosenContent {
 
 // Kinds of the family that no menu offers: each only says its name in the log. Asked for the player's gesture, which
 // no stage does since they never reach a cutscene, they would have the player meditate, untimed.
-class InteractionGetTogether : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionGetTogether : public BaseInteractionWithCharacter, public PlayerFigureGestures {
     void ExecuteInteractionWith(const Person&) override { engine::Log("InteractionGetTogether"); }
 
 public:
@@ -417,7 +417,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionThrowParty : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionThrowParty : public BaseInteractionWithCharacter, public PlayerFigureGestures {
     void ExecuteInteractionWith(const Person&) override { engine::Log("InteractionThrowParty"); }
 
 public:

@@ -21,7 +21,7 @@ namespace {
 
 constexpr auto HasFriend = PreconditionRequiredType::Cond_haveFriend;
 
-class InteractionBecomeFriends : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionBecomeFriends : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionBecomeFriends;
 
     void ExecuteInteractionWith(const Person& person) override

@@ -5,7 +5,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // Ends a friendship. Half the time the friend pleads first, and the player has the last word.
-class InteractionUnfriend : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionUnfriend : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person) override;
 

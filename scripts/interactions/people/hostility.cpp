@@ -184,7 +184,7 @@ class InteractionInsult : public BaseInteractionWithCharacter, public Interactio
     Person _characterInUse;
 };
 
-class InteractionFight : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionFight : public BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Person& person) override
     {
         Ask("Fight", About(person, "Do you want to fight with {name}?"), [person] { Challenge(person); });

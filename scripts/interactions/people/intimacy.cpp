@@ -48,7 +48,7 @@ bool TryForBaby(const Person& lover)
     return isConceived;
 }
 
-class InteractionBirthControl : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionBirthControl : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionBirthControl;
 
     void ExecuteInteractionWith(const Person& partner) override

@@ -55,7 +55,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionDivorce : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionDivorce : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionDivorce;
 
     void ExecuteInteractionWith(const Person& spouse) override
@@ -96,7 +96,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionForgetAboutMe : public BaseInteractionWithCharacter, public InteractionGestures {
+class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionForgetAboutMe;
 
     void ExecuteInteractionWith(const Person& ex) override

@@ -2,6 +2,10 @@
 #include "scripts/interactions/activities/legal_changes.h"
 #include "scripts/interactions/activities/placeholders.h"
 #include "scripts/interactions/activities/stat_boosts.h"
+#include "scripts/interactions/people/cash.h"
+#include "scripts/interactions/people/friendship.h"
+#include "scripts/interactions/people/interaction_switch_life.h"
+#include "scripts/interactions/people/intimacy.h"
 #include "scripts/interactions/pets/interaction_pet_rename.h"
 #include "scripts/music/interactions/musician_interactions.h"
 #include "scripts/occupation/reserved/army_interactions.h"
@@ -112,6 +116,15 @@ TEST(StageInterfaces, ActivitiesPoseThePlayerOnlyWhereTheyHaveAGesture)
             InteractionBoatChangeOwnership, InteractionAircraftChangeOwnership, InteractionPetRename>();
     };
     EXPECT_EQ(withoutGesture(), std::vector<std::string>{});
+}
+
+// Cash and intimacy pose both figures; unfriending and switching lives, which are asked and done in dialogs, pose
+// nobody.
+TEST(StageInterfaces, ActionsOnAPersonPoseBothFiguresOrNobody)
+{
+    EXPECT_EQ((AskedForTheOtherFigure<InteractionAskForCash, InteractionGiveCash, InteractionHaveSex>().size()), 3u);
+    EXPECT_TRUE((AllPoseThePlayersFigure<InteractionAskForCash, InteractionGiveCash, InteractionHaveSex>()));
+    EXPECT_EQ((PosingAnyFigure<InteractionUnfriend, InteractionSwitchLife>()), std::vector<std::string>{});
 }
 
 } // namespace
