@@ -60,7 +60,8 @@ public:
     // Where stolen cars are left: a row of bays along the kerb, the next one free after each delivery. The drop-off is
     // the scene's own spawner, set in the scene beside the car theft; our town is built in code, so it is made here
     // with the errands' other points, the engine layer's stand-in for the one placed in the scene. A delivered car is
-    // left standing where it was parked, so the next delivery is asked for in the next bay (MoveStolenCarsDropoffOn).
+    // left standing where it was parked, so the next delivery is asked for in the next bay (MoveStolenCarsDropoffOn),
+    // a mend of an obvious fault: at the one point, the next car would have to be driven into the last one.
     Handle<engine::Spawner> stolenCarsDropoff;
     std::string _missionSpawnerName = "MissionSpawner";
     Handle<engine::Object> simpleMission01Spawnpoint, simpleMission02Spawnpoint, simpleMission03Spawnpoint,
