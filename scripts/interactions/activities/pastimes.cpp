@@ -400,13 +400,13 @@ class InteractionColorHair final : public PastimeOf<ColorHair, PlayerFigureGestu
 class InteractionSwimmingPool final : public PastimeOf<SwimmingPool, PlayerFigureGestures> {};
 class InteractionSaunaAndSpa final : public PastimeOf<SaunaAndSpa, PlayerFigureGestures> {};
 class InteractionHaircut final : public PastimeOf<Haircut> {};
-class InteractionSing final : public PastimeOf<Sing> {};
-class InteractionDrawArt final : public PastimeOf<DrawArt> {};
-class InteractionDance final : public PastimeOf<Dance> {};
-class InteractionReadBook final : public PastimeOf<ReadBook> {};
-class InteractionExerciseRun final : public PastimeOf<ExerciseRun> {};
-class InteractionMeditate final : public PastimeOf<Meditate> {};
-class InteractionGym final : public PastimeOf<Gym> {};
+class InteractionSing final : public PastimeOf<Sing, PlayerFigureGestures> {};
+class InteractionDrawArt final : public PastimeOf<DrawArt, PlayerFigureGestures> {};
+class InteractionDance final : public PastimeOf<Dance, PlayerFigureGestures> {};
+class InteractionReadBook final : public PastimeOf<ReadBook, PlayerFigureGestures> {};
+class InteractionExerciseRun final : public PastimeOf<ExerciseRun, PlayerFigureGestures> {};
+class InteractionMeditate final : public PastimeOf<Meditate, PlayerFigureGestures> {};
+class InteractionGym final : public PastimeOf<Gym, PlayerFigureGestures> {};
 // A trip of the player's alone: its stage poses the player's figure and asks nobody else.
 class InteractionCamping final : public PastimeOf<Camping, PlayerFigureGestures> {};
 class InteractionPlasticSurgery final : public PastimeOf<PlasticSurgery> {};

@@ -307,8 +307,8 @@ TEST_F(Activities, AnOptionMayHaveDrawsOfItsOwn)
     }
 }
 
-// Camping's, the coffee shop's and the theater's stages pose the player alone; the bar's, which seats a companion, asks
-// for both figures.
+// Camping's, the coffee shop's, the theater's and the self-development activities' stages pose the player alone; the
+// bar's, which seats a companion, asks for both figures.
 TEST_F(Activities, AnActivityWithoutACompanionAsksTheStageForThePlayersFigureAlone)
 {
     const struct {
@@ -319,6 +319,9 @@ TEST_F(Activities, AnActivityWithoutACompanionAsksTheStageForThePlayersFigureAlo
     } cases[] = {{Menu::Travel, Travel_Camping, "Short Way - $55", false},
                  {Menu::Leisure, Leisure_CoffeeShop, "Espresso - $2", false},
                  {Menu::Leisure, Leisure_Theater, "Opera - $35", false},
+                 {Menu::SelfDevelopment, SelfDevelopment_Sing, "Pop", false},
+                 {Menu::SelfDevelopment, SelfDevelopment_ReadBook, "Library", false},
+                 {Menu::SelfDevelopment, SelfDevelopment_ExerciseRun, "Jog", false},
                  {Menu::Leisure, Leisure_Bar, "Whiskey - $15", true}};
     for (const auto& given : cases) {
         SCOPED_TRACE(engine::NameOf(given.type));
