@@ -2,7 +2,6 @@
 
 #include "engine/core/run_wide.h"
 #include "engine/scene/world.h"
-#include "scripts/character/age_rules.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/records/pet_data.h"
@@ -106,18 +105,10 @@ void InteractionsService::Execute(Menu menu, InteractionRequest request)
     const Ref<TovrennaCharacter> other = menu == Menu::Person ? request.character : nullptr;
     if (menu != Menu::Person)
         request.character = InteractionSteps::Player();
-    // Every tap reaches its action through this one age gate, the business, social-media and warlord screens'
-    // too, though those screens pass their taps on without a test of their own: their entries ask for 13 or 18 and
-    // the screens open only once the player is that old (an account from 13, a business from 19, a company from 18),
-    // so the gate refuses nothing there, and it keeps the age rules' refusals in one place whatever screen asks.
-    // The full-time job's screen greys an action that the player is too young for and passes its tap on all the same,
-    // for the action to answer; only what the age rules forbid stays closed there.
     // The age rule: what AgeRules forbid to a minor, or between a minor and an adult, is refused here whatever screen,
-    // quick button or popup asks for it, so that no way round a screen's own test reaches it.
-    const bool isFullTimeJob = menu == Menu::Work && request.work == WorkType::FullTimeJob;
-    const bool isAdmitted = isFullTimeJob
-                                ? !AgeGate::Forbids(request.type, other) || AgeGate::AdmitsPlayer(AgeRules::AdultAge)
-                                : AgeGate::Admits(menu, request.type, other);
+    // quick button or popup asks for it, so that no way round a screen's own test reaches it. Every other age is the
+    // asking screen's to test, and the dispatcher shows no age notice of its own.
+    const bool isAdmitted = AgeGate::AllowsUnderTheAgeRules(request.type, other);
     if (!isAdmitted || !MenuAllows(menu, request) || request.type == None)
         return;
 
@@ -133,7 +124,7 @@ void InteractionsService::Execute(Menu menu, InteractionRequest request)
 void InteractionsService::StartInteraction(Type type, const Ref<BaseInteractionWithCharacter>& interaction,
                                            const Ref<TovrennaCharacter>& other)
 {
-    if (!AgeGate::Admits(other ? Menu::Person : AgeGate::OwnMenuOf(type).value_or(Menu::ActionsMenu), type, other))
+    if (!AgeGate::AllowsUnderTheAgeRules(type, other))
         return;
     OnInteractionStarted.Raise(type, other);
     interaction->ExecuteInteractionWith(other ? other : InteractionSteps::Player());

@@ -30,6 +30,9 @@ namespace {
 
 using enum DetailsViewType;
 
+// Pet actions open at this age, whatever their own entries ask.
+constexpr int AgeForPetActions = 5;
+
 // The least values at which a ring is orange, and green.
 struct Bands {
     double orange;
@@ -488,7 +491,8 @@ void DynamicDetailsActionsView::RecordForReturn() const
     GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
 }
 
-// Ages are tested by the dispatcher, which every way to an action passes.
+// The screen tests the ages of its own kinds of action before it hands the tap on; the dispatcher tests only what the
+// age rules forbid.
 void DynamicDetailsActionsView::CellClicked(int index) const
 {
     PlayMenuButtonFeedback();
@@ -514,11 +518,47 @@ void DynamicDetailsActionsView::CellClicked(int index) const
     if (!sheet.execute && !sheet.executeUnder && !sheet.executeCell)
         return;
 
-    // An asset keeps its way back when the tap is refused for the player's age.
-    const bool isAsset = engine::IsOneOf(_viewController->Model.DetailsActionsViewType,
-                                         {AssetsCar, AssetsBoat, AssetsAircraft, AssetsHouse});
-    if (!isAsset || CharacterService::GET_MainCharacterData()->Age() >= entry.AgeRequired())
+    // A tap refused for the player's age, or the person's, starts nothing and keeps the way back.
+    const int playerAge = CharacterService::GET_MainCharacterData()->Age();
+    const auto refused = [](std::string title, std::string text) {
+        SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text), "");
+        return true;
+    };
+    const auto isTooYoung = [&](int age) {
+        return age < entry.AgeRequired() && refused(fmt::format("Age {} required", entry.AgeRequired()),
+                                                    "Please age older to unlock and see a full list of interactions.");
+    };
+    switch (viewType) {
+    case AssetsCar:
+    case AssetsBoat:
+    case AssetsAircraft:
+    case AssetsHouse:
+        if (isTooYoung(playerAge))
+            return;
         RemoveReturnBtnIfNeeded(type);
+        break;
+    case PartTimeJob:
+        if (isTooYoung(playerAge))
+            return;
+        break;
+    case NPC: {
+        RemoveReturnBtnIfNeeded(type);
+        const Ref<TovrennaCharacter>& person = _viewController->Model.CharacterInUse;
+        if (!_viewController->Model.IsCharacterView || !person)
+            return;
+        if (std::min(playerAge, person->Age()) < entry.AgeRequired() &&
+            refused(fmt::format("Age {} Required", entry.AgeRequired()),
+                    "Character is too young for this interaction."))
+            return;
+        break;
+    }
+    case PetNPC:
+        if (playerAge < AgeForPetActions &&
+            refused("Character Age 5 Required", "This character is too young for interaction."))
+            return;
+        break;
+    default: break;
+    }
     // An asset's, a school's or a job's action is handed the screen, since its questions go when the screen does. The
     // others go without a parent: what they open takes the view stack's next order, above this screen, and that stack
     // is what places one screen over another here.

@@ -16,10 +16,10 @@ namespace {
 using enum InteractionType;
 using Tables = std::map<InteractionType, OptionTable>;
 
-// An option for adults only is neither listed for a minor nor accepted from one: swimwear, lingerie and the like, the
-// dating and adult brands. So are the drinks commercial and the spirit brand deal, an obvious fault mended: their
-// offers have the celebrity raise a glass, pour and mix the drink on camera, and a famous thirteen-year-old hired to
-// drink in an advert is a plainly wrong result.
+// The age rule: an option for adults only is neither listed for a minor nor accepted from one: swimwear, lingerie and
+// the like, the dating and adult brands. So are the drinks commercial and the spirit brand deal, an obvious fault
+// mended: their offers have the celebrity raise a glass, pour and mix the drink on camera, and a famous
+// thirteen-year-old hired to drink in an advert is a plainly wrong result.
 constexpr bool AdultsOnly = true;
 
 const Tables& FixedTables()

@@ -76,8 +76,8 @@ struct InteractionsConstantDataOtherCharacter : Catalogue {
 };
 
 struct InteractionsConstantDataLoveAndFriends : Catalogue {
-    // The app pairs the player with adult strangers, so it opens at 18, not at 15: no romance pairs a minor with an
-    // adult.
+    // The age rule: the app pairs the player with adult strangers, so it opens at 18, not at 15, as no romance pairs a
+    // minor with an adult.
     static constexpr Entry InteractionDatingApp{
         "Date App", InteractionType::LoveAndFriends_DatingApp, "Icons/QuestionIcons/029-hearts", 18};
     static constexpr Entry InteractionHookupApp{

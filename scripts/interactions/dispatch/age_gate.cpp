@@ -14,8 +14,6 @@ using Menu = InteractionMenu;
 using Menus = InteractionsStructureDataService;
 using Sports = InteractionsStructureDataService2;
 
-constexpr int AgeForPets = 5;
-
 constexpr std::pair<Menu, MenuEntries (*)()> Lists[] = {
     {Menu::Person, [] { return InteractionsNPCStructureDataService::PersonActions(); }},
     {Menu::Pet, [] { return InteractionsNPCStructureDataService().GetInteractionsRelationshipsData_Dog(); }},
@@ -85,19 +83,6 @@ constexpr std::pair<Menu, MenuEntries (*)()> Lists[] = {
     {Menu::WarlordBase, MenuOf<&Menus::GetInteractions_Warlord_BaseHQ>},
 };
 
-int AgeRequired(Menu menu, InteractionType type)
-{
-    const MenuEntries entries = AgeGate::EntriesOf(menu);
-    const auto entry = std::ranges::find(entries, type, &InteractionsStructureData::InteractionType);
-    return entry == entries.end() ? 0 : entry->AgeRequired();
-}
-
-// Whoever has got as far as these screens may use them, even where a cell is grey.
-bool IsOpenToAllAges(Menu menu)
-{
-    return menu == Menu::Education || menu == Menu::Prison || menu == Menu::CityMenu;
-}
-
 bool Refused(std::string title, std::string text)
 {
     SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
@@ -125,18 +110,14 @@ bool AgeGate::Forbids(InteractionType type, const Ref<TovrennaCharacter>& other)
     }
 }
 
-bool AgeGate::Admits(InteractionMenu menu, InteractionType type, const Ref<TovrennaCharacter>& other)
+bool AgeGate::AllowsUnderTheAgeRules(InteractionType type, const Ref<TovrennaCharacter>& other)
 {
-    const int playerAge = InteractionSteps::Player()->Age();
-    if (menu == Menu::Pet)
-        return playerAge >= AgeForPets ||
-               Refused("Character Age 5 Required", "This character is too young for interaction.");
-
-    const int age = Forbids(type, other) ? AgeRules::AdultAge : AgeRequired(menu, type);
-    if (menu != Menu::Person)
-        return IsOpenToAllAges(menu) || AdmitsPlayer(age);
-    return std::min(playerAge, other->Age()) >= age ||
-           Refused(fmt::format("Age {} Required", age), "Character is too young for this interaction.");
+    if (!Forbids(type, other))
+        return true;
+    if (other)
+        return Refused(fmt::format("Age {} Required", AgeRules::AdultAge),
+                       "Character is too young for this interaction.");
+    return AdmitsPlayer(AgeRules::AdultAge);
 }
 
 bool AgeGate::AdmitsPlayer(int ageRequired)
@@ -144,6 +125,16 @@ bool AgeGate::AdmitsPlayer(int ageRequired)
     return InteractionSteps::Player()->Age() >= ageRequired ||
            Refused(fmt::format("Age {} required", ageRequired),
                    "Please age older to unlock and see a full list of interactions.");
+}
+
+bool AgeGate::AdmitsAsItsMenuWould(InteractionType type)
+{
+    const std::optional<InteractionMenu> menu = OwnMenuOf(type);
+    if (!menu)
+        return true;
+    const MenuEntries entries = EntriesOf(*menu);
+    const auto entry = std::ranges::find(entries, type, &InteractionsStructureData::InteractionType);
+    return entry == entries.end() || AdmitsPlayer(entry->AgeRequired());
 }
 
 MenuEntries AgeGate::EntriesOf(InteractionMenu menu)

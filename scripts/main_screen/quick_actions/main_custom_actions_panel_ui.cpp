@@ -9,6 +9,7 @@
 #include "scripts/character/records/pet_data.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/interactions/dispatch/age_gate.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -303,8 +304,10 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
     } else {
         // The assignment screen offers the rows of the player's own menus too; such a button runs its row as the menu
         // would, an obvious fault mended: a button that the player was let set up would otherwise answer every tap
-        // with nothing. A type that no own menu lists, a call say, does nothing.
-        InteractionsService::ExecuteOwnActivity(type);
+        // with nothing. A type that no own menu lists, a call say, does nothing. The button tests the row's age as its
+        // menu's list does, since the dispatcher tests none.
+        if (AgeGate::AdmitsAsItsMenuWould(type))
+            InteractionsService::ExecuteOwnActivity(type);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/progression/achievements_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
@@ -1122,6 +1123,41 @@ TEST(OccupationTab, AConfirmationsNoLeavesTheJobAndItsYesEndsIt)
     Press("Positive");
     EXPECT_FALSE(occupation.IsFullTimeJobActive());
     EXPECT_FALSE(engine::World::Find<AssetsOrOccupationView>());
+}
+
+// The person, pet and part-time job screens name the age an action needs when it is tapped too young, and start
+// nothing.
+TEST(Details, TheScreensNameTheAgeTheirActionsNeed)
+{
+    int started = 0;
+    InteractionsService::OnInteractionStarted.Subscribe(engine::WholeRun(), [&](auto...) { ++started; });
+    const auto life = GivenLife(30);
+    DynamicDetailsActionsController(DetailsViewType::NPC, RelationAged(4, RelationshipType::Son))
+        .SetupControllerAndSpawnView();
+    Settle();
+    Press("NPC_Chat");
+    EXPECT_TRUE(test::Shows("Age 5 Required"));
+    EXPECT_TRUE(test::Shows("Character is too young for this interaction."));
+    GameManager::CloseAllPopups();
+    CloseViewsAsAResultDoes();
+
+    life->CharacterPersonalData()->SetAge(4);
+    const auto pet = New<PetCharacter>(true, "Rex", "", "dog_mixed_breed", "", GenderType::Male, 3, PetType::Dog);
+    pet->SetLocation(PlayerLocation());
+    DynamicDetailsActionsController(DetailsViewType::PetNPC, pet).SetupControllerAndSpawnView();
+    Settle();
+    Press("Pet_Play");
+    EXPECT_TRUE(test::Shows("Character Age 5 Required"));
+    GameManager::CloseAllPopups();
+    CloseViewsAsAResultDoes();
+
+    life->CharacterPersonalData()->SetAge(14);
+    ArrangeJob("Babysitter");
+    DynamicDetailsActionsController(DetailsViewType::PartTimeJob, "Babysitter").SetupControllerAndSpawnView();
+    Settle();
+    Press("Occupation_CoWorkersList");
+    EXPECT_TRUE(test::Shows("Age 15 required"));
+    EXPECT_EQ(started, 0);
 }
 
 } // namespace

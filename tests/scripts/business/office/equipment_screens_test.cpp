@@ -156,10 +156,10 @@ TEST_F(EquipmentScreens, ThePiecesAndProductsActionsAreGreyForTheVeryYoung)
     CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetAge(4);
     BusinessItemEquipmentDetailsActionsController(machine).SetupControllerAndSpawnView();
     test::StepFrames(10);
-    // The tap still reaches the dispatcher, whose age check answers it.
+    // The tap still reaches the dispatcher, which tests no age of its own: the screen's grey is all the age says.
     ASSERT_TRUE(test::Tap("Business_ItemEquipmentSell"));
     test::StepFrames(20);
-    EXPECT_TRUE(test::Shows("Please age older to unlock and see a full list of interactions."));
+    EXPECT_FALSE(test::Shows("Please age older to unlock and see a full list of interactions."));
 }
 
 // Without a company in play the list of pieces to place builds nothing, not even its word that all are placed.
