@@ -818,6 +818,37 @@ TEST(LookEditor, LogsItsModeAsItOpens)
     }
 }
 
+// Each panel switch hides the panels of the others and shows its own, or leaves it hidden; the face's puts the save
+// button away and the body's brings it back.
+TEST(LookEditor, EachPanelSwitchShowsItsOwnPanelAlone)
+{
+    GivenLife(30);
+    Editor::Open(CharacterService::GET_MainCharacterData(), CharacterVisualCustomizerType::Full);
+    Pass(1);
+    Editor* editor = engine::World::Find<Editor>();
+    ASSERT_TRUE(editor);
+    const auto shown = [&](const char* part) { return editor->Find(part).IsVisible(); };
+    editor->HairPanel_Select(true);
+    EXPECT_TRUE(shown("Styles"));
+    EXPECT_EQ(editor->Find("PanelName").Text(), "HAIR CUSTOMIZER");
+    editor->HideAllPanels();
+    EXPECT_FALSE(shown("Styles"));
+    editor->VisibleEyeColorPanel(true);
+    EXPECT_TRUE(shown("Colors"));
+    EXPECT_FALSE(shown("Styles"));
+    editor->VisibleEyeColorPanel(false);
+    EXPECT_FALSE(shown("Colors"));
+    editor->BeardPanel_Select(true);
+    EXPECT_TRUE(shown("Styles"));
+    editor->ShowFaceEdit();
+    EXPECT_EQ(editor->Find("PanelName").Text(), "FACE CUSTOMIZER");
+    EXPECT_FALSE(shown("Save"));
+    EXPECT_FALSE(shown("Styles"));
+    editor->ShowBaseEdit();
+    EXPECT_EQ(editor->Find("PanelName").Text(), "BASE CUSTOMIZER");
+    EXPECT_TRUE(shown("Save"));
+}
+
 // The salon in town opens the editor from the city, and the editor notes where the player came from.
 TEST(LookEditor, OpenedFromTheCityMarksAVisitToTheHairdresser)
 {

@@ -145,7 +145,7 @@ void View::Awake()
     _virtualCam = &booth->GetCamera();
     _virtualCam->ShowIn(Find("Figure"));
     SetupControls();
-    ShowPanel(OfferedPanels().front());
+    Switch(OfferedPanels().front());
 }
 
 void View::SetupControls()
@@ -158,7 +158,7 @@ void View::SetupControls()
     });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Randomize").OnTap([this] { Randomize(); });
-    Find("GoBackFaceCustomizer").OnTap([this] { ShowPanel(Panel::Body); });
+    Find("GoBackFaceCustomizer").OnTap([this] { ShowBaseEdit(); });
     Find("LoadFromFile").OnTap([this] { LoadFromFile(); });
     Find("ClearFromFile").OnTap([this] { ClearFromFile(); });
     Find("Save").OnTap([this] { SaveToFile(); });
@@ -172,8 +172,59 @@ void View::SetupControls()
         const Panel own = offered.at(index);
         const char* name = PanelNames[static_cast<size_t>(own)].first;
         tab.SetName(fmt::format("{}Tab", name)).SetText(name).SetSelected(own == panel);
-        tab.OnTap([this, own] { ShowPanel(own); });
+        tab.OnTap([this, own] { Switch(own); });
     });
+}
+
+void View::HideAllPanels()
+{
+    for (const char* part : {"Styles", "Colors", "ColorTabs"})
+        Find(part).SetVisible(false);
+}
+
+void View::VisibleColorPanel(LookColor palette, bool isShown)
+{
+    HideAllPanels();
+    if (!isShown)
+        return;
+    color = palette;
+    ShowPanel(Panel::Colors);
+}
+
+void View::HairPanel_Select(bool isShown)
+{
+    HideAllPanels();
+    if (isShown)
+        ShowPanel(Panel::Hair);
+}
+
+// A woman's editor has no beard panel, and then nothing is shown.
+void View::BeardPanel_Select(bool isShown)
+{
+    HideAllPanels();
+    if (isShown && _genderType == GenderType::Male)
+        ShowPanel(Panel::Beard);
+}
+
+void View::ShowFaceEdit()
+{
+    ShowPanel(Panel::Face);
+}
+
+void View::ShowBaseEdit()
+{
+    ShowPanel(Panel::Body);
+}
+
+void View::Switch(Panel chosen)
+{
+    switch (chosen) {
+    case Panel::Body: return ShowBaseEdit();
+    case Panel::Face: return ShowFaceEdit();
+    case Panel::Hair: return HairPanel_Select(true);
+    case Panel::Beard: return BeardPanel_Select(true);
+    case Panel::Colors: return VisibleColorPanel(color, true);
+    }
 }
 
 // Each press of H flips canvasVisible. The interface goes by the figure being shown on a canvas of its own, alone,
@@ -340,9 +391,7 @@ void View::ShowColors()
         const auto own = static_cast<LookColor>(index);
         tab.SetName(fmt::format("{}Color", Colors[index].first)).SetText(Colors[index].first);
         tab.SetSelected(own == color).Set("swatch", draft.*Colors[index].second).OnTap([this, own] {
-            color = own;
-            Find("ColorTabs").RefreshRows();
-            ShowPalette();
+            VisibleColorPanel(own, true);
         });
     });
     Find("Colors").SetVisible(true);

@@ -16,8 +16,9 @@ enum class CharacterVisualCustomizerType { Full, HairDresser, PlasticSurgery };
 //
 // One area of the screen shows one panel at a time, filled anew by ShowPanel: the body's sliders (the base panel), the
 // face's (the face panel, for which the camera closes in on the head), the hair styles of the person's gender, the
-// beards of a man, and the colours. So there is no panel per gender or per colour to hide and show by name
-// (HideAllPanels, HairPanel_Select, VisibleSkinColorPanel and their kin). Each slider is a Dial bound to a field of the
+// beards of a man, and the colours. The tabs and buttons reach it through the panel switches (HideAllPanels,
+// HairPanel_Select, BeardPanel_Select, VisibleSkinColorPanel and its kin, ShowFaceEdit, ShowBaseEdit), each of which
+// hides the others' panels and shows its own. Each slider is a Dial bound to a field of the
 // draft look (fat, muscles, thinness, slimness, breast size, height, head size and offset, each face shape), where
 // BodyFat, SetHeadSize or SetFaceShape were a handler apiece; a style's tap puts on that hair or beard. The colours are
 // one palette for the chosen part (skin, eyes, hair, underpants) whose swatch shows the colour last picked; a finger on
@@ -40,6 +41,19 @@ public:
 
     // Steps through the figure's levels of detail, round and round.
     void Lod_Event(int step);
+
+    // The panel switches. Hiding all takes away the hair, beard and colour panels; a colour's, the hair's or the
+    // beard's switch hides all and then shows its own panel, or leaves it hidden; the face and the base switches show
+    // the face's or the body's sliders, the face's with the camera closed in and the save button put away.
+    void HideAllPanels();
+    void VisibleSkinColorPanel(bool isShown) { VisibleColorPanel(LookColor::Skin, isShown); }
+    void VisibleEyeColorPanel(bool isShown) { VisibleColorPanel(LookColor::Eye, isShown); }
+    void VisibleHairColorPanel(bool isShown) { VisibleColorPanel(LookColor::Hair, isShown); }
+    void VisibleUnderpantsColorPanel(bool isShown) { VisibleColorPanel(LookColor::Underpants, isShown); }
+    void HairPanel_Select(bool isShown);
+    void BeardPanel_Select(bool isShown);
+    void ShowFaceEdit();
+    void ShowBaseEdit();
 
     // Puts on the set-up that the figure keeps apart from all look files, if there is one; or deletes it and starts
     // over.
@@ -75,6 +89,9 @@ private:
     const char* Title() const;
 
     std::vector<Panel> OfferedPanels() const;
+    void VisibleColorPanel(LookColor palette, bool isShown);
+    // The switch of that panel.
+    void Switch(Panel chosen);
     void ShowPanel(Panel chosen);
     std::vector<Dial> BodyDials();
     std::vector<Dial> FaceDials();
