@@ -109,7 +109,8 @@ void HouseManager::CheckIfSeenHouseFirstTime()
 void HouseManager::InitHouseNumberTxt()
 {
     if (const HUDScript* hud = HUDScript::Instance(); !houseNumberTxt && hud)
-        // The town's HUD has one label for a level or a house number; it stays hidden with no house visited.
+        // The town's HUD has one label for a level or a house number; it stays hidden with no house visited. The
+        // engine layer: "LevelTxt" is a widget of the HUD's canvas, found there, not an object of the scene.
         houseNumberTxt = hud->Find("LevelTxt");
 }
 
@@ -284,8 +285,9 @@ void EntitySpawner::PlaceAtSpawnPosition(Object& entity)
         entity.SetPosition(point.Position());
 }
 
-// The engine raises no event when an object is disabled, so nothing subscribes this; a handle to a destroyed entity
-// reads as empty and is dropped here all the same.
+// The engine layer: an object raises no disabled event of its own to subscribe to, so the SpawnedEntity that
+// SpawnEntity puts once on each entity calls this from its own OnDisable, which is as subscribing exactly once; a
+// handle to a destroyed entity reads as empty and is dropped here all the same.
 void EntitySpawner::EntityDisabled(Object& entity)
 {
     std::erase_if(spawned, [&](const Handle<Object>& each) { return !each || each.Get() == &entity; });
@@ -328,7 +330,7 @@ void HouseSpawner::ConfigForHouseMembers(Object& familyMember)
         familyMember.SetPosition(seat.Position());
     familyMember.SetRotation(seat.Rotation());
     if (member)
-        member->MakeCharacterSit(seat);
+        member->MakeCharacterSit();
 }
 
 void HouseMemberScript::StopWalking()
@@ -348,15 +350,25 @@ bool HouseMemberScript::IsSitting() const
     return character && character->CharacterAnimation && character->CharacterAnimation->IsSittingNow();
 }
 
-// The chair is handed in, as the sitting sequence that seats the figure needs it. The seated pose is asked at once, as
-// the household is brought in: the game's decision, since no scene of ours binds SetupAnimations as an editor would.
-void HouseMemberScript::MakeCharacterSit(Object& chair)
+// The seat is the first of the spawners' seats, on which the member has just been put, kept before it is taken off
+// the lists for the sitting sequence, which holds the figure on it. The seated pose is asked at once, the engine
+// layer: our scenes are built in code, with no editor in which SetupAnimations would be bound to an event of the scene.
+void HouseMemberScript::MakeCharacterSit()
 {
+    seat = FirstSittingSpawnpoint();
     RemoveSittingSpawnpoint();
     _activateSittingPose = true;
-    seat = chair;
     SetupAnimations();
     StartRoutine(MakeCharacterStand(HouseDice().Next(0, 20)));
+}
+
+Object* HouseMemberScript::FirstSittingSpawnpoint()
+{
+    for (const char* name : {"MaleFamilyMemberSpawner", "FemaleFamilyMemberSpawner"})
+        if (Object* holder = engine::World::FindByName(name))
+            if (auto* spawner = holder->Get<HouseSpawner>(); spawner && !spawner->sittingSpawnpoints.empty())
+                return spawner->sittingSpawnpoints.front().Get();
+    return nullptr;
 }
 
 // The seat is not given back: a member who has stood up walks from then on.
@@ -369,7 +381,10 @@ void HouseMemberScript::RemoveSittingSpawnpoint()
 }
 
 // Sits down, and from then on looks once a second that the member is still seated until it is time to stand. The pose
-// is asked of the member's own animation manager, which owns the figure's animator.
+// ("sitting idle", the Sitting Idle clip) is asked of the member's own animation manager, which owns the figure's
+// animator and switches the pose off again as the member stands up: a mend of an obvious fault, since the bool set on
+// the animator directly would stay on, and a bool holds its state while it is on, so the member would walk on in the
+// seated pose.
 void HouseMemberScript::SetupAnimations()
 {
     auto* character = Owner().Get<SceneCharacter>();
@@ -393,7 +408,8 @@ Routine HouseMemberScript::MakeCharacterStand(int secs)
     co_await engine::Seconds(static_cast<float>(secs));
     if (auto* character = Owner().Get<SceneCharacter>(); character && character->CharacterAnimation)
         character->CharacterAnimation->MakeImmediateStandUp();
-    // Cleared, or the once-a-second check would sit the member straight down again.
+    // Cleared, a mend of an obvious fault: left set, as it would be, the once-a-second check would sit the member
+    // straight down again, and the member would never walk again.
     _activateSittingPose = false;
     co_await engine::Seconds(0.5f);
     StartWandering();

@@ -112,7 +112,7 @@ private:
 class HouseMemberScript : public engine::Component {
 public:
     void StopWalking();
-    void MakeCharacterSit(engine::Object& seat);
+    void MakeCharacterSit();
     void StartWandering();
     void SetupAnimations();
 
@@ -121,6 +121,8 @@ public:
 
 private:
     void RemoveSittingSpawnpoint();
+    // The first seat of the family spawners, the one a member is put on; none when their lists are empty.
+    static engine::Object* FirstSittingSpawnpoint();
     Routine MakeCharacterStand(int secs);
     Routine KeepSitting();
     Routine Wander();

@@ -482,8 +482,13 @@ TEST_F(Home, ASeatedMemberKeepsToTheSeatUntilItIsTimeToStand)
     const auto anySeated = [&] { return std::ranges::any_of(members, &HouseMemberScript::_activateSittingPose); };
     for (int round = 0; round < 5 && !anySeated(); ++round) {
         for (HouseMemberScript* member : members) {
+            // The seat taken is the first of the family spawners' seats.
+            for (const char* name : {"MaleFamilyMemberSpawner", "FemaleFamilyMemberSpawner"})
+                if (Object* holder = World::FindByName(name))
+                    if (auto* spawner = holder->Get<HouseSpawner>())
+                        spawner->sittingSpawnpoints.insert(spawner->sittingSpawnpoints.begin(), seat);
             member->StopWalking();
-            member->MakeCharacterSit(seat);
+            member->MakeCharacterSit();
         }
         test::StepSeconds(0.5f);
     }
