@@ -37,15 +37,9 @@ public:
     // Five celebrities in a random order.
     std::vector<std::string> GenerateRegularPeopleAndRelations();
 
-    // The two lists that the popup of that title offers, with their headings. A minor is offered no approach for
-    // adults. Nothing for a title that has no people to pick.
-    struct PeoplePickers {
-        std::string peopleHeading;
-        std::vector<std::string> people;
-        std::string interactionsHeading;
-        std::vector<std::string> interactions;
-    };
-    std::optional<PeoplePickers> PickersFor(std::string_view mainTitle);
+    // The approaches that a people popup offers from the catalogue's table of that interaction, in the table's order;
+    // a minor is offered none for adults. The table is kept for the age marks of what is then chosen.
+    std::vector<std::string> GeneratePeopleInteractionsOf(InteractionType source);
 
     // Why "Ok" may not go on with these two entries, or nothing when it may: an approach for adults by a minor, or a
     // flirt at a relative or at anyone under 18. The first two keep the age rule over every text of the game. A flirt

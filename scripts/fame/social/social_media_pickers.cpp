@@ -167,32 +167,11 @@ std::vector<std::string> SocialMediaManager::GenerateRegularPeopleAndRelations()
     return entries;
 }
 
-std::optional<SocialMediaManager::PeoplePickers> SocialMediaManager::PickersFor(std::string_view mainTitle)
+std::vector<std::string> SocialMediaManager::GeneratePeopleInteractionsOf(InteractionType source)
 {
-    using enum InteractionType;
-    const bool isAdult = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age());
-    const auto pickers = [&](std::vector<std::string> people, std::string peopleHeading, InteractionType source,
-                             std::string interactionsHeading) {
-        interactionsSource = source;
-        return PeoplePickers{std::move(peopleHeading), std::move(people), std::move(interactionsHeading),
-                             GeneratePeopleInteractions(NamesOf(source, isAdult))};
-    };
-    if (engine::Contains(mainTitle, "Interact With Celebrity"))
-        return pickers(GenerateFamousPeople(), "Celebrities:", Fame_Celebs, "Interactions:");
-    if (engine::Contains(mainTitle, "Drama and Scandal"))
-        return pickers(GenerateFamousPeople(), "Celebrities:", Fame_DramaAndScandals, "Interactions:");
-    // Interact With Others offers its own reactions: its outcome reads "Like", "Repost" and "Callout", which the
-    // direct-message list does not have, so with that list a public interaction could never make its post.
-    if (engine::Contains(mainTitle, "Direct Message"))
-        return pickers(GenerateRelativesPeople(), "People:", SocialMedia_DirectMessage, "Interactions:");
-    if (engine::Contains(mainTitle, "Interact With Others"))
-        return pickers(GenerateRelativesPeople(), "People:", SocialMedia_InteractWithOthers, "Interactions:");
-    // The video site is the game's own, Vidora, so its creators are "Vidora Stars" rather than a real site's name.
-    if (engine::Contains(mainTitle, "Interact With Vidora Stars"))
-        return pickers(GenerateTopYouTubers(), "Vidora Stars:", SocialMedia_InteractWithYouTubers, "Comments:");
-    if (engine::Contains(mainTitle, "Interact With Famous People"))
-        return pickers(GenerateFamousPeople(), "Celebrities:", SocialMedia_Famous, "Interactions:");
-    return std::nullopt;
+    interactionsSource = source;
+    return GeneratePeopleInteractions(
+        NamesOf(source, AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age())));
 }
 
 std::optional<std::string> SocialMediaManager::RefusalOf(std::string_view personId,

@@ -79,15 +79,35 @@ void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
         return;
     }
 
-    // A copy: the pickers and their headings end with the branch that finds them.
+    // The first row whose text the popup's title holds gives the people, the approaches and the two headings.
+    using enum InteractionType;
+    const std::string& title = GetMainPopupData()->MainTitle();
     std::string peopleHeading, approachesHeading = "Interactions:";
     _smm = std::make_shared<SocialMediaManager>();
-    if (auto pickers = _smm->PickersFor(GetMainPopupData()->MainTitle())) {
-        _choicesOneTexts = std::move(pickers->people);
-        _choicesTwoTexts = std::move(pickers->interactions);
-        peopleHeading = pickers->peopleHeading;
-        approachesHeading = pickers->interactionsHeading;
-    }
+    const auto offer = [&](std::vector<std::string> people, const char* headingOne, InteractionType approaches,
+                           const char* headingTwo) {
+        _choicesOneTexts = std::move(people);
+        _choicesTwoTexts = _smm->GeneratePeopleInteractionsOf(approaches);
+        peopleHeading = headingOne;
+        approachesHeading = headingTwo;
+    };
+    if (engine::Contains(title, "Interact With Celebrity"))
+        offer(_smm->GenerateFamousPeople(), "Celebrities:", Fame_Celebs, "Interactions:");
+    else if (engine::Contains(title, "Drama and Scandal"))
+        offer(_smm->GenerateFamousPeople(), "Celebrities:", Fame_DramaAndScandals, "Interactions:");
+    else if (engine::Contains(title, "Direct Message"))
+        offer(_smm->GenerateRelativesPeople(), "People:", SocialMedia_DirectMessage, "Interactions:");
+    // A mend of an obvious fault: Interact With Others offers its own reactions, as its outcome reads "Like", "Repost"
+    // and "Callout", which the direct-message list does not have, so that with that list a public interaction could
+    // never make its post.
+    else if (engine::Contains(title, "Interact With Others"))
+        offer(_smm->GenerateRelativesPeople(), "People:", SocialMedia_InteractWithOthers, "Interactions:");
+    // The video site is the game's own, Vidora, so its creators are "Vidora Stars" rather than a real site's name:
+    // names of real brands are invented.
+    else if (engine::Contains(title, "Interact With Vidora Stars"))
+        offer(_smm->GenerateTopYouTubers(), "Vidora Stars:", SocialMedia_InteractWithYouTubers, "Comments:");
+    else if (engine::Contains(title, "Interact With Famous People"))
+        offer(_smm->GenerateFamousPeople(), "Celebrities:", SocialMedia_Famous, "Interactions:");
     SetOneChoicesPanelObj(peopleHeading);
     ToggleOneChoicesPanelObj(true);
     SetScrollViewOneChoicesTexts(_choicesOneTexts);

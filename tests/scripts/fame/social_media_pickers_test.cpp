@@ -1,8 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/fame/social/social_media_manager.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/popups.h"
 #include "tests/scripts/popups/popup_test.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +130,8 @@ TEST_F(SocialMediaPickers, FiveCelebritiesAtRandom)
                                         [&](const auto& row) { return row.first == NameOf(entry); }));
 }
 
+// The main popup of a people interaction takes its people, its approaches and its two headings from the first row whose
+// text its title holds.
 TEST_F(SocialMediaPickers, EachPopupOffersItsOwnPeopleAndApproaches)
 {
     struct Case {
@@ -135,31 +141,41 @@ TEST_F(SocialMediaPickers, EachPopupOffersItsOwnPeopleAndApproaches)
         const char* offered;
         const char* notOffered;
     };
+    const auto isListed = [](std::string_view label) {
+        return std::ranges::any_of(engine::Inspector::Texts(),
+                                   [&](const engine::ShownText& shown) { return engine::Trim(shown.text) == label; });
+    };
     for (const Case& c :
          {Case{"Direct Message", "People:", "Interactions:", "Slide Into DMs", "Roast"},
           Case{"Interact With Others", "People:", "Interactions:", "Roast", "Slide Into DMs"},
           Case{"Interact With Vidora Stars", "Vidora Stars:", "Comments:", "Ask To Play Tovrenna", "Post"},
           Case{"Interact With Famous People", "Celebrities:", "Interactions:", "Post", "Simp"}}) {
         SCOPED_TRACE(c.title);
-        const auto pickers = manager.PickersFor(c.title);
-        ASSERT_TRUE(pickers);
-        EXPECT_EQ(pickers->peopleHeading, c.peopleHeading);
-        EXPECT_EQ(pickers->interactionsHeading, c.interactionsHeading);
-        EXPECT_FALSE(pickers->people.empty());
-        EXPECT_THAT(Names(pickers->interactions), Contains(c.offered));
-        EXPECT_THAT(Names(pickers->interactions), Not(Contains(c.notOffered)));
+        MainPopup::Create({.scene = ActivityInteractionSceneType::SocialMediaOrFameInteractWithNPC,
+                           .title = c.title,
+                           .text = "Someone is online."},
+                          {{"Ok"}})
+            ->Show();
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(engine::World::Find<MainPopupView>());
+        EXPECT_TRUE(isListed(c.peopleHeading));
+        EXPECT_TRUE(isListed(c.interactionsHeading));
+        EXPECT_TRUE(isListed(c.offered));
+        EXPECT_FALSE(isListed(c.notOffered));
+        GameManager::CloseAllPopups();
+        test::StepFrames(2);
     }
-    EXPECT_FALSE(manager.PickersFor("Old Friend"));
 }
 
 TEST_F(SocialMediaPickers, AMinorIsOfferedNoApproachForAdults)
 {
     player->CharacterPersonalData()->SetAge(15);
-    const auto dm = Names(manager.PickersFor("Direct Message")->interactions);
+    const auto dm = Names(manager.GeneratePeopleInteractionsOf(InteractionType::SocialMedia_DirectMessage));
     EXPECT_THAT(dm, Not(Contains("Flirt")));
     EXPECT_THAT(dm, Not(Contains("Slide Into DMs")));
     EXPECT_THAT(dm, Contains("Say Hi"));
-    EXPECT_THAT(Names(manager.PickersFor("Interact With Vidora Stars")->interactions), Not(Contains("Simp")));
+    EXPECT_THAT(Names(manager.GeneratePeopleInteractionsOf(InteractionType::SocialMedia_InteractWithYouTubers)),
+                Not(Contains("Simp")));
 }
 
 TEST_F(SocialMediaPickers, AFlirtNeedsTwoAdultsWhoAreNotFamily)
@@ -169,10 +185,11 @@ TEST_F(SocialMediaPickers, AFlirtNeedsTwoAdultsWhoAreNotFamily)
     Relation(30, RelationshipType::Stepbrother, "Step");
     Relation(16, RelationshipType::Friend, "Teen");
     Relation(30, RelationshipType::Friend, "Pal");
-    const auto pickers = manager.PickersFor("Direct Message");
-    const auto approach = [&](std::string_view name) { return IdOf(*EntryNamed(pickers->interactions, name)); };
-    const auto person = [&](std::string_view name) { return IdOf(*EntryNamed(pickers->people, name)); };
-    const std::string user = IdOf(*EntryNamed(pickers->people, InteractionDataTexts::SocialMediaUsernames.at(0)));
+    const auto people = manager.GenerateRelativesPeople();
+    const auto approaches = manager.GeneratePeopleInteractionsOf(InteractionType::SocialMedia_DirectMessage);
+    const auto approach = [&](std::string_view name) { return IdOf(*EntryNamed(approaches, name)); };
+    const auto person = [&](std::string_view name) { return IdOf(*EntryNamed(people, name)); };
+    const std::string user = IdOf(*EntryNamed(people, InteractionDataTexts::SocialMediaUsernames.at(0)));
 
     for (const char* relative : {"Sis Moss (Sister)", "Cos Moss (Cousin)", "Step Moss (Stepbrother)"})
         EXPECT_TRUE(manager.RefusalOf(person(relative), approach("Flirt"))) << relative;
