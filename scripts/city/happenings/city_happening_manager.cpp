@@ -15,10 +15,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-CityHappeningManager::CityHappeningManager()
-    : _cityHappeningScenarioSOToUse(std::make_unique<std::optional<CityHappeningScenarioSO>>())
-{}
-
 CityHappeningManager::~CityHappeningManager() = default;
 
 Ref<Happening>& CityHappeningManager::HappeningToExecute()
@@ -45,7 +41,7 @@ const char* CityHappeningManager::DataNameOf(HappeningType type)
 
 const std::optional<CityHappeningScenarioSO>& CityHappeningManager::ScenarioData() const
 {
-    return *_cityHappeningScenarioSOToUse;
+    return _cityHappeningScenarioSOToUse;
 }
 
 void CityHappeningManager::OnEnable()
@@ -66,7 +62,7 @@ void CityHappeningManager::Start()
     if (!happening || std::exchange(hasBegun, true))
         return;
     if (const char* name = DataNameOf(happening->Type()))
-        *_cityHappeningScenarioSOToUse = CityHappeningScenarioSO::Load(name);
+        _cityHappeningScenarioSOToUse = CityHappeningScenarioSO::Load(name);
     _currentCityHappening = MakeHappening(happening);
     if (_currentCityHappening)
         _currentCityHappening->InitializeHappening();
@@ -76,7 +72,7 @@ void CityHappeningManager::Start()
 // party make none.
 std::unique_ptr<CityHappening> CityHappeningManager::MakeHappening(const Ref<Happening>& happening)
 {
-    const std::optional<CityHappeningScenarioSO>& data = *_cityHappeningScenarioSOToUse;
+    const std::optional<CityHappeningScenarioSO>& data = _cityHappeningScenarioSOToUse;
     // The scene's parts in their order, with the counter's panel last for the happenings that take it.
     const auto make = [&]<class Scenario>(auto... happeningsUIHolder) -> std::unique_ptr<CityHappening> {
         return std::make_unique<Scenario>(this, happening, Owner(), data, _playerCharacter, _npcCharacterObj,

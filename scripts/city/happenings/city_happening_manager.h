@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/widget.h"
 #include "scripts/city/happenings/happening.h"
+#include "scripts/city_scene/happenings/city_happening.h"
 #include "scripts/foundation/common.h"
 
 #include <functional>
@@ -12,7 +13,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 class CityHappening;
 class CityTutorialWaypointsController;
-struct CityHappeningScenarioSO;
 class DisplayOtherCharacterToInteractWith;
 class HUDScript;
 class PlayerCharacter;
@@ -35,8 +35,8 @@ public:
     Handle<DisplayOtherCharacterToInteractWith> _displayOtherCharacterToInteractWith;
 
 private:
-    // Made empty with the manager, so that it can be filled by a type the header leaves incomplete.
-    std::unique_ptr<std::optional<CityHappeningScenarioSO>> _cityHappeningScenarioSOToUse;
+    // The data of the happening played, loaded as it starts; empty until then, and for a type without data.
+    std::optional<CityHappeningScenarioSO> _cityHappeningScenarioSOToUse;
 
 public:
     // The happening to play; empty when none was chosen. The engine layer: the game's run-wide state is made on first
@@ -71,7 +71,6 @@ public:
     CityHappening* CurrentHappening() const { return _currentCityHappening.get(); }
     const std::optional<CityHappeningScenarioSO>& ScenarioData() const;
 
-    CityHappeningManager();
     ~CityHappeningManager() override;
 
     // The camera that trails a car, which the zoom camera of the scene holds; null without one.

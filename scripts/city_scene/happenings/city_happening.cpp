@@ -184,9 +184,9 @@ void CityHappening::PrepareLocationSceneAndSpawns()
 {
     if (!CityHappeningScenarioSo || !RoutineHost)
         return;
-    // Under the host, at its place and unturned as it stands: our engine draws only what hangs under the town's world
-    // object, so the location is not made at the root of the scene, where the original engine made it at the host's
-    // position with no rotation.
+    // Under the host, at its place and unturned as it stands, the engine layer: our engine draws only what hangs under
+    // the town's world object, so the location is not made at the root of the scene, where the original engine made
+    // it at the host's position with no rotation.
     Object* root = engine::Prefab::Spawn(CityHappeningScenarioSo->GetMainLocationHolder(), &RoutineHost->Owner());
     if (!root)
         return;
@@ -314,8 +314,9 @@ void CityHappening::ChaseMainPlayerByNPC(SceneCharacter& character)
     character.NPCChaseMainPlayer();
 }
 
-// The outline made with a happening's passers-by is yellow. The engine's figure outline has no colour of its own but
-// white, so the yellow is given here as it is switched on.
+// The outline made with a happening's passers-by is yellow. The engine layer: our figure's outline has no colour of
+// its own but white, where the original's outline component carried its yellow, so the yellow is given here as it is
+// switched on.
 void CityHappening::OutlineNPCColorYellow(NPCCharacter& npc)
 {
     npc.ToggleOutlineShader(true);
@@ -443,8 +444,8 @@ void CityHappening::StandardStart(std::span<const int> npcPoints, bool movesPlay
     if (movesPlayerAgain && PlayerChar)
         if (Object* start = ChildAt(SpawnerHolderInUse.Get(), 0))
             PlayerChar->MoveCharacterToTransformCoords(*start);
-    // The original engine's follow camera, switched off under the overhead view and on again, starts at its target;
-    // ours eases towards it, so it is cut to the player's new place here in its stead.
+    // The engine layer: the original engine's follow camera, switched off under the overhead view and on again, starts
+    // at its target; ours eases towards it, so it is cut to the player's new place here in its stead.
     if (PlayerChar)
         StartOnHost(PlayerChar->SnapCamera());
     Object* parent = TransformParent ? TransformParent.Get() : RootObjectOfLocation.Get();
