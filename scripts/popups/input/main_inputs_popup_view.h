@@ -1,6 +1,9 @@
 #pragma once
 
 #include "scripts/popups/choice/answer_popup_view.h"
+#include "scripts/popups/input/main_inputs_popup.h"
+
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -21,10 +24,27 @@ class MainInputsPopupView : public AnswerPopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainInputsPopup";
 
+    // The popup of a change of name, an emigration or a move, set up by its controller's kind. The engine layer: the
+    // spawner hands the view its controller as the view is made, in place of the class-wide _viewController slot
+    // (SetViewController) that the original engine left for the view to take up; two popups opened in one frame each
+    // keep their own.
+    explicit MainInputsPopupView(MainInputsPopupController controller) : _viewController(std::move(controller)) {}
+
     // The cover chosen in the icon chooser for the record being made: kept, and shown.
     void UpdateArtCoverIcon(std::string iconPath);
 
+    // A place chosen in the list chooser: a country with one of its cities, or a city. A popup of another kind
+    // ignores it.
+    void RefreshUI(bool isFromCountry, const Ref<ChooseNation>& chooseNationData);
+
 protected:
+    // The musician's kinds set themselves up in a view of their own over the same window.
+    MainInputsPopupView() = default;
+
+    void Awake() override;
+    void OnEnable() override;
+    void MainBtnClicked() override;
+
     void ShowField(int row, std::string_view title, std::string_view placeholder);
     void ShowPicker(int row, std::string_view title, Action pick);
     Widget Picker(int row) const { return Part("Picker", row); }
@@ -36,6 +56,22 @@ protected:
 
 private:
     Widget Part(std::string_view name, int row) const;
+
+    void SetupNameChange(bool isOtherCharacter);
+    void SetupTravel(bool isAbroad);
+    void PickRandomDestination();
+    void OneInputBtnClicked() const;
+    void TwoInputBtnClicked() const;
+    void TravelVisaTickClicked();
+    // Closes after a confirm that passed, but for the two name kinds, whose service closes the popup.
+    void CloseAfterConfirm();
+
+    std::optional<MainInputsPopupController> _viewController;
+    // The fee of an official change of one's own name, in the player's currency.
+    int64_t _costOfTransaction = MainInputsPopupController::NameChangeFee;
+    // Where an emigration or a move goes.
+    Ref<ChooseNation> _nationDataToUse;
+    bool _travelVisaTicked = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
