@@ -129,7 +129,8 @@ InteractionResult PaidActivity::Tale(std::string_view opening, const engine::Tex
                                      const engine::TextTable& texts) const
 {
     // The option is told in lower case, and "a" before it becomes "an" before a vowel: an action movie. The openings
-    // carry that article, "I sang a pop song." rather than the bare "I sang pop song.", which read as a slip.
+    // of a countable thing (a coffee, a movie, a play, a massage, a song) carry that article, a slip in a shown text
+    // put right: the bare "I watched action movie at the cinema." and "I sang pop song." lack it.
     const std::string name = engine::ToLower(Chosen().name);
     std::string told(opening);
     if (!name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos)
