@@ -458,9 +458,10 @@ void View::SaveToFile()
          }});
 }
 
-// A look edited for a person, the player's own included, is theirs: saving the player's own look under the next
-// life's name, and marking a look chosen for the next life after any full edit, would leave the edited face
-// unchanged and slip a stale or missing look into the next new life.
+// A look edited for a person, the player's own included, is theirs, a mend of an obvious fault: saving the player's
+// own look under the next life's name, and marking a look chosen for the next life after any full edit, would leave
+// the edited face unchanged and slip a stale or missing look into the next new life. Only the look designed from the
+// new-life menu is the next life's, and only it sets the mark.
 void View::Save() const
 {
     // Opened on someone of the life, the main character from Power Mode included, the editor saves that person's look.
