@@ -479,6 +479,9 @@ void View::CloseBtnClicked()
          .PositiveButtonClickAction = [view = Handle(this)] { view->ReturnToPreviousScene(); }});
 }
 
+// The cover closes, and a second on the scene gone back to is made. The engine layer: our scenes are built by code and
+// are ready a frame after they are asked for, so the scene is asked for as the cover's wait ends rather than loaded
+// in the background, held, from the editor's start (no _asyncOperation is kept).
 void View::ReturnToPreviousScene() const
 {
     MainSceneTransitionManager::LoadScene(ReturnScene(request.previousSceneName), 1);
