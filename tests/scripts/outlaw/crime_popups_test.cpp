@@ -380,6 +380,26 @@ TEST(CrimePopups, OnlyTheLinesAPopupFillsReadDashesAtFirst)
     EXPECT_EQ(dashed(engine::World::Find<HackingChooseTargetPopupView>()), (std::vector{true, true, true}));
 }
 
+// The frame takes the lines its template has: the hitman's fourth is filled as the others are, and a popup without a
+// fourth leaves a fourth line alone.
+TEST(CrimePopups, TheFrameFillsOnlyTheDetailLinesItsTemplateHas)
+{
+    PlayerAged(30);
+    Open<HitmanPopupController>();
+    auto* hitman = engine::World::Find<HitmanPopupView>();
+    ASSERT_TRUE(hitman);
+    EXPECT_EQ(hitman->Find("Detail4").Text(), "---");
+    hitman->SetDetailLine(4, "Knife");
+    EXPECT_EQ(hitman->Find("Detail4").Text(), "Knife");
+    hitman->Owner().Destroy();
+    test::StepFrames(1);
+    Open<IllegalFightsPopupController>();
+    auto* fights = engine::World::Find<IllegalFightsPopupView>();
+    ASSERT_TRUE(fights);
+    EXPECT_NO_THROW(fights->SetDetailLine(4, "Knife"));
+    EXPECT_FALSE(fights->Root().Has("Detail4"));
+}
+
 TEST(CrimePopups, AHackAsksForTheTargetsProgrammingSkill)
 {
     const auto player = PlayerAged(30);
