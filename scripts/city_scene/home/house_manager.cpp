@@ -366,7 +366,7 @@ Object* HouseMemberScript::FirstSittingSpawnpoint()
 {
     for (const char* name : {"MaleFamilyMemberSpawner", "FemaleFamilyMemberSpawner"})
         if (Object* holder = engine::World::FindByName(name))
-            if (auto* spawner = holder->Get<HouseSpawner>(); spawner && !spawner->sittingSpawnpoints.empty())
+            if (auto* spawner = holder->Get<EntitySpawner>(); spawner && !spawner->sittingSpawnpoints.empty())
                 return spawner->sittingSpawnpoints.front().Get();
     return nullptr;
 }
@@ -376,7 +376,7 @@ void HouseMemberScript::RemoveSittingSpawnpoint()
 {
     for (const char* name : {"MaleFamilyMemberSpawner", "FemaleFamilyMemberSpawner"})
         if (Object* holder = engine::World::FindByName(name))
-            if (auto* spawner = holder->Get<HouseSpawner>(); spawner && !spawner->sittingSpawnpoints.empty())
+            if (auto* spawner = holder->Get<EntitySpawner>(); spawner && !spawner->sittingSpawnpoints.empty())
                 spawner->sittingSpawnpoints.erase(spawner->sittingSpawnpoints.begin());
 }
 
@@ -549,6 +549,7 @@ void HousesSpawnsManager::BringInTheFamily(Object& house)
         auto& spawner =
             holder.Add<HouseSpawner>(make, static_cast<int>(members.size()), std::vector<Handle<Object>>{point});
         spawner.spawnRate = 0.4f;
+        spawner.isHouseFamilyMemberPrefab = true;
         spawner.sittingSpawnpoints = chairs;
     }
 }

@@ -63,6 +63,11 @@ public:
     virtual ~EntitySpawner() = default;
 
     float spawnRate = 1;
+    // Two settings that serve the house: this spawner brings in members of the household, who may be seated on the
+    // free seats, the first of which is taken next.
+    bool isHouseFamilyMemberPrefab = false;
+    std::vector<Handle<engine::Object>> sittingSpawnpoints;
+
     bool HasRoom() const;
     engine::Object* SpawnEntity();
     void PlaceAtSpawnPosition(engine::Object& entity);
@@ -94,13 +99,11 @@ private:
     void OnDisable() override;
 };
 
-// The spawner of the household: a member may come in seated at the table instead of standing.
+// The spawner of the household: a member may come in seated at the table instead of standing. It adds no settings of
+// its own; the two that serve the house are the spawner's.
 class HouseSpawner : public EntitySpawner {
 public:
     using EntitySpawner::EntitySpawner;
-
-    bool isHouseFamilyMemberPrefab = true;
-    std::vector<Handle<engine::Object>> sittingSpawnpoints;
 
     void SpawnAndPlaceEntity() override;
 

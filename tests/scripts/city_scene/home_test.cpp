@@ -446,8 +446,11 @@ TEST_F(Home, ASeatedMemberIsPutOnTheFirstSeatAndTakesItFromBothLists)
         return &member;
     };
     auto& spawner = men.Add<HouseSpawner>(make, Members, std::vector<Handle<Object>>{point});
+    spawner.isHouseFamilyMemberPrefab = true;
     spawner.sittingSpawnpoints = seats;
-    women.Add<HouseSpawner>(make, 0, std::vector<Handle<Object>>{point}).sittingSpawnpoints = seats;
+    auto& womens = women.Add<HouseSpawner>(make, 0, std::vector<Handle<Object>>{point});
+    womens.isHouseFamilyMemberPrefab = true;
+    womens.sittingSpawnpoints = seats;
     int seated = 0;
     for (int index = 0; index < Members; ++index) {
         const Handle<Object> first =
