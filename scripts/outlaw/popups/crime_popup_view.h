@@ -100,15 +100,20 @@ public:
 // the engine layer, whose views are built with arguments as they are spawned, where a view made from a template alone
 // would pick up its controller from a static slot (docs/architecture.md, Screens). These views read nothing of their
 // controller, so they are handed nothing.
-template <class View>
+template <class View, class ModelOfView = CrimePopupModel<View>>
 class CrimePopupController {
 public:
     CrimePopupController() : Model() {}
 
     void SetupControllerAndSpawnView() const { UIViewService::SpawnUIView<View>(Model.ViewPrefabPath, true); }
 
-    CrimePopupModel<View> Model;
+    ModelOfView Model;
 };
+
+// The model and the controller of the crime popup whose view is Name##View, each a class of its own name.
+#define CRIME_POPUP_MODEL_AND_CONTROLLER(Name)                                                                         \
+    class Name##Model : public CrimePopupModel<Name##View> {};                                                         \
+    class Name##Controller : public CrimePopupController<Name##View, Name##Model> {};
 
 // Crimes with nothing to choose yet: the popup opens and refuses.
 class EmptyCrimePopupView : public CrimePopupView {
@@ -142,8 +147,7 @@ private:
     std::vector<Ref<TovrennaCharacter>> _fighterOpponents;
 };
 
-using IllegalFightsPopupModel = CrimePopupModel<IllegalFightsPopupView>;
-using IllegalFightsPopupController = CrimePopupController<IllegalFightsPopupView>;
+CRIME_POPUP_MODEL_AND_CONTROLLER(IllegalFightsPopup)
 
 // The crimes that list nobody yet, each in its own popup.
 #define EMPTY_CRIME_POPUP(Name, Path)                                                                                  \
@@ -152,8 +156,7 @@ using IllegalFightsPopupController = CrimePopupController<IllegalFightsPopupView
         static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/" Path;                        \
         Name##View();                                                                                                  \
     };                                                                                                                 \
-    using Name##Model = CrimePopupModel<Name##View>;                                                                   \
-    using Name##Controller = CrimePopupController<Name##View>;
+    CRIME_POPUP_MODEL_AND_CONTROLLER(Name)
 
 EMPTY_CRIME_POPUP(KidnapChooseTargetPopup, "KidnapChooseTargetPopup")
 EMPTY_CRIME_POPUP(DrugDealChooseTargetPopup, "DrugDealChooseTargetPopup")

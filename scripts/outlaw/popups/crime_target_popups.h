@@ -164,15 +164,10 @@ private:
     Ref<SkillsData> _skillsData;
 };
 
-using MurderChooseTargetPopupModel = CrimePopupModel<MurderChooseTargetPopupView>;
-using PickpocketPopupModel = CrimePopupModel<PickpocketPopupView>;
-using RobberyChooseTargetPopupModel = CrimePopupModel<RobberyChooseTargetPopupView>;
-using ScamPopupModel = CrimePopupModel<ScamPopupView>;
-using HackingChooseTargetPopupModel = CrimePopupModel<HackingChooseTargetPopupView>;
-using MurderChooseTargetPopupController = CrimePopupController<MurderChooseTargetPopupView>;
-using PickpocketPopupController = CrimePopupController<PickpocketPopupView>;
-using RobberyChooseTargetPopupController = CrimePopupController<RobberyChooseTargetPopupView>;
-using ScamPopupController = CrimePopupController<ScamPopupView>;
-using HackingChooseTargetPopupController = CrimePopupController<HackingChooseTargetPopupView>;
+CRIME_POPUP_MODEL_AND_CONTROLLER(MurderChooseTargetPopup)
+CRIME_POPUP_MODEL_AND_CONTROLLER(PickpocketPopup)
+CRIME_POPUP_MODEL_AND_CONTROLLER(RobberyChooseTargetPopup)
+CRIME_POPUP_MODEL_AND_CONTROLLER(ScamPopup)
+CRIME_POPUP_MODEL_AND_CONTROLLER(HackingChooseTargetPopup)
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -51,6 +51,11 @@ void Give(const Ref<MainCharacter>& player, std::string title, std::string categ
         New<InventoryItemData>(std::move(title), std::move(category), "", "", 100));
 }
 
+// Each popup's model and controller are classes of their own names, the controller holding its own model.
+static_assert(std::is_same_v<decltype(IllegalFightsPopupController::Model), IllegalFightsPopupModel>);
+static_assert(!std::is_same_v<IllegalFightsPopupModel, CrimePopupModel<IllegalFightsPopupView>>);
+static_assert(std::is_same_v<decltype(HitmanPopupController::Model), HitmanPopupModel>);
+
 template <class Controller>
 void Open()
 {

@@ -64,8 +64,7 @@ private:
 
     std::optional<BankHeist> _bankHeist;
 };
-using BankRobberyPopupModel = CrimePopupModel<BankRobberyPopupView>;
-using BankRobberyPopupController = CrimePopupController<BankRobberyPopupView>;
+CRIME_POPUP_MODEL_AND_CONTROLLER(BankRobberyPopup)
 
 // The heist's numbers: the record in play, the stolen total on the HUD, the police countdown after the alarm and
 // the countdown of hiding in the toilet. The stolen total outlives the scene.

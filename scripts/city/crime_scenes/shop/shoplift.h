@@ -48,8 +48,7 @@ private:
     ShopliftingTarget _shopliftingTarget;
 };
 
-using ShopliftPopupModel = CrimePopupModel<ShopliftPopupView>;
-using ShopliftPopupController = CrimePopupController<ShopliftPopupView>;
+CRIME_POPUP_MODEL_AND_CONTROLLER(ShopliftPopup)
 
 // The shop of the 3D scene's shop mode: it puts the player inside, dresses the staff, counts what is taken and runs
 // the visit's one ending: out with the loot, noticed by the staff, or out with nothing.
