@@ -169,9 +169,6 @@ protected:
     bool PayForOption() const { return Handed().paidByParents || Pay(Handed().price); }
 };
 
-// One whose stage poses both figures, the player's and the other's.
-class InteractionWithOptions : public OptionsInteraction, public InteractionGestures {};
-
 // An action on one of the player's pets, which finishes in its own code.
 class BaseInteractionWithPet : public BaseInteraction, public InteractionSteps, public virtual CutsceneGestures {
 public:
