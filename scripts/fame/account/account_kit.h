@@ -16,7 +16,8 @@ namespace TOVRENNA_FILES::Scripts {
 // username, followers, monetization and verification actions are neither.
 class AccountInteraction : public BaseInteractionWithCharacter {
 public:
-    explicit AccountInteraction(std::string idOfContent) : _idOfContent(std::move(idOfContent)) {}
+    // The key starts empty, the base is made, and then the key is taken.
+    explicit AccountInteraction(std::string idOfContent) { _idOfContent = std::move(idOfContent); }
 
     // A post's headline on the account's platform, drawn from that platform's own titles.
     static std::string PostTitleOf(SocialMediaType platform);
