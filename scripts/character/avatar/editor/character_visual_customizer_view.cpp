@@ -34,6 +34,8 @@ namespace Limits = engine::FigureLimits;
 // A new life is designed as the adult it will become.
 constexpr int DesignAge = 21;
 
+// The set-up that the figure keeps apart from every look file. The engine layer: the rig's own storage, under the
+// empty name, is this one file of the data folder.
 constexpr const char* FiguresOwnFile = "figure.json";
 
 constexpr const char* MaleHair[] = {"Buzz Cut", "Crew Cut", "Side Part",    "Quiff",       "Spiky",    "Short Curls",
