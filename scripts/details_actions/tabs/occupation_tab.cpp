@@ -143,11 +143,11 @@ TabCard PathCard(const char* name, const char* title, const char* icon)
 // The school or the full-time job, then the part-time jobs, or the businesses. A profession's figures stand in for
 // the job's only on a card with no part-time work beside it.
 //
-// Beside part-time work the full-time job keeps its card: showing the side jobs alone would leave the salary's job with
-// no card on the tab and no way to open it from here, which is a plain fault, so it is mended. A running business
-// gives its own cards, school or work beside it included: mended too, as reading the school's or the job's card and
-// then laying it out as a business put a school under "Company Type:" and "Business Bank:", and its tap entered no
-// office.
+// A mend of an obvious fault: beside part-time work the full-time job keeps its card, as showing the side jobs alone
+// would leave the salary's job with no card on the tab and no way to open it from here. A mend of an obvious fault
+// too: a running business gives its own cards, school or work beside it included, as reading the school's or the
+// job's card and then laying it out as a business put a school under "Company Type:" and "Business Bank:", and its
+// tap entered no office.
 void AssetsOrOccupationView::InitOccupationCells(const MainCharacter& life)
 {
     LogActivity(life);

@@ -142,9 +142,9 @@ void ConfirmDialogUI::Show()
     Show(std::move(built));
 }
 
-// A blank dialog is dropped as it is queued, not when its turn comes: dropped then, the dialogs behind it would wait
-// for a Show that may never come, and a box of Ask would stay with nothing on it and hold the year back, a plain fault
-// mended.
+// A mend of an obvious fault: a blank dialog is dropped as it is queued, not when its turn comes: dropped then, the
+// dialogs behind it would wait for a Show that may never come, and a box of Ask would stay with nothing on it and hold
+// the year back.
 void ConfirmDialogUI::Show(Dialog whole)
 {
     if (engine::IsBlank(whole.Message))
@@ -184,8 +184,8 @@ void ConfirmDialogUI::FillDialog()
     Find("Positive").SetText(tempDialog.PositiveButtonText);
     Root().Set("positiveTint", dialogButtonColors.at(static_cast<size_t>(tempDialog.ButtonsColor)));
 
-    // The text field is emptied as each dialog comes up, not as the next one is built: emptied then, a dialog queued
-    // behind the one on screen would wipe what the player is typing into it, a plain fault mended.
+    // A mend of an obvious fault: the text field is emptied as each dialog comes up, not as the next one is built:
+    // emptied then, a dialog queued behind the one on screen would wipe what the player is typing into it.
     if (Root().Has("Input"))
         Find("Input").SetText("");
     if (Root().Has("Details"))
