@@ -151,15 +151,15 @@ void ConfirmDialogUI::Show(Dialog whole)
         engine::Log("[ConfirmDialog] Dialog's text can't be empty... use <b>.SetMessage(...)</b>");
     else
         dialogsQueue.push_back(std::move(whole));
-    if (!isActive)
+    if (!IsActive)
         ShowNext();
 }
 
 void ConfirmDialogUI::ShowNext()
 {
-    isActive = !dialogsQueue.empty();
-    GetCanvas().SetEnabled(isActive);
-    if (!isActive) {
+    IsActive = !dialogsQueue.empty();
+    GetCanvas().SetEnabled(IsActive);
+    if (!IsActive) {
         if (endsWithAnswer)
             Owner().Destroy();
         return;
@@ -170,7 +170,7 @@ void ConfirmDialogUI::ShowNext()
     GetCanvas().BringToFront();
     GetCanvas().SetClosing(false);
     GetCanvas().SetBlocksTouches(true);
-    Fade(0, 1, [this] { GetCanvas().SetInteractable(true); });
+    FadeIn(tempDialog.FadeDuration);
 }
 
 void ConfirmDialogUI::FillDialog()
@@ -191,7 +191,7 @@ void ConfirmDialogUI::FillDialog()
     if (Root().Has("Details"))
         FillDetails();
     if (Root().Has("Choices"))
-        FillChoices();
+        SetScrollView(tempDialog.ScrollViewCellStrings.value_or(std::vector<std::string>()));
 }
 
 void ConfirmDialogUI::FillDetails()
@@ -209,22 +209,24 @@ void ConfirmDialogUI::FillDetails()
 // The engine layer: a selectable row of the kit draws its own tick from its selected state, so there is no tick object
 // per row to keep in a ticksImages list; each row is bound selected when it is the row chosen, and a tap binds the
 // rows again.
-void ConfirmDialogUI::FillChoices()
+void ConfirmDialogUI::SetScrollView(const std::vector<std::string>& data)
 {
-    const std::vector<std::string> choices = tempDialog.ScrollViewCellStrings.value_or(std::vector<std::string>());
+    const std::vector<std::string> choices = data;
     chosenRow.reset();
     scrollViewText = "";
     Find("Positive").SetEnabled(false);
     Root().Set("positiveTint", SharedConstants::Colors::AppColorLightgray);
     Find("Choices").SetRows(static_cast<int>(choices.size()), [this, choices](Widget row, int index) {
-        row.SetText(choices.at(index)).SetSelected(chosenRow == index).OnTap([this, index] { CellClicked(index); });
+        row.SetText(choices.at(index)).SetSelected(chosenRow == index).OnTap([this, index, choices] {
+            CellClicked(index, choices);
+        });
     });
 }
 
-void ConfirmDialogUI::CellClicked(int index)
+void ConfirmDialogUI::CellClicked(int index, const std::vector<std::string>& data)
 {
     chosenRow = index;
-    scrollViewText = tempDialog.ScrollViewCellStrings->at(index);
+    scrollViewText = data.at(index);
     Find("Choices").RefreshRows();
     Find("Positive").SetEnabled(true);
     Root().Set("positiveTint", SharedConstants::Colors::ButtonColorBlack);
@@ -247,6 +249,11 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
         return;
     if (action)
         engine::Guarded("the dialog " + tempDialog.Title, action);
+    Hide();
+}
+
+void ConfirmDialogUI::Hide()
+{
     textfieldText = Root().Has("Input") ? Find("Input").TypedText() : "";
     if (Root().Has("Choices")) {
         engine::Log("scrollView was used");
@@ -258,6 +265,20 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
         return ShowNext();
     GetCanvas().SetClosing(true);
     StopAllRoutines();
+    FadeOut(tempDialog.FadeDuration);
+}
+
+// The buttons answer once the box has faded in.
+void ConfirmDialogUI::FadeIn(float duration)
+{
+    tempDialog.FadeDuration = duration;
+    Fade(0, 1, [this] { GetCanvas().SetInteractable(true); });
+}
+
+// Once faded out the box is idle, and the next dialog queued comes up.
+void ConfirmDialogUI::FadeOut(float duration)
+{
+    tempDialog.FadeDuration = duration;
     Fade(1, 0, [this] { ShowNext(); });
 }
 

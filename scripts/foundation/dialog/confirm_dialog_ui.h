@@ -88,7 +88,8 @@ public:
     // Queues a whole dialog, or the one built with the setters below. One without a message is dropped.
     void Show(Dialog whole);
     void Show();
-    bool IsActive() const { return isActive; }
+    // A dialog is on screen or fading out.
+    bool IsActive = false;
 
     ConfirmDialogUI& SetTitle(std::string title) { return With(dialog.Title, title); }
     ConfirmDialogUI& SetMessage(std::string message) { return With(dialog.Message, message); }
@@ -135,15 +136,19 @@ private:
     void ShowNext();
     void FillDialog();
     void FillDetails();
-    void FillChoices();
-    void CellClicked(int index);
+    void SetScrollView(const std::vector<std::string>& data);
+    void CellClicked(int index, const std::vector<std::string>& data);
     void Accept();
+    // Runs a button's action, when there is one, then hides the box.
     void InvokeEventAndHideDialog(Action action);
+    void Hide();
     // The books' list, handed to the reading's SkillService as the box hides. It is written beside that service, in
     // its own file, since the foundation's files include none of the features above them.
     void HandOverPickList();
     // The fade in and the fade out are the one tween on the box's opacity, from and to.
     void Fade(float from, float to, Action done);
+    void FadeIn(float duration);
+    void FadeOut(float duration);
 
     // The longest message shown uncut, and what a new dialog starts with; a template may carry other labels.
     int maxMessageLetters = 300;
@@ -162,7 +167,6 @@ private:
     // What the text field held as the box hid ("" on a box without one).
     std::string textfieldText;
     std::optional<int> chosenRow;
-    bool isActive = false;
     bool endsWithAnswer = false;
     bool isCountedAsAsking = false;
 };

@@ -150,7 +150,7 @@ TEST(ConfirmDialog, FadesInThenRunsTheActionAndShowsTheNext)
     ASSERT_TRUE(TapText("No"));
     StepSeconds(0.2f);
     EXPECT_EQ(answers, "yesno");
-    EXPECT_FALSE(box.IsActive());
+    EXPECT_FALSE(box.IsActive);
     EXPECT_TRUE(Tap("Close"));
 }
 
@@ -171,7 +171,7 @@ TEST(ConfirmDialog, KeepsAMessageOfThreeHundredLettersAndAnswersAtOnceWithoutFad
     ASSERT_TRUE(TapText("text"));
     StepFrames(2);
     EXPECT_EQ(answers, "third");
-    EXPECT_FALSE(box.IsActive());
+    EXPECT_FALSE(box.IsActive);
 }
 
 TEST(ConfirmDialog, OneShownDuringAFadeOutComesUpAfterItAndStays)
@@ -186,10 +186,10 @@ TEST(ConfirmDialog, OneShownDuringAFadeOutComesUpAfterItAndStays)
     StepSeconds(0.4f);
     EXPECT_TRUE(Shows("Take the puppy home?"));
     StepSeconds(1);
-    EXPECT_TRUE(box.IsActive());
+    EXPECT_TRUE(box.IsActive);
     ASSERT_TRUE(TapText("No"));
     StepSeconds(0.2f);
-    EXPECT_FALSE(box.IsActive());
+    EXPECT_FALSE(box.IsActive);
     EXPECT_TRUE(Canvas::Shown().empty());
 }
 

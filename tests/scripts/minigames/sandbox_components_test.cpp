@@ -81,7 +81,7 @@ TEST_F(Sandbox, TheDemoButtonShowsFiveDialogsInTurn)
             EXPECT_TRUE(test::Tap("Positive")) << title;
     }
     test::StepSeconds(0.8f);
-    EXPECT_FALSE(box->IsActive());
+    EXPECT_FALSE(box->IsActive);
 }
 
 // The batch keeps its looks where the game reads a person's look, named "test0" to "test9", and its portraits beside
