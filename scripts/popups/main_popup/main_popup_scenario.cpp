@@ -411,12 +411,17 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
         return;
     // A bar asked for again replaces the one before it: left beside the new one, the old bar would stand frozen over
     // it, two bars for one scenario.
-    if (progressBar)
-        progressBar.Destroy();
-    progressBar = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::ProgressBar, spawn);
+    if (progressBarHolder)
+        progressBarHolder.Destroy();
+    progressBarFillImage = progressBarDividerIcon = progressBarRect = engine::Widget();
+    progressBarHolder = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::ProgressBar, spawn);
     progressBarType = type;
-    if (!progressBar)
+    if (!progressBarHolder)
         return;
+    // The kit's bar is one widget that draws its track and its fill, so the frame (progressBarRect) and the fill image
+    // are the same widget: the engine layer.
+    progressBarFillImage = progressBarRect = progressBarHolder.Find("Fill");
+    progressBarDividerIcon = progressBarHolder.Find("Marker");
     switch (type) {
     case ProgressBarType::WarlordBattlefield: {
         const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
@@ -439,10 +444,13 @@ void MainPopupView::StartChunkyProgressBar()
     _isMissionFailed = false;
     _isPausedProgressBar = false;
     _pauseCountOfProgressBar = 0;
-    progressBar.Set("label", "Progression:").Set("tint", ContractFill).Set("track", BarTrack);
+    progressBarHolder.Set("label", "Progression:");
+    progressBarFillImage.Set("tint", ContractFill);
+    progressBarRect.Set("track", BarTrack);
+    DrawProgressBar();
     Find("MainText").SetVisible(true);
     if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
-        progressBar.Set("icon", company->LogoImagePath());
+        progressBarDividerIcon.Set("icon", company->LogoImagePath());
     MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
     SetupNextDataForInteractiveScenarioPopupJustText();
     const Ref<PMCMissionOrContract>& contract = ContractInUse();
@@ -460,10 +468,10 @@ void MainPopupView::StartDefaultProgressBar()
 {
     _progressOfProgressBar = 0;
     _hasProgressBarAlreadyStarted = true;
-    progressBar.Set("label", "Production:")
-        .Set("tint", ActingFill)
-        .Set("track", BarTrack)
-        .Set("icon", "Icons/Interactions/icon_interaction_actor_action");
+    progressBarHolder.Set("label", "Production:");
+    progressBarDividerIcon.Set("icon", "Icons/Interactions/icon_interaction_actor_action");
+    progressBarFillImage.Set("tint", ActingFill);
+    progressBarRect.Set("track", BarTrack);
     Find("MainText").SetVisible(true);
     SetupNextDataForInteractiveScenarioPopupJustText();
     DrawProgressBar();
@@ -493,21 +501,22 @@ std::vector<float> MainPopupView::DrawPausePoints(int count, const std::function
     return points;
 }
 
-// Draws the fill where the bar stands. The template rides the divider on the end of the fill from the value alone, so
-// no step of its own draws the fill or moves the divider (UpdateProgressBarChunky, UpdateProgressBarChunkySmoothly,
-// SetProgressBarDividerIconPositionToZero).
+// Draws the fill where the bar stands. The kit's template rides the divider on the end of the fill from the value
+// alone, so no step of its own draws the fill or moves the divider (UpdateProgressBarChunky,
+// UpdateProgressBarChunkySmoothly, SetProgressBarDividerIconPositionToZero): the engine layer, whose layout places the
+// marker where the original set its anchored position by hand.
 void MainPopupView::DrawProgressBar()
 {
-    if (progressBar)
-        progressBar.SetValue(progressBarType == ProgressBarType::WarlordBattlefield ? progressBarProgress
-                                                                                    : _progressOfProgressBar);
+    if (progressBarFillImage)
+        progressBarFillImage.SetValue(progressBarType == ProgressBarType::WarlordBattlefield ? progressBarProgress
+                                                                                             : _progressOfProgressBar);
 }
 
 // Only the battle bar weighs the two sides: a contract's or a scene's bar, struck by a stray damage event, would
 // otherwise be thrown to the even balance of a mission that has none, and lose the progress it shows.
 void MainPopupView::UpdateProgressBar()
 {
-    if (!progressBar || !progressBar.IsVisible() || progressBarType != ProgressBarType::WarlordBattlefield)
+    if (!progressBarHolder || !progressBarHolder.IsVisible() || progressBarType != ProgressBarType::WarlordBattlefield)
         return;
     // A rival's attack weighs the health of the stage's two sides, a tank battle the condition of each side's machines;
     // any other mission has no balance to weigh and stands even. A fallen fighter counts for nothing: after the last
@@ -563,7 +572,7 @@ Routine MainPopupView::RunContractBar()
         if (_progressOfProgressBar * 100 >= 100) {
             engine::Log("ITS 100%");
             DrawProgressBar();
-            progressBar.Find("Done").SetVisible(true);
+            progressBarDividerIcon.Find("Done").SetVisible(true);
             FinishContractAndCloseWindowWithDelay();
             co_return;
         }
@@ -593,7 +602,7 @@ void MainPopupView::PauseProgressBar()
 
 Routine MainPopupView::PulsateDividerIcon()
 {
-    const engine::Widget marker = progressBar ? progressBar.Find("Marker") : engine::Widget();
+    const engine::Widget marker = progressBarDividerIcon;
     const auto scale = [marker](float value) {
         if (marker)
             marker.SetScale(value);
@@ -618,54 +627,56 @@ void MainPopupView::ResumeProgressBar(bool isGoodDecision)
         _isMissionFailed = true;
     }
     pulsating.Stop();
-    if (progressBar)
-        progressBar.Find("Marker").SetScale(1);
+    if (progressBarDividerIcon)
+        progressBarDividerIcon.SetScale(1);
 }
 
 void MainPopupView::IncrementStepProgress()
 {
-    if (!progressBar)
+    if (!progressBarFillImage)
         return;
     const float from = _progressOfProgressBar;
     _progressOfProgressBar = std::clamp(_progressOfProgressBar + 0.25f, 0.f, 1.f);
-    shaking.Stop();
+    for (engine::Task* tween : {&shaking, &shakingDivider, &tinting})
+        tween->Stop();
     shaking = StartRoutine(engine::Tween(from, _progressOfProgressBar, 0.35f, engine::Ease::OutCubic,
-                                         [bar = progressBar](float value) { bar.SetValue(value); }));
+                                         [fill = progressBarFillImage](float value) { fill.SetValue(value); }));
     if (_progressOfProgressBar * 100 >= 100) {
         engine::Log("ITS 100%");
-        progressBar.Find("Done").SetVisible(true);
+        progressBarDividerIcon.Find("Done").SetVisible(true);
         FinishScenarioActorOnSetAndCloseWindowWithDelay(true);
     }
 }
 
 void MainPopupView::ShakeProgressBar()
 {
-    if (!progressBar)
+    if (!progressBarFillImage)
         return;
-    shaking.Stop();
-    const engine::Widget bar = progressBar, fill = progressBar.Find("Fill"), marker = progressBar.Find("Marker");
-    // One routine of the view's own: a shake awaited inside another routine outlives the popup and breaks the heap
-    // as it closes. The fill and the marker each shake, the caption above them staying still, while the fill turns
-    // red in 0.2 s and back to yellow in the 0.4 s that follow.
-    constexpr float Strength = 10, Seconds = 0.6f, ToRed = 0.2f;
-    shaking = StartRoutine(engine::Tween(
-        1, 0, Seconds, engine::Ease::Linear,
-        [bar, fill, marker](float left) {
-            const float time = left * Seconds;
-            fill.SetOffset({Strength * left * std::sin(time * 71), Strength * left * std::sin(time * 53 + 1) * 0.5f});
-            marker.SetOffset(
-                {Strength * left * std::sin(time * 67 + 2), Strength * left * std::sin(time * 59 + 3) * 0.5f});
-            const float elapsed = Seconds - time;
-            const float red = elapsed < ToRed ? elapsed / ToRed : 1 - (elapsed - ToRed) / (Seconds - ToRed);
-            bar.Set("tint", engine::Color{ActingFill.r + (ShakenFill.r - ActingFill.r) * red,
-                                          ActingFill.g + (ShakenFill.g - ActingFill.g) * red,
-                                          ActingFill.b + (ShakenFill.b - ActingFill.b) * red, 1});
-        },
-        [bar, fill, marker] {
-            fill.SetOffset({0, 0});
-            marker.SetOffset({0, 0});
-            bar.Set("tint", ActingFill);
-        }));
+    for (engine::Task* tween : {&shaking, &shakingDivider, &tinting})
+        tween->Stop();
+    // The fill and the marker each shake, the caption above them staying still, while the fill turns red in 0.2 s and
+    // back to yellow in the 0.4 s that follow. Each is a routine of the view's own, so that all end with the popup.
+    constexpr float Strength = 10, Seconds = 0.6f, Randomness = 90;
+    constexpr int Vibrato = 20;
+    // A strength of 10 across and 5 up and down.
+    const auto shaken = [](engine::Widget part) { return [part](float x, float y) { part.SetOffset({x, y / 2}); }; };
+    shaking = StartRoutine(engine::Shake(Strength, Seconds, Vibrato, Randomness, shaken(progressBarFillImage)));
+    shakingDivider =
+        StartRoutine(engine::Shake(Strength, Seconds, Vibrato, Randomness, shaken(progressBarDividerIcon)));
+    tinting = StartRoutine(FlashShakenFill());
+}
+
+Routine MainPopupView::FlashShakenFill()
+{
+    const engine::Widget fill = progressBarFillImage;
+    const auto tint = [fill](engine::Color from, engine::Color to) {
+        return [fill, from, to](float share) {
+            fill.Set("tint", engine::Color{from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share,
+                                           from.b + (to.b - from.b) * share, 1});
+        };
+    };
+    co_await engine::Tween(0, 1, 0.2f, engine::Ease::Linear, tint(ActingFill, ShakenFill));
+    co_await engine::Tween(0, 1, 0.4f, engine::Ease::Linear, tint(ShakenFill, ActingFill));
 }
 
 // ---- The match

@@ -495,7 +495,8 @@ void MainPopupView::TimeIsUp()
     // stops before its result is handed on rather than after: the main screen holds the next popup back while any
     // popup still hosts a match, so a match still running as its result popup opens would keep the queue waiting. A
     // close already on its way is left to run, so that a finished popup still goes.
-    for (engine::Task* task : {&sportsMatch, &sportsSway, &contractBar, &pulsating, &shaking})
+    for (engine::Task* task :
+         {&sportsMatch, &sportsSway, &contractBar, &pulsating, &shaking, &shakingDivider, &tinting})
         task->Stop();
     Find("TimerText").SetText("0");
     // The line to remember goes, and its answers come.

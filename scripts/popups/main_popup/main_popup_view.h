@@ -227,6 +227,7 @@ private:
     void StartDefaultProgressBar();
     Routine RunContractBar();
     Routine PulsateDividerIcon();
+    Routine FlashShakenFill();
 
     MainPopupController controller;
     // The follow-up record the last answer made, handed to its own view as it is made.
@@ -276,7 +277,9 @@ private:
     bool _isMissionFinished = false;
     bool _hasProgressBarAlreadyStarted = false;
     ProgressBarType progressBarType = ProgressBarType::WarlordBattlefield;
-    engine::Widget progressBar, sportsBar, slider;
+    // The bar part, its fill, the marker that rides on the fill, and the frame, found once as the part is made.
+    engine::Widget progressBarHolder, progressBarFillImage, progressBarDividerIcon, progressBarRect;
+    engine::Widget sportsBar, slider;
     // What a battle's bar weighs, made and found as the bar starts: the company's members and machines, and the stage.
     std::shared_ptr<PMCPersonnelSystem> _pmcPersonnelSystem;
     std::shared_ptr<PMCEquipmentSystem> _pmcEquipmentSystem;
@@ -289,7 +292,7 @@ private:
     std::vector<float> _pausePointsOfProgressBar;
     // The pause between two steps of a contract's bar, in seconds.
     float _minInterval = 0.5f, _maxInterval = 1.5f;
-    engine::Task contractBar, pulsating, shaking, sportsMatch, sportsSway;
+    engine::Task contractBar, pulsating, shaking, shakingDivider, tinting, sportsMatch, sportsSway;
     int _sportsGameSimulationScoreTeam1 = 0, _sportsGameSimulationScoreTeam2 = 0;
     int _timeForSportsGameSimulation = 15;
     // The scene's profession managers, found when the popup is first activated; any of them may be absent.

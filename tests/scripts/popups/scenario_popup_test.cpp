@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
@@ -389,6 +390,33 @@ TEST_F(ScenarioPopups, AWrongTakeShakesTheFillAndMarkerButNotTheCaption)
     EXPECT_EQ(at("Fill").x, fill.x);
     EXPECT_EQ(at("Marker").y, marker.y);
     EXPECT_EQ(view.Find("Fill").GetText("tint"), "#ffeb04");
+}
+
+// A wrong take's shake swings twenty times, each swing turned at random, and half as far up and down as across.
+TEST_F(ScenarioPopups, AWrongTakesShakeSwingsAtRandomWithinItsStrength)
+{
+    MainPopupView& view = Open({.scene = InteractiveScenarioActorActing, .title = "On Set"}, {{"Action"}});
+    view.ActivateProgressBar(true, MainPopupView::ProgressBarType::ActorMovieSet);
+    test::StepFrames(2);
+    const engine::ScreenRect rest = view.Find("Fill").Rect();
+    const auto shakeWithSeed = [&](uint64_t seed) {
+        engine::EngineRandom() = engine::Random(seed);
+        view.ShakeProgressBar();
+        std::vector<std::pair<float, float>> places;
+        for (int frame = 0; frame < 12; ++frame) {
+            test::StepSeconds(0.04f);
+            const engine::ScreenRect at = view.Find("Fill").Rect();
+            places.emplace_back(at.x - rest.x, at.y - rest.y);
+        }
+        test::StepSeconds(0.3f);
+        return places;
+    };
+    const auto first = shakeWithSeed(1), second = shakeWithSeed(2);
+    EXPECT_NE(first, second);
+    for (const auto& [x, y] : first) {
+        EXPECT_LE(std::abs(x), 10.5f);
+        EXPECT_LE(std::abs(y), 5.5f);
+    }
 }
 
 // Pause points are drawn until one lies 0.1 past the last; a hundred misses let the next draw stand as it falls.
