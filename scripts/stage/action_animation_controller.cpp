@@ -4,13 +4,13 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/figure/figure.h"
-#include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/components/speech_bubble_manager.h"
 #include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/outlaw/outlaw_logic_main_scene_manager.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/stage/action_studio.h"
@@ -26,11 +26,12 @@ void ActionAnimationController::Start()
                                    Hash::TriggerTalkingGesture3, Hash::TriggerYellingGesture};
 }
 
+// A hold-up left within its first 0.2 s would else raise the hands of whoever the stage stands next and arm its player:
+// an obvious fault mended, by ending the cutscene's wait with the cutscene. The shot itself is no part of this
+// component: the player's and the victim's state machines answer "Shoot" (MurderMainButtonOneClick).
 void ActionAnimationController::OnEnable()
 {
-    CutscenePopupView::MurderMainButtonOneClick.Subscribe(WhileEnabled(), [this] { Shoot(); });
     CutscenePopupView::OnCutsceneExit.Subscribe(WhileEnabled(), [this] {
-        isAiming = false;
         _interactionType = None;
         StopAllRoutines();
     });
@@ -49,8 +50,10 @@ void ActionAnimationController::ExecuteCutsceneAnimation(const Ref<CutscenePopup
         ShowCorrectMainCharacter_ActiveCutscene();
         outlawLogicMainSceneManager->SetUpSceneForRobbery(life->Gender(), OtherGender());
     }
+    // The original's victims stand inside the outlaw scene's set, where the place below is meant; ours are the stage's
+    // own figures, so the victim is put under the set's holder of targets for that place to mean the same, and leaves
+    // the walking mesh that would else pull it back to where it stood: the engine layer.
     if (SceneCharacter* victim = Figure(CharacterType::Other)) {
-        // Placed by hand, the victim leaves the walking mesh; nobody walks here.
         victim->ToggleNavMeshAgentOfCharacter(false);
         if (outlawLogicMainSceneManager)
             victim->Owner().SetParent(&outlawLogicMainSceneManager->TargetsHolder());
@@ -118,7 +121,6 @@ Routine ActionAnimationController::RaiseHands(float seconds)
     GetAnimatorsAndSetAnimation(false, OtherGender(), Hash::TriggerHandsUp, AnimationCondType::Trigger);
     if (_interactionType == Outlaw_Murder && outlawLogicMainSceneManager) {
         outlawLogicMainSceneManager->EnablePlayerShooting();
-        isAiming = true;
     }
 }
 
@@ -135,10 +137,13 @@ void ActionAnimationController::ShowCorrectMainCharacter_ActiveCutscene()
         hidden->SetActive(false);
     if (shown)
         shown->SetActive(true);
-    // The saved look of the life, kept under its identity, on the figure of its gender.
+    // The saved look of the life, kept under its identity, on the figure of its gender. Our figure keeps its age apart
+    // from its look and counts as a minor until it is told its age, so it is told: the engine layer.
     if (engine::Figure* figure =
-            (isMale ? scene->customizableMainCharacterMale : scene->customizableMainCharacterFemale).Get())
-        Looks::PutOn(*figure, life);
+            (isMale ? scene->customizableMainCharacterMale : scene->customizableMainCharacterFemale).Get()) {
+        SaveLoadCharacterJSON::Instance().LoadFromFileCharacterVisuals(*figure, life->IdentityString());
+        figure->SetAge(life->Age());
+    }
 }
 
 SceneCharacter* ActionAnimationController::Figure(CharacterType characterType) const
@@ -177,7 +182,7 @@ void ActionAnimationController::GetAnimatorsAndSetAnimation(bool isLeftSide, Gen
                                                             AnimationCondType animationCondType)
 {
     SceneCharacter* figure = Figure(isLeftSide, genderType);
-    if (!figure || !figure->Customization)
+    if (!figure)
         return;
     for (engine::Animator* animator : figure->Owner().GetAllInChildren<engine::Animator>()) {
         if (animationCondType == AnimationCondType::Trigger)
@@ -185,17 +190,6 @@ void ActionAnimationController::GetAnimatorsAndSetAnimation(bool isLeftSide, Gen
         else
             animator->SetBool(parameter, true);
     }
-}
-
-// The answer "Shoot": the outlaw scene fires the player's pistol, and the victim falls.
-void ActionAnimationController::Shoot()
-{
-    if (!std::exchange(isAiming, false))
-        return;
-    if (outlawLogicMainSceneManager)
-        outlawLogicMainSceneManager->Shoot();
-    if (SceneCharacter* victim = Figure(CharacterType::Other))
-        victim->MakeBodyGesture(BodyGestureType::DeathByBullet, false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -17,8 +17,8 @@ class SpeechBubbleManager;
 class TovrennaCharacter;
 
 // Plays a hold-up or a murder on the stage: the player on the left, the victim on the right, who raises their hands a
-// moment after the scene opens; in a murder the player then readies the pistol, and the shot follows the "Shoot"
-// answer. The dark alley of these scenes is the outlaw scene, which arms and aims the player.
+// moment after the scene opens; in a murder the player then readies the pistol. The dark alley of these scenes is the
+// outlaw scene, which arms and aims the player.
 class ActionAnimationController : public engine::Component {
 public:
     enum class CharacterType { Main, Other };
@@ -67,13 +67,11 @@ private:
     SceneCharacter* Figure(CharacterType characterType) const;
     SceneCharacter* Figure(bool isLeftSide, GenderType genderType) const;
     GenderType OtherGender() const;
-    void Shoot();
 
     InteractionType _interactionType = InteractionType::None;
     Ref<TovrennaCharacter> _rightCharacterData;
     bool _isMainPopupAnimation = false;
     std::array<std::string_view, 4> _triggerTalkingGestureArray{};
-    bool isAiming = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -675,6 +675,39 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
     }
 }
 
+// The alley's player wears the life's look as it was saved, and is given none when none was saved.
+TEST_F(Stage, TheAlleysPlayerWearsTheLooksSavedUnderTheLifesIdentity)
+{
+    auto& alley = engine::Object::Create("Alley").Add<OutlawLogicMainSceneManager>();
+    engine::Object& man = engine::Object::Create("Man", &alley.Owner());
+    engine::Object& woman = engine::Object::Create("Woman", &alley.Owner());
+    engine::Figure& figure = man.Add<engine::Figure>(engine::BodyType::Male);
+    alley.mainPlayerMale = man;
+    alley.mainPlayerFemale = woman;
+    alley.customizableMainCharacterMale = figure;
+    auto& holdUp = engine::Object::Create("HoldUp").Add<ActionAnimationController>();
+    holdUp.outlawLogicMainSceneManager = alley;
+    ASSERT_TRUE(player->IsMale());
+
+    auto& looks = SaveLoadCharacterJSON::Instance();
+    looks.ForgetSetup(player->IdentityString());
+    test::StepFrames(2);
+    holdUp.ShowCorrectMainCharacter_ActiveCutscene();
+    test::StepFrames(2);
+    EXPECT_TRUE(man.IsActive());
+    EXPECT_FALSE(woman.IsActive());
+    EXPECT_FALSE(looks.CheckIfFilePathExists(player->IdentityString())) << "no look is drawn for it here";
+
+    engine::FigureSetup saved = figure.Setup();
+    saved.hair = saved.hair == 3 ? 4 : 3;
+    looks.SaveSetup(saved, player->IdentityString());
+    holdUp.ShowCorrectMainCharacter_ActiveCutscene();
+    EXPECT_EQ(figure.Setup().hair, saved.hair);
+    EXPECT_EQ(figure.Age(), player->Age());
+    holdUp.Owner().Destroy();
+    alley.Owner().Destroy();
+}
+
 // Told to shoot before it was set up, the outlaw scene only lets a moment pass.
 TEST_F(Stage, TheOutlawSceneShootsNothingBeforeItIsSetUp)
 {
