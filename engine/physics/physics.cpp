@@ -156,6 +156,18 @@ void RigidBody::SetCentreOfMassOffset(Vec3 value)
         PhysicsWorld::Get().Invalidate(Owner());
 }
 
+void RigidBody::CopySettingsFrom(const RigidBody& other)
+{
+    SetMass(other.mass);
+    SetKinematic(other.isKinematic);
+    SetUsesGravity(other.usesGravity);
+    SetKeepsUpright(other.keepsUpright);
+    SetLinearDamping(other.linearDamping);
+    SetAngularDamping(other.angularDamping);
+    SetCentreOfMassOffset(other.centreOfMassOffset);
+    SetSolverIterations(other.solverIterations);
+}
+
 Vec3 RigidBody::WorldCentreOfMass() const
 {
     const btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner());

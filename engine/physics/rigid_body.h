@@ -60,6 +60,9 @@ public:
     // The velocity of the body's material at a point of the world.
     Vec3 PointVelocity(Vec3 point) const;
 
+    // Takes another body's settings, all that is set above; the spread of the mass follows from the colliders.
+    void CopySettingsFrom(const RigidBody& other);
+
     // Raised when the body begins to touch another object, with the point of contact.
     Event<Handle<Object>, Vec3> Collided;
     Event<const Contact&> Contacted;

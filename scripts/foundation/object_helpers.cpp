@@ -31,7 +31,8 @@ engine::Vec3 ObjectHelperService::GetHeadPositionOfCharacter(Object& character, 
     const Object* head = FindChildRecursive(&character, headName);
     if (!head)
         return engine::Vec3(0);
-    // The middle of the face as drawn. A head that has no mesh yet stands for itself: asking the bounds of a mesh that
+    // The middle of the face as drawn: our skinned mesh renderer is the mesh renderer with bones (the engine layer). A
+    // head that has no mesh yet stands for itself: asking the bounds of a mesh that
     // is not there would throw in the middle of a scene's frame, a plain fault mended.
     const auto* face = head->Get<engine::MeshRenderer>();
     if (!face || !face->mesh)

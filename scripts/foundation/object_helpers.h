@@ -30,8 +30,11 @@ struct HelperFindComponent {
 };
 
 // Copies the settings of a component, which names them in its CopySettingsFrom: C++ cannot list a type's members, so
-// each component says itself what a copy carries. Null when the two types differ. A rigid body, which would leave its
-// "inertiaTensor" to be worked out again from its shape, offers no copy at all: nothing copies one.
+// each component says itself what a copy carries, and there is no member filter to keep (bindingFlags, the public and
+// non-public members declared on the type itself): the engine layer. Null when the two types differ. A rigid body
+// copies all its settings but the spread of its mass ("inertiaTensor"), which our physics works out from the colliders.
+// A component is added of the type named where AddComponent is called, for C++ makes objects of a type known as it
+// compiles, not of one found while the game runs: so a component of a derived type gives null and nothing is added.
 struct RuntimeComponentCopier {
     template <class T>
     static T* GetCopyOf(T& component, const engine::Component& other)

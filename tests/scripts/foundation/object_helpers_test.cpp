@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "scripts/foundation/lazy_value.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -67,6 +68,26 @@ TEST(ObjectHelpers, CopyOnlyBetweenComponentsOfOneType)
     EXPECT_EQ(RuntimeComponentCopier::GetCopyOf(original, object.Add<engine::Component>()), nullptr);
 }
 
+// A rigid body's copy carries its settings; the spread of its mass is left to the colliders of the copy.
+TEST(ObjectHelpers, ARigidBodysCopyCarriesItsSettings)
+{
+    Object& crate = Object::Create("Crate");
+    auto& original = crate.Add<engine::RigidBody>(12.5f, true);
+    original.SetUsesGravity(false);
+    original.SetLinearDamping(0.4f);
+    original.SetCentreOfMassOffset({0, -0.5f, 0.2f});
+    original.SetSolverIterations(6);
+    Object& copy = Object::Create("Copy");
+    const engine::RigidBody* made = RuntimeComponentCopier::AddComponent(copy, original);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Mass(), 12.5f);
+    EXPECT_TRUE(made->IsKinematic());
+    EXPECT_FALSE(made->UsesGravity());
+    EXPECT_EQ(made->LinearDamping(), 0.4f);
+    EXPECT_EQ(made->CentreOfMassOffset(), engine::Vec3(0, -0.5f, 0.2f));
+    EXPECT_EQ(made->SolverIterations(), 6);
+}
+
 TEST(LazyValue, IsComputedAtMostOnceAndNeverAfterAWrite)
 {
     int calls = 0;
@@ -76,7 +97,6 @@ TEST(LazyValue, IsComputedAtMostOnceAndNeverAfterAWrite)
     EXPECT_EQ(calls, 1);
 }
 
-// A shuffle on the shared source draws once for each element after the first: a pair is swapped when its draw is 0.
 TEST(SampleInstaller, BindsTheTextAndMakesTheGreeterThatSaysIt)
 {
     std::vector<std::string> lines;
@@ -91,6 +111,7 @@ TEST(SampleInstaller, BindsTheTextAndMakesTheGreeterThatSaysIt)
     EXPECT_EQ(lines, std::vector<std::string>{"Hello World!"});
 }
 
+// A shuffle on the shared source draws once for each element after the first: a pair is swapped when its draw is 0.
 TEST(ListExtensions, ShuffleDrawsOnceForEachElementAfterTheFirst)
 {
     for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
