@@ -48,8 +48,9 @@ class CharacterFinances : public engine::Record {
     PROPERTY(int64_t, Liabilities); // apart from mortgages
     PROPERTY(int64_t, NetWorth);
     PROPERTY(int, TaxRate); // percent
-    PROPERTY(int, TimesBankLoanTakeCount);
-    PROPERTY(DependantExpenses, OtherCharacterRelatedExpenses);
+    // Counted only by its increment; the dependants' expenses are changed through the dictionary itself.
+    GUARDED_PROPERTY(int, TimesBankLoanTakeCount);
+    GUARDED_PROPERTY(DependantExpenses, OtherCharacterRelatedExpenses);
     GUARDED_PROPERTY(Ref<Money>, AssetsWorthMoney);
 
 public:

@@ -18,6 +18,8 @@ class CharacterIllness : public engine::Record {
     GUARDED_PROPERTY(bool, IsActive);
 
 public:
+    // The empty one is only for the save store, which makes a record before it fills it in from the file: the engine
+    // layer's way of restoring a record.
     CharacterIllness() = default;
     CharacterIllness(CharacterIllnessType type, CharacterIllnessSubType subType, int duration);
 
@@ -35,6 +37,7 @@ class CharacterAddiction : public engine::Record {
     GUARDED_PROPERTY(bool, IsActive);
 
 public:
+    // Only for the save store, as above.
     CharacterAddiction() = default;
     CharacterAddiction(CharacterAddictionType type, int duration);
 
@@ -44,8 +47,8 @@ public:
 // What a person suffers from now, in order of onset.
 class CharacterMedical : public engine::Record {
     RECORD(CharacterMedical, engine::Record);
-    PROPERTY(std::vector<Ref<CharacterIllness>>, IllnessesList);
-    PROPERTY(std::vector<Ref<CharacterAddiction>>, AddictionsList);
+    GUARDED_PROPERTY(std::vector<Ref<CharacterIllness>>, IllnessesList);
+    GUARDED_PROPERTY(std::vector<Ref<CharacterAddiction>>, AddictionsList);
 
 public:
     void AddToIllnessesList(const Ref<CharacterIllness>& illness);

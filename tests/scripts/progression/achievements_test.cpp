@@ -176,7 +176,7 @@ TEST(Achievements, TwoAtOnceComeInTheOrderOfTheLists)
 {
     const auto life = AnnouncedLife();
     life->CharacterFinancesData()->SetBankBalance(2'000'000);
-    life->CharacterFinancesData()->SetTimesBankLoanTakeCount(1);
+    life->CharacterFinancesData()->IncrementTimesBankLoanTakeCount();
     EXPECT_EQ(Announced(), (Titles{"Two Commas", "One for Each Pocket", "Future Me Will Pay"}));
 }
 

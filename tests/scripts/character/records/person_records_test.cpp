@@ -3,6 +3,8 @@
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_status_trait.h"
 #include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/character_finances.h"
+#include "scripts/character/records/character_medical.h"
 #include "scripts/character/records/fears_and_wants_data.h"
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/pet_data.h"
@@ -339,6 +341,40 @@ TEST(PersonRecords, EachValueWriterWatchesOnlyItsOwnBound)
     EXPECT_EQ(pet.Health(), 150);
     pet.DecreaseMonthlyExpense(40);
     EXPECT_EQ(pet.MonthlyExpense(), -40);
+}
+
+// A dependant's expense and the loans taken change only through the dictionary itself and the count's increment, and
+// illnesses and addictions only one at a time: the records offer no writer that replaces the whole.
+template <class Record, class Value>
+concept ReplacesDependants = requires(Record& record, Value value)
+{
+    record.SetOtherCharacterRelatedExpenses(value);
+};
+template <class Record>
+concept ReplacesLoanCount = requires(Record& record)
+{
+    record.SetTimesBankLoanTakeCount(1);
+};
+template <class Record, class Value>
+concept ReplacesIllnesses = requires(Record& record, Value value)
+{
+    record.SetIllnessesList(value);
+};
+template <class Record, class Value>
+concept ReplacesAddictions = requires(Record& record, Value value)
+{
+    record.SetAddictionsList(value);
+};
+
+TEST(PersonRecords, MoneyAndHealthAreChangedOnlyThroughTheirOwnWriters)
+{
+    EXPECT_FALSE((ReplacesDependants<CharacterFinances, DependantExpenses>));
+    EXPECT_FALSE(ReplacesLoanCount<CharacterFinances>);
+    EXPECT_FALSE((ReplacesIllnesses<CharacterMedical, std::vector<Ref<CharacterIllness>>>));
+    EXPECT_FALSE((ReplacesAddictions<CharacterMedical, std::vector<Ref<CharacterAddiction>>>));
+    CharacterFinances finances;
+    finances.IncrementTimesBankLoanTakeCount();
+    EXPECT_EQ(finances.TimesBankLoanTakeCount(), 1);
 }
 
 TEST(PersonRecords, ListsKeepOnePersonOnceButAPregnancyEachTime)
