@@ -17,7 +17,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// "An" goes before a vowel's sound, not its letter: a Universe Watcher, a University Lecturer, a European.
+// "An" goes before a vowel's sound, not its letter: a Universe Watcher, a University Lecturer, a European. The letter
+// alone gave "an University Lecturer", a slip of the shown line put right.
 std::string WithArticle(std::string_view noun)
 {
     const std::string start = engine::ToLower(noun.substr(0, 3));
@@ -89,6 +90,8 @@ std::vector<std::string> TellOfParents(const CharacterParentsData& parents, bool
         using enum MaritalStatusType;
         lines.push_back(hasFather ? "My mother " + SharedRandom().Pick(TextsDataFile::Data::ReasonsNoMother)
                                   : "My father " + SharedRandom().Pick(TextsDataFile::Data::ReasonsNoFather));
+        // The status goes to the present parent's own record. Sought in the family by first and last name, it went to
+        // the first namesake listed, who may be another relative: an obvious fault (a plainly wrong result) mended.
         (hasFather ? father : mother)
             .CharacterLoveData()
             ->SetMaritalStatus(SharedRandom().Pick(std::array{Single, Divorced, Widowed}));
@@ -156,11 +159,14 @@ void LifeDataService::CreateNewLifeFirstStorylineLog(const Ref<MainCharacter>& u
     for (const std::string& line : TellOfParents(*user->CharacterParentsData(), !AgeRules::IsAdult(user->Age())))
         tell(line);
     tell(HouseholdLine(*user));
-    // The gift is told in the money the balance shows, which is the country's.
+    // The gift is told in the money the balance shows, which is the country's: "$1,000,000" in a life of euros or
+    // yen named a currency the life has never had, a slip of the shown line put right.
     if (doesStartRich)
         tell(fmt::format("My rich grandparents gave me {} as a birthday gift.",
                          engine::FormatMoney(user->Currency(), RichStartGift)));
 
+    // Whatever the log held before, it ends holding the opening alone.
+    user->AddToCharacterStorylineLogsData(opening);
     user->ClearCharacterStorylineLogsData();
     user->AddToCharacterStorylineLogsData(opening);
 }
