@@ -85,8 +85,8 @@ void PassYearOfRelatives(const MainCharacter& player, Log& log)
         if (!person->IsAliveAndActive())
             continue;
         PassFamilyYear(person);
-        if (const auto cause = life.CheckIfCharacter_IsTimeToDie(person)) {
-            life.MakeCharacterDead(person, *cause);
+        if (std::string cause; life.CheckIfCharacter_IsTimeToDie(person, cause)) {
+            life.MakeCharacterDead(person, cause);
             continue;
         }
         // The household has its year before the person's own events, not after them, for the age rule: a partner

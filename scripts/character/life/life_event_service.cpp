@@ -64,9 +64,10 @@ bool IsTemptedToStray(const CharacterStatsData& stats)
            LowRoll(stats.Loyalty()) || LowRoll(stats.Integrity()) || LowRoll(stats.Religiousness());
 }
 
-// Empty unless both are alive, present and adults. A death leaves the survivor's partner recorded, so a widowed
-// parent would otherwise have the player's new brother or sister by the dead spouse: an obvious fault, mended by
-// asking that the partner be alive for a parent's baby as for a child's.
+// Empty unless both are alive, present and adults. Adults, for the age rule: no minor in the game has a baby, so a
+// child of 13 to 16 (with its roll on Craziness) and a mother of 16 or 17 have none. A death leaves the survivor's
+// partner recorded, so a widowed parent would otherwise have the player's new brother or sister by the dead spouse: an
+// obvious fault, mended by asking that the partner be alive for a parent's baby as for a child's.
 Person PartnerToHaveBabyWith(const Person& person)
 {
     const Person partner = person->CharacterLoveData()->PartnerCharacter();
@@ -151,12 +152,15 @@ void LifeEventService::ProcessLoveRelationshipOfCharacter(const Person& person, 
         return;
 
     const std::string who = Kin::Mention(person);
+    const auto datesAnew = [&] {
+        MakeCharacter_StartDating(person);
+        return person->CharacterLoveData()->PartnerCharacter()->FullName();
+    };
     if (status == Single) {
-        log.push_back(fmt::format("My {} fell in love with {} and they started dating.", who,
-                                  MakeCharacter_StartDating(person)->FullName()));
+        log.push_back(fmt::format("My {} fell in love with {} and they started dating.", who, datesAnew()));
     } else if (const Person old = person->CharacterLoveData()->PartnerCharacter()) {
         CharacterLoveDataService().MakeCharacter_BreakUp(person, old, false);
-        const std::string newLove = MakeCharacter_StartDating(person)->FullName();
+        const std::string newLove = datesAnew();
         log.push_back(
             status == Engaged
                 ? fmt::format("My {} stopped the engagement with {} after falling in love with {}.", who,
@@ -165,14 +169,13 @@ void LifeEventService::ProcessLoveRelationshipOfCharacter(const Person& person, 
     }
 }
 
-Person LifeEventService::MakeCharacter_StartDating(const Person& person)
+void LifeEventService::MakeCharacter_StartDating(const Person& person)
 {
     const CharacterCountryData& home = *person->CharacterCountryData();
     const Person partner = RelationshipService().GetCharacterFromAgeAndRelationship(
         person->Age(), person->IsMale() ? GenderType::Female : GenderType::Male,
         person->IsMale() ? RelationshipType::Girlfriend : RelationshipType::Boyfriend, home.CountryCode(), home.City());
     CharacterLoveDataService().Character_StartDating(person, partner, true);
-    return partner;
 }
 
 void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& person)
@@ -249,23 +252,27 @@ void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& 
     finances.RemoveCharacterRelatedExpensesFromMainCharacter(person);
 }
 
-std::optional<std::string> LifeEventService::CheckIfCharacter_IsTimeToDie(const Person& person)
+bool LifeEventService::CheckIfCharacter_IsTimeToDie(const Person& person, std::string& reason)
 {
-    const auto atOddsOf = [](int outcomes, int comesTrueOn, Cause cause) -> std::optional<std::string> {
+    const auto atOddsOf = [&reason](int outcomes, int comesTrueOn, Cause cause) {
         if (!OneIn(outcomes, comesTrueOn))
-            return std::nullopt;
-        return std::string(std::ranges::find(CauseTexts, cause, &std::pair<Cause, std::string_view>::first)->second);
+            return false;
+        reason = std::ranges::find(CauseTexts, cause, &std::pair<Cause, std::string_view>::first)->second;
+        return true;
     };
+    reason.clear();
     const CharacterStatsData& stats = *person->CharacterStatsData();
-    if (person->Age() > 119)
-        return std::string(CauseTexts[0].second);
+    if (person->Age() > 119) {
+        reason = CauseTexts[0].second;
+        return true;
+    }
     if (stats.Health() <= 0)
         return atOddsOf(15, 0, Cause::HealthIssues);
     if (LowRoll(stats.Karma()))
         return atOddsOf(100, 25, Cause::BadKarma);
     if (HighRoll(stats.Craziness()))
         return atOddsOf(100, 25, Cause::HighCraziness);
-    return std::nullopt;
+    return false;
 }
 
 void LifeEventService::MakeCharacterDead(const Person& person, std::string_view reason)
@@ -275,14 +282,15 @@ void LifeEventService::MakeCharacterDead(const Person& person, std::string_view 
         return;
     const Obituary obituary = WriteObituary(known->first);
     DeathService().MakeCharacterDead(person, obituary.deathReason, false);
-    FinancesDataService().RemoveCharacterRelatedExpensesFromMainCharacter(person);
 
     const std::string news = Kin::Mention(person) + " has passed away" + obituary.ending;
-    LifeEventKit::HoldFuneral({.news = news,
-                               .story = "My " + news,
-                               .happiness = -20,
-                               .actions = {ActionType::Act_relationshipDied},
-                               .dead = person});
+    const Ref<MainPopup> funeral = LifeEventKit::PrepareFuneral({.news = news,
+                                                                 .story = "My " + news,
+                                                                 .happiness = -20,
+                                                                 .actions = {ActionType::Act_relationshipDied},
+                                                                 .dead = person});
+    FinancesDataService().RemoveCharacterRelatedExpensesFromMainCharacter(person);
+    QueuesDispatcher::EnqueueMainPopupQueue(funeral);
 }
 
 void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
@@ -292,10 +300,13 @@ void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
         !(isOld || (pet->Health() <= 0 && _probabilityAndRandomizerService.RandomizerRandom().Next(5) <= 2)))
         return;
     DeathService().MakePetCharacterDead(pet, isOld ? "Old age" : "Health issues", false);
-    FinancesDataService().RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
-    // The pet's name is set off by commas on both sides, so the sentence reads "My pet, Rex, has passed away".
+    // The pet's name is set off by commas on both sides, so the sentence reads "My pet, Rex, has passed away": the
+    // texts had only the first, a slip of the shown text put right as for people (Kin::Mention).
     const std::string news = "pet, " + pet->Name() + ", has passed away" + (isOld ? OfOldAge : OfIllHealth);
-    LifeEventKit::HoldFuneral({.news = news, .story = "My " + news, .happiness = -20});
+    const Ref<MainPopup> funeral =
+        LifeEventKit::PrepareFuneral({.news = news, .story = "My " + news, .happiness = -20});
+    FinancesDataService().RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
+    QueuesDispatcher::EnqueueMainPopupQueue(funeral);
 }
 
 // The lines are shuffled first, each drawing a key, and a happening of the world takes one year in three. Otherwise

@@ -61,7 +61,7 @@ public:
     // Love. A new partner is of the person's own age; only adults have babies.
     bool CheckIfCharacter_CanStartDating(const Person& person);
     void ProcessLoveRelationshipOfCharacter(const Person& person, Log& log);
-    Person MakeCharacter_StartDating(const Person& person);
+    void MakeCharacter_StartDating(const Person& person);
     void CheckIfNeedToEndRelationshipWithCharacter(const Person& person);
     bool CheckIfCharacter_MyChildCanHaveChildBorn(const Person& person);
     void CheckIfNeedToMakeBaby(const Person& person);
@@ -71,8 +71,8 @@ public:
     void MakeCharacterMoveOutFromHouse(const Person& person, Log& log);
 
     // A death queues its funeral, and ends what the player paid for the dead. The reason is one of the texts "Old Age",
-    // "Health Issues", "Bad Karma" and "High Craziness"; any other text makes nobody dead.
-    std::optional<std::string> CheckIfCharacter_IsTimeToDie(const Person& person);
+    // "Health Issues", "Bad Karma" and "High Craziness", and empty when nobody dies; any other text makes nobody dead.
+    bool CheckIfCharacter_IsTimeToDie(const Person& person, std::string& reason);
     void MakeCharacterDead(const Person& person, std::string_view reason);
     void CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet);
 

@@ -203,7 +203,6 @@ void LifeEventService::MakeCharacter_Move_FromSecondaryToHighSchool(const Person
 
 void LifeEventService::MakeCharacter_Move_FromHighSchoolToCollege(const Person& person)
 {
-    (void)person;
     EducationDataService().MakeCharacterStartEducation(EducationType::College, person, false);
 }
 

@@ -61,15 +61,26 @@ LifeEventKit::Parents LifeEventKit::PlayersParents()
     return {Kin::FirstPresent(&Relations::IsCharacter_MyFather), Kin::FirstPresent(&Relations::IsCharacter_MyMother)};
 }
 
-Ref<MainPopup> LifeEventKit::Announce(PopupContent content, std::vector<PopupAnswer> answers)
+Ref<MainPopup> LifeEventKit::Compose(PopupContent content, std::vector<PopupAnswer> answers)
 {
     const Ref<MainPopup> popup = MainPopup::Create(std::move(content), std::move(answers));
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    return popup;
+}
+
+Ref<MainPopup> LifeEventKit::Announce(PopupContent content, std::vector<PopupAnswer> answers)
+{
+    const Ref<MainPopup> popup = Compose(std::move(content), std::move(answers));
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
     return popup;
 }
 
 void LifeEventKit::HoldFuneral(FuneralNotice notice)
+{
+    QueuesDispatcher::EnqueueMainPopupQueue(PrepareFuneral(std::move(notice)));
+}
+
+Ref<MainPopup> LifeEventKit::PrepareFuneral(FuneralNotice notice)
 {
     const auto answer = [&](const char* label, const char* deed) {
         return PopupAnswer{.label = label,
@@ -77,16 +88,16 @@ void LifeEventKit::HoldFuneral(FuneralNotice notice)
                            .stats = {notice.happiness, 0, 0, 0, 0},
                            .actions = notice.actions};
     };
-    Announce({.type = PopupType::Death,
-              .scene = ActivityInteractionSceneType::Death,
-              .theme = "Death",
-              .title = "Funeral (RIP)",
-              .text = "Your " + notice.news,
-              .question = WhatAreYouGoingToDo,
-              .icon = "Icons/QuestionIcons/036-coffin",
-              .scenario = StageScenarios::InteractionDeath,
-              .character = notice.dead},
-             {answer("Pay respects", " I have paid respects."), answer("Skip", " I have skipped the funeral.")});
+    return Compose({.type = PopupType::Death,
+                    .scene = ActivityInteractionSceneType::Death,
+                    .theme = "Death",
+                    .title = "Funeral (RIP)",
+                    .text = "Your " + notice.news,
+                    .question = WhatAreYouGoingToDo,
+                    .icon = "Icons/QuestionIcons/036-coffin",
+                    .scenario = StageScenarios::InteractionDeath,
+                    .character = notice.dead},
+                   {answer("Pay respects", " I have paid respects."), answer("Skip", " I have skipped the funeral.")});
 }
 
 std::string LifeEventKit::About(const Person& person, std::string_view pattern)

@@ -26,8 +26,9 @@ struct Parents {
 };
 Parents PlayersParents();
 
-// Puts a popup at the end of the queue, and returns it for its lines, bars and callbacks.
+// Puts a popup at the end of the queue, and returns it for its lines, bars and callbacks. Compose builds it alone.
 Ref<MainPopup> Announce(PopupContent content, std::vector<PopupAnswer> answers);
+Ref<MainPopup> Compose(PopupContent content, std::vector<PopupAnswer> answers);
 
 // Queues the funeral of someone close. The news follows "Your " in the popup; the story line, which begins "My ",
 // ends with what the player chose: to pay respects or to skip it.
@@ -39,6 +40,8 @@ struct FuneralNotice {
     Person dead;
 };
 void HoldFuneral(FuneralNotice notice);
+// The funeral's popup built and not yet queued, for a death that has accounts to settle between the two.
+Ref<MainPopup> PrepareFuneral(FuneralNotice notice);
 
 // Fills in {name}, {fullName}, {relation}, {noun} ("young woman"), {boy}, {he}, {him} and {his}, and {He} and {His}
 // to begin a sentence.

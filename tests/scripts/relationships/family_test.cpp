@@ -287,7 +287,8 @@ TEST(Family, TheYearsRollsOfARelativeDrawWhatTheyShould)
     int deaths = 0;
     for (int year = 0; year < 90; ++year) {
         engine::Random replay = SharedRandom();
-        const bool dies = LifeEventService().CheckIfCharacter_IsTimeToDie(uncle).has_value();
+        std::string reason;
+        const bool dies = LifeEventService().CheckIfCharacter_IsTimeToDie(uncle, reason);
         EXPECT_EQ(dies, replay.Next(15) == 0);
         deaths += dies;
     }
