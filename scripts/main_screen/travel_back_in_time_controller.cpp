@@ -62,6 +62,8 @@ void TravelBackInTimeController::DestroyPopup(bool isDestroyed, ConfirmDialogUI*
         popup->Owner().Destroy();
 }
 
+// The queue is emptied once the year is known to be this life's to undo, not before: with nothing undone the year's
+// popups still wait to be shown, where emptied first they would be lost, part of the same mend.
 void TravelBackInTimeController::TimeTravelBackOneYear()
 {
     if (!LoadOwnPreviousYear()) {
