@@ -168,7 +168,7 @@ void BusinessDataService::AddItemToOfficeItems(const Ref<BusinessItemData>& busi
         business->BusinessFinances()->IncreaseEquipmentCost(businessItem->ValuePrice());
     }
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void BusinessDataService::OpenOfficeForTheFirstTime(const Ref<BusinessData>& business)
@@ -184,7 +184,7 @@ void BusinessDataService::OpenOfficeForTheFirstTime(const Ref<BusinessData>& bus
         BusinessProductService().GenerateProductMarketResearchData(*business, false);
     if (Globals().IS_BUSINESS_ACTIVE)
         BusinessMilestonesTutorial().GenerateTutorialForBusiness(*business);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     CreateProductPopupController(true).SetupControllerAndSpawnView();
 }
 

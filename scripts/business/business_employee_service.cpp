@@ -63,7 +63,7 @@ void BusinessEmployeeService::GenerateEmployeesCandidates(BusinessData& business
         business.AddToCandidateEmployees(person);
         CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -63,7 +63,7 @@ void BusinessMilestonesTutorial::LoadBusinessQuest(const Ref<BusinessQuest>& bq,
     engine::Log(fmt::format("++++ 3 bd.businessQuestTutorial: {}", bd.BusinessQuestTutorialList().size()));
     bd.AddToBusinessQuestTutorialList(bq);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void BusinessMilestonesTutorial::GenerateTutorialForBusiness(BusinessData& businessData) const
@@ -83,7 +83,7 @@ void BusinessMilestonesTutorial::GenerateTutorialForBusiness(BusinessData& busin
             steps.push_back(New<BusinessQuest>(BusinessType::CoffeeShop, text, Icon, key, false));
     }
     businessData.SetBusinessQuestTutorialList(std::move(steps));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void BusinessMilestonesTutorial::LoadProductDataIntoQuest(const BusinessProductStruct& productStruct,
@@ -117,7 +117,7 @@ void BusinessMilestonesTutorial::CheckIfQuestIsDone(std::string_view checkUID, B
         checklist->DeleteCellIfNeeded(static_cast<int>(listed - quests.begin()));
     business->RemoveFromBusinessQuestTutorialList(quest);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

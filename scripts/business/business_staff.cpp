@@ -125,7 +125,7 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
                       business->RemoveFromCandidateEmployees(person);
                       business->BusinessFinances()->IncreaseStaffSalariesCost(job->Salary());
                       if (business->HiredEmployees().size() == 1)
-                          CharacterService::SaveMainCharacterDataToFile();
+                          CharacterService().SaveMainCharacterDataToFile();
                       BusinessMilestonesTutorial().CheckIfQuestIsDone(engine::NameOf(job->EmployeeType()),
                                                                       BusinessQuestType::ActHireEmployee, false);
                       const std::string hint =
@@ -282,7 +282,7 @@ void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const
                          hired->BusinessEmployeeData()->SetIsPlaced(false);
              }
              QueueDeskFreed();
-             CharacterService::SaveMainCharacterDataToFile();
+             CharacterService().SaveMainCharacterDataToFile();
              SupportingMainPopupController().SetupControllerAndSpawnView();
              BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
                                    &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
@@ -316,7 +316,7 @@ void InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(const
              }
              OfficeScene::RemoveEmployeeObjectNamed(*person);
              QueueDeskFreed();
-             CharacterService::SaveMainCharacterDataToFile();
+             CharacterService().SaveMainCharacterDataToFile();
              SupportingMainPopupController().SetupControllerAndSpawnView();
          }});
 }

@@ -165,7 +165,7 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
                      product->UID(), false);
                  // An obvious fault mended: the action is recorded without a save and nothing else in the cancel
                  // saves, so a product cancelled just before the game was closed came back on the next start.
-                 CharacterService::SaveMainCharacterDataToFile();
+                 CharacterService().SaveMainCharacterDataToFile();
                  BusinessSteps::Raise({&TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose,
                                        &TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose});
              },
@@ -189,7 +189,7 @@ void InteractionBusinessService::ExecuteInteraction_EditProductSettings(const st
     product.SetProductName(productName);
     product.SetProductType(productType);
     product.SetProductPrice(productPrice);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     BusinessSteps::Result("Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productSettings", "Product Changed",
                           "You have successfully changed your product settings.");
 }
@@ -219,7 +219,7 @@ void InteractionBusinessService::GenerateProductReviews()
     reviews.clear();
     for (const int count : stars)
         reviews.push_back(New<BusinessProductReview>(count, random.Pick(*tables[count - 1])));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -26,7 +26,10 @@ using namespace SharedConstants::SavedKeyString;
 
 // Rules save the life as they change it, often many times in one tap. The file is composed once, a few frames after the
 // first change, or before another life is made current, or as the run shuts down.
+// The engine layer: the run-wide state is made on first use, in place of a static initialiser, so that a test can
+// start the game afresh within one run; it is made in the initialiser's order, the service, the life, the year before.
 struct CurrentLife {
+    CharacterService Instance;
     Ref<MainCharacter> MainCharacterData = New<MainCharacter>();
     // A second empty life made beside the first, which nothing reads or replaces: the year before lives only in its
     // file, "maincharacterkey_previous".
@@ -149,7 +152,7 @@ Ref<MainCharacter> PlayableLife(std::string_view key, SaveStore::Unchecked unche
 
 bool CanSaveRealLife()
 {
-    return CharacterService::HasSavedLife() && !Life()->FirstName().empty();
+    return CharacterService().HasSavedLife() && !Life()->FirstName().empty();
 }
 
 // The file is written on another thread, so that a tap does not wait for the disk.
@@ -192,7 +195,7 @@ void SaveAndSweep()
     if (!std::exchange(current.isSweepDue, false))
         return;
     if (current.list == CurrentLife::List::Unread)
-        CharacterService::FetchUsers();
+        CharacterService().FetchUsers();
     if (current.list == CurrentLife::List::Whole && !current.isSweepHeld)
         engine::UnreferencedFiles::Remove(FetchAllMainCharacters);
     else
@@ -214,6 +217,11 @@ void SweepWhenFrameEnds()
 }
 
 } // namespace
+
+CharacterService& CharacterService::Instance()
+{
+    return engine::RunWide<CurrentLife>().Instance;
+}
 
 Ref<MainCharacter> CharacterService::GET_MainCharacterData()
 {

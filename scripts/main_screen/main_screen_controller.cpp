@@ -267,7 +267,7 @@ void MainScreenController::CheckMainCharacterAgeForTutorial()
 bool MainScreenController::CheckWhichInitialSceneToShow()
 {
     SettingsDataService().RestoreFirstLaunchDefaultsIfLost();
-    if (CharacterService::HasSavedLife() && CharacterService::LoadMainCharacterDataFromFile(true)) {
+    if (CharacterService().HasSavedLife() && CharacterService().LoadMainCharacterDataFromFile(true)) {
         if (WarlordSystem warlord; const auto company = warlord.PlayersCompany())
             warlord.DropOrphansOfLoadedCompany(*company);
         SocialMediaManager::MendDamagedRecords();

@@ -21,10 +21,10 @@ constexpr const char* Icon = "Icons/IAPs/icon_IAP_timeTravel";
 bool LoadOwnPreviousYear()
 {
     const auto present = CharacterService::GET_MainCharacterData();
-    if (CharacterService::LoadMainCharacterDataFromPreviousYear() &&
+    if (CharacterService().LoadMainCharacterDataFromPreviousYear() &&
         CharacterService::GET_MainCharacterData()->IdentityString() == present->IdentityString())
         return true;
-    CharacterService::SET_MainCharacterData(present);
+    CharacterService().SET_MainCharacterData(present);
     return false;
 }
 
@@ -75,10 +75,10 @@ void TravelBackInTimeController::TimeTravelBackOneYear()
         return;
     }
     QueuesDispatcher::ClearMainPopupQueue();
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     // A death undone brings the life back among the lives in progress, which the death had taken it from, an obvious
     // fault mended (lost data): the life that goes on would else be missing from the saved lives for good.
-    CharacterService::SaveAllMainCharactersInProgress(LivesInProgressController::FetchWithCurrentLife());
+    CharacterService().SaveAllMainCharactersInProgress(LivesInProgressController::FetchWithCurrentLife());
     MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
 }
 

@@ -190,7 +190,7 @@ void OccupationDataService::AddUniqueProfessionToOccupationData(const Person& ch
     occupation.SetSubIconImgPath(profession.SubIconImg());
     BeginFullTimeWork(occupation);
     occupation.SetProfessionType(professionType);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 Ref<PartTimeJobData> OccupationDataService::GETCurrentPartTimeJob()

@@ -24,7 +24,7 @@ inline bool IsPlayer(const Ref<TovrennaCharacter>& character)
 inline void SaveIf(bool isSaved)
 {
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 // A change of work adds the flag it gives and then removes the one it ends; a new school stage first clears the

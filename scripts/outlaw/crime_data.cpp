@@ -40,14 +40,14 @@ void CharacterNotoriety::AddExpToNotorietyLevel(int exp, bool isSaved)
 {
     Exp_ = static_cast<int>(std::clamp<int64_t>(int64_t{Exp_} + exp, 0, MaxExp));
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void CharacterNotoriety::SetNotorietyLevel(NotorietyLevelType newLevel, bool isSaved)
 {
     level = newLevel;
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 // The level is stored, and saved when asked, as any level set; a save asked for is then written once more.
@@ -57,7 +57,7 @@ void CharacterNotoriety::SetNotorietyLevelPerTotalExp(int, bool isSaved)
                                 _level_6, _level_7, _level_8, _level_9};
     SetNotorietyLevel(LevelOfProgress(static_cast<float>(Exp_) / MaxExp, thresholds), isSaved);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 CrimeData::CrimeData() : CharacterNotoriety_(New<class CharacterNotoriety>()) {}

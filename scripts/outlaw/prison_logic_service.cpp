@@ -88,7 +88,7 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
     if (character == CharacterService::GET_MainCharacterData())
         CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::PrisonOutfit);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(const Ref<TovrennaCharacter>& character)
@@ -123,7 +123,7 @@ void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>
     CrimeService().AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),
                                               false);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     OnChangeThemeColorToNormalAfterPrisonRelease.Raise();
 }
 

@@ -62,7 +62,7 @@ void DropOutOfCollege(const MainPopup&)
         occupations.MakeCharacterOccupation_Jobless(Player(), false);
     else
         occupations.ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
 }
 

@@ -87,7 +87,7 @@ void SkillsController::SetInitialValuesFromCharacterStats()
     const auto life = CharacterService::GET_MainCharacterData();
     if (!life->UniqueProfessionSportspersonData()) {
         life->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     for (Skill& skill : _skills)
         if (Sports.contains(skill.SkillType))

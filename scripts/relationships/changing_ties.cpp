@@ -108,7 +108,7 @@ void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner,
     if (!player->CharacterPropertyData()->HasPurchasedAnyHouse())
         player->CharacterParentsData()->SetIsMovedOutFromParentsHouse(false);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void RelationshipService::Character_GetEngaged()
@@ -122,7 +122,7 @@ void RelationshipService::Character_GetEngaged()
     Kin::Relate(girlfriend, Fiancee, RelationshipSectionType::Love);
     girlfriend->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Engaged);
     player->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Engaged);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void RelationshipService::Character_Unfriend(const Person& character)
@@ -137,7 +137,7 @@ void RelationshipService::Character_Unfriend(const Person& character)
         return;
     Kin::Relate(listed, listed->CharacterRelationshipsData()->PreviousRelationType(), RelationshipSectionType::Other);
     circle.RemoveFromRelationshipsList(listed);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void RelationshipService::MakeEveryoneLoveMainCharacter()
@@ -170,7 +170,7 @@ void RelationshipService::MakeEveryoneLoveMainCharacter()
         for (const auto& pet : pets->PetCharacters())
             if (pet->IsAlive())
                 pet->SetRelationshipWithMainCharacterStat(100);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void RelationshipService::CheckReactionOfRelationshipToCertainAction(InteractionType action, const std::string& text)

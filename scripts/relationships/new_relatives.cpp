@@ -176,7 +176,7 @@ void RelationshipService::CreateParentFather()
         mother->CharacterLoveData()->SetPartnerCharacter(father);
     }
     player->CharacterRelationshipsData()->AddToRelationshipsList(father);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

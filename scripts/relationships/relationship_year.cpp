@@ -31,8 +31,8 @@ void PassYear(const Person& person, bool countsYearsTogether = false)
     CharacterStatsDataService stats;
     RelationshipService relationships;
     OccupationDataService occupations;
-    CharacterService::AgeUpCharacter(person);
-    CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
+    CharacterService().AgeUpCharacter(person);
+    CharacterService().DropFertilityStatForFemaleCharacterGradually(person);
     if (countsYearsTogether)
         relationships.IncreaseLoveYearTogether(person);
     stats.RandomizeCharacterStatsLittleChange(person);
@@ -72,7 +72,7 @@ void PassYearOfHousehold(const Person& head)
             PassFamilyYear(member);
     } else if (const Person partner = head->CharacterLoveData()->PartnerCharacter();
                partner && partner->IsAlive() && Kin::IsOutsider(partner)) {
-        CharacterService::AgeUpCharacter(partner);
+        CharacterService().AgeUpCharacter(partner);
     }
 }
 

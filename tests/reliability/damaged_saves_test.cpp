@@ -234,7 +234,7 @@ void LiveARichLife(const fs::path& into)
     ASSERT_EQ(engine::Count(SocialMediaManager::Record().SocialMediaPlatforms()), 2);
     ASSERT_FALSE(SocialMediaManager::Record().SocialMediaPlatforms().front()->Posts().empty());
     ASSERT_FALSE(HouseDataService().GetCurrentHouseData()->HouseItems().empty());
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     engine::World::Shutdown();
     fs::remove_all(into);
     fs::copy(test::DataFolder(), into, fs::copy_options::recursive);
@@ -580,11 +580,11 @@ WhatLoads LoadEverything(const std::vector<std::string>& names)
     WhatLoads loaded;
     CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
                                               [&](CharacterService::SaveDamage) { loaded.told = true; });
-    if (CharacterService::LoadMainCharacterDataFromFile(true))
+    if (CharacterService().LoadMainCharacterDataFromFile(true))
         loaded.life = Composed(CharacterService::GET_MainCharacterData());
-    if (CharacterService::LoadMainCharacterDataFromPreviousYear())
+    if (CharacterService().LoadMainCharacterDataFromPreviousYear())
         loaded.yearBefore = Composed(CharacterService::GET_MainCharacterData());
-    const auto lives = CharacterService::FetchUsers();
+    const auto lives = CharacterService().FetchUsers();
     loaded.lives = engine::WriteSaveForm(engine::TypeOfValue<Ref<AllMainCharacters>>, &lives);
     for (const std::string& name : names)
         if (!IsLifeKey(name) && !engine::DataFolder::IsCheckFile(name))
@@ -803,19 +803,19 @@ std::vector<SavedKind> KindsIn(const fs::path& folder, std::vector<std::string>&
         std::function<std::string()> load;
         if (name == MainCharacterKey)
             load = [] {
-                return CharacterService::LoadMainCharacterDataFromFile(true)
+                return CharacterService().LoadMainCharacterDataFromFile(true)
                            ? Composed(CharacterService::GET_MainCharacterData())
                            : "";
             };
         else if (name == MainCharacterPreviousYearKey)
             load = [] {
-                return CharacterService::LoadMainCharacterDataFromPreviousYear()
+                return CharacterService().LoadMainCharacterDataFromPreviousYear()
                            ? Composed(CharacterService::GET_MainCharacterData())
                            : "";
             };
         else if (name == FetchAllMainCharacters)
             load = [] {
-                const auto lives = CharacterService::FetchUsers();
+                const auto lives = CharacterService().FetchUsers();
                 return fmt::format("{} lives\n", lives->MainCharacters().size()) +
                        engine::WriteSaveForm(engine::TypeOfValue<Ref<AllMainCharacters>>, &lives);
             };
@@ -972,7 +972,7 @@ TEST(DamagedSaves, EveryKindOfFileIsReadAsBeforeOrSetAsideWithThePlayerTold)
     };
     // The folder as a start leaves it, once whatever no one names any longer is swept.
     restore();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     test::StepFrames(2);
     engine::World::Shutdown();
     fs::remove_all(pristine);

@@ -23,7 +23,7 @@ inline Ref<MainCharacter> PlayerAged(int age, GenderType gender = GenderType::Ma
     player->CharacterPersonalData()->SetGender(gender);
     player->CharacterPersonalData()->SetFirstName("Tom");
     player->CharacterPersonalData()->SetLastName("Hale");
-    CharacterService::SET_MainCharacterData(player);
+    CharacterService().SET_MainCharacterData(player);
     return player;
 }
 

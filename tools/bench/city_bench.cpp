@@ -71,7 +71,7 @@ struct CityRun {
         Globals().HAS_FINISHED_CITY_TUTORIAL = true;
         engine::Preferences::SetInt(HUDScript::WalkingHintKey, 1);
         // Saved, for the main screen of a way in from it reads the life anew.
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         engine::World::RegisterScene(Town, BuildCityScene);
         engine::World::RegisterScene(Empty, [] {});
     }

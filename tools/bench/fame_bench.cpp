@@ -58,7 +58,7 @@ Ref<MainCharacter> MakeCelebrityLife()
     life->SetCharacterFameData(New<CharacterFame>());
     life->CharacterFameData()->SetIsFamous(true);
     life->CharacterFameData()->SetPopularity(50);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     return life;
 }
 
@@ -111,7 +111,7 @@ void SaveLife(benchmark::State& state)
     const auto life = MakeCelebrityLife();
     for (auto _ : state) {
         life->CharacterFinancesData()->IncreaseBankBalance(1);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         engine::World::Step(1.f / 60);
         engine::SaveStore::Flush();
     }
@@ -124,7 +124,7 @@ void LoadLife(benchmark::State& state)
 {
     MakeCelebrityLife();
     for (auto _ : state) {
-        CharacterService::LoadMainCharacterDataFromFile(true);
+        CharacterService().LoadMainCharacterDataFromFile(true);
         SocialMediaManager::MendDamagedRecords();
         state.PauseTiming();
         engine::CycleCollector::Collect();
@@ -141,7 +141,7 @@ void LiveTap(benchmark::State& state)
     SkipFirstRunScreens();
     PlayerBorn::MarkGreeted();
     AchievementsService().CheckIfCompletedAnyAchievements();
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     engine::World::Shutdown();
     const fs::path year = ScratchPath().string() + "-fame-year";
     fs::remove_all(year);

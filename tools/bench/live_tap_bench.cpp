@@ -78,7 +78,7 @@ void TapLive(benchmark::State& state, int age)
     PlayerBorn::MarkGreeted();
     // A player who has lived to this age earned, and keeps, what the life has done so far.
     AchievementsService().CheckIfCompletedAnyAchievements();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     World::Shutdown();
     const fs::path year = ScratchPath().string() + "-year";
     fs::remove_all(year);

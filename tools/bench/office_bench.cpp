@@ -340,7 +340,7 @@ void OfficeEnter(benchmark::State& state)
     OfficeRun::Enter();
     run.Furnish();
     OfficeRun::AnswerNotices();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     StartGame();
     Settle(3);
     ClearScreens();

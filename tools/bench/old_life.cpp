@@ -52,7 +52,7 @@ Ref<MainCharacter> BeginLife(int age)
         fs::copy(saved, ScratchPath(), fs::copy_options::recursive);
     else
         PutLivedLife(age);
-    if (!CharacterService::LoadMainCharacterDataFromFile(true))
+    if (!CharacterService().LoadMainCharacterDataFromFile(true))
         throw std::runtime_error("the life to measure cannot be loaded");
     const auto life = CharacterService::GET_MainCharacterData();
     if (life->Age() != age || !life->IsAlive())

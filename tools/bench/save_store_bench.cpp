@@ -53,7 +53,7 @@ void SaveLife(benchmark::State& state, BeginLifeFunction begin)
     // disk is counted as in the floor. There is no scene to step besides.
     for (auto _ : state) {
         life->CharacterFinancesData()->IncreaseBankBalance(1);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         engine::World::Step(1.f / 60);
         engine::SaveStore::Flush();
     }
@@ -71,7 +71,7 @@ void LoadLife(benchmark::State& state, BeginLifeFunction begin)
 {
     begin();
     for (auto _ : state) {
-        CharacterService::LoadMainCharacterDataFromFile(true);
+        CharacterService().LoadMainCharacterDataFromFile(true);
         state.PauseTiming();
         engine::CycleCollector::Collect();
         state.ResumeTiming();
@@ -83,7 +83,7 @@ void CollectLife(benchmark::State& state, BeginLifeFunction begin)
     begin();
     for (auto _ : state) {
         state.PauseTiming();
-        CharacterService::LoadMainCharacterDataFromFile(true);
+        CharacterService().LoadMainCharacterDataFromFile(true);
         state.ResumeTiming();
         engine::CycleCollector::Collect();
     }

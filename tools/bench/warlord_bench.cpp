@@ -50,7 +50,7 @@ void SaveWarlord(benchmark::State& state)
     const auto company = BeginWarlord();
     for (auto _ : state) {
         company->Finances()->IncreaseBankAccountBusiness(1);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         engine::World::Step(1.f / 60);
         engine::SaveStore::Flush();
     }

@@ -56,7 +56,7 @@ Ref<PrivateMilitaryCompany> BeginWarlordLife()
         QueuesDispatcher::ClearMainPopupQueue();
     }
     KeepTheCompanyWhole(*company);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     return company;
 }
 

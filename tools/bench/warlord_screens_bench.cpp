@@ -39,7 +39,7 @@ void BeginWarlord()
                                        PersonnelType::Engineer, PersonnelType::Scout};
     for (int member = 0; member < 100; ++member)
         ArrangeMember(*company, roles[member % 5], "Member" + std::to_string(member));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     Settle(1);
 }
 

@@ -81,7 +81,7 @@ Ref<MainCharacter> BeginWholeLife()
     if (companies.size() != 1 || companies.front()->Offices().size() != 2 ||
         SocialMediaManager::Record().SocialMediaPlatforms().size() != 5 || !life->UniqueProfessionWarlordData())
         throw std::runtime_error("the whole life is not whole");
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     return life;
 }
 

@@ -75,7 +75,7 @@ inline void ArrangeLife(int age, GenderType gender)
         AgeHousehold(life, age);
     PlayerBorn::MarkGreeted();
     QueuesDispatcher::ClearMainPopupQueue();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
 }
 

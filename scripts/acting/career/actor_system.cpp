@@ -153,7 +153,7 @@ ActorProfession& ActorSystem::Career()
     const Ref<MainCharacter> player = Player();
     if (!player->UniqueProfessionActorData()) {
         player->SetUniqueProfessionActorData(New<ActorProfession>());
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     return *player->UniqueProfessionActorData();
 }
@@ -286,7 +286,7 @@ void ActorSystem::ProcessYearlyAlgorithms_ActorProfession()
     // counts. Told twice in a year otherwise, an obvious fault mended.
     if (deserved && player->CharacterFameData() && famePopups.IsNewStarDue())
         famePopups.EnqueueNewStarOncePerYear(FameType::Actor, Between(10, 25));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void ActorSystem::CheckIfNeedToNominateAwardForTheRole()
@@ -364,7 +364,7 @@ void ActorSystem::CompleteActingProject()
     career->SetCurrentActingProject({});
     CharacterPreconditionService().RemovePreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveActorProfession, false);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void ActorSystem::AnimateDirectorCharacter(NPCCharacter& director, DirectorReactionType reactionType)

@@ -412,7 +412,7 @@ void ActorAwardScenario::LoadAndShowPopup_AwardsResult(const Ref<ActingAward>& a
                            if (!won)
                                return;
                            ActorSystem().Career().AddToAwards(award);
-                           CharacterService::SaveMainCharacterDataToFile();
+                           CharacterService().SaveMainCharacterDataToFile();
                        })});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }

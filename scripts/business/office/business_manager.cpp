@@ -542,7 +542,7 @@ Routine BusinessManager::ReseatEveryoneWithEmptyQueues()
         if (const auto& work = character->BusinessEmployeeData())
             work->ClearWorkInProgressSoftwareComponentQueue();
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     if (HUDScript* hud = HUDScript::Instance())
         hud->PlaySceneTransitionBusiness();
 }
@@ -595,7 +595,7 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
     }
     FinishSeating(workStationNumber);
     engine::Log(fmt::format("workStationNumber: {}", workStationNumber));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 bool BusinessManager::IsSeatingAt(int workStationNumber) const
@@ -644,7 +644,7 @@ void BusinessManager::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int
     if (auto& queue = QueuesDispatcher::GetCharactersVisualQueue(); !queue.empty())
         CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
             queue);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void BusinessManager::MakeEmployeeSitting(Object& charObj, int workStationNumber)

@@ -257,7 +257,7 @@ void BusinessOfficeBuilder::ExecutePrebuildOffice(PlacedObjects& savedObjects, O
         placement->SetRotation(object->Rotation());
         placement->SetScale(object->LocalScale());
         building->AddToPlacedItemsInOffice(placement);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     if (auto* surface = businessObjectsHolder.GetInParents<engine::NavSurface>())
         surface->Invalidate();

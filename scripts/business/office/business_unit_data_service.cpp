@@ -42,7 +42,7 @@ std::vector<Ref<BusinessUnit>> Units()
 void SaveIf(bool isSaved)
 {
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace

@@ -701,7 +701,7 @@ Routine CubePlacer::LoadItems()
     // machine, each taking a share of its customers and employees; they are folded into one as the office is laid
     // out, the same obvious fault mended for the lives already saved.
     if (BusinessUnitDataService().MergeUnitsOfOneEquipment(*building))
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     Grid* grid = manager->GridOfOffice();
     for (const auto& record : std::vector(building->PlacedItemsInOffice())) {
         if (!record)
@@ -937,7 +937,7 @@ void CubePlacer::SaveItem(GridItem& item)
                     }
                     break;
                 }
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         return;
     }
     if (building) {
@@ -969,7 +969,7 @@ void CubePlacer::SaveItem(GridItem& item)
                 ShowItemContentsAndSeats(object, owned);
             }
             remember();
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
             return;
         }
     }
@@ -1003,7 +1003,7 @@ void CubePlacer::SaveItem(GridItem& item)
                 unit->CheckoutEquipment()->SetEquipmentObjectName(object.Name());
             }
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void CubePlacer::SaveItemPositionAndRotation(GridItem& item, bool isSaved)
@@ -1017,7 +1017,7 @@ void CubePlacer::SaveItemPositionAndRotation(GridItem& item, bool isSaved)
             record->SetRotation(item.ItemObj->Rotation());
             record->SetScale(item.ItemObj->LocalScale());
             if (isSaved)
-                CharacterService::SaveMainCharacterDataToFile();
+                CharacterService().SaveMainCharacterDataToFile();
             item.ItemHasBeenSaved = true;
             return;
         }
@@ -1433,7 +1433,7 @@ void CubePlacer::AddItem(const std::string& prefabPath, const std::string& itemN
                    "ROTATE or PLACE.\n* TOUCH & HOLD the screen to move camera around.\n",
                    [business] {
                        business->SetHasShownTutorialPlacingItemMessage(true);
-                       CharacterService::SaveMainCharacterDataToFile();
+                       CharacterService().SaveMainCharacterDataToFile();
                    });
     SaveItem(*GridItemInUse);
 }
@@ -1604,7 +1604,7 @@ void CubePlacer::DeleteItem()
                 building->RemoveFromPlacedItemsInOffice(record);
                 break;
             }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     if (isRemoved)
         RemoveDisappearingText();
     else

@@ -321,7 +321,7 @@ void BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientF
                  }
              BusinessSteps::Result(RemoveIcon, "Product Ingredient Removed",
                                    "You have removed the product ingredient from " + itemEquipmentData->Title() + ".");
-             CharacterService::SaveMainCharacterDataToFile();
+             CharacterService().SaveMainCharacterDataToFile();
              BusinessSteps::Raise(
                  {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeEquipmentView_OnClose,
                   &Events::BusinessItemEquipmentDetailsActionsView_OnClose, &Events::PlayerState_OnChangeToFreeMove});

@@ -1347,7 +1347,7 @@ void RetailShopCustomer::Sell(float completionDelay)
         business->IncreaseCustomersTotalNumber(_purchaseProductCount);
         business->IncreaseCustomersDayNumber(_purchaseProductCount);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
     if (_employeeMakeAndServeProduct)
         _employeeMakeAndServeProduct->Release(Owner());

@@ -120,7 +120,7 @@ void InteractionBusinessService::ExecuteInteraction_BuyOfficeEquipment(const Ref
         return;
     business->IncrementWorkStationsActivatedNumber();
     if (business->WorkStationsActivatedNumber() == 1)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     BusinessSteps::Result(DeskIcon, "New Workstation",
                           "You have successfully purchased and added a new workstation to your office.");
     BusinessSteps::Story("I have successfully purchased and added a new workstation to my office.", DeskIcon);

@@ -160,7 +160,7 @@ void BusinessEndSalesDayReportPopupView::LoadData()
         _cellViews.push_back(std::move(cell));
         ClearDay(*business);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
 }
 

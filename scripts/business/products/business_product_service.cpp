@@ -179,7 +179,7 @@ void BusinessProductService::GenerateProductMarketResearchData(BusinessData& bus
             product.Title, product.BusinessProduct, product.IconImg, demand, competition, average));
     }
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 float BusinessProductService::GenerateProductPriceAverage(BusinessProductType kind)
@@ -254,7 +254,7 @@ void BusinessProductService::CheckIngredientsProductStockExist(const BusinessPro
         for (const auto& batch : empty)
             own->RemoveFromProductIngredientsStock(batch);
         if (!empty.empty() && isSaved)
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
         return;
     }
 }

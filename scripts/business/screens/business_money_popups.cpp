@@ -190,7 +190,7 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
             return SupportPopup::LoadAndShowSupportPopupInfo("Choose Salary", "A salary cannot be negative.");
         if (!SetEmployeeSalary(model.EmployeeCharacter, *value))
             return Owner().Destroy();
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed",
                                                   model.EmployeeCharacter->CharacterPersonalData()->FirstName() +
                                                       "'s new salary is now: \n\n" + shown);
@@ -200,7 +200,7 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
         _businessData->BusinessFinances()->SetOwnerSalaryCost(*value);
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && _pmc)
         _pmc->Finances()->SetPlayerYearlySalary(*value);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed", "Your new salary is now: \n\n" + shown);
     Owner().Destroy();
 }

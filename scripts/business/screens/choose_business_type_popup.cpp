@@ -71,7 +71,7 @@ void DrawMarket(MainCharacter& player, const std::vector<TypeData>& types)
     // same maps; nothing else writes those, so the two never drift apart.
     player.SetCachedStateBusinessCompetitorsNum(competitors);
     player.SetCachedStateBusinessDemandPercentage(demand);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace

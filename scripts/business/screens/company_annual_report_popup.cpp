@@ -130,7 +130,7 @@ void BusinessCompanyAnnualReportPopupView::SetScrollView()
         product->SetDaySales(0);
         product->SetDayUnitsSold(0);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void BusinessCompanyAnnualReportPopupView::MakeProductRows()
@@ -220,7 +220,7 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
     show("Line7", businessDataService.Money(profit), profitColour);
     for (const auto& office : business.Offices())
         office->SetLocationSales(0);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void BusinessCompanyAnnualReportPopupView::MainBtnClicked()

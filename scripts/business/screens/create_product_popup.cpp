@@ -155,7 +155,7 @@ void CreateProductPopupView::CreateProductBtnClicked()
         businessData->AddToBusinessProductsList(product);
         TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
         TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         Owner().Destroy();
         BusinessPurchaseProductIngredientsPopupController(product, true).SetupControllerAndSpawnView();
         return;

@@ -201,7 +201,7 @@ void DesignLogoPopupView::MainBtnClicked()
         business->SetCompanyLogoDesign(design);
         for (const auto& office : business->Offices())
             office->SetBusinessLogoDesign(design);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     Owner().Destroy();
 }

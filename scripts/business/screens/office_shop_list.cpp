@@ -324,7 +324,7 @@ void OfficeShopListView::ProcessPropertyTransaction(int index, ShopListView::Pro
         return;
     office->SetBusinessLogoDesign(business->CompanyLogoDesign());
     business->AddToOffices(office);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void OfficeShopListView::CloseBtnClicked()

@@ -143,7 +143,7 @@ void BusinessProductDevelopmentPopupView::AddAndEnqueueSoftwareComponentForExecu
     if (!job)
         return;
     job->EnqueueToWorkInProgressSoftwareComponentQueue(component);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     if (_cellViews.empty())
         return InitCells();
     _cellViews.push_back({component->Title(), component->IconPath(), component->Progress()});

@@ -62,7 +62,7 @@ void BusinessProductMarketResearchPopupView::Awake()
     }
     if (_businessData && !_businessData->HasSeenProductMarketResearch()) {
         _businessData->SetHasSeenProductMarketResearch(true);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     SetScrollView();
     Find("Close").OnTap([this] { Owner().Destroy(); });

@@ -138,7 +138,7 @@ void BusinessProductLevelUpPopupView::SetupView()
     business->BusinessFinances()->IncreaseBankAccountBusiness(revenue);
     business->BusinessFinances()->SetRevenue(engine::Decimal(revenue));
     business->IncreaseCustomersTotalNumber(clients);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     Events::BusinessManager_OnSetupStatsPanelUI.Raise();
     for (const auto& requirement : product.CurrentProductLevelSoftwareComponentsRequirements()) {
         const Kind kind = requirement->SoftwareComponent()->Type();

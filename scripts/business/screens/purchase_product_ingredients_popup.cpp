@@ -159,7 +159,7 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
     BusinessMilestonesTutorial().CheckIfQuestIsDone(engine::NameOf(offer->IngredientType()),
                                                     BusinessQuestType::ActBuyIngredient, false);
     if (model.IsFirstTimeShown)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     else {
         QueuesDispatcher::EnqueueSupportPopupQueue(
             SupportPopup::Create(PopupType::SimplePopup, product->IconImg(), "Purchased Product Ingredients",

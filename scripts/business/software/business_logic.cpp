@@ -35,7 +35,7 @@ void BusinessLogic::GenerateProductComponentsTree(bool isSaved)
     tree->SetChosenComponent_8(drawn[7].second);
     business->ProductData()->SetBusinessProductComponentsTree(tree);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void BusinessLogic::TrackProductComponents(const SoftwareComponent& softwareComponent)
@@ -57,7 +57,7 @@ void BusinessLogic::TrackProductComponents(const SoftwareComponent& softwareComp
         std::erase_if(open, [](const auto& entry) { return entry->SoftwareComponentCountNum() < 1; });
         product.SetCurrentProductLevelSoftwareComponentsRequirements(std::move(open));
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     if (!product.CurrentProductLevelSoftwareComponentsRequirements().empty())
         return;
     OnStopEmployeeWork.Raise();
@@ -113,7 +113,7 @@ void BusinessSoftwareComponentGenerator::GenerateProductLevelSoftwareComponentsR
     list.push_back(requirement(Kind::Bugs, row.bugs));
     business->ProductData()->SetCurrentProductLevelSoftwareComponentsRequirements(std::move(list));
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -65,7 +65,7 @@ constexpr Means MeansByAge[] = {
 void SaveIf(bool isSaved)
 {
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void Tell(std::string title, std::string text, std::string icon = "")
@@ -385,13 +385,13 @@ std::string FinancesDataService::GetLocalisedFormatFor(int64_t amount)
 void FinancesDataService::UpdateLiabilities(int amount)
 {
     CharacterService::GET_MainCharacterData()->CharacterFinancesData()->IncreaseLiabilities(amount);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void FinancesDataService::UpdateFinanceData(const Ref<CharacterFinances>& finances)
 {
     CharacterService::GET_MainCharacterData()->SetCharacterFinancesData(finances);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -108,7 +108,7 @@ void StoreHeld(ItemInHandType item)
     if (!Player()->CharacterInventoryData())
         Player()->SetCharacterInventoryData(New<InventoryData>());
     Player()->CharacterInventoryData()->SetItemInHand(item);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 // A weapon is known in the hand by a word of its title. The weapons' names are the game's own; a pistol

@@ -119,7 +119,7 @@ Ref<CharacterStatsData> StatsOfNewborn(const TovrennaCharacter& father, const To
 // that has ended was taken off the list at its death and stays off.
 void ListAsLifeInProgress(const Ref<MainCharacter>& user)
 {
-    const Ref<AllMainCharacters> lives = CharacterService::FetchUsers();
+    const Ref<AllMainCharacters> lives = CharacterService().FetchUsers();
     auto& listed = lives->MainCharacters();
     if (const auto left = CharacterService::GET_MainCharacterData(); !left->FirstName().empty() && left->IsAlive()) {
         const auto entry = std::ranges::find(listed, left->IdentityString(), &MainCharacter::IdentityString);
@@ -131,7 +131,7 @@ void ListAsLifeInProgress(const Ref<MainCharacter>& user)
     for (const Ref<MainCharacter>& life : listed)
         life->SetIsLiveInProgress(false);
     lives->AddToMainCharacters(user);
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
 }
 
 } // namespace
@@ -176,8 +176,8 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
 
     ListAsLifeInProgress(user);
     QueuesDispatcher::ClearMainPopupQueue();
-    CharacterService::SET_MainCharacterData(user);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SET_MainCharacterData(user);
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
 }
 
 void LifeDataService::ShowAndCreateNewLifeView(const std::string& firstName, const std::string& lastName,
@@ -253,7 +253,7 @@ void LifeDataService::GenerateCharacterSocietyClass(const Ref<TovrennaCharacter>
         draw -= share->second;
     character->CharacterPersonalData()->SetSocietyClass(share->first);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 GenderType LifeDataService::GenerateRandomGender()

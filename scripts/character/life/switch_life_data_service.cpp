@@ -286,13 +286,13 @@ void HandDownFamily(const Person& parent, const Person& heir)
 // The heir's life takes the old life's place in the list of lives, so the list neither loses it nor shows it twice.
 void ListInPlaceOf(const Person& parent, const Ref<MainCharacter>& life)
 {
-    const auto lives = CharacterService::FetchUsers();
+    const auto lives = CharacterService().FetchUsers();
     std::erase_if(lives->MainCharacters(), [&](const auto& listed) {
         return listed->IdentityString() == parent->IdentityString() ||
                listed->IdentityString() == life->IdentityString();
     });
     lives->AddToMainCharacters(life);
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
 }
 
 void Append(CharacterList& list, const CharacterList& more)
@@ -355,8 +355,8 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     life->IncrementGenerations();
     life->ClearCharacterStorylineLogsData();
     QueuesDispatcher::ClearMainPopupQueue();
-    CharacterService::SET_MainCharacterData(life);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SET_MainCharacterData(life);
+    CharacterService().SaveMainCharacterDataToFile();
     MainStoryDataService().AddTextToStoryWhenSwitchLife(life->Age(), story, "Switch Life", true);
     ListInPlaceOf(parent, life);
 

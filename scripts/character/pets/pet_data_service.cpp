@@ -43,7 +43,7 @@ void PetDataService::AddPetToCharacterData(const Ref<TovrennaCharacter>& charact
     character->CharacterPetData()->AddToPetCharacters(petCharacter);
     engine::Log(fmt::format("Pet added: {} the {}", petCharacter->Name(), petCharacter->Breed()));
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PetDataService::CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacter>& character)

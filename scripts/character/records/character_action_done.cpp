@@ -46,7 +46,7 @@ void CharacterActionDone::SaveCharacterActionDone(InteractionType action, Intera
     ActionsDone_.push_back(Ref<CharacterActionDone>(
         new CharacterActionDone(action, with, outcome, targetUID, CharacterService::GET_MainCharacterData()->Age())));
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 bool CharacterActionDone::CheckSpecificActionDone(InteractionType action, InteractionOutcomeType outcome,

@@ -68,7 +68,7 @@ bool CharacterLoveDataService::Character_StartDating(Ref<TovrennaCharacter> orig
     FallInLove(originator, other);
     FallInLove(other, originator);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     return true;
 }
 
@@ -78,7 +78,7 @@ void CharacterLoveDataService::MakeCharacter_BreakUp(Ref<TovrennaCharacter> pers
     BecomeSingle(person);
     BecomeSingle(other);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 Ref<TovrennaCharacter> CharacterLoveDataService::FirstPartnerListed(const Ref<TovrennaCharacter>& person)

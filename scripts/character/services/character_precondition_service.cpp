@@ -20,7 +20,7 @@ void CharacterPreconditionService::AddPreconditionOfCharacter(const Ref<Tovrenna
     if (!CheckIfHasPrecondition(character, precondition))
         character->CharacterPersonalData()->AddToMyPreconditionsTypeList(precondition);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void CharacterPreconditionService::RemovePreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
@@ -28,7 +28,7 @@ void CharacterPreconditionService::RemovePreconditionOfCharacter(const Ref<Tovre
 {
     engine::RemoveFirst(character->CharacterPersonalData()->MyPreconditionsTypeList(), precondition);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 bool CharacterPreconditionService::CheckIfHasPrecondition(const Ref<TovrennaCharacter>& character,

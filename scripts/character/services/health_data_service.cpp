@@ -81,7 +81,7 @@ void PassYearOfIllness(const TovrennaCharacter& player)
         Suffer(player, 25);
     if (!cured.empty())
         HealthPopupDataService().EnqueuePopupCuredIllnessesOrInjuries(cured);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PassYearOfAddiction(const TovrennaCharacter& player)
@@ -95,13 +95,13 @@ void PassYearOfAddiction(const TovrennaCharacter& player)
         Suffer(player);
     if (!overcome.empty())
         HealthPopupDataService().EnqueuePopupCuredAddictions(overcome);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void FinishCure(const TovrennaCharacter& player, const Event<bool>& statusChanged, bool isAnyLeft)
 {
     Recover(player);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     statusChanged.Raise(isAnyLeft);
 }
 
@@ -171,7 +171,7 @@ void HealthDataService::InfectWithIllness(const Ref<TovrennaCharacter>& characte
     character->CharacterMedicalData()->AddToIllnessesList(New<CharacterIllness>(illnessType, subType, years));
     Suffer(*character);
     AnalyticsWrapperService::LogAnalyticsEvent("sick_" + engine::ToLower(engine::NameOf(illnessType)));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void HealthDataService::DevelopAddiction(const Ref<TovrennaCharacter>& character, CharacterAddictionType addictionType)
@@ -182,7 +182,7 @@ void HealthDataService::DevelopAddiction(const Ref<TovrennaCharacter>& character
     character->CharacterMedicalData()->AddToAddictionsList(New<CharacterAddiction>(addictionType, years));
     Suffer(*CharacterService::GET_MainCharacterData());
     AnalyticsWrapperService::LogAnalyticsEvent("addict_" + engine::ToLower(engine::NameOf(addictionType)));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void HealthDataService::CureAllIllnessesAndInjuries()
@@ -246,7 +246,7 @@ Ref<TovrennaCharacter> HealthDataService::CreateNewBabyBorn_Grandchild(Ref<Tovre
     auto& relation = *baby->CharacterRelationshipsData();
     relation.SetRelationType(baby->IsFemale() ? RelationshipType::Granddaughter : RelationshipType::Grandson);
     relation.SetRelationshipSectionType(RelationshipSectionType::GrandChildren);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     return baby;
 }
 

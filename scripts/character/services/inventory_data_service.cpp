@@ -13,7 +13,7 @@ void InventoryDataService::AddItemToInventory(const Ref<TovrennaCharacter>& char
         character->SetCharacterInventoryData(New<InventoryData>());
     character->CharacterInventoryData()->AddToInventoryItemsData(inventoryItemData);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

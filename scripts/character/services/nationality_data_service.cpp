@@ -223,7 +223,7 @@ void NationalityDataService::AssignCountryDataOfMainCharacter(const Ref<Tovrenna
     // The new country record would otherwise leave someone who follows the player with no race of their own.
     place->SetRace(characterToAssignTo->CharacterCountryData()->Race());
     characterToAssignTo->SetCharacterCountryData(place);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 bool NationalityDataService::CheckIfCharacterIsInSameLocationAsMainCharacter(

@@ -16,7 +16,7 @@ void CompleteMatching(const std::vector<Ref<Entry>>& entries, const Entry& done,
     for (const auto& entry : entries)
         if (engine::ToLower(std::invoke(key, *entry)) == doneKey)
             entry->SetIsComplete(true);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace

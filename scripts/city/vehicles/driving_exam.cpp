@@ -206,7 +206,7 @@ void DrivingTestManager::ShowSuccessPopup()
                           .PositiveButtonText = "Ok",
                           .NegativeButtonText = "",
                           .PositiveButtonClickAction = [] {
-                              CharacterService::SaveMainCharacterDataToFile();
+                              CharacterService().SaveMainCharacterDataToFile();
                               if (HUDScript* hud = HUDScript::Instance())
                                   hud->ShowMainScene();
                               AchievementsService().CheckIfCompletedAnyAchievements();

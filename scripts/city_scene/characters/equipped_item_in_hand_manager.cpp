@@ -41,7 +41,7 @@ void EquippedItemInHandManager::SetupInventoryItems()
 void EquippedItemInHandManager::EquipWeapon(ItemInHandType itemInHandType)
 {
     CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(itemInHandType);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     HideAllItemsInHandIcons();
     EnableCombatMode(itemInHandType);
 }
@@ -49,7 +49,7 @@ void EquippedItemInHandManager::EquipWeapon(ItemInHandType itemInHandType)
 void EquippedItemInHandManager::UnequipWeapon()
 {
     CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(Nothing);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     HideAllItemsInHandIcons();
     if (_playersShootingAIScript)
         _playersShootingAIScript->EnableNormalState();

@@ -234,7 +234,7 @@ void FightManager::ShowResultPopup(bool isWin) const
         _characterInUse->CharacterStatsData()->DecreaseAthleticism(theirs);
     else if (_characterInUse)
         _characterInUse->CharacterStatsData()->IncreaseAthleticism(theirs);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void FightManager::ReportTheFight() const

@@ -381,7 +381,7 @@ void CH_BankHeist::FinishHappening(bool isWin)
         if (!CheckIfHasFinishedHappeningBefore(CityHappeningInUse->Type())) {
             CityHappeningInUse->SetIsFinished(true);
             player->EventHappenings().push_back(CityHappeningInUse);
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
         }
         finances.AddMoneyToCharacter(player, BankRobberyManager::GetStolenMoneyValue(), true);
     } else if (player) {

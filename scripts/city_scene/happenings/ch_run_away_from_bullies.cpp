@@ -374,7 +374,7 @@ void CH_RunAwayFromBullies::FinishHappening(bool isWin)
         CityHappeningInUse->SetIsFinished(true);
         player->EventHappenings().push_back(CityHappeningInUse);
         finances.AddMoneyToCharacter(player, Model::RewardMoney, true);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     if (HudScript)
         HudScript->StartReturnToMainScene(1);

@@ -385,7 +385,7 @@ void CityHappening::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int m
     if (auto& queue = QueuesDispatcher::GetCharactersVisualQueue(); !queue.empty())
         CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
             queue);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 Object* CityHappening::FindNextInInteractableItems() const
@@ -468,7 +468,7 @@ void CityHappening::StandardFinish(bool isWin)
         CityHappeningInUse->SetIsFinished(true);
         player->EventHappenings().push_back(CityHappeningInUse);
         FinancesDataService().AddMoneyToCharacter(player, CityHappeningInUse->RewardMoney(), true);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     // The HUD's LoadMainScene draws the cover of the scene transition as it begins: the engine layer, whose cover is a
     // canvas faded in, not an animator state "SceneTransition_Start" played apart.

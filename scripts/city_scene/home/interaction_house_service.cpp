@@ -117,7 +117,7 @@ void Reward(InteractionHouseService& service, const Outcome& outcome, Object& pl
     } else {
         // The fridge writes no story line, whose save would have kept the raise, so a game closed before the next save
         // lost the meal: a lost raise is mended by saving it here, as it happens.
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     // Health from the fridge too: the HUD's health bar went on showing the value from before the meal, a plainly wrong
     // figure on screen until the next refresh, so every raise of health sets the bar, not only the bath's and the

@@ -149,7 +149,7 @@ void CityBuildingsManager::SetCityBuildingsData()
         player->AddToDictionaryCachedActiveBusinessCityBuildings(building->buildingNumber,
                                                                  building->cityBuildingOfficeData);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void CityBuildingsManager::SetupBusinessOfficeInCity()
@@ -173,7 +173,7 @@ void CityBuildingsManager::SetupBusinessOfficeInCity()
                                                                 building->cityBuildingOfficeData);
             }
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 Routine LightOutline(Handle<engine::Object> building, float delay)

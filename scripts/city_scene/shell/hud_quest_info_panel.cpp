@@ -161,7 +161,7 @@ void HUDQuestInfoPanel::HeaderCellClicked()
                                       business->ClearBusinessQuestTutorialList();
                                   self->_cellViews.clear();
                                   self->mainHolder.SetVisible(false);
-                                  CharacterService::SaveMainCharacterDataToFile();
+                                  CharacterService().SaveMainCharacterDataToFile();
                               },
                           .NegativeButtonClickAction = [] { VibrationService::Instance().VibrateHaptic(); }});
 }

@@ -547,7 +547,7 @@ void HUDScript::ShowBusinessMenu()
     }
     switch (CityGeneralSceneManager::ActiveScene()) {
     case Mode::Business:
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         BusinessUnitDataService().PrintBusinessUnits();
         BusinessDetailsActionsController().SetupControllerAndSpawnView();
         return;

@@ -25,7 +25,7 @@ void PauseGameHelper::OnEnable()
 {
     engine::Window::FocusChanged.Subscribe(WhileEnabled(), [](bool hasFocus) {
         if (!hasFocus)
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
     });
 }
 

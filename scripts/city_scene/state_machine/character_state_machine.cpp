@@ -147,7 +147,7 @@ void CharacterState::SufferTakenDamage(const TovrennaCharacter& person, MainPopu
 void CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage()
 {
     if (SceneHelperService().IfSceneIsNOTMain())
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void CharacterState::Flinch() const

@@ -37,7 +37,7 @@ void Put(int slot, const Ref<CustomAction>& action)
         player->CustomActionData()->SetCustomActionOne(action);
     else
         player->CustomActionData()->SetCustomActionTwo(action);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     CustomActionsListView::OnCustomActionUpdated.Raise();
 }
 

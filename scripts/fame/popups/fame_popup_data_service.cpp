@@ -52,7 +52,7 @@ std::string PlayersFullName()
 
 void AnnounceStatusChange(bool isFamous)
 {
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     FameSystem::FameChanged.Raise(isFamous);
     MainScreenController::OnStatsUpdate.Raise();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();

@@ -211,7 +211,7 @@ void SocialMediaManager::ProcessFamousPersonInteraction(const std::string& perso
         target.InteractionTargetName = interaction->second;
     }
     target.InteractionTargetIndex = index;
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -114,7 +114,7 @@ void InteractionPersonalChangeName::ProcessChangeNameOtherCharacter(const Ref<To
                                                                     engine::Object& inputPopup)
 {
     Rename(*character, newFirstName, newLastName);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::PowerModeView_OnUpdateUI.Raise();
     CloseOpenViews();
     TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();

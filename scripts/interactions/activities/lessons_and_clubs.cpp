@@ -188,7 +188,7 @@ private:
         if (Player()->UniqueProfessionSportspersonData())
             return;
         Player()->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
 
     InteractionResult Outcome() override
@@ -203,7 +203,7 @@ private:
     void Leave()
     {
         club.setSignedUp(*Player(), false);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         SupportPopup::LoadAndShowSupportPopupInfo(
             "Stopped Attending", fmt::format("You have stopped attending the {} sport club.", Sport()));
         RefreshScreen();

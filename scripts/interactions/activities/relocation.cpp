@@ -287,7 +287,7 @@ void Relocation::Settle() const
 {
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(HouseService::Homeless);
     NationalityDataService().AddNationDataToCharacter(Player(), Destination());
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 
     const std::string place =
         TovrennaUtilities::RemoveSpacesString(Destination()->City() + "_" + Destination()->Country());

@@ -159,7 +159,7 @@ void StatBoostOffer::Yes(const Run& run) const
     for (const auto& [stat, gain] : run.gains)
         stats.Increase(stat, gain);
     if (boost.savesOnGain)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     std::vector<PopupBar> bars;
     for (const auto& [stat, gain] : run.gains | std::views::take(2))
         bars.push_back({.title = std::string(engine::NameOf(stat)), .value = stats.Get(stat), .change = gain});

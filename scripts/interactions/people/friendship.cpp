@@ -45,7 +45,7 @@ class InteractionBecomeFriends : public BaseInteractionWithCharacter {
                                {Craziness, 0, -1}});
         Affect(person, {10, 14}, {10, 14});
         Player()->CharacterRelationshipsData()->AddToRelationshipsList(person);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         CharacterPreconditionService().AddPreconditionOfCharacter(Player(), HasFriend, false);
         Report(person, Outcome::Success, "I became friends with {name}.");
     }

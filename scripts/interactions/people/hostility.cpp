@@ -197,7 +197,7 @@ class InteractionFight : public BaseInteractionWithCharacter {
                 InteractionType::NPC_Fight, Outcome::FightDenied, person->IdentityString(), Player()->Age())) {
             // The second refusal is saved at once, before it is told.
             RecordActionWith(person, InteractionType::NPC_Fight, Outcome::FightDenied);
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
             TellRefusal("Are you even listening?!",
                         "I told you before that I don't want to fight with you! \nWTF is wrong with you!?");
         } else if (Lacks(person, Courage)) {

@@ -102,7 +102,7 @@ void ItemsListView::InitData()
     for (const auto& item : _inventoryData->InventoryItemsData()) {
         if (item->UID().empty()) {
             item->SetUID(engine::NewGuid());
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
         }
         _cellViews.push_back({.title = item->Title(),
                               .condition = item->Condition(),

@@ -37,8 +37,8 @@ bool IsCurrent(const MainCharacter& life)
 void LoadLife(const Ref<MainCharacter>& life)
 {
     QueuesDispatcher::ClearMainPopupQueue();
-    CharacterService::SET_MainCharacterData(life);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SET_MainCharacterData(life);
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     if (HUDScript* hud = HUDScript::Instance(); hud && SceneHelperService().IfSceneIsCity())
         return hud->ShowMainScene();
     if (engine::World::Find<DeathView>())
@@ -62,11 +62,11 @@ void LivesInProgressController::SetupControllerAndSpawnView() const
 // left out at its first generation could be neither shown as current nor found again once another was loaded.
 Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
 {
-    const auto lives = CharacterService::FetchUsers();
+    const auto lives = CharacterService().FetchUsers();
     const auto current = CharacterService::GET_MainCharacterData();
     auto& listed = lives->MainCharacters();
     const auto entry = std::ranges::find(listed, current->IdentityString(), &MainCharacter::IdentityString);
-    if (entry != listed.end() && CharacterService::IsSameLife(**entry, *current))
+    if (entry != listed.end() && CharacterService().IsSameLife(**entry, *current))
         *entry = current;
     // A life that has died or has no name yet is left out whatever its generation, a mend of an obvious fault: the
     // death screen has taken a life that died off the list, and taken back in here it would be saved among the lives
@@ -78,18 +78,18 @@ Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
         // replacement by identity would, that other life would be lost.
         const auto own =
             entry == listed.end() ? listed.end() : std::ranges::find_if(listed, [](const Ref<MainCharacter>& life) {
-                return CharacterService::IsEntryOfLifeInPlayUnderAnotherIdentity(*life);
+                return CharacterService().IsEntryOfLifeInPlayUnderAnotherIdentity(*life);
             });
         if (own != listed.end()) {
-            CharacterService::TakeIdentityOfItsEntry(current, **own);
+            CharacterService().TakeIdentityOfItsEntry(current, **own);
             *own = current;
         } else {
             if (entry != listed.end())
-                CharacterService::TakeIdentityOfItsOwn(current);
+                CharacterService().TakeIdentityOfItsOwn(current);
             lives->AddToMainCharacters(current);
         }
         if (entry != listed.end())
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
     }
     return lives;
 }
@@ -144,7 +144,7 @@ void LivesInProgressView::CloseBtnClicked()
 void LivesInProgressView::InitData()
 {
     lives = LivesInProgressController::FetchWithCurrentLife();
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
 }
 
 void LivesInProgressView::SetupCells()
@@ -190,7 +190,7 @@ void LivesInProgressView::DeleteBtnClicked(const Ref<MainCharacter>& life)
                 // The life tapped is the list's own record, so that record goes: the first whose identity contains
                 // its identity, when identities are matched whole.
                 lives->RemoveFromMainCharacters(life);
-                CharacterService::SaveAllMainCharactersInProgress(lives);
+                CharacterService().SaveAllMainCharactersInProgress(lives);
                 // The old cells go at once, so none of them can be tapped, and are made again a moment later.
                 Find("Lives").SetRows(0, [](Widget, int) {});
                 StartRoutine([](LivesInProgressView* view) -> engine::Routine {

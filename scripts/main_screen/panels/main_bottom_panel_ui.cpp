@@ -183,7 +183,7 @@ void MainBottomPanelUI::ShowHome()
             "You're Homeless", "You need to find a new roof over your head or your health will go down.");
     } else if (Age() <= 17 && person->CurrentlyLivesAtHouseNumber() == Orphanage && !person->IsOrphanagePopupShown()) {
         person->SetIsOrphanagePopupShown(true);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         SupportPopup::LoadAndShowSupportPopupInfo("You Live In Orphanage",
                                                   "You live in orphanage until you get to be the age of 18.");
     } else {

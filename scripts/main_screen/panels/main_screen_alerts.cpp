@@ -34,7 +34,7 @@ void MainScreenAlertsController::SpawnAlert(MainScreenAlertType type)
 void MainScreenAlertsController::CreateAlert(const std::string& key, MainScreenAlertType type)
 {
     model->AddToDictionaryActiveAlerts(key, type);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void MainScreenAlertsController::CreateAndShowAlert(const std::string& key, MainScreenAlertType type)
@@ -69,7 +69,7 @@ void MainScreenAlertsController::DestroyAlert(MainScreenAlertType type)
         badges.erase(badge);
     }
     model->RemoveFromDictionaryActiveAlerts(*newest);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 Widget MainScreenAlertsController::GetSpawnParent(MainScreenAlertType type) const

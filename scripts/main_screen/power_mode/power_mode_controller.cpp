@@ -81,7 +81,7 @@ void PowerModeController::ProcessAndSaveAttributes()
         Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED = true;
     }
     SetValuesToCharacterStats();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

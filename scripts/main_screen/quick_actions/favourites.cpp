@@ -49,7 +49,7 @@ void CustomActionService::AddCustomAction(const Ref<CustomActions>& action, cons
         Favourites().ActionListsToEdit().push_back(list);
     }
     list->ActionsToEdit().push_back(action);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 // Removing takes the entry out and only that, an obvious fault mended: putting the given entry back at the end would
@@ -62,14 +62,14 @@ void CustomActionService::RemoveCustomAction(const Ref<CustomActions>& action, c
         if (named != entries.end())
             entries.erase(named);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void CustomActionService::RemoveActionList(const std::string& listName)
 {
     if (const auto list = FindList(listName))
         engine::RemoveFirst(Favourites().actionLists()->Items(), list);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void CustomActionService::UpdateCustomActions(const std::vector<Ref<CustomMainActions>>& actions,
@@ -85,7 +85,7 @@ void CustomActionService::UpdateCustomActions(const std::vector<Ref<CustomMainAc
             entry->SetRelationTypeString(action->relationTypeString());
         }
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 constexpr const char* CellClickedLine = "clicked_ShowLifeMenu()---------------";

@@ -103,7 +103,7 @@ void GiveDefaultActions()
     slots->SetCustomActionTwo(New<CustomAction>("Home", "Icons/Interactions/icon_interaction_visit_home",
                                                 InteractiveScene_OpenHome, nullptr, nullptr));
     Life()->SetCustomActionData(slots);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 std::string LabelOf(const CustomAction& action)

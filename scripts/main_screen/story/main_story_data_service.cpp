@@ -72,7 +72,7 @@ void MainStoryDataService::UpdateActivitiesData(const Ref<StorylineLogsData>& li
         log.push_back(New<StorylineLogsData>());
     log.back()->AddToLogs(line);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

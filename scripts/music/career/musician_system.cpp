@@ -213,7 +213,7 @@ MusicianProfession& MusicianSystem::Career()
     const Ref<MainCharacter> player = Player();
     if (!player->UniqueProfessionMusicianData()) {
         player->SetUniqueProfessionMusicianData(New<MusicianProfession>());
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     return *player->UniqueProfessionMusicianData();
 }
@@ -334,7 +334,7 @@ void MusicianSystem::CompleteMusicianProfession()
     player->UniqueProfessionMusicianData()->ResetMusicianData();
     CharacterPreconditionService().RemovePreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveMusicianProfession, false);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void MusicianSystem::ShowOccupationView()
@@ -358,7 +358,7 @@ void MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession()
     // an obvious fault mended, as another career's star, shown and so off the queue, let this one tell it again.
     if (isDue && fame && !fame->IsFamous() && !famePopups.IsNewStarWaiting())
         famePopups.EnqueueNewStarOncePerYear(FameType::Musician, SharedRandom().Next(10, 26));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void MusicianSystem::RenewOrFinishContractAndShowPopup()
@@ -400,14 +400,14 @@ void MusicianSystem::CreateNewMusicBand()
          RelationshipService().CreateMusicianMusicBandMemberCharactersByType(career.GenreType(), 2, 4))
         band->AddToBandCharacters(member);
     career.SetBand(band);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService::Instance().SaveMainCharacterDataToFile();
     CharacterVisualManager::GenerateMusicianMusicBandCharactersVisualsAvatars(true);
 }
 
 void MusicianSystem::ChangeStageName(const std::string& newName)
 {
     Career().SetStageName(newName);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -417,7 +417,7 @@ void MusicianSystem::ChangeBandName(const std::string& newName)
     if (!career.Band())
         return;
     career.Band()->SetName(newName);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService::Instance().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -427,7 +427,7 @@ void MusicianSystem::ChangeMusicGenre(const std::string& genreName)
     MusicianProfession& career = Career();
     career.SetIconPath(GetIconBasedOnMusicGenre(genre));
     career.SetGenreType(genre);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 // ---- Contract terms

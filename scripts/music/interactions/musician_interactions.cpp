@@ -570,7 +570,7 @@ void InteractionMusicianTour::RunTour(bool worldwide)
          {"Your Earnings:", MoneyText(tour.PlayerProceeds)}},
         {{.title = "Music Buzz", .value = career.MusicBuzzOfMusician(), .change = static_cast<double>(buzzGain)}});
     ShowQueuedPopup();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     RefreshScreen();
 }
 

@@ -77,7 +77,7 @@ void Quit(ReasonRemoveJobType reason)
 
 void SaveAndRefresh()
 {
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -317,7 +317,7 @@ void MusicianRecordingResultScenario::ShowRecordingResultPopup(
         recording->SetRecordLabelUID(career.RecordLabel()->UID());
     if (career.Band())
         recording->SetBandUID(career.Band()->UID());
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     career.SetMusicBuzzOfMusician(static_cast<int>(
         0.3 * musician.CalculateTotalAverageBuzz(career.ReleasedMusicRecordings()) + 0.7 * recordingBuzz));
     career.IncrementReleasedMusicRecordingsNumThisRun();
@@ -359,7 +359,7 @@ void MusicianRecordingResultScenario::ShowRecordingResultPopup(
                         {"Gross Income:", MoneyText(sales.GrossRevenue)},
                         {"Your Earnings:", MoneyText(sales.PlayerProceeds)}},
                        {{.title = typeName + " Buzz", .value = static_cast<double>(recordingBuzz)}});
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     popup->Show();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     AnalyticsWrapperService::LogAnalyticsEvent("musician_rec_" + Lower(typeName) + "_" +

@@ -70,7 +70,7 @@ void StartSchool(EducationType stage, Scene scene)
     // fault mended.
     education.MakeCharacterStartEducation(stage, Player(), false);
     EducationPopupDataService().MeetNewClass(stage);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void FallBackOnPartTimeWork()
@@ -110,7 +110,7 @@ void LeaveHighSchool()
 {
     ChangeConditions(Player(), {},
                      {Cond_beInPrimarySchool, Cond_beInSecondarySchool, Cond_beInHighSchool, Cond_beInSchool});
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void SkipStartCollege()

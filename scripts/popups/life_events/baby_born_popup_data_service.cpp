@@ -282,7 +282,7 @@ void BabyBornPopupDataService::ExecuteActionNext() const
     if (!child)
         return;
     child->CharacterPersonalData()->SetFirstName(name);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn()
@@ -339,7 +339,7 @@ void BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(const Person& ch
         const auto isBaby = [&](const Person& known) { return known->IdentityString() == baby->IdentityString(); };
         if (std::ranges::none_of(Player()->RelationshipsList(), isBaby)) {
             Player()->CharacterRelationshipsData()->AddToRelationshipsList(baby);
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
         }
         CharacterPreconditionService().AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveSibling,
                                                                   false);
@@ -366,7 +366,7 @@ void BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(const Pers
         if (!engine::IsOneOf(baby->RelationType(), {RelationshipType::Grandson, RelationshipType::Granddaughter}))
             return;
         Player()->CharacterRelationshipsData()->AddToRelationshipsList(baby);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     });
 }
 

@@ -47,7 +47,7 @@ void FightScenario::ReduceRelationship() const
     _characterToUse->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(SharedRandom().Next(20, 35));
     _characterToUse->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(5, 11));
     Player()->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(5, 11));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void FightScenario::Fight(bool isTopFighter) const
@@ -71,7 +71,7 @@ void FightScenario::ExecuteInteractionFightAndWin() const
 void FightScenario::ExecuteInteractionRunAway()
 {
     Player()->CharacterStatsData()->DecreaseCourage(SharedRandom().Next(1, 5));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 std::string FightScenario::ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type,

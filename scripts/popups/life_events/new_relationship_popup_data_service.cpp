@@ -135,7 +135,7 @@ void Befriend(const Person& candidate)
     }
     RecordSuccess(InteractionType::LoveAndFriends_FindFriendsApp);
     Player()->CharacterRelationshipsData()->AddToRelationshipsList(candidate);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     CharacterPreconditionService().AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveFriend,
                                                               true);
     engine::Log("Added new FRIEND!");

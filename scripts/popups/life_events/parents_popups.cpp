@@ -79,7 +79,7 @@ void AcceptBusinessOffer(RelationshipMoneyAllowance::ParentsFinancialCapability 
 {
     LeaveWorkOrStudies();
     offer.ProcessFinancialTransaction();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     StartBusinessPopupController().SetupControllerAndSpawnView();
     engine::Log("IT DID IT!!!!");

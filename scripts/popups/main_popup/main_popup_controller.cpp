@@ -183,7 +183,7 @@ void MainPopupController::CheckPopupTypeExecutionButtons(std::string_view textIn
     if (engine::Has(CharacterService::GET_MainCharacterData()->RelationshipsList(), baby) && baby->IsAlive() &&
         engine::IsOneOf(baby->RelationType(), {RelationshipType::Son, RelationshipType::Daughter})) {
         baby->CharacterPersonalData()->SetFirstName(name);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
 }
 
@@ -195,7 +195,7 @@ void MainPopupController::CreateActivityInMain(const PopupAnswerContent& answer)
     const Ref<TovrennaCharacter> player = CharacterService::GET_MainCharacterData();
     CharacterStatsDataService().UpdateStatsData(player, StatChangesOf(answer.stats, *player));
     if (answer.consequence.empty())
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     else
         MainStoryDataService().AddTextToStoryline(answer.consequence,
                                                   PopupIconPath(Model.MainPopupData->IconImageName()), true);

@@ -865,7 +865,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     // No rebuild of the layout groups is asked for (RefreshLayoutGroupsImmediateAndRecursive): the kit's layouts follow
     // their contents in the frame by themselves.
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void MainPopupView::FinishMissionAndCloseWindowWithDelay(bool isSuccess)

@@ -113,7 +113,7 @@ void HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice()
         {.theme = "Notice", .title = title, .text = text, .icon = "Icons/QuestionIcons/171-exclamation-2"}, text, -15);
     popup->SetExecutableActionHappened([] {
         Player()->CharacterParentsData()->SetIsKickedOutFromParentsHouseWarningShown(true);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     });
 }
 
@@ -131,7 +131,7 @@ void HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarnin
     popup->SetExecutableActionButton(0, [] {
         LiveWithoutHouse(HouseService::Homeless);
         Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     });
 }
 
@@ -147,7 +147,7 @@ bool HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage()
     if (present.empty() || std::ranges::any_of(present, IsGuardian))
         return false;
     Player()->CharacterPersonalData()->SetIsOrphanagePopupShown(true);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     return true;
 }
 
@@ -160,7 +160,7 @@ void HomelessService::EnqueuePopupData_PutCharacterInOrphanage()
                                "I live in orphanage now. Until I get to be the age of 18.", -5);
     popup->SetExecutableActionHappened([] {
         LiveWithoutHouse(HouseService::Orphanage);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     });
 }
 
@@ -184,7 +184,7 @@ void HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage(const Ref<Tovr
                 5);
     popup->SetExecutableActionHappened([] {
         LiveWithoutHouse(HouseService::Homeless);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     });
 }
 

@@ -129,7 +129,7 @@ void HouseService::AssignHouseToCharacter(const Ref<TovrennaCharacter>& characte
     personal.SetCurrentlyLivesAtHouseNumber(number);
     personal.SetCurrentlyLivesAtHouseTypeSceneName(std::string(engine::NameOf(layout)));
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 std::optional<HouseService::Flat> HouseService::ReserveFreeFlat()

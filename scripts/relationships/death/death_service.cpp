@@ -88,7 +88,7 @@ void Bereave(RelationshipType kind)
 
 void Delist(const MainCharacter& life)
 {
-    const auto lives = CharacterService::FetchUsers();
+    const auto lives = CharacterService().FetchUsers();
     auto& listed = lives->MainCharacters();
     if (listed.empty())
         return;
@@ -97,7 +97,7 @@ void Delist(const MainCharacter& life)
     });
     if (entry != listed.end())
         listed.erase(entry);
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
 }
 
 } // namespace
@@ -134,7 +134,7 @@ void DeathService::MakeMainCharacterDead(const Ref<MainCharacter>& player, const
     Delist(*player);
     QueuesDispatcher::ClearMainPopupQueue();
     UIViewService::ResetViewSortOrderIndex();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     DeathController(reason).SetupControllerAndSpawnView();
 }
 
@@ -145,14 +145,14 @@ void DeathService::MakeCharacterDead(const Ref<TovrennaCharacter>& person, const
     person->CharacterRelationshipsData()->SetRelationshipSectionType(RelationshipSectionType::LateRelationships);
     Bereave(person->RelationType());
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 void DeathService::MakePetCharacterDead(const Ref<PetCharacter>& pet, const std::string&, bool isSaved)
 {
     pet->SetIsAlive(false);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 PreconditionRequiredType DeathService::MakeRelationshipDead(int age, const Ref<TovrennaCharacter>& character)

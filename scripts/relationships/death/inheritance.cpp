@@ -87,7 +87,7 @@ void DeathService::ProcessInheritance(const Person& deceased, bool isSaved)
     MainStoryDataService().AddTextToStoryline(tell(firstPerson), Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

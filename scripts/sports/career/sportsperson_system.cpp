@@ -62,7 +62,7 @@ SportspersonProfession& SportspersonSystem::Career()
     const Ref<MainCharacter> player = Player();
     if (!player->UniqueProfessionSportspersonData()) {
         player->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     return *player->UniqueProfessionSportspersonData();
 }
@@ -340,7 +340,7 @@ void SportspersonSystem::CompleteSportspersonProfession()
     player->UniqueProfessionSportspersonData()->ResetSportspersonData();
     CharacterPreconditionService().RemovePreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveSportspersonProfession, false);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 // ---- The year
@@ -358,7 +358,7 @@ void SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession()
         career->SetContractYears(1);
     }
     career->ProcessYearlyCareerProgress();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 SportTeams SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType sport,
@@ -390,7 +390,7 @@ SportTeams SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType s
         engine::Log("No table for " + std::string(engine::NameOf(league)));
     SportDebugFormatter::Log(sport, table);
     SportTeams result = SetupRankingOfTeams(table, sport, league);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     return result;
 }
 
@@ -407,7 +407,7 @@ SportTeams SportspersonSystem::SetupRankingOfTeams(const std::vector<Ref<SportSe
     }
     if (IsLeagueOf(sport, league))
         VisitSportRecord(Career(), sport, true, [&](auto& record) { StoreLeagueList(record, league, teams); });
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     return teams;
 }
 
@@ -440,7 +440,7 @@ void SportspersonSystem::UpdateMyTeamDataAfterSeason(const SportTeams& teams)
             break;
         }
     VisitSportRecord(*career, career->SportType(), false, [&](auto& record) { record.SetMyTeam(found); });
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 // ---- Contracts
@@ -602,7 +602,7 @@ void SportspersonSystem::PayForContractYear()
     // A record without a term holds 0 years, which counts as one: divided by nought, the year's pay would crash the
     // game (an obvious fault mended).
     career.IncreaseTotalEarnings(career.ContractValue() / std::max(1, career.ContractYears()));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 std::vector<std::string> SportspersonSystem::Positions(SportspersonSportType sport)
@@ -661,7 +661,7 @@ void SportspersonSystem::ImproveSportSkills(SportspersonSportType sport)
                                     engine::NameOf(skill), amount, level));
         }
     });
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 bool SportspersonSystem::IsInjured()

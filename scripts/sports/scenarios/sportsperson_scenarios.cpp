@@ -235,7 +235,7 @@ void SportspersonSeasonResultScenario::ShowSeasonTeamResult(int standing, const 
                         {.title = "Mastery", .value = static_cast<double>(mastery)},
                         {.title = "Team Power", .value = PowerOf(team)}});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -450,7 +450,7 @@ void SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(int overallSkill
         const int64_t income = value / years;
         Player()->CharacterOccupationData()->SetIncomeFromOccupation(engine::Decimal(income));
         FinancesDataService().CalculateTaxPerIncome(WorkType::FullTimeJob, Player(), engine::Decimal(income));
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
         AnalyticsWrapperService::LogAnalyticsEvent("sport_re_" + word);
     };
@@ -458,7 +458,7 @@ void SportspersonTeamOwnerScenario::ShowContractRenewOfferPopup(int overallSkill
         engine::Log("NextAction2");
         if (Player()->UniqueProfessionSportspersonData())
             OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     };
     std::string roleName;
@@ -513,7 +513,7 @@ void SportspersonTeamOwnerScenario::ShowContractTheEndPopup()
     popup->SetExecutableActionHappened([] {
         engine::Log("HappenedAction");
         OccupationDataService().RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     });
     AnalyticsWrapperService::LogAnalyticsEvent("sport_end_" + word);

@@ -45,7 +45,7 @@ std::vector<std::string> SetupSkillLinesForSportspersonDrillAndImproveInteractio
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
     if (!player->UniqueProfessionSportspersonData()) {
         player->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     SportspersonProfession& career = *player->UniqueProfessionSportspersonData();
     using P = SportspersonProfession;

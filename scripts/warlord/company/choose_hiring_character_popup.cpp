@@ -72,7 +72,7 @@ void PMCRecruitmentSystem::RecruitSoldier(const Ref<TovrennaCharacter>& person, 
     company->Personnel().push_back(member);
     engine::Log(fmt::format("{} has joined your PMC as a {}.", person->CharacterPersonalData()->FirstName(),
                             engine::NameOf(member->RoleType())));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void ChooseHiringCharacterPopupModel::SetRoleToFind(std::string_view role)

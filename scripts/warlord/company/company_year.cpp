@@ -29,8 +29,8 @@ namespace {
 void AgeAYear(const Ref<TovrennaCharacter>& person)
 {
     CharacterStatsDataService stats;
-    CharacterService::AgeUpCharacter(person);
-    CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
+    CharacterService().AgeUpCharacter(person);
+    CharacterService().DropFertilityStatForFemaleCharacterGradually(person);
     stats.RandomizeCharacterStatsLittleChange(person);
     stats.RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
 }
@@ -85,7 +85,7 @@ void PrivateMilitaryCompany::ProcessPersonnelYearlyChange()
             if (!person || !person->CharacterPersonalData()->IsAlive())
                 continue;
             AgeAYear(person);
-            CharacterService::DropHealthGradually(person);
+            CharacterService().DropHealthGradually(person);
             relationships.MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
         }
     staff.CheckIfPersonnelNotLoyalAndGonnaLeave();
@@ -147,7 +147,7 @@ bool PrivateMilitaryCompany::RepairLeaseContractLists()
         return false;
     SetLeaseContractsInProgress({});
     GenerateLeaseContractsForYear(Ref<PrivateMilitaryCompany>(this));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     return true;
 }
 

@@ -29,7 +29,7 @@ void PMCClientSystem::AddClient(const Ref<PMCClient>& client)
         company->Clients().push_back(client);
     engine::Log(
         fmt::format("New client '{}' from faction '{}' added.", client->Name(), engine::NameOf(client->Faction())));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

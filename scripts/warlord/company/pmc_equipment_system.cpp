@@ -56,14 +56,14 @@ std::string TypeWords(EquipmentType type)
 void PMCEquipmentSystem::AddEquipment(const Ref<PMCEquipment>& item)
 {
     company->Equipments().push_back(item);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PMCEquipmentSystem::RemoveEquipment(const Ref<PMCEquipment>& item)
 {
     company->Reputation()->DecreaseStrengthValue(PMCReputation::GetStrengthChangeValue(item->Type()));
     engine::RemoveFirst(company->Equipments(), item);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PMCEquipmentSystem::RemoveEquipmentByUID(const std::string& uid)

@@ -23,14 +23,14 @@ void PMCFacilitySystem::AddFacility(FacilityType type, std::string description, 
     base->Facilities().push_back(New<PMCFacility>(type, std::move(description), std::move(specifications), capacity,
                                                   std::move(imagePath), std::move(prefabName), value));
     engine::Log(fmt::format("Facility '{}' added to the base.", engine::NameOf(type)));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PMCFacilitySystem::RemoveFacility(const Ref<PMCFacility>& facility)
 {
     engine::RemoveFirst(base->Facilities(), facility);
     engine::Log(fmt::format("Facility '{}' removed from the base.", facility ? engine::NameOf(facility->Type()) : ""));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PMCFacilitySystem::RepairFacility(const Ref<PMCFacility>& facility, int repairValue)

@@ -188,7 +188,7 @@ void PMCPersonnelSystem::ProcessPaymentOfSalariesForPersonnel() const
          .icon = AngryIcon},
         {{"Reason:", "No Salary Payment"}, {"Personnel Resigned:", NamesList(unpaid)}});
     VoidLeaseContractsOf(unpaid, VoidReason::Unpaid);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PMCPersonnelSystem::CheckIfPersonnelNotLoyalAndGonnaLeave() const
@@ -223,7 +223,7 @@ void PMCPersonnelSystem::CheckIfPersonnelNotLoyalAndGonnaLeave() const
          .icon = AngryIcon},
         {{"Reason:", "Not Loyal"}, {"Personnel Quit:", NamesList(leaving)}});
     VoidLeaseContractsOf(leaving, VoidReason::Disloyal);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PMCPersonnelSystem::CheckIfNeedToRetire(const Ref<PMCPersonnel>& member) const
@@ -255,7 +255,7 @@ void PMCPersonnelSystem::RemovePersonnelCharacter(const Ref<PMCPersonnel>& membe
     company->Reputation()->DecreaseStrengthValue(PMCReputation::GetStrengthChangeValue(member->RoleType()));
     engine::RemoveFirst(company->Personnel(), member);
     if (isSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
 }
 
 float PMCPersonnelSystem::GetTotalHealthOfAllPersonnel(const std::vector<Ref<TovrennaCharacter>>& people) const

@@ -78,7 +78,7 @@ void PMCRivalCompanySystem::GenerateRivalCompanies() const
         GenerateInitialStatsRivalCompany(rival);
         _pmc->RivalCompanies().push_back(rival);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     engine::Log("Rivals generated:");
 }
 
@@ -128,7 +128,7 @@ void PMCRivalCompanySystem::EliminateRivalCompany(const Ref<PMCRivalCompany>& ri
 {
     rival->SetEliminationReason(std::move(reason));
     rival->SetStatus(RivalStatus::Eliminated);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 std::tuple<std::string, std::string, Ref<PMCRivalCompany>> PMCRivalCompanySystem::ShouldRivalSnatchMission() const
@@ -218,7 +218,7 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackAsset(const Ref<PMCRivalCompany>
                                              mine->Finances()->IncreaseTotalIncome(price);
                                              engine::RemoveFirst(mine->Equipments(), item);
                                              rival->Equipments().push_back(item);
-                                             CharacterService::SaveMainCharacterDataToFile();
+                                             CharacterService().SaveMainCharacterDataToFile();
                                          }},
                                     {.label = "Pass", .stats = {0, 0, 0, 0, 0}}});
     ShowQueued(popup);
@@ -254,7 +254,7 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackHostage(const Ref<PMCRivalCompan
                                                  engine::RemoveFirst(jail->Personnel(), member);
                                                  rival->Personnel().push_back(member);
                                              }
-                                             CharacterService::SaveMainCharacterDataToFile();
+                                             CharacterService().SaveMainCharacterDataToFile();
                                          }},
                                     {.label = "Pass", .stats = {0, 0, 0, 0, 0}}});
     ShowQueued(popup);

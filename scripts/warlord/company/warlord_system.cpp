@@ -239,7 +239,7 @@ void WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord()
         if (famePopups.EnqueueNewStarOncePerYear(FameType::Warlord, Draw(10, 25)))
             MainPopupController().SetupControllerAndSpawnView();
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void WarlordSystem::MakeInvestment(const Ref<PrivateMilitaryCompany>& company, int64_t amount)
@@ -406,7 +406,7 @@ void WarlordSystem::ProcessNukeTarget(const std::string& identity)
         NukedTargetType = "country";
         engine::Log("Country with ID " + identity + ": " + *country);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

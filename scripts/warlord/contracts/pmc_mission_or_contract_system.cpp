@@ -648,7 +648,7 @@ void PMCMissionOrContractSystem::CompleteContract(const Ref<PMCMissionOrContract
         std::erase(*list, job);
     company->FinishedContracts().push_back(job);
     AnalyticsWrapperService::LogAnalyticsEvent(std::string("warlord_contract_") + (isSuccess ? "True" : "False"));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void PMCMissionOrContractSystem::CalculateOutcomeForPersonnel(const Units& units, bool isSuccess) const
@@ -801,7 +801,7 @@ Units PMCMissionOrContractSystem::ExecuteConsequencesOfTheMission(const Units& u
             TakeSomeDamage(unit, risk);
         }
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     return units;
 }
 
@@ -873,7 +873,7 @@ std::pair<std::string, Units> PMCMissionOrContractSystem::FailedMissionOutcomeCo
         report += (report.empty() ? "" : " ") + line;
     if (report.empty())
         report = "The mission failed, but no significant losses were reported.";
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     return {report, units};
 }
 
@@ -1042,7 +1042,7 @@ std::string PMCMissionOrContractSystem::GeneratePassiveContractOutcome(const Ref
     hitMembers(enemies, skills(allies), false);
     hitItems(allyItems, powers(enemyItems), true);
     hitItems(enemyItems, powers(allyItems), false);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 
     static constexpr const char* Headings[] = {
         "\n\nDamaged Ally Equipment: ",  "\n\nDestroyed Ally Equipment: ", "\n\nWounded Ally Personnel: ",

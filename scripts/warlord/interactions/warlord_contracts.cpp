@@ -68,7 +68,7 @@ private:
             std::erase(company->AllAvailableMissionsAndContracts(), offer);
             std::erase(company->ActiveMissionsAvailable(), offer);
             std::erase(company->PassiveContractsAvailable(), offer);
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
         }
         Events::CloseAllOpenViews.Raise();
         return true;

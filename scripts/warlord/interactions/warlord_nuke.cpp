@@ -236,7 +236,7 @@ private:
                       if (const auto company = Steps::Company()) {
                           company->Finances()->IncreaseBankAccountBusiness(offer.offerMoney);
                           company->Finances()->IncreaseTotalIncome(engine::Decimal(offer.offerMoney, 0));
-                          CharacterService::SaveMainCharacterDataToFile();
+                          CharacterService().SaveMainCharacterDataToFile();
                       }
                   }},
              {.label = "Decline",

@@ -70,7 +70,7 @@ std::vector<Ref<PMCUnit>> HandOver(std::vector<Ref<PMCUnit>> acquired, PMCRivalC
     if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
         processor->SetUnitsAcquired(acquired);
     rival.Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, mostStrengthLost + 1));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     AnalyticsWrapperService::LogAnalyticsEvent(event);
     return acquired;
 }

@@ -98,7 +98,7 @@ public:
             facility->SetCondition(0);
         Steps::Notice("Base Sabotaged", "Successfully sabotaged rival's base facilities (" +
                                             std::to_string(rival->Base()->Facilities().size()) + ")");
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
 
 private:

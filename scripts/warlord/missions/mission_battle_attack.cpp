@@ -54,7 +54,7 @@ void ActiveMissionBattleAttack::LoadAndShowFinishPopup(bool isSuccess)
             const int64_t reward = missionOrContract->RewardValue();
             company->Finances()->IncreaseBankAccountBusiness(reward);
             company->Finances()->IncreaseTotalIncome(engine::Decimal(reward));
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
         }
     }
     MainPopupController::MainPopupViewClosed.Raise();

@@ -127,14 +127,14 @@ TEST_F(ActorCareer, TheCareerIsMadeEmptyAtFirstUseAndSavedWithItsNotesNull)
     ASSERT_FALSE(player->UniqueProfessionActorData());
     ActorSystem().Career();
     ASSERT_TRUE(player->UniqueProfessionActorData());
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     const std::string file = engine::DataFolder::Read("maincharacterkey").value();
     const size_t career = file.find(R"("UniqueProfessionActorData":{)");
     ASSERT_NE(career, std::string::npos);
     const size_t notes = file.find(R"("MiscNotes")", career);
     ASSERT_NE(notes, std::string::npos);
     EXPECT_EQ(file.find(R"("MiscNotes":null)", career), notes) << file.substr(notes, 20);
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto& loaded = CharacterService::GET_MainCharacterData()->UniqueProfessionActorData();
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->HasMiscNotes());

@@ -373,13 +373,13 @@ TEST(BusinessRules, AnEmptyLogosTextsAreAbsentUntilWritten)
     EXPECT_FALSE(empty->HasTitleText() || empty->HasIconImgPath());
     EXPECT_EQ(empty->BackgroundColor(), (engine::Color{0, 0, 0, 0}));
     business->SetCompanyLogoDesign(empty);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     test::StepFrames(1);
     const std::string file = engine::DataFolder::Read("maincharacterkey").value();
     const size_t logo = file.find(R"("CompanyLogoDesign")");
     ASSERT_NE(logo, std::string::npos);
     EXPECT_EQ(file.find(R"("TitleText":null,"IconImgPath":null)", logo), file.find(R"("TitleText")", logo));
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto& loaded = *BusinessDataService().PlayerBusinesses().front()->CompanyLogoDesign();
     EXPECT_FALSE(loaded.HasTitleText() || loaded.HasIconImgPath());
 

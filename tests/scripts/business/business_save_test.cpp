@@ -27,7 +27,7 @@ void ArrangeSharedRecords()
     machine->SetSavedItemUID(engine::NewGuid());
     machine->SetCurrentLoadedProductIngredient(product->ProductIngredientsStock().front());
     business->AddToOfficeItems(machine);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 TEST(BusinessSave, AfterARestartEveryListStillHoldsTheSameRecords)
@@ -36,7 +36,7 @@ TEST(BusinessSave, AfterARestartEveryListStillHoldsTheSameRecords)
     ArrangeSharedRecords();
     test::StepFrames();
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
 
     const auto businesses = BusinessDataService().PlayerBusinesses();
     ASSERT_EQ(businesses.size(), 1u);
@@ -68,7 +68,7 @@ TEST(BusinessSave, ACancelledProductStaysGoneAfterARestart)
     GivenLife(40);
     const auto business = ArrangeBusiness("Last Call");
     const auto product = ArrangeSellingProduct(*business);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     test::StepFrames();
 
     InteractionBusinessService().ExecuteInteractionBusiness_ProductCancel(product);
@@ -77,7 +77,7 @@ TEST(BusinessSave, ACancelledProductStaysGoneAfterARestart)
     test::StepFrames(10);
     EXPECT_TRUE(business->BusinessProductsList().empty());
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
 
     const auto businesses = BusinessDataService().PlayerBusinesses();
     ASSERT_EQ(businesses.size(), 1u);

@@ -526,7 +526,7 @@ TEST(BusinessStaffScreens, AnEmployeesSalaryChangesTheirPayAndTheStaffCostsOnly)
     EXPECT_EQ(business->BusinessFinances()->StaffSalariesCost(), 55'000);
 
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto& saved = *BusinessDataService().PlayerBusinesses().front();
     EXPECT_EQ(saved.BusinessFinances()->StaffSalariesCost(), 55'000);
     EXPECT_EQ(saved.HiredEmployees().front()->BusinessEmployeeData()->Salary(), 25'000);

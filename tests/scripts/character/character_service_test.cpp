@@ -37,14 +37,14 @@ void WriteBehind(const char* key, std::string_view bytes)
 TEST(CharacterService, OnlyTheFirstTimeSaveCreatesTheFileAndNoPlaceholderOverwritesIt)
 {
     PlayerAged(20);
-    CharacterService::SaveMainCharacterDataToFile();
-    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService().SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataPreviousYear();
     EXPECT_TRUE(std::filesystem::is_empty(DataFolder::Path()));
 
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     test::Restart();
-    CharacterService::SaveMainCharacterDataToFile();
-    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    CharacterService().SaveMainCharacterDataToFile();
+    EXPECT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
 }
 
@@ -53,17 +53,17 @@ TEST(CharacterService, ANamelessLifeIsNeverSavedOverARealOneAndTheLogSaysWhatWas
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     PlayerAged(20);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFile();
     test::StepFrames(CharacterService::FramesBeforeSave);
     CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetFirstName("");
-    CharacterService::SaveMainCharacterDataToFile();
-    CharacterService::SaveMainCharacterDataPreviousYear();
-    CharacterService::LoadMainCharacterDataFromPreviousYear();
+    CharacterService().SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataPreviousYear();
+    CharacterService().LoadMainCharacterDataFromPreviousYear();
     engine::SetLogSink([](std::string_view) {});
 
     EXPECT_FALSE(DataFolder::Exists("maincharacterkey_previous"));
-    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     EXPECT_THAT(lines, testing::IsSupersetOf(
                            {"SAVE FUNCTION HAPPENED", "SAVED TO PREVIOUS YEAR", "LOADED FROM PREVIOUS YEAR"}));
     EXPECT_EQ(std::ranges::count(lines, "SAVE FUNCTION HAPPENED"), 1);
@@ -80,10 +80,10 @@ TEST(CharacterService, TheSavesOfATapWriteTheLifeOnceTwoFramesAfterItOrAsTheRunS
     int writes = 0;
     engine::SetLogSink([&](std::string_view line) { writes += line == "SAVE FUNCTION HAPPENED"; });
     const auto player = PlayerAged(20);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     for (int save = 0; save < 3; ++save) {
-        CharacterService::AgeUpCharacter(player);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().AgeUpCharacter(player);
+        CharacterService().SaveMainCharacterDataToFile();
     }
     test::StepFrames(CharacterService::FramesBeforeSave - 1);
     engine::SaveStore::Flush();
@@ -93,8 +93,8 @@ TEST(CharacterService, TheSavesOfATapWriteTheLifeOnceTwoFramesAfterItOrAsTheRunS
     EXPECT_EQ(SavedAge(), 23);
     EXPECT_EQ(writes, 1);
 
-    CharacterService::AgeUpCharacter(player);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().AgeUpCharacter(player);
+    CharacterService().SaveMainCharacterDataToFile();
     test::Restart();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(SavedAge(), 24);
@@ -106,7 +106,7 @@ TEST(CharacterService, TheSavesOfATapWriteTheLifeOnceTwoFramesAfterItOrAsTheRunS
 TEST(CharacterService, ASaveWaitsForTheLastWriteOfTheLifeSoTheFileIsNeverTwoSavesBehind)
 {
     const auto player = PlayerAged(40);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     engine::SaveStore::Flush();
     const auto onDisk = [] {
         std::ifstream file(DataFolder::PathOf("maincharacterkey"), std::ios::binary);
@@ -126,8 +126,8 @@ TEST(CharacterService, ASaveWaitsForTheLastWriteOfTheLifeSoTheFileIsNeverTwoSave
         isHeld = false;
     });
     for (int year = 0; year < 2; ++year) {
-        CharacterService::AgeUpCharacter(player);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().AgeUpCharacter(player);
+        CharacterService().SaveMainCharacterDataToFile();
         test::StepFrames(CharacterService::FramesBeforeSave);
     }
     const int age = onDisk();
@@ -149,12 +149,12 @@ TEST(CharacterService, TheYearBeforeIsTheLifeAsTheYearBegan)
     int writes = 0;
     engine::SetLogSink([&](std::string_view line) { writes += line == "SAVE FUNCTION HAPPENED"; });
     const auto player = PlayerAged(20);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    CharacterService::AgeUpCharacter(player);
-    CharacterService::SaveMainCharacterDataToFile();
-    CharacterService::SaveMainCharacterDataPreviousYear();
-    CharacterService::AgeUpCharacter(player);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    CharacterService().AgeUpCharacter(player);
+    CharacterService().SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataPreviousYear();
+    CharacterService().AgeUpCharacter(player);
+    CharacterService().SaveMainCharacterDataToFile();
     test::StepFrames(CharacterService::FramesBeforeSave);
     EXPECT_EQ(PreviousAge(), 21);
     EXPECT_EQ(SavedAge(), 22);
@@ -162,9 +162,9 @@ TEST(CharacterService, TheYearBeforeIsTheLifeAsTheYearBegan)
 
     // Each year after it copies the file, however the newer saves crowd the writer.
     for (int year = 0; year < 3; ++year) {
-        CharacterService::SaveMainCharacterDataPreviousYear();
-        CharacterService::AgeUpCharacter(player);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataPreviousYear();
+        CharacterService().AgeUpCharacter(player);
+        CharacterService().SaveMainCharacterDataToFile();
         test::StepFrames(CharacterService::FramesBeforeSave);
     }
     EXPECT_EQ(writes, 5);
@@ -172,12 +172,12 @@ TEST(CharacterService, TheYearBeforeIsTheLifeAsTheYearBegan)
     EXPECT_EQ(SavedAge(), 25);
 
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
-    CharacterService::SaveMainCharacterDataPreviousYear();
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
+    CharacterService().SaveMainCharacterDataPreviousYear();
     EXPECT_EQ(PreviousAge(), 25);
 
     PlayerAged(40);
-    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService().SaveMainCharacterDataPreviousYear();
     EXPECT_EQ(PreviousAge(), 40);
     engine::SetLogSink([](std::string_view) {});
 }
@@ -190,7 +190,7 @@ TEST(CharacterService, ThePeopleOfALifeLetGoGoOnceTheCopyOfLastYearNoLongerNames
     const auto listOnly = [](const Ref<MainCharacter>& life) {
         const auto lives = New<AllMainCharacters>();
         lives->AddToMainCharacters(life);
-        CharacterService::SaveAllMainCharactersInProgress(lives);
+        CharacterService().SaveAllMainCharactersInProgress(lives);
     };
     listOnly(PlayerAged(50));
     std::string look;
@@ -199,19 +199,19 @@ TEST(CharacterService, ThePeopleOfALifeLetGoGoOnceTheCopyOfLastYearNoLongerNames
         Looks::Of(wife);
         look = "characterData_" + wife->IdentityString() + ".json";
     }
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataPreviousYear();
     test::StepFrames();
     DataFolder::Flush();
     ASSERT_TRUE(DataFolder::Exists(look));
 
     listOnly(PlayerAged(0));
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     test::StepFrames();
     DataFolder::Flush();
     EXPECT_TRUE(DataFolder::Exists(look)) << "the copy of last year still names her";
 
-    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService().SaveMainCharacterDataPreviousYear();
     test::StepFrames();
     DataFolder::Flush();
     EXPECT_FALSE(DataFolder::Exists(look));
@@ -220,15 +220,15 @@ TEST(CharacterService, ThePeopleOfALifeLetGoGoOnceTheCopyOfLastYearNoLongerNames
 TEST(CharacterService, GoesBackAYearButNeverToADamagedOne)
 {
     const auto player = PlayerAged(20);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    CharacterService::SaveMainCharacterDataPreviousYear();
-    CharacterService::AgeUpCharacter(player);
-    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromPreviousYear());
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataPreviousYear();
+    CharacterService().AgeUpCharacter(player);
+    EXPECT_TRUE(CharacterService().LoadMainCharacterDataFromPreviousYear());
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
 
-    CharacterService::SET_MainCharacterData(player);
+    CharacterService().SET_MainCharacterData(player);
     DataFolder::Write("maincharacterkey_previous", "{\"Gener");
-    EXPECT_FALSE(CharacterService::LoadMainCharacterDataFromPreviousYear());
+    EXPECT_FALSE(CharacterService().LoadMainCharacterDataFromPreviousYear());
     EXPECT_EQ(CharacterService::GET_MainCharacterData(), player);
 }
 
@@ -248,12 +248,12 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
     for (const auto& [whole, damaged] : damages) {
         PlayerAged(20);
         RelationAged(50, RelationshipType::Mother);
-        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        CharacterService().SaveMainCharacterDataToFileFirstTime();
         Damage("maincharacterkey", whole, damaged);
         const auto file = DataFolder::Read("maincharacterkey");
 
-        EXPECT_FALSE(CharacterService::LoadMainCharacterDataFromFile(true)) << damaged;
-        EXPECT_FALSE(CharacterService::HasSavedLife());
+        EXPECT_FALSE(CharacterService().LoadMainCharacterDataFromFile(true)) << damaged;
+        EXPECT_FALSE(CharacterService().HasSavedLife());
         EXPECT_TRUE(DataFolder::Read("maincharacterkey.corrupt") == file);
     }
     EXPECT_EQ(told, std::ssize(damages));
@@ -263,11 +263,11 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
 TEST(CharacterService, AControlCharacterInASavedNameReadsAsABlank)
 {
     PlayerAged(20);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     Damage("maincharacterkey", "\"Tom\"", "\"T\\u0000o\\u001bm\"");
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->FirstName(), "T o m");
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     test::Restart();
     EXPECT_THAT(DataFolder::Read("maincharacterkey").value(), testing::HasSubstr("\"FirstName\":\"T o m\""));
 }
@@ -275,21 +275,21 @@ TEST(CharacterService, AControlCharacterInASavedNameReadsAsABlank)
 // A damaged life of the list comes back as the list's copy holds it, when the copy has it.
 TEST(CharacterService, OneDamagedLifeDoesNotCostTheOthers)
 {
-    const auto lives = CharacterService::FetchUsers();
+    const auto lives = CharacterService().FetchUsers();
     lives->AddToMainCharacters(PlayerAged(1));
     lives->AddToMainCharacters(PlayerAged(2));
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
     DataFolder::Remove("fetchAllmainCharacters_previous");
     Damage("fetchAllmainCharacters", "\"Tom\"", "null");
 
-    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 1u);
-    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().at(0)->Age(), 2);
+    EXPECT_EQ(CharacterService().FetchUsers()->MainCharacters().size(), 1u);
+    EXPECT_EQ(CharacterService().FetchUsers()->MainCharacters().at(0)->Age(), 2);
     EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters.corrupt"));
 
     // Listed again, the two are in the list and in its copy.
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
     Damage("fetchAllmainCharacters", "\"Tom\"", "null");
-    const auto listed = CharacterService::FetchUsers()->MainCharacters();
+    const auto listed = CharacterService().FetchUsers()->MainCharacters();
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed.at(0)->Age() + listed.at(1)->Age(), 3);
 }
@@ -301,19 +301,19 @@ TEST(CharacterService, ADamagedLifeGoesOnFromTheYearBefore)
     CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
                                               [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
     const auto player = PlayerAged(20);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    CharacterService::SaveMainCharacterDataPreviousYear();
-    CharacterService::AgeUpCharacter(player);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataPreviousYear();
+    CharacterService().AgeUpCharacter(player);
+    CharacterService().SaveMainCharacterDataToFile();
     test::StepFrames(CharacterService::FramesBeforeSave);
     Damage("maincharacterkey", "\"Tom\"", "null");
 
-    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
     EXPECT_TRUE(DataFolder::Exists("maincharacterkey.corrupt"));
     EXPECT_TRUE(DataFolder::Exists("maincharacterkey_previous"));
     test::Restart();
-    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
     EXPECT_THAT(told, testing::ElementsAre(CharacterService::SaveDamage::WentBackAYear));
 }
@@ -324,11 +324,11 @@ TEST(CharacterService, ALifeWithoutItsCheckGoesOnFromTheYearBeforeOrOpensAsItRea
 {
     const auto check = [](const char* key) { return DataFolder::PathOf(key).string() + "%check"; };
     const auto player = PlayerAged(20);
-    CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    CharacterService::SaveMainCharacterDataPreviousYear();
-    CharacterService::AgeUpCharacter(player);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveAllMainCharactersInProgress(New<AllMainCharacters>());
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataPreviousYear();
+    CharacterService().AgeUpCharacter(player);
+    CharacterService().SaveMainCharacterDataToFile();
     test::StepFrames(CharacterService::FramesBeforeSave);
     DataFolder::Flush();
     const std::string yearBefore = DataFolder::Read("maincharacterkey_previous").value();
@@ -339,7 +339,7 @@ TEST(CharacterService, ALifeWithoutItsCheckGoesOnFromTheYearBeforeOrOpensAsItRea
         test::Restart();
         CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
                                                   [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
-        return CharacterService::LoadMainCharacterDataFromFile(true);
+        return CharacterService().LoadMainCharacterDataFromFile(true);
     };
 
     std::filesystem::remove(check("maincharacterkey"));
@@ -370,13 +370,13 @@ TEST(CharacterService, ReadsNoLifeThatWouldBreakTheGame)
 {
     const auto player = PlayerAged(20);
     player->CharacterPersonalData()->SetAge(std::numeric_limits<int>::max());
-    CharacterService::AgeUpCharacter(player);
+    CharacterService().AgeUpCharacter(player);
     EXPECT_EQ(player->Age(), std::numeric_limits<int>::max());
 
     for (const char* unseen : {"\u2028\u2029", "\u205F\u1680", "\u0085\u180E", "\u3164\u115F", "\u200D\uFE0F"}) {
         player->CharacterPersonalData()->SetFirstName(unseen);
-        CharacterService::SaveMainCharacterDataToFileFirstTime();
-        EXPECT_FALSE(CharacterService::LoadMainCharacterDataFromFile(true)) << unseen;
+        CharacterService().SaveMainCharacterDataToFileFirstTime();
+        EXPECT_FALSE(CharacterService().LoadMainCharacterDataFromFile(true)) << unseen;
     }
 
     const auto lives = New<AllMainCharacters>();
@@ -384,20 +384,20 @@ TEST(CharacterService, ReadsNoLifeThatWouldBreakTheGame)
     lives->AddToMainCharacters(listed);
     lives->AddToMainCharacters(listed);
     lives->AddToMainCharacters(PlayerAged(31));
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
     Damage("fetchAllmainCharacters", lives->MainCharacters().at(2)->IdentityString(), listed->IdentityString());
-    const auto fetched = CharacterService::FetchUsers()->MainCharacters();
+    const auto fetched = CharacterService().FetchUsers()->MainCharacters();
     ASSERT_EQ(fetched.size(), 2u);
     EXPECT_EQ(fetched.at(1)->Age(), 31);
     EXPECT_NE(fetched.at(0)->IdentityString(), fetched.at(1)->IdentityString());
-    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().at(1)->IdentityString(),
+    EXPECT_EQ(CharacterService().FetchUsers()->MainCharacters().at(1)->IdentityString(),
               fetched.at(1)->IdentityString());
 
     // The current life carries the identity of a listed one, and yet is another person.
     const auto other = PlayerAged(50, GenderType::Female);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     Damage("maincharacterkey", other->IdentityString(), listed->IdentityString());
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     const auto shown = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown.at(0)->Age(), 30);
@@ -420,18 +420,18 @@ TEST(CharacterService, AnAgeOrNameBeyondWhatTheGameSavesIsDamage)
     for (const auto& [whole, damaged] : damages) {
         SCOPED_TRACE(damaged.substr(0, 30));
         PlayerAged(30);
-        CharacterService::SaveMainCharacterDataToFileFirstTime();
-        CharacterService::SaveMainCharacterDataPreviousYear();
+        CharacterService().SaveMainCharacterDataToFileFirstTime();
+        CharacterService().SaveMainCharacterDataPreviousYear();
         DataFolder::Flush();
         Damage("maincharacterkey", whole, damaged);
-        EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+        EXPECT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
         EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 30);
         EXPECT_EQ(CharacterService::GET_MainCharacterData()->FirstName(), "Tom");
         EXPECT_TRUE(DataFolder::Exists("maincharacterkey.corrupt"));
     }
     PlayerAged(150)->CharacterPersonalData()->SetFirstName(std::string(40, 'a'));
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 150);
 }
 
@@ -446,10 +446,10 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenAnotherTookItsIdentity)
     const auto lives = New<AllMainCharacters>();
     lives->AddToMainCharacters(other);
     lives->AddToMainCharacters(player);
-    CharacterService::SaveAllMainCharactersInProgress(lives);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     Damage("fetchAllmainCharacters", other->IdentityString(), identity);
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     const auto shown = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown.at(0), CharacterService::GET_MainCharacterData());
@@ -469,9 +469,9 @@ std::pair<std::string, std::string> ListAdaAndTheLifeInPlayAtBirthThenSaveItAtFo
     const auto lives = New<AllMainCharacters>();
     lives->AddToMainCharacters(other);
     lives->AddToMainCharacters(player);
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
     player->CharacterPersonalData()->SetAge(40);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     return {other->IdentityString(), player->IdentityString()};
 }
 
@@ -482,7 +482,7 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsEntryTookAnothersIdentity
     const auto [adas, identity] = ListAdaAndTheLifeInPlayAtBirthThenSaveItAtForty();
     Damage("fetchAllmainCharacters", identity, adas);
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     const auto shown = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
     std::vector<std::pair<std::string, int>> listed;
     for (const auto& life : shown)
@@ -502,10 +502,10 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsFileTookAnothersIdentity)
     const std::string field = "\"IdentityString\":\"";
     Damage("maincharacterkey", field + identity, field + adas);
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     for (int open = 0; open < 2; ++open) {
         const auto shown = LivesInProgressController::FetchWithCurrentLife();
-        CharacterService::SaveAllMainCharactersInProgress(shown);
+        CharacterService().SaveAllMainCharactersInProgress(shown);
         std::vector<std::pair<std::string, int>> listed;
         for (const auto& life : shown->MainCharacters())
             listed.emplace_back(life->FirstName(), life->Age());
@@ -515,7 +515,7 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsFileTookAnothersIdentity)
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->IdentityString(), identity);
     test::StepFrames();
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->IdentityString(), identity);
 }
 
@@ -525,14 +525,14 @@ TEST(CharacterService, AListReadWholeIsKeptTwiceWhereNoListBeforeItWasKept)
     const auto lives = New<AllMainCharacters>();
     lives->AddToMainCharacters(PlayerAged(50));
     lives->AddToMainCharacters(PlayerAged(30));
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
     ASSERT_TRUE(DataFolder::Remove("fetchAllmainCharacters_previous"));
     test::Restart();
-    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 2u);
+    EXPECT_EQ(CharacterService().FetchUsers()->MainCharacters().size(), 2u);
     EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters_previous"));
     WriteBehind("fetchAllmainCharacters", "");
     test::Restart();
-    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 2u);
+    EXPECT_EQ(CharacterService().FetchUsers()->MainCharacters().size(), 2u);
 }
 
 // An empty folder given the lives of a woman of 60 and a man of 45, each with a look, and the life in play at 30,
@@ -551,8 +551,8 @@ std::vector<std::string> SaveThreeLivesWithLooks()
         lives->AddToMainCharacters(other);
     }
     lives->AddToMainCharacters(PlayerAged(30));
-    CharacterService::SaveAllMainCharactersInProgress(lives);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     test::StepFrames();
     DataFolder::Flush();
     return looks;
@@ -591,7 +591,7 @@ TEST(CharacterService, ADamagedListOfLivesBringsItsLivesBackAndLosesNoFileOfThei
             test::Restart();
             CharacterService::OnSaveDamaged.Subscribe(
                 engine::WholeRun(), [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
-            ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+            ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
             const auto listed = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
             std::vector<int> ages;
             for (const auto& life : listed)
@@ -640,9 +640,9 @@ TEST(CharacterService, NoSweepTakesTheLooksOfLivesOnlyInAListSetAside)
             test::Restart();
             CharacterService::OnSaveDamaged.Subscribe(
                 engine::WholeRun(), [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
-            ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+            ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
             const auto listed = LivesInProgressController::FetchWithCurrentLife();
-            CharacterService::SaveAllMainCharactersInProgress(listed);
+            CharacterService().SaveAllMainCharactersInProgress(listed);
             EXPECT_TRUE(listed->MainCharacters().size() == 3 || !told.empty());
             test::StepFrames(2);
             DataFolder::Flush();
@@ -724,8 +724,8 @@ TEST(CharacterService, ADamagedListBringsItsLivesBackAsTheyWereLastListed)
         const auto list = DataFolder::PathOf("fetchAllmainCharacters");
         listAtBirth = {onDisk(list), onDisk(DataFolder::CheckPathOf(list))};
         for (int year = 0; year < 12; ++year) {
-            CharacterService::AgeUpCharacter(CharacterService::GET_MainCharacterData());
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().AgeUpCharacter(CharacterService::GET_MainCharacterData());
+            CharacterService().SaveMainCharacterDataToFile();
             test::StepFrames();
         }
         BornAs("Bert");
@@ -738,7 +738,7 @@ TEST(CharacterService, ADamagedListBringsItsLivesBackAsTheyWereLastListed)
         std::vector<CharacterService::SaveDamage> told;
         CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
                                                   [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
-        ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+        ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
         const auto lives = LivesInProgressController::FetchWithCurrentLife();
         std::vector<std::pair<std::string, int>> listed;
         for (const auto& life : lives->MainCharacters())
@@ -755,7 +755,7 @@ TEST(CharacterService, OnlyAWomanOver35LosesFertility)
     const auto lossOf = [](int age, GenderType gender) {
         const auto person = PersonAged(age, gender);
         person->CharacterStatsData()->SetFertility(50);
-        CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
+        CharacterService().DropFertilityStatForFemaleCharacterGradually(person);
         return 50 - person->CharacterStatsData()->Fertility();
     };
     EXPECT_EQ(lossOf(35, GenderType::Female), 0);

@@ -654,7 +654,7 @@ TEST_F(Combat, AWoundTakenInTownIsInTheSavedLifeAtTheEndOfItsFrame)
     };
     PlayerCharacter& player = Player();
     RagdollOnOff::Equip(player.Owner());
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     test::StepFrames(CharacterService::FramesBeforeSave);
     ASSERT_EQ(savedHealth(), 100);
 
@@ -667,7 +667,7 @@ TEST_F(Combat, AWoundTakenInTownIsInTheSavedLifeAtTheEndOfItsFrame)
     test::StepFrames(CharacterService::FramesBeforeSave);
     ASSERT_GT(player.Machine().TakenDamage, 0);
     EXPECT_EQ(savedHealth(), 70 - player.Machine().TakenDamage);
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     EXPECT_EQ(PlayerStats()->Health(), 70 - player.Machine().TakenDamage);
 }
 

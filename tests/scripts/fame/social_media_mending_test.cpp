@@ -82,8 +82,8 @@ TEST_F(SocialMediaMending, ATypedNameSurvivesTheSaveAsTyped)
     const auto account = Open(SocialMediaType::TwitterX, "twitterx", 10);
     const std::string name = "@🦊 <b>{0}</b> \"$_NAME\" $_You_I " + std::string(10'000, 'x');
     account->SetUsername(name);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     SocialMediaManager::MendDamagedRecords();
     const auto loaded = SocialMediaManager::AccountOf("twitterx");
     ASSERT_TRUE(loaded);
@@ -96,7 +96,7 @@ TEST_F(SocialMediaMending, APostIsSavedWithItsPlatformAndOneWithoutGetsItsAccoun
 {
     const auto account = Open(SocialMediaType::TikTok, "tiktok", 10);
     account->Posts().push_back(New<SMPost>("I danced.", "Dance Video", "TikTok", 40, 3, "+"));
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     std::string file = engine::DataFolder::Read("maincharacterkey").value();
     const std::string platform = ",\"Platform\":\"TikTok\"";
     ASSERT_THAT(file, HasSubstr(platform));
@@ -107,7 +107,7 @@ TEST_F(SocialMediaMending, APostIsSavedWithItsPlatformAndOneWithoutGetsItsAccoun
     file.replace(file.find(tags), tags.size(), "\"AudienceTags\":[]");
 
     engine::DataFolder::Write("maincharacterkey", file.erase(file.find(platform), platform.size()));
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto loaded = SocialMediaManager::AccountOf("tiktok");
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->Posts().size(), 1u);

@@ -395,7 +395,7 @@ TEST(MainScene, TheDisclaimerFadesAsAWholeOncePerRun)
 TEST(MainScene, ComingBackFromTheLookEditorOpensOneDeathScreen)
 {
     GivenLife(70)->CharacterPersonalData()->SetIsAlive(false);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = true;
     World::LoadScene("View_Main");
     StepFrames(3);
@@ -653,7 +653,7 @@ TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
 TEST(YearLoop, ADeathEndsTheYearWithoutAQuestionAndCanBeUndone)
 {
     GivenLife(60)->CharacterPersonalData()->SetAge(150);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     ASSERT_TRUE(Tap("Live"));
     StepSeconds(2);
     EXPECT_FALSE(Life()->IsAlive());
@@ -661,7 +661,7 @@ TEST(YearLoop, ADeathEndsTheYearWithoutAQuestionAndCanBeUndone)
     EXPECT_FALSE(Life()->CharacterFameData()) << "the year's hooks ran";
 
     const auto isListed = [] {
-        const auto lives = CharacterService::FetchUsers()->MainCharacters();
+        const auto lives = CharacterService().FetchUsers()->MainCharacters();
         return std::ranges::any_of(lives,
                                    [](const auto& life) { return life->IdentityString() == Life()->IdentityString(); });
     };
@@ -1446,7 +1446,7 @@ TEST(TopBar, TheBonusIsFixedAsTheMainScreenStarts)
 
     GivenLife(30);
     Life()->CharacterFinancesData()->IncreaseBankBalance(2'000'000 - Life()->CharacterFinancesData()->BankBalance());
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     Relaunch();
     const std::string offered = "+" + engine::FormatMoney(Life()->Currency(), 21'052);
     EXPECT_TRUE(OnMainScreen("WatchAd").IsVisible());
@@ -1470,7 +1470,7 @@ TEST(StoryPanel, ALongLogEndsInSightOfItsNewestLine)
     GivenLife(60);
     for (int line = 0; line < 600; ++line)
         story.AddTextToStoryWhenSwitchLife(line / 10, std::string(line % 7 * 20, 'a') + " day.", "clear", false);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     Relaunch();
     for (const char* text : {"The last but one.", "The very last."}) {
         story.AddTextToStoryline(text, "", false);
@@ -1492,7 +1492,7 @@ TEST(StoryPanel, AYearsHeadingCountsInTheSingularForOne)
     StepSeconds(0.3f);
     EXPECT_TRUE(Shows("1 Year"));
     EXPECT_FALSE(Shows("1 Years"));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     Relaunch();
     StepSeconds(0.3f);
     EXPECT_TRUE(Shows("1 Year"));
@@ -1567,7 +1567,7 @@ TEST(DeathScreen, ASixthLifeIsRefused)
         lives->AddToMainCharacters(engine::SaveStore::Load<Ref<MainCharacter>>("a life"));
         lives->MainCharacters().back()->CharacterPersonalData()->TakeNewIdentity();
     }
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
     DeathController::ShowIfLifeHasEnded();
     StepFrames();
     std::vector<std::string> lines;

@@ -16,7 +16,7 @@ TEST(StoryLog, LinesHangUnderOneEntryAndAreSavedOnlyWhenAsked)
     const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
     person->SetFirstName("Ana");
     person->SetAge(7);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
 
     std::vector<std::string> shown;
     MainStoryDataService::OnLineAdded.Subscribe(engine::WholeRun(),
@@ -28,7 +28,7 @@ TEST(StoryLog, LinesHangUnderOneEntryAndAreSavedOnlyWhenAsked)
     EXPECT_THAT(shown, testing::ElementsAre("I fell.", "I got up.", "I forgot."));
 
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
     const auto& log = CharacterService::GET_MainCharacterData()->CharacterStorylineLogsData();
     ASSERT_EQ(log.size(), 1u);
     ASSERT_EQ(log[0]->Logs().size(), 2u);

@@ -148,7 +148,7 @@ TEST(SceneTransitions, APrisonSentenceGoesToThePrisonWithoutRedrawingTheMainScre
 TEST(Menus, AnUnlistedLifeIsListedExactlyWhileItIsAlive)
 {
     const auto life = GivenLife(20);
-    CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
+    CharacterService().SaveAllMainCharactersInProgress(New<AllMainCharacters>());
     EXPECT_EQ(LivesInProgressController::FetchWithCurrentLife()->MainCharacters().size(), 1u);
 
     life->SetGenerations(3);
@@ -165,7 +165,7 @@ TEST(Menus, ADeletedLifeLeavesTheSavedListAtOnceAndTheCellsAMomentLater)
     const auto other = engine::SaveStore::Load<Ref<MainCharacter>>("another life");
     other->CharacterPersonalData()->TakeNewIdentity();
     lives->AddToMainCharacters(other);
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
 
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -177,7 +177,7 @@ TEST(Menus, ADeletedLifeLeavesTheSavedListAtOnceAndTheCellsAMomentLater)
     ASSERT_TRUE(test::TapText("Yes"));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("character name: " + other->FirstName()));
-    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 1u);
+    EXPECT_EQ(CharacterService().FetchUsers()->MainCharacters().size(), 1u);
     test::StepFrames(1);
     EXPECT_FALSE(test::Tap("Delete2")) << "the deleted life's cell is gone at once";
     test::StepSeconds(0.25f);

@@ -54,7 +54,7 @@ TEST_F(IntimacyGame, TheGameEndsOnTheDecidingBarAndThenHasItsOutcome)
 {
     for (const GenderType gender : {GenderType::Male, GenderType::Female}) {
         player = PlayerAged(30, gender);
-        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        CharacterService().SaveMainCharacterDataToFileFirstTime();
         const auto partner = Partner();
         const int counter = Globals().INDEX_SORT_ORDER_CANVAS_VIEW;
         const Handle<SexMiniGameView> game = Open(partner, true);

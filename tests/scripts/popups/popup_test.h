@@ -18,7 +18,7 @@ protected:
         player = PlayerAged(25);
         for (const auto stat : engine::EnumValues<CharacterStatsDataType>())
             player->CharacterStatsData()->Set(stat, 50);
-        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        CharacterService().SaveMainCharacterDataToFileFirstTime();
     }
 
     static Ref<TovrennaCharacter> Named(Ref<TovrennaCharacter> person, std::string firstName = "Ada")

@@ -51,7 +51,7 @@ TEST_F(YearlyQuestions, AShownQuestionNeverReturnsInThatLifeButDoesInAnother)
 
     player = {};
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     questions.RandomizeQuestionData({Question("first")});
     EXPECT_FALSE(year.ShowPopupFromQueue());
 

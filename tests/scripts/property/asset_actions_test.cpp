@@ -258,7 +258,7 @@ TEST(HouseActions, GivingUpTheOnlyHomePutsTheHouseholdOnTheStreetInTheSave)
     EXPECT_EQ(wife->CharacterStatsData()->Health(), 40);
     EXPECT_EQ(wife->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), HouseService::Homeless);
 
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     EXPECT_EQ(AssetSteps::Player()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), HouseService::Homeless);
 }
 

@@ -57,7 +57,7 @@ Person Relative(int age, RelationshipType kind, GenderType gender = GenderType::
 // The life is written as the frame ends, and reading the file waits for the writer.
 std::string SavedBytes()
 {
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     test::StepFrames();
     return engine::DataFolder::Read("maincharacterkey").value_or("");
 }
@@ -89,7 +89,7 @@ TEST(Family, InEveryCountryANewbornHasAHomeWorkingParentsAndSiblingsBornToAdults
 {
     int siblings = 0;
     for (const auto& nation : NationalityDataService().Nations()) {
-        CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
+        CharacterService().SaveAllMainCharactersInProgress(New<AllMainCharacters>());
         const auto life = BornIn(engine::ParseEnum<CountryCodeType>(nation->countryCode).value());
         SCOPED_TRACE(nation->country);
         EXPECT_GT(life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), 0);
@@ -378,7 +378,7 @@ TEST(Family, AnOldLifeLoadsToTheSameBytesAndMemoryStaysFlat)
     const std::string bytes = SavedBytes();
     const size_t oneLife = engine::Record::AllRecords().size();
     for (int load = 0; load < 1000; ++load) {
-        ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+        ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
         test::StepFrames(CharacterService::FramesBeforeSave);
         ASSERT_LT(engine::Record::AllRecords().size(), 3 * oneLife + 2500);
     }
@@ -423,7 +423,7 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     const auto& listed = heir->RelationshipsList();
     EXPECT_LT(std::ranges::find(listed, brother), std::ranges::find(listed, home.daughter));
 
-    const auto lives = CharacterService::FetchUsers()->MainCharacters();
+    const auto lives = CharacterService().FetchUsers()->MainCharacters();
     ASSERT_EQ(lives.size(), 1u);
     EXPECT_EQ(lives[0]->IdentityString(), heir->IdentityString());
 }

@@ -177,10 +177,10 @@ TEST_F(Career, ALeagueListIsAbsentUntilItsFirstRankingAndSavedSo)
     ASSERT_TRUE(soccer.AllTeamsProEnglishSoccerLeague());
     EXPECT_FALSE(soccer.AllTeamsProSpanishSoccerLeague());
 
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     EXPECT_THAT(engine::DataFolder::Read("maincharacterkey").value(),
                 testing::Not(testing::HasSubstr("\"AllTeamsProSpanishSoccerLeague\":[")));
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto& loaded = *CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData()->SportSoccer();
     EXPECT_FALSE(loaded.AllTeamsProSpanishSoccerLeague());
     ASSERT_TRUE(loaded.AllTeamsProEnglishSoccerLeague());
@@ -193,7 +193,7 @@ TEST_F(Career, ALeagueListIsAbsentUntilItsFirstRankingAndSavedSo)
     ASSERT_NE(file.find(absent), std::string::npos);
     file.replace(file.find(absent), absent.size(), "\"AllTeamsProSpanishSoccerLeague\":[]");
     engine::DataFolder::Write("maincharacterkey", file);
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto& older = *CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData()->SportSoccer();
     ASSERT_TRUE(older.AllTeamsProSpanishSoccerLeague());
     EXPECT_TRUE(older.AllTeamsProSpanishSoccerLeague()->empty());
@@ -208,7 +208,7 @@ TEST_F(Career, ANewRecordsTextsAreAbsentUntilACareerGivesThem)
     player->SetUniqueProfessionSportspersonData(fresh);
     EXPECT_FALSE(fresh->HasTitle() || fresh->HasIconPath() || fresh->HasSubIconPath() || fresh->HasMiscNotes());
     EXPECT_EQ(fresh->Title() + fresh->IconPath(), "");
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     std::string file = engine::DataFolder::Read("maincharacterkey").value();
     for (const char* absent : {"Title", "IconPath", "SubIconPath", "MiscNotes"}) {
         const std::string field = fmt::format(R"("{}":null)", absent);
@@ -217,7 +217,7 @@ TEST_F(Career, ANewRecordsTextsAreAbsentUntilACareerGivesThem)
         file.replace(at, field.size(), fmt::format(R"("{}":"")", absent));
     }
     engine::DataFolder::Write("maincharacterkey", file);
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto& older = *CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData();
     EXPECT_TRUE(older.HasTitle() && older.HasIconPath() && older.HasSubIconPath() && older.HasMiscNotes());
     EXPECT_EQ(older.Title() + older.IconPath() + older.MiscNotes(), "");
@@ -236,7 +236,7 @@ TEST_F(Career, ASportsLastRoleIsAbsentUntilACareerSignsOne)
     EXPECT_EQ(fresh->GetMastery(), 0);
     ASSERT_TRUE(fresh->SportBasketball());
     EXPECT_FALSE(fresh->SportBasketball()->HasLastRoleTypeString());
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     const std::string file = engine::DataFolder::Read("maincharacterkey").value();
     EXPECT_THAT(file.substr(file.find(R"("SportBasketball")")), testing::HasSubstr(R"("LastRoleTypeString":null)"));
 }

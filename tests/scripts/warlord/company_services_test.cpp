@@ -554,7 +554,7 @@ TEST_F(Company, AMembersDeathReasonIsSavedAsNullUntilTheMemberDies)
     const auto company = ArrangeCompany();
     const auto pilot = ArrangeMember(*company, PersonnelType::Pilot, "Ann");
     const auto saved = [] {
-        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        CharacterService().SaveMainCharacterDataToFileFirstTime();
         return engine::DataFolder::Read("maincharacterkey").value();
     };
     // The member's reason is the one saved just before the story on the hiring cards.
@@ -562,7 +562,7 @@ TEST_F(Company, AMembersDeathReasonIsSavedAsNullUntilTheMemberDies)
     PMCPersonnelSystem(company).KillPersonnelCharacter(pilot->Character()->CharacterPersonalData()->IdentityString(),
                                                        "Killed in battle");
     EXPECT_NE(saved().find(R"("DeathReason":"Killed in battle","Background":)"), std::string::npos);
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto& members = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData()->Personnel();
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0]->DeathReason(), "Killed in battle");
@@ -575,7 +575,7 @@ TEST_F(Company, AMembersCaptorIsSavedAsNullUntilTheMemberIsCaptured)
     const auto company = ArrangeCompany();
     const auto pilot = ArrangeMember(*company, PersonnelType::Pilot, "Ann");
     const auto saved = [] {
-        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        CharacterService().SaveMainCharacterDataToFileFirstTime();
         return engine::DataFolder::Read("maincharacterkey").value();
     };
     const std::string free = R"("CapturedData":{"Item1":false,"Item2":null})";
@@ -720,14 +720,14 @@ TEST_F(Company, AFoundedCompanysSaleReasonIsSavedAsNullAndABoughtOneKeepsItsReas
 {
     WarlordSystem warlord;
     warlord.StartNewPrivateMilitaryCompany("Iron Heron Group", "Steady hands.", "Icons/Logo", 100'000, 10'000);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     const std::string file = engine::DataFolder::Read("maincharacterkey").value();
     const size_t company = file.find(R"("UniqueProfessionWarlordData":{)");
     ASSERT_NE(company, std::string::npos);
     const size_t misc = file.find(R"("Misc")", company);
     ASSERT_NE(misc, std::string::npos);
     EXPECT_EQ(file.find(R"("Misc":null)", company), misc) << file.substr(misc, 20);
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     const auto& loaded = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->HasMisc());
@@ -747,14 +747,14 @@ TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
     EXPECT_TRUE(founded->HasLeaseContractsAvailable() && founded->HasLeaseContractsInProgress());
     founded->SetLeaseContractsAvailable({});
     founded->SetAllAvailableMissionsAndContracts({});
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     engine::DataFolder::Flush();
     std::string file = engine::DataFolder::Read("maincharacterkey").value();
     const std::string leases = R"("LeaseContractsAvailable":[],"LeaseContractsInProgress":[],)";
     const size_t at = file.find(leases);
     ASSERT_NE(at, std::string::npos);
     ASSERT_TRUE(engine::DataFolder::Write("an older life", file.erase(at, leases.size())));
-    CharacterService::SET_MainCharacterData(engine::SaveStore::Load<Ref<MainCharacter>>("an older life"));
+    CharacterService().SET_MainCharacterData(engine::SaveStore::Load<Ref<MainCharacter>>("an older life"));
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     ASSERT_TRUE(company);
     EXPECT_FALSE(company->HasLeaseContractsAvailable() || company->HasLeaseContractsInProgress());

@@ -35,7 +35,7 @@ ActorProductionPlatformType PlatformOf(const std::string& word)
 const Shortcut Acting("acting", [](Words words) {
     auto& skills = *CharacterService::GET_MainCharacterData()->CharacterSkillsData();
     skills.SetActing(static_cast<double>(words.Number(0)));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given acting-role movie|tv: the first fitting role of the castings is signed, as its offer's "Accept" would, but
@@ -61,14 +61,14 @@ const Shortcut ActingBuzz("acting-buzz", [](Words words) {
     if (!career.CurrentActingProject())
         throw std::runtime_error("the actor has no role");
     career.CurrentActingProject()->SetProjectPopularity(static_cast<double>(words.Number(0)));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given acting-agent CREDIBILITY: an agent who takes fifteen percent.
 const Shortcut ActingAgent("acting-agent", [](Words words) {
     ActorSystem().Career().SetActingAgentManager(New<class ActingAgent>(RelationshipService().CreateActorAgentManager(),
                                                                         15, 10, static_cast<int>(words.Number(0))));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given take right|wrong: answers the scene on set with the first answer that the director would take, or would not,

@@ -44,7 +44,7 @@ const Shortcut Sells("business-sells", [](Words) {
     if (!business)
         throw std::runtime_error("no company is in play");
     ArrangeSellingProduct(*business);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given business-branch: a second rented office for the company in play, whose products sell there too.
@@ -53,7 +53,7 @@ const Shortcut Branch("business-branch", [](Words) {
     if (!business)
         throw std::runtime_error("no company is in play");
     ArrangeOffice(*business);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given business-staff NAME SALARY [YEARS]: an employee of the company in play, newly hired or of that many years.
@@ -64,7 +64,7 @@ const Shortcut Staff("business-staff", [](Words words) {
     const auto person = ArrangeEmployee(*business, words.Text(0), words.Number(1));
     if (words.Count() > 2)
         person->BusinessEmployeeData()->SetYearsInCompany(words.Number(2));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given business-account-less-staff ACCOUNT: fails unless the company in play holds what it held less a year's pay of
@@ -133,7 +133,7 @@ const Shortcut Menu("business-menu", [](Words words) {
         throw std::runtime_error("no company is in play");
     if (!business->Offices().empty())
         BusinessDataService().SetCurrentAccessingBusiness_BuildingOfficeData(business->Offices().front());
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     BusinessDetailsActionsController().SetupControllerAndSpawnView();
 });
 

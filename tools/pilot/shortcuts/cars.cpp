@@ -74,7 +74,7 @@ const pilot::Shortcut Garage("garage", [](pilot::Words) {
 // given parked-cars: the player's cars parked in the garage of the first house.
 const pilot::Shortcut ParkedCars("parked-cars", [](pilot::Words) {
     ParkInTheFirstGarage();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // open driving-exam: the life event that offers the driving exam.
@@ -100,7 +100,7 @@ const pilot::Shortcut ItemInHand("item-in-hand", [](pilot::Words words) {
     if (!kind)
         throw std::runtime_error("no item in hand is called " + words.Text(0));
     CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(*kind);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 bool IsYes(pilot::Words words)

@@ -15,13 +15,13 @@ template <auto arrange>
 void Give(Words words)
 {
     arrange(words.Text(0));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 // given car TITLE [PREFAB], given boat MODEL, given aircraft MODEL
 const Shortcut OwnCar("car", [](Words words) {
     ArrangeCar(words.Text(0), words.Count() > 1 ? words.Text(1) : "Car1_tovrenna");
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 const Shortcut OwnBoat("boat", Give<ArrangeBoat>);
 const Shortcut OwnAircraft("aircraft", Give<ArrangeAircraft>);
@@ -31,7 +31,7 @@ const Shortcut OwnHouse("house", [](Words words) {
     ArrangeHouse(words.Text(0),
                  TovrennaUtilities::ParseEnum<PropertyOwnerType>(words.Count() > 1 ? words.Text(1) : "own"),
                  words.Count() > 2 ? words.Text(2) : "House_1");
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // open details NAME: of the person with that first name, or else of the pet.

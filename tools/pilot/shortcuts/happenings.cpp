@@ -43,7 +43,7 @@ const pilot::Shortcut Won("happening-won", [](pilot::Words words) {
     const Ref<Happening> record = CityHappeningListModel::DefinitionOf(TypeNamed(words.Text(0))).MakeRecord();
     record->SetIsFinished(true);
     CharacterService::GET_MainCharacterData()->EventHappenings().push_back(record);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 } // namespace

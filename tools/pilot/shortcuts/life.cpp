@@ -45,7 +45,7 @@ const Shortcut LivesAtMost("lives-at-most", [](Words words) {
             ++index;
         else
             lives->RemoveFromMainCharacters(life);
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService().SaveAllMainCharactersInProgress(lives);
 });
 
 // given money AMOUNT

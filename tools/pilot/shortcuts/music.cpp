@@ -35,7 +35,7 @@ const Shortcut Recordings("recordings", [](Words words) {
             recording->SetRecordLabelUID(career.RecordLabel()->UID());
         career.AddToReleasedMusicRecordings(recording);
     }
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given music-skill LEVEL: the skill of every instrument and the voice at that level, as years of lessons leave it.
@@ -44,7 +44,7 @@ const Shortcut MusicSkill("music-skill", [](Words words) {
     for (const SkillType skill : {SkillType::Vocal, SkillType::Guitar, SkillType::Drums, SkillType::Piano,
                                   SkillType::Cello, SkillType::Saxophone, SkillType::DJing})
         skills.Increase(skill, static_cast<double>(words.Number(0)) - skills.Get(skill));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given music-buzz LEVEL: how much the music world talks of the musician.
@@ -80,7 +80,7 @@ const Shortcut TermEnds("music-term-ends", [](Words) {
         throw std::runtime_error("the musician has no label");
     while (label->ContractYearsPassed() + 1 < label->ContractYearsTerm())
         label->IncrementContractYearsPassed();
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // open music-renewal: the label's offer of a new term, which the end of a term draws for a musician of whom the

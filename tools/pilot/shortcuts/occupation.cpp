@@ -17,7 +17,7 @@ using pilot::Words;
 
 void SaveAndShowJob()
 {
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }

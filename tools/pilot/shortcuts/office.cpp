@@ -112,7 +112,7 @@ const Shortcut Interior("office-interior", [](Words words) {
     if (!interior || !building)
         throw std::runtime_error("no such interior, or no building in play");
     building->SetBusinessOfficeInteriorType(*interior);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given office-coder NAME [SKILL...]: a programmer of the company in play, seated at the desk nearest the door
@@ -135,7 +135,7 @@ const Shortcut Coder("office-coder", [](Words words) {
     coder->BusinessEmployeeData()->SetWorkStationNumberAssigned(Desk);
     business->AddToWorkStationsEmployeePlaced(Desk);
     day->PlaceEmployeeAtWorkStation(coder, Desk);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // open office-desk NUMBER: what a tap on that workstation of the office opens; a seated figure hides the desk from
@@ -182,7 +182,7 @@ const Shortcut Furnished("office-furnished", [](Words) {
     BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(cashier, till, office);
     office->SetIsFrontDoorOpenForCustomers(true);
     OfficeScene::DoorChanged(true);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given office-buys UID...: the company in play owns one more piece of each catalogue entry named.
@@ -190,7 +190,7 @@ const Shortcut Buys("office-buys", [](Words words) {
     const auto business = InPlay();
     for (size_t index = 0; index < words.Count(); ++index)
         Buy(*business, words.Text(index));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given office-place UID X Y Z [YAW]: one more piece of that catalogue entry, put down through the editor at that
@@ -200,7 +200,7 @@ const Shortcut PlaceOne("office-place", [](Words words) {
     Place(Buy(*InPlay(), words.Text(0)), {at(1), at(2), at(3)}, words.Count() > 4 ? at(4) : 180);
     if (CubePlacer::Instance()->GridItemInUse->ItemObj)
         throw std::runtime_error("the piece cannot be put down there");
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // The owned pieces of that catalogue entry, in the order they were bought; the Nth of them, from 0.

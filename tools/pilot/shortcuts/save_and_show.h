@@ -8,7 +8,7 @@ namespace TOVRENNA_FILES::Scripts {
 // Keeps what a shortcut set up, as the end of a tap would, and shows it on the main screen.
 inline void SaveAndShow()
 {
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 

@@ -34,7 +34,7 @@ const Shortcut City("city", [](Words words) {
             const auto& home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
             home->SetCountry(nation->country);
             home->SetCity(city);
-            CharacterService::SaveMainCharacterDataToFile();
+            CharacterService().SaveMainCharacterDataToFile();
             engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
             return;
         }
@@ -49,21 +49,21 @@ const Shortcut SportSkills("sport-skills", [](Words words) {
         for (const auto& [skill, was] : record.GetSkillsDic())
             record.IncreaseSkill(skill, level - was);
     });
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given business-offer-seen: the parents' offer to fund a business was made once, so no later year makes it, and a
 // script that answers each year's popups stays in its career.
 const Shortcut BusinessOfferSeen("business-offer-seen", [](Words) {
     CharacterService::GET_MainCharacterData()->SetHasOfferToStartBusinessBeenShownByParents(true);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given injury: a sprained ankle.
 const Shortcut Injury("injury", [](Words) {
     CharacterService::GET_MainCharacterData()->CharacterMedicalData()->AddToIllnessesList(
         New<CharacterIllness>(CharacterIllnessType::SprainedAnkle, CharacterIllnessSubType::Injury, 1));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 } // namespace

@@ -66,7 +66,7 @@ const Shortcut Arsenal("company-arsenal", [](Words) {
     jail->Personnel().push_back(captive);
     const auto bomb = ArrangeEquipment(*company, EquipmentType::NukeBomb, "Sunset", 100, 100);
     bomb->SetCategoryType(EquipmentCategoryType::Ammo);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // given company-veteran: the company above 53 years on, with 27 contracts done, every member's morale spent and an
@@ -88,7 +88,7 @@ const Shortcut Veteran("company-veteran", [](Words) {
     }
     const auto offer = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Wind and Range", client, 55,
                                     {{PersonnelType::Sniper, 1}}, 0, {}, PMCActiveMissionType::Assassination);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 });
 
 // open warlord-base: the scene that holds the base, which places it for a warlord and leaves it empty for anyone else.

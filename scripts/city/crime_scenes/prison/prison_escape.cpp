@@ -258,7 +258,7 @@ Routine PrisonMissionEscape::Catch()
          .PositiveButtonClickAction = [] {
              const auto life = CharacterService::GET_MainCharacterData();
              life->CharacterCrimeData()->IncrementCurrentYearsInPrisonRemaining();
-             CharacterService::SaveMainCharacterDataToFile();
+             CharacterService().SaveMainCharacterDataToFile();
          }});
 }
 

@@ -107,7 +107,7 @@ void PrisonManager::Start()
     if (_crimeData && _crimeData->IsInPrison() && !_crimeData->HasFinishedPrisonOnboarding()) {
         StartRoutine(ShowWelcomePopup());
         _crimeData->SetHasFinishedPrisonOnboarding(true);
-        CharacterService::SaveMainCharacterDataToFile();
+        CharacterService().SaveMainCharacterDataToFile();
     }
     // The scene's manager seats the inmate in the cell as soon as the prison stands (ActivatePrison).
     StartRoutine(OpenAllCellDoors());

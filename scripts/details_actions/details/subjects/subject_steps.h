@@ -58,7 +58,7 @@ void SettleLocation(Thing& thing)
     if (!thing.Location().empty())
         return;
     thing.SetLocation(PlayerLocation());
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 // Passes taps on, with the screen they were made on, for as long as the player owns the asset.

@@ -72,7 +72,7 @@ void HealthConditionEquipment::BreakInCompany(const Ref<PMCEquipment>& equipment
     if (std::ranges::find(items, equipment) == items.end())
         return;
     PMCEquipmentSystem(company).BreakEquipment(equipment);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 }
 
 void HealthConditionEquipment::TakeDamage(int damage, Object* attacker, bool isHealthCompInUse)

@@ -294,7 +294,7 @@ TEST_F(OfficeEditor, APlacementComesBackAsTheFirstPieceOfItsIdentifier)
     const auto twin = Buy("SignOutdoor_01");
     twin->SetSavedItemUID(counter->SavedItemUID());
     twin->SetPrefabName("Item_NoSuchPiece_01");
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
 
     engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
     test::StepSeconds(1);

@@ -164,7 +164,7 @@ TEST(Finances, TheLiabilitiesAndTheWholeRecordAreWrittenToThePlayer)
     fresh->SetBankBalance(42);
     finances.UpdateFinanceData(fresh);
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->CharacterFinancesData(), fresh);
-    CharacterService::LoadMainCharacterDataFromFile(true);
+    CharacterService().LoadMainCharacterDataFromFile(true);
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance(), 42);
 }
 

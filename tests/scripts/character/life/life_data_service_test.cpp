@@ -45,7 +45,7 @@ std::vector<std::string> Story(const Ref<MainCharacter>& life)
 
 std::vector<std::string> ListedLives()
 {
-    const auto lives = CharacterService::FetchUsers();
+    const auto lives = CharacterService().FetchUsers();
     std::vector<std::string> names;
     for (const auto& life : lives->MainCharacters())
         names.push_back(fmt::format("{} {}{}", life->FirstName(), life->Age(), life->IsLiveInProgress() ? "*" : ""));
@@ -146,19 +146,19 @@ TEST(NewLife, LoadsToTheSameBytesWithOneFatherAndFlatMemory)
     const auto file = engine::DataFolder::Read("maincharacterkey");
     const size_t oneLife = engine::Record::AllRecords().size();
     for (int load = 0; load < 100; ++load) {
-        ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+        ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(true));
         test::StepFrames();
         ASSERT_LT(engine::Record::AllRecords().size(), 3 * oneLife + 2500);
     }
     const auto life = CharacterService::GET_MainCharacterData();
     EXPECT_EQ(life->CharacterParentsData()->FatherCharacter(), life->RelationshipsList().at(0));
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService().SaveMainCharacterDataToFile();
     EXPECT_TRUE(engine::DataFolder::Read("maincharacterkey") == file);
 }
 
 TEST(NewLife, KeepsTheLifeThatIsLeftUnlessItHasEnded)
 {
-    CharacterService::AgeUpCharacter(Born("Ada"));
+    CharacterService().AgeUpCharacter(Born("Ada"));
     Born("Bea");
     EXPECT_THAT(ListedLives(), ElementsAre("Ada 1", "Bea 0*"));
 
@@ -166,7 +166,7 @@ TEST(NewLife, KeepsTheLifeThatIsLeftUnlessItHasEnded)
     Born("Cleo");
     EXPECT_THAT(ListedLives(), ElementsAre("Ada 1", "Bea 0", "Tom 30", "Cleo 0*"));
 
-    CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
+    CharacterService().SaveAllMainCharactersInProgress(New<AllMainCharacters>());
     CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetIsAlive(false);
     Born("Dora");
     EXPECT_THAT(ListedLives(), ElementsAre("Dora 0*"));

@@ -29,9 +29,9 @@ TEST(LinesOfLife, AStoryTellsEveryLineOnceBeforeAnyAgainEvenAfterALoad)
     };
     for (int draw = 0; draw < 3; ++draw)
         tell();
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
     test::StepFrames();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
     for (int draw = 0; draw < 2; ++draw)
         tell();
     EXPECT_EQ(told.size(), table.size());

@@ -286,8 +286,8 @@ TEST(PersonRecords, ALifeComesBackWholeFromItsFile)
     want->WantGoalMonies().push_back(New<WantsAndFearsData::Wants::WantGoalMoney>("Want $1,000", 1000, 7));
     father->CharacterFearsAndWantsData()->Wants().push_back(want);
 
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
-    CharacterService::LoadMainCharacterDataFromFile(true);
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    CharacterService().LoadMainCharacterDataFromFile(true);
 
     const auto loaded = CharacterService::GET_MainCharacterData();
     ASSERT_FALSE(loaded == player);

@@ -23,10 +23,10 @@ TEST(Love, CheatingBetraysOnlyAPartnerWhoIsThere)
     const auto partner = RelationAged(24, RelationshipType::Girlfriend);
     EXPECT_TRUE(love.CheckIfCharacterCheatsOnPartner(player));
     partner->CharacterPersonalData()->SetIsHiddenCharacter(true);
-    EXPECT_FALSE(CharacterService::IsCharacter_AliveAndActive(partner->CharacterPersonalData()));
+    EXPECT_FALSE(CharacterService().IsCharacter_AliveAndActive(partner->CharacterPersonalData()));
     EXPECT_FALSE(love.CheckIfCharacterCheatsOnPartner(player));
     partner->CharacterPersonalData()->SetIsHiddenCharacter(false);
-    EXPECT_TRUE(CharacterService::IsCharacter_AliveAndActive(partner->CharacterPersonalData()));
+    EXPECT_TRUE(CharacterService().IsCharacter_AliveAndActive(partner->CharacterPersonalData()));
     partner->CharacterPersonalData()->SetIsAlive(false);
     EXPECT_FALSE(love.CheckIfCharacterCheatsOnPartner(player));
 }

@@ -212,12 +212,12 @@ TEST_F(StoryYearlyHappeningsFilling, TheRowKeepsTheSymbolOfTheLifeCurrentAtTheFi
         {
             auto life = New<MainCharacter>();
             life->CharacterCountryData()->SetCurrency("\u00a3");
-            CharacterService::SET_MainCharacterData(life);
+            CharacterService().SET_MainCharacterData(life);
             const auto first = Story::MainStoryEveryYearHappeningsBrother_Age_16_30();
             life->CharacterCountryData()->SetCurrency("\u20ac");
             auto other = New<MainCharacter>();
             other->CharacterCountryData()->SetCurrency("\u00a5");
-            CharacterService::SET_MainCharacterData(other);
+            CharacterService().SET_MainCharacterData(other);
             const auto again = Story::MainStoryEveryYearHappeningsBrother_Age_16_30();
             const bool ok = first.data() == again.data() && again[43] == BusinessOpening + "\u00a35." &&
                             again[44] == "My brother and I moved his new sofa up four flights of stairs.";
@@ -238,7 +238,7 @@ TEST_F(StoryYearlyHappeningsFilling, AnEmptySymbolLeavesNothingBetweenThePieces)
                     life->CharacterCountryData()->SetCurrency("");
                 else
                     life->SetCharacterCountryData({});
-                CharacterService::SET_MainCharacterData(life);
+                CharacterService().SET_MainCharacterData(life);
                 const bool ok = Story::MainStoryEveryYearHappeningsBrother_Age_16_30()[43] == BusinessOpening + "5.";
                 std::exit(ok ? 0 : 1);
             },
