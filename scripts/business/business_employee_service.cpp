@@ -61,7 +61,7 @@ void BusinessEmployeeService::GenerateEmployeesCandidates(BusinessData& business
     // Their portraits are taken over the next frames, while the search bar fills.
     for (const auto& person : RelationshipService().CreateBusinessEmployeeCharacters(minimum, maximum, employeeType)) {
         business.AddToCandidateEmployees(person);
-        CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
+        CharacterAvatarGeneratorPhotoBoothService::Instance().TakePortraitSoon(person);
     }
     CharacterService().SaveMainCharacterDataToFile();
 }

@@ -198,10 +198,10 @@ void MainScreenView::Start()
     UIViewService::ResetViewSortOrderIndex();
     ReopenMenusAfterLookEditor();
     if (Globals().IS_SWITCHING_LIFE) {
-        SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
+        SwitchLifeDataService().SwitchLifeDataAndGenerateRequiredData();
         // A waiting routine of the avatar manager's, which it ends with.
-        auto& avatars = *Owner().Get<CharacterVisualManager>();
-        avatars.StartRoutine(CharacterVisualManager::CoroutineDelayAgeUpRelationshipCharactersVisualAvatars());
+        CharacterVisualManager& avatars = CharacterVisualManager::Instance();
+        avatars.StartRoutine(avatars.CoroutineDelayAgeUpRelationshipCharactersVisualAvatars());
     }
     QueuesDispatcher::ReturnHeldMainPopups();
     if (!QueuesDispatcher::GetMainPopupQueue().empty())
@@ -289,8 +289,8 @@ void MainScreenView::LiveButtonClicked()
         SetupBankAccountView();
         SetupOccupationView();
     }
-    CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
-    CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars();
+    CharacterVisualManager::Instance().AgeUpCharacterVisualMainAvatar();
+    CharacterVisualManager::Instance().AgeUpRelationshipCharactersVisualAvatars();
     StartRoutine(MainBottomPanelUI::Instance()->CoroutineFreezeForQuickSomeButtons());
     OnAdShown.Raise();
 }

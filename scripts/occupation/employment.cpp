@@ -47,8 +47,8 @@ void TakePartTimeJob(CurrentOccupationData& occupation, const JobPosition& posit
         RelationshipService().CreateCharactersByTypeCoworkers(2, 3, position.Title(), position.CompanyName()));
     job->SetManagementCharacters(CreateManagement(1, 2));
     occupation.AddToPartTimeJobs(job);
-    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::PartTimeJob, true,
-                                                                       position.Title());
+    CharacterVisualManager::Instance().GenerateOccupationCharactersVisualsAvatars(OccupationType::PartTimeJob, true,
+                                                                                  position.Title());
 }
 
 // The title and the place come first, since the colleagues are made for the job that the player holds.
@@ -62,8 +62,8 @@ void TakeFullTimeJob(const Ref<TovrennaCharacter>& character, const JobPosition&
     occupation.SetClassmateOrCoworkerCharacters(
         RelationshipService().CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
     occupation.SetFacultyOrManagementCharacters(CreateManagement(1, 5));
-    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
-                                                                       position.Title());
+    CharacterVisualManager::Instance().GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
+                                                                                  position.Title());
 }
 
 void AddToHistory(CurrentOccupationData& occupation)

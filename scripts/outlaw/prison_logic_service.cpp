@@ -86,7 +86,7 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
     // The uniform is put on whether or not the main screen is loaded, an obvious fault mended: a verdict given in the
     // town, where there is no main screen, would leave the prisoner's portrait in everyday clothes for the whole term.
     if (character == CharacterService::GET_MainCharacterData())
-        CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::PrisonOutfit);
+        CharacterVisualManager::Instance().DressMainCharacterAs(CharacterOutfitType::PrisonOutfit);
     if (isSaved)
         CharacterService().SaveMainCharacterDataToFile();
 }
@@ -119,7 +119,7 @@ void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>
     // look is saved with the life here, so a free character left in the uniform would wear it on every screen of the
     // rest of the life.
     if (character == CharacterService::GET_MainCharacterData())
-        CharacterVisualManager::DressMainCharacterInEverydayClothes();
+        CharacterVisualManager::Instance().DressMainCharacterInEverydayClothes();
     CrimeService().AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),
                                               false);
     if (isSaved)

@@ -51,7 +51,7 @@ CharacterList Group(int lower, int upper, const std::function<Person()>& create)
 
 Person Local(int age, GenderType gender)
 {
-    return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CountryCodeType::None, "");
+    return LifeDataService().CreateRandomTovrennaCharacter(age, gender, CountryCodeType::None, "");
 }
 
 Person Local(Ages ages, GenderType gender)
@@ -62,7 +62,7 @@ Person Local(Ages ages, GenderType gender)
 // Anyone met: a gender, then an age, then the person.
 Person Met(Ages ages)
 {
-    const GenderType gender = LifeDataService::GenerateRandomGender();
+    const GenderType gender = LifeDataService().GenerateRandomGender();
     return Local(ages, gender);
 }
 
@@ -200,15 +200,15 @@ Person PersonOfKind(Kind kind)
     using Titles = GeneralModelData::Data;
     switch (kind) {
     case Kind::Cellmate:
-        LifeDataService::GenerateRandomGender();
+        LifeDataService().GenerateRandomGender();
         return WithStartingLevel(OfPlayersGender(kind, Section::Cellmates, Fixed("Inmate")));
     case Kind::PrisonGuard: return PrisonGuard();
     case Kind::Coworker: return Coworker(PlayersOccupation().OccupationTitle());
     case Kind::Manager: return Manager();
-    case Kind::Classmate: return Classmate(LifeDataService::GenerateRandomGender());
+    case Kind::Classmate: return Classmate(LifeDataService().GenerateRandomGender());
     case Kind::Teacher: return Staff(kind, Section::Teachers, SeniorAge, AnyOf(Titles::SchoolTeachersTypes));
     case Kind::Professor: return Staff(kind, Section::Professors, SeniorAge, AnyOf(Titles::CollegeProfessorsTypes));
-    default: LifeDataService::GenerateRandomGender(); return WithStartingLevel(New<TovrennaCharacter>());
+    default: LifeDataService().GenerateRandomGender(); return WithStartingLevel(New<TovrennaCharacter>());
     }
 }
 
@@ -320,7 +320,7 @@ CharacterList RelationshipService::CreateActorProductionTeamCharactersByType(Rel
     return Group(minCharacterCount, maxCharacterCount, [=] {
         if (kind == Kind::ActorProductionTeam)
             return Staff(kind, Section::Coworkers, WorkingAge, [=] { return DrawRoleOnSet(platform); });
-        LifeDataService::GenerateRandomGender();
+        LifeDataService().GenerateRandomGender();
         return WithStartingLevel(New<TovrennaCharacter>());
     });
 }
@@ -372,7 +372,7 @@ Person RelationshipService::CreateStranger(GenderType gender)
 
 Person RelationshipService::CreateSimpleStranger(GenderType gender, CountryCodeType country, int age)
 {
-    const Person person = LifeDataService::CreateRandomTovrennaCharacter(age, gender, country, "");
+    const Person person = LifeDataService().CreateRandomTovrennaCharacter(age, gender, country, "");
     Kin::Relate(person, Kind::Stranger, Section::Other);
     return person;
 }

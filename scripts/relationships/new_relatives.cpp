@@ -98,7 +98,7 @@ Ref<TovrennaCharacter> RelationshipService::GetCharacterFromAgeAndRelationship(i
                                                                                CountryCodeType country,
                                                                                std::string_view city)
 {
-    const auto person = LifeDataService::CreateRandomTovrennaCharacter(age, gender, country, city);
+    const auto person = LifeDataService().CreateRandomTovrennaCharacter(age, gender, country, city);
     if (_parseCharacterRelationshipTypeService.IsCharacter_MySibling(kind))
         person->CharacterPersonalData()->SetLastName(CharacterService::GET_MainCharacterData()->LastName());
     person->SetCharacterRelationshipsData(AssignRelationshipDataToCharacter(kind));
@@ -123,7 +123,7 @@ void RelationshipService::AddSiblingToMainCharacter(const Ref<MainCharacter>& pl
 {
     const int age = MakeProperAgeForSibling(father, mother);
     const auto sibling =
-        LifeDataService::CreateRandomTovrennaCharacter(age, gender, country, mother->CharacterCountryData()->City());
+        LifeDataService().CreateRandomTovrennaCharacter(age, gender, country, mother->CharacterCountryData()->City());
     sibling->SetCharacterStatsData(DNAGeneticsService().CreateNewCharacterCharacteristicsFromParentsDNAGenetics(
         father->CharacterStatsData(), mother->CharacterStatsData()));
 
@@ -164,7 +164,7 @@ void RelationshipService::CreateParentFather()
     // drawn from 25 to 59 is raised to the youngest such age where it falls short.
     const int age = std::max(SharedRandom().Next(25, 60), AgeRules::YoungestParentAge(player->Age()));
     const auto father =
-        LifeDataService::CreateRandomTovrennaCharacter(age, GenderType::Male, CountryCodeType::None, "");
+        LifeDataService().CreateRandomTovrennaCharacter(age, GenderType::Male, CountryCodeType::None, "");
     father->CharacterLoveData()->SetMaritalStatus(DrawAdultMaritalStatus());
     father->CharacterOccupationData()->SetOccupationTitle("Jobless");
     father->CharacterOccupationData()->SetOccupationPlaceName(player->CharacterOccupationData()->OccupationPlaceName());

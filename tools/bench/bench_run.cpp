@@ -59,7 +59,7 @@ Ref<MainCharacter> StartNewLifeAt(const std::filesystem::path& folder, int age, 
     engine::DataFolder::SetPath(folder);
     SkipFirstRunScreens();
     const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::US));
-    LifeDataService::StartNewLife(first, last, gender, place, true, false);
+    LifeDataService().StartNewLife(first, last, gender, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
     AgeHousehold(life, age);
     return life;

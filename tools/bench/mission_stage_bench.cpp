@@ -158,7 +158,7 @@ struct MissionScene {
         processor->Owner().SetActive(false);
         // The main screen under the popups keeps the player's figure in a live picture, and with it all that the
         // renderer made for the window's pictures, the shaders among them.
-        CharacterAvatarGeneratorPhotoBoothService::SetupCharacterVisualAvatarForDisplay(
+        CharacterAvatarGeneratorPhotoBoothService::Instance().SetupCharacterVisualAvatarForDisplay(
             CharacterService::GET_MainCharacterData(), engine::Canvas::Spawn("Kit/Samples/Parts").Root());
         for (int frame = 0; frame < 20; ++frame) {
             engine::World::Step(1.f / 30);

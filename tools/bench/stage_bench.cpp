@@ -36,7 +36,7 @@ struct StageScene {
         SkipFirstRunScreens();
         const auto place =
             NationalityDataService().ChoiceOf(NationalityDataService().GetCountryData(CountryCodeType::US));
-        LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
+        LifeDataService().StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
         const auto life = CharacterService::GET_MainCharacterData();
         AgeHousehold(life, 30);
         const auto shown = [&life] {
@@ -45,8 +45,8 @@ struct StageScene {
             });
         };
         for (int kin = 0; shown() < 7; ++kin) {
-            const auto person = LifeDataService::CreateRandomTovrennaCharacter(
-                20 + kin * 7, LifeDataService::GenerateRandomGender(), CountryCodeType::US, "Hale");
+            const auto person = LifeDataService().CreateRandomTovrennaCharacter(
+                20 + kin * 7, LifeDataService().GenerateRandomGender(), CountryCodeType::US, "Hale");
             person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Cousin);
             life->CharacterRelationshipsData()->AddToRelationshipsList(person);
         }

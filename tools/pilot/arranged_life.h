@@ -68,7 +68,7 @@ inline void ArrangeLife(int age, GenderType gender)
     NationalityDataService nationalities;
     SkipFirstRunScreens();
     const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::US));
-    LifeDataService::StartNewLife(gender == GenderType::Male ? "Tom" : "Ada", "Hale", gender, place, true, false);
+    LifeDataService().StartNewLife(gender == GenderType::Male ? "Tom" : "Ada", "Hale", gender, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
     life->CharacterStatsData()->SetHealth(90);
     if (age > 0)

@@ -95,7 +95,7 @@ void PrintMissions(Page& page, const std::string& folder)
     engine::DataFolder::SetPath(folder + "/mission-data");
     SkipFirstRunScreens();
     const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::US));
-    LifeDataService::StartNewLife("Rhea", "Vance", GenderType::Female, place, true, false);
+    LifeDataService().StartNewLife("Rhea", "Vance", GenderType::Female, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
     AgeHousehold(life, 34);
     const auto company = Company();

@@ -126,7 +126,7 @@ ActionStudio& OpenStage(const std::string& folder)
     engine::DataFolder::SetPath(folder);
     SkipFirstRunScreens();
     const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::US));
-    LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
+    LifeDataService().StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
     AgeHousehold(life, 30);
     if (!life->CharacterPetData())

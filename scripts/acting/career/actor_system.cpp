@@ -207,7 +207,7 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
     project->SetProjectRolePerformance(Between(15, 30));
     career.SetCurrentActingProject(project);
     career.SetIsActive(true);
-    CharacterVisualManager::GenerateActorCharactersVisualsAvatars(true);
+    CharacterVisualManager::Instance().GenerateActorCharactersVisualsAvatars(true);
 
     const std::string title = std::string(player->IsFemale() ? "Actress" : "Actor") + ": " + project->RoleName() +
                               " in '" + project->ProjectTitle() + "'";

@@ -181,7 +181,7 @@ void InteractionActorFindAgent::CompleteAndResultInteraction()
                          {"Commission:", fmt::format("{}%", commission)}});
     popup->SetProgressBars({{.title = "Credibility", .value = static_cast<double>(credibility)}});
     QueuesDispatcher::EnqueueCharactersVisualQueue(person);
-    CharacterVisualManager::ExecuteCharacterVisualGenerator(true);
+    CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator(true);
     popup->Show();
 }
 

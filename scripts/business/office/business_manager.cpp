@@ -642,8 +642,8 @@ void BusinessManager::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int
         QueuesDispatcher::EnqueueCharactersVisualQueue(candidate);
     }
     if (auto& queue = QueuesDispatcher::GetCharactersVisualQueue(); !queue.empty())
-        CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
-            queue);
+        CharacterAvatarGeneratorPhotoBoothService::Instance()
+            .CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(queue);
     CharacterService().SaveMainCharacterDataToFile();
 }
 

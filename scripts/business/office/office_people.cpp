@@ -1423,7 +1423,7 @@ Routine CustomerSpawner::SpawnRoutine()
     // is drawn for them by the look store, and the agent's settings that the template carried are given to each copy.
     const bool isFemale = Shared().Next(0, 2) == 1;
     const int age = engine::EngineRandom().Next(16, 70);
-    const auto person = LifeDataService::CreateRandomTovrennaCharacter(
+    const auto person = LifeDataService().CreateRandomTovrennaCharacter(
         age, isFemale ? GenderType::Female : GenderType::Male, life->CharacterCountryData()->CountryCode(),
         life->CharacterCountryData()->City());
     person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);

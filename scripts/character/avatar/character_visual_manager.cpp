@@ -1,6 +1,7 @@
 #include "scripts/character/avatar/character_visual_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/scene/world.h"
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/character/avatar/character_aging_logic.h"
@@ -42,8 +43,15 @@ void EnqueueLiving(const CharacterList& people)
 
 } // namespace
 
+CharacterVisualManager& CharacterVisualManager::Instance()
+{
+    const Handle<CharacterVisualManager> live = engine::RunWide<Handle<CharacterVisualManager>>();
+    return live ? *live : engine::RunWide<CharacterVisualManager>();
+}
+
 void CharacterVisualManager::Awake()
 {
+    engine::RunWide<Handle<CharacterVisualManager>>() = this;
     babyAvatarImg = Find("BabyAvatar");
     booth = engine::Object::Create("MainAvatar", &Owner()).Add<CenterCameraAtCharFace>();
     booth->headsPerPicture = 2.3f;
@@ -168,8 +176,8 @@ engine::Emotion CharacterVisualManager::MoodOf(double happiness)
 
 Handle<engine::Figure> CharacterVisualManager::MainAvatar()
 {
-    const auto* manager = engine::World::Find<CharacterVisualManager>();
-    return manager ? manager->booth->Sitter() : nullptr;
+    const Handle<CharacterVisualManager> live = engine::RunWide<Handle<CharacterVisualManager>>();
+    return live && live->booth ? live->booth->Sitter() : nullptr;
 }
 
 bool CharacterVisualManager::CheckIfCharacterShouldGoForVisualAgeUp(const Ref<TovrennaCharacter>& character)
@@ -211,14 +219,16 @@ void CharacterVisualManager::ExecuteCharacterVisualGenerator(bool shouldExecuteG
         engine::StartRoutine(engine::WholeRun(), AddDelayCreateVisuals());
     else if (!QueuesDispatcher::GetCharactersVisualQueue().empty())
         // An empty queue does not start the booth.
-        CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
-            QueuesDispatcher::GetCharactersVisualQueue());
+        CharacterAvatarGeneratorPhotoBoothService::Instance()
+            .CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
+                QueuesDispatcher::GetCharactersVisualQueue());
 }
 
 Routine CharacterVisualManager::AddDelayCreateVisuals()
 {
     co_await engine::Seconds(5);
-    ExecuteCharacterVisualGenerator();
+    // The screen that asked may have gone in the meantime.
+    Instance().ExecuteCharacterVisualGenerator();
 }
 
 void CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType occupationType,

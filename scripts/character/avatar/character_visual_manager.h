@@ -17,14 +17,16 @@ class TovrennaCharacter;
 
 enum class CharacterOutfitType { Police, Doctor, Builder, Firefighter, SWAT, LadyDress, ManSuit, PrisonOutfit, Naked };
 
-// The avatar of the main screen, and the way by which features have people aged and photographed.
-// What is static works in any scene: the features that queue people reach these operations from the city and the
-// popups alike, so they are the class's own rather than those of one live component found through an `Instance`.
-// An obvious fault mended: an `Instance` set as the main screen's manager is made and never cleared would, once that
-// screen is left for the town, name a manager destroyed with it, and the hiring candidates, targets and agents queued
-// there would reach nothing; the live manager, where one is needed (MainAvatar), is found in the running scene.
+// The avatar of the main screen, and the way by which features have people aged and photographed: every caller reaches
+// the manager through its Instance.
 class CharacterVisualManager : public UIView {
 public:
+    // The main screen's manager, set as it wakes and never cleared. The engine layer: a handle to a component that has
+    // gone reads as empty, where the original engine's still answered, so once the main screen is gone the features
+    // that queue people from the city and the popups reach a bare manager made on first use, which has no avatar of
+    // its own to show.
+    static CharacterVisualManager& Instance();
+
     // The baby icon, or the figure with the face of the player's mood. The screen calls it as it is set up.
     void SetupCharacterMainAvatar();
     static engine::Emotion MoodOf(double happiness);
@@ -33,23 +35,23 @@ public:
     static Handle<engine::Figure> MainAvatar();
 
     static bool CheckIfCharacterShouldGoForVisualAgeUp(const Ref<TovrennaCharacter>& character);
-    static void AgeUpCharacterVisualMainAvatar();
-    static void AgeUpRelationshipCharactersVisualAvatars();
-    static Routine CoroutineDelayAgeUpRelationshipCharactersVisualAvatars();
+    void AgeUpCharacterVisualMainAvatar();
+    void AgeUpRelationshipCharactersVisualAvatars();
+    Routine CoroutineDelayAgeUpRelationshipCharactersVisualAvatars();
 
     // Hands the render queue to the photo booth, now or in five seconds.
-    static void ExecuteCharacterVisualGenerator(bool shouldExecuteGenerator = true, bool hasDelay = false);
-    static Routine AddDelayCreateVisuals();
+    void ExecuteCharacterVisualGenerator(bool shouldExecuteGenerator = true, bool hasDelay = false);
+    Routine AddDelayCreateVisuals();
 
     // Each queues the living people of a group. The title tells part-time jobs apart.
-    static void GenerateOccupationCharactersVisualsAvatars(OccupationType occupationType, bool shouldExecuteGenerator,
-                                                           std::string_view occupationTitle = "");
-    static void GenerateActorCharactersVisualsAvatars(bool shouldExecuteGenerator);
-    static void GenerateMusicianMusicBandCharactersVisualsAvatars(bool shouldExecuteGenerator);
+    void GenerateOccupationCharactersVisualsAvatars(OccupationType occupationType, bool shouldExecuteGenerator,
+                                                    std::string_view occupationTitle = "");
+    void GenerateActorCharactersVisualsAvatars(bool shouldExecuteGenerator);
+    void GenerateMusicianMusicBandCharactersVisualsAvatars(bool shouldExecuteGenerator);
 
     // Only the prison and police outfits are put on. Everyday clothes are the player's own, as the wardrobe shows.
-    static void DressMainCharacterInEverydayClothes();
-    static void DressMainCharacterAs(CharacterOutfitType characterOutfitType);
+    void DressMainCharacterInEverydayClothes();
+    void DressMainCharacterAs(CharacterOutfitType characterOutfitType);
 
     // A player owns the clothes they stand in, as from the day they are first dressed: an heir, or one released.
     static void OwnWhatIsWorn(const Ref<MainCharacter>& life);

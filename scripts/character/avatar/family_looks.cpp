@@ -1,5 +1,7 @@
 #include "scripts/character/avatar/family_looks.h"
 
+#include "engine/core/run_wide.h"
+#include "engine/scene/object.h"
 #include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/avatar/looks.h"
@@ -22,7 +24,7 @@ Look DressAgeAndSave(const Person& person, Look look)
     Generator().KeepChildInFlatShoes(look, person->Gender(), person->Age());
     CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
     Looks::Save(person, look);
-    CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
+    CharacterAvatarGeneratorPhotoBoothService::Instance().TakePortraitSoon(person);
     return look;
 }
 
@@ -49,23 +51,57 @@ Look MakeRandomParent(const Person& parent, const Person& child)
 
 } // namespace
 
+CreateCharacterDataVisualService& CreateCharacterDataVisualService::Instance()
+{
+    if (const auto service = engine::RunWide<Handle<CreateCharacterDataVisualService>>())
+        return *service;
+    return engine::Object::Create("CreateCharacterDataVisualService").Add<CreateCharacterDataVisualService>();
+}
+
+// The service made last wins.
+void CreateCharacterDataVisualService::Awake()
+{
+    engine::RunWide<Handle<CreateCharacterDataVisualService>>() = this;
+}
+
 void CreateCharacterDataVisualService::GenerateFamilyCharactersVisuals(const Person& father, const Person& mother,
                                                                        const Person& child)
 {
-    const Look his = MakeRandomParent(father, child);
-    const Look hers = MakeRandomParent(mother, child);
-    Looks::Save(child, CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
-                           child->Gender(), his, hers, *child->CharacterParentsData()));
+    StartRoutine(GenerateParentsAndMainCharacterVisuals(father, mother, child));
 }
 
 void CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(const Person& child, const Person& father,
                                                                               const Person& mother)
 {
-    // Without the chosen look (its file missing or unreadable) there is no earlier look on a rig to fall back on, and
-    // a blank one would give the child and the parents no face: the family is made as if nothing had been chosen.
+    StartRoutine(ReverseGenerateParentsAndMainCharacterVisuals(child, father, mother));
+}
+
+void CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(const Person& character)
+{
+    StartRoutine(GenerateFamilyVisuals(character));
+}
+
+Routine CreateCharacterDataVisualService::GenerateParentsAndMainCharacterVisuals(Person father, Person mother,
+                                                                                 Person child)
+{
+    const Look his = MakeRandomParent(father, child);
+    const Look hers = MakeRandomParent(mother, child);
+    Looks::Save(child, CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
+                           child->Gender(), his, hers, *child->CharacterParentsData()));
+    co_return;
+}
+
+Routine CreateCharacterDataVisualService::ReverseGenerateParentsAndMainCharacterVisuals(Person child, Person father,
+                                                                                        Person mother)
+{
+    // The engine layer: without the chosen look (its file missing or unreadable) there is no earlier look on a rig to
+    // fall back on, as our looks are data and no rig holds the last one made, and a blank one would give the child and
+    // the parents no face: the family is made as if nothing had been chosen.
     const auto chosen = SaveLoadCharacterJSON::Instance().LoadSetup(Looks::NextLife);
-    if (!chosen)
-        return GenerateFamilyCharactersVisuals(father, mother, child);
+    if (!chosen) {
+        GenerateFamilyCharactersVisuals(father, mother, child);
+        co_return;
+    }
 
     Looks::Save(child, *chosen);
     for (const Person& parent : {father, mother}) {
@@ -75,7 +111,7 @@ void CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(co
     }
 }
 
-void CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(const Person& character)
+Routine CreateCharacterDataVisualService::GenerateFamilyVisuals(Person character)
 {
     const CharacterParentsData& family = *character->CharacterParentsData();
     const Look father = Looks::Of(family.FatherCharacter());
@@ -85,6 +121,7 @@ void CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(const P
             if (sibling->RelationType() == kind)
                 DressAgeAndSave(sibling, CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
                                              sibling->Gender(), father, mother, family));
+    co_return;
 }
 
 CreateStartingCharactersToChoose::CreateStartingCharactersToChoose()
@@ -100,7 +137,7 @@ void CreateStartingCharactersToChoose::GenerateStartingCharacters(GenderType gen
     CharacterThree = relationships.CreateSimpleStranger(genderType, CountryCodeType::JP, 21);
     for (const Person& stranger : {CharacterOne, CharacterTwo, CharacterThree})
         QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
-    CharacterVisualManager::ExecuteCharacterVisualGenerator();
+    CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -78,7 +78,7 @@ Look Looks::Draw(const Ref<TovrennaCharacter>& person, CountryCodeType raceCount
     Generator().GenerateRandomCharacterBody(look, person->Gender(),
                                             nationalities.AssignRandomRaceTypeFromRacesTypes(races));
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
-        CharacterAvatarGeneratorPhotoBoothService::CreatePrivateMilitaryCompanyCharacter(look, *person);
+        CharacterAvatarGeneratorPhotoBoothService::Instance().CreatePrivateMilitaryCompanyCharacter(look, *person);
     else
         Generator().GenerateClothesForCharacterNEW(look, person->Gender());
     Generator().KeepChildInFlatShoes(look, person->Gender(), person->Age());

@@ -42,12 +42,27 @@ struct Studio {
     Handle<CenterCameraAtCharFace> display;
 };
 
+// A seat of the booth, under its holder, which is shown for as long as anyone sits.
 template <class Kind>
 Kind& Open(Handle<Kind>& booth)
 {
-    if (!booth)
-        booth = engine::Object::Create("PhotoBooth").Add<Kind>();
+    if (!booth) {
+        Booth& service = Booth::Instance();
+        service.holderObj->SetActive(true);
+        booth = engine::Object::Create("Seat", service.holderObj.Get()).Add<Kind>();
+    }
     return *booth;
+}
+
+// A mend of an obvious fault: the holder is hidden once nobody sits, so a queue that ends while a close-up is on show
+// does not blank the close-up.
+void HideHolderWhenEmpty()
+{
+    const Studio& studio = Studio::Get();
+    if (studio.booth || studio.display)
+        return;
+    if (const auto booth = engine::RunWide<Handle<Booth>>(); booth && booth->holderObj)
+        booth->holderObj->SetActive(false);
 }
 
 bool IsBaby(const Person& person)
@@ -133,6 +148,7 @@ Routine RunTheQueueOfCharacters()
     }
     if (const auto booth = std::exchange(studio.booth, nullptr))
         booth->Owner().Destroy();
+    HideHolderWhenEmpty();
     engine::Camera::EndPictureSession();
 }
 
@@ -157,6 +173,21 @@ void DressForRole(Look& look, GenderType gender, PersonnelType role)
 
 } // namespace
 
+Booth& Booth::Instance()
+{
+    if (const auto booth = engine::RunWide<Handle<Booth>>())
+        return *booth;
+    return engine::Object::Create("PhotoBooth").Add<Booth>();
+}
+
+// The booth made last wins. Its holder is hidden until someone sits.
+void Booth::Awake()
+{
+    engine::RunWide<Handle<Booth>>() = this;
+    holderObj = &engine::Object::Create("Holder", &Owner());
+    holderObj->SetActive(false);
+}
+
 void ShowPortrait(const Person& person, engine::Widget image, bool showsStandIn)
 {
     auto& vacancies = Studio::Get().vacancies;
@@ -172,7 +203,7 @@ void ShowPortrait(const Person& person, engine::Widget image, bool showsStandIn)
         image.SetImage(StandIn(person));
     if (image && engine::Camera::CanDraw() && (!hasPortrait || CharacterAgingLogic::IsDue(*person))) {
         vacancies.push_back({image, image.WhileBound().Watched(), person});
-        Booth::TakePortraitSoon(person);
+        Booth::Instance().TakePortraitSoon(person);
     }
 }
 
@@ -195,8 +226,11 @@ void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::
         if (IsBaby(person))
             continue;
 
-        // Whoever has no look yet gets one when it is first needed, which without a display may be never: a look drawn
-        // here draws its race and skin from the shared random source, and would change the rest of the year's story.
+        // The engine layer: a look is data, made when it is first read, where the original engine's rig had to be
+        // given one to be photographed. So whoever has no look yet gets one of their own when their portrait is taken,
+        // which without a display may be never; a look drawn here would draw its race and skin from the shared random
+        // source, and change the rest of the year's story, for no picture. A mend of an obvious fault with it: one who
+        // was due an age-up with no look of their own took the look that the rig showed last, another person's face.
         if (!SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(person->IdentityString()))
             TakePortraitSoon(person);
         else if (isNew)
@@ -271,6 +305,7 @@ void Booth::HideHolderObj()
 {
     if (const auto booth = std::exchange(Studio::Get().display, nullptr))
         booth->Owner().Destroy();
+    HideHolderWhenEmpty();
 }
 
 void Booth::TakePortraitSoon(const Person& person)

@@ -45,7 +45,7 @@ std::string Introduction(const MainCharacter& user)
         "I live at the address {}.",
         user.IsMale() ? "boy" : "girl", user.FullName(), me.BirthDate(), WithArticle(me.ZodiacSign()),
         user.CharacterCountryData()->CityAndCountry(), WithArticle(ClassWord(me.SocietyClass())),
-        LifeDataService::AssignRandomHowWasBornText(), me.HomeAddress());
+        LifeDataService().AssignRandomHowWasBornText(), me.HomeAddress());
 }
 
 // The story opens in a child's words, which never name a post for adults only: that parent only works somewhere.

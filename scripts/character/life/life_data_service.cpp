@@ -52,17 +52,16 @@ void AddGenderCondition(const Ref<TovrennaCharacter>& person)
     AddCondition(person, person->IsMale() ? Condition::Cond_maleCharacter : Condition::Cond_femaleCharacter);
 }
 
-Ref<TovrennaCharacter> CreateParent(GenderType gender, int tooOld, const ChooseNation& place)
+Ref<TovrennaCharacter> CreateParent(LifeDataService& service, GenderType gender, int tooOld, const ChooseNation& place)
 {
     // By the age rule a parent is never a minor: the age is drawn from coming of age (18) where a draw from 16 would
     // give one, and then raised to the youngest age at which both were adults when the child was conceived.
     const int age = std::max(SharedRandom().Next(AgeRules::AdultAge, tooOld), AgeRules::YoungestParentAge(0));
-    return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CodeOf(place), place.City());
+    return service.CreateRandomTovrennaCharacter(age, gender, CodeOf(place), place.City());
 }
 
-bool MightWalkOut(const Ref<TovrennaCharacter>& parent)
+bool MightWalkOut(Chance& chance, const Ref<TovrennaCharacter>& parent)
 {
-    Chance chance;
     const CharacterStatsData& stats = *parent->CharacterStatsData();
     return (chance.GetRandomChanceBoolOutOf100TargetLow(stats.Responsibility()) &&
             chance.GetRandomChanceBoolOutOf100TargetLow(stats.Loyalty())) ||
@@ -70,9 +69,11 @@ bool MightWalkOut(const Ref<TovrennaCharacter>& parent)
 }
 
 // At most one parent leaves. Those who both stay are partners.
-void DecideWhoStays(const Ref<TovrennaCharacter>& father, const Ref<TovrennaCharacter>& mother)
+void DecideWhoStays(Chance& chance, const Ref<TovrennaCharacter>& father, const Ref<TovrennaCharacter>& mother)
 {
-    const auto doubter = MightWalkOut(father) ? father : MightWalkOut(mother) ? mother : Ref<TovrennaCharacter>();
+    const auto doubter = MightWalkOut(chance, father)   ? father
+                         : MightWalkOut(chance, mother) ? mother
+                                                        : Ref<TovrennaCharacter>();
     if (doubter && SharedRandom().Next(10) <= 4) {
         doubter->CharacterPersonalData()->SetIsHiddenCharacter(true);
         return;
@@ -98,9 +99,9 @@ void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& fat
     CharacterAgingLogic::Instance().AssignBabyAvatarToCharacter(user, race);
 
     if (std::exchange(Globals().IS_CUSTOM_CHARACTER_SELECTED, false)) {
-        CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(user, father, mother);
+        CreateCharacterDataVisualService::Instance().ReverseGenerateFamilyCharactersVisuals(user, father, mother);
     } else {
-        CreateCharacterDataVisualService::GenerateFamilyCharactersVisuals(father, mother, user);
+        CreateCharacterDataVisualService::Instance().GenerateFamilyCharactersVisuals(father, mother, user);
     }
 }
 
@@ -135,6 +136,8 @@ void ListAsLifeInProgress(const Ref<MainCharacter>& user)
 }
 
 } // namespace
+
+LifeDataService LifeDataService::_instance;
 
 void LifeDataService::StartNewLife(const std::string& firstName, const std::string& lastName, GenderType genderType,
                                    const Ref<ChooseNation>& chooseNation, bool isCustomLife, bool doesStartRich)
@@ -171,7 +174,7 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
     CreateNewLifeFirstPreconditions(user);
     CreateNewLifeFirstRelationships(user, user->CharacterCountryData()->CountryCode(), chooseNation->Country());
     PetDataService().CreateAndAddRandomPetToCharacter(user);
-    CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(user);
+    CreateCharacterDataVisualService::Instance().GenerateSiblingsCharactersVisuals(user);
     CreateNewLifeFirstStorylineLog(user, doesStartRich);
 
     ListAsLifeInProgress(user);
@@ -265,16 +268,16 @@ Ref<CharacterParentsData> LifeDataService::GenerateCharacterParentsData(const Re
                                                                         const Ref<ChooseNation>& chooseNation)
 {
     RelationshipService relationships;
-    const auto father = CreateParent(GenderType::Male, 70, *chooseNation);
+    const auto father = CreateParent(*this, GenderType::Male, 70, *chooseNation);
     father->SetCharacterRelationshipsData(relationships.AssignRelationshipDataToCharacter(RelationshipType::Father));
-    const auto mother = CreateParent(GenderType::Female, 50, *chooseNation);
+    const auto mother = CreateParent(*this, GenderType::Female, 50, *chooseNation);
     mother->CharacterPersonalData()->SetLastName(father->LastName());
     mother->SetCharacterRelationshipsData(relationships.AssignRelationshipDataToCharacter(RelationshipType::Mother));
     father->SetCharacterLoveData(
         relationships.AssignInitialLoveDataToCharacter(MaritalStatusType::Married, mother->FirstName()));
     mother->SetCharacterLoveData(
         relationships.AssignInitialLoveDataToCharacter(MaritalStatusType::Married, father->FirstName()));
-    DecideWhoStays(father, mother);
+    DecideWhoStays(_probabilityAndRandomizerService, father, mother);
 
     GenerateCharacterSocietyClass(father, false);
     HouseService().AssignHouseToCharacter(father, SocietyClassType::None, chooseNation->NationalityData()->country,
@@ -314,7 +317,7 @@ void LifeDataService::CreateNewLifeFirstPreconditions(const Ref<MainCharacter>& 
 void LifeDataService::CreateNewLifeFirstRelationships(const Ref<MainCharacter>& user, CountryCodeType countryCodeType,
                                                       const std::string& countryName)
 {
-    Chance chance;
+    Chance& chance = _probabilityAndRandomizerService;
     const auto father = user->CharacterParentsData()->FatherCharacter();
     const auto mother = user->CharacterParentsData()->MotherCharacter();
     user->CharacterRelationshipsData()->AddToRelationshipsList(father);

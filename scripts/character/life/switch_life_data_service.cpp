@@ -1,5 +1,6 @@
 #include "scripts/character/life/switch_life_data_service.h"
 
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/storage/record_graph.h"
 #include "scripts/business/records/business_data.h"
@@ -284,15 +285,15 @@ void HandDownFamily(const Person& parent, const Person& heir)
 }
 
 // The heir's life takes the old life's place in the list of lives, so the list neither loses it nor shows it twice.
-void ListInPlaceOf(const Person& parent, const Ref<MainCharacter>& life)
+void ListInPlaceOf(CharacterService& characterService, const Person& parent, const Ref<MainCharacter>& life)
 {
-    const auto lives = CharacterService().FetchUsers();
+    const auto lives = characterService.FetchUsers();
     std::erase_if(lives->MainCharacters(), [&](const auto& listed) {
         return listed->IdentityString() == parent->IdentityString() ||
                listed->IdentityString() == life->IdentityString();
     });
     lives->AddToMainCharacters(life);
-    CharacterService().SaveAllMainCharactersInProgress(lives);
+    characterService.SaveAllMainCharactersInProgress(lives);
 }
 
 void Append(CharacterList& list, const CharacterList& more)
@@ -305,7 +306,7 @@ void MeetClass(CurrentOccupationData& school)
     RelationshipService relationships;
     Append(school.FacultyOrManagementCharacters(), relationships.CreateCharactersByType(Teacher, 3, 5));
     Append(school.ClassmateOrCoworkerCharacters(), relationships.CreateCharactersByType(Classmate, 7, 10));
-    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, true, "");
+    CharacterVisualManager::Instance().GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, true, "");
 }
 
 void MeetColleagues(const Person& player)
@@ -320,19 +321,40 @@ void MeetColleagues(const Person& player)
         relationships.CreateCharactersByTypeCoworkers(5, 10, job.OccupationTitle(), job.OccupationPlaceName()));
     job.SetFacultyOrManagementCharacters(relationships.CreateCharactersByType(Manager, 1, 5));
     job.AddToFacultyOrManagementCharacters(relationships.CreateBossAtWork());
-    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true, "");
+    CharacterVisualManager::Instance().GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
+                                                                                  "");
 }
 
 } // namespace
 
+Handle<SwitchLifeDataService> SwitchLifeDataService::Instance()
+{
+    return engine::RunWide<Handle<SwitchLifeDataService>>();
+}
+
+// The service made last wins.
+void SwitchLifeDataService::Awake()
+{
+    engine::RunWide<Handle<SwitchLifeDataService>>() = this;
+}
+
+void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person characterDataToTransfer, bool isSaved)
+{
+    StartRoutine(SwitchLifeDataOfCharacterToMainCharacterDataEnumerator(std::move(characterDataToTransfer), isSaved));
+}
+
 // The life keeps its record, and with it all that only a player has. The old character moves out into a record of
-// their own, with the family's country, and the heir moves in. It all happens in one go, not spread over frames: a
-// game closed half-way would keep a lives list without the old life beside a record that still holds them, and the
-// life is listed again at once rather than when the lives screen next opens.
-void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person characterDataToTransfer, bool)
+// their own, with the family's country, and the heir moves in. A mend of an obvious fault: it all happens in one go,
+// with none of the waits of 0.2 s, 0.2 s and 0.5 s between its steps, so the routine has run to its end when it is
+// started. A game closed, or a life saved, between the steps kept a lives list without the old life beside a record
+// that still held them, with the inheritance already on the heir: the life, or what it owned, was lost. The life is
+// listed again at once rather than when the lives screen next opens.
+Routine SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterDataEnumerator(Person characterDataToTransfer,
+                                                                                      bool)
 {
     const Person& heir = characterDataToTransfer;
     const auto life = CharacterService::GET_MainCharacterData();
+    CharacterService characterService;
     const auto parent = New<TovrennaCharacter>();
     TakeParts(*parent, *life);
     // The old character stays where the life lives and keeps their own race; a fresh country record would give them
@@ -355,15 +377,16 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     life->IncrementGenerations();
     life->ClearCharacterStorylineLogsData();
     QueuesDispatcher::ClearMainPopupQueue();
-    CharacterService().SET_MainCharacterData(life);
-    CharacterService().SaveMainCharacterDataToFile();
+    characterService.SET_MainCharacterData(life);
+    characterService.SaveMainCharacterDataToFile();
     MainStoryDataService().AddTextToStoryWhenSwitchLife(life->Age(), story, "Switch Life", true);
-    ListInPlaceOf(parent, life);
+    ListInPlaceOf(characterService, parent, life);
 
     if (parent->IsAlive()) {
         QueuesDispatcher::EnqueueCharactersVisualQueue(parent);
-        CharacterVisualManager::ExecuteCharacterVisualGenerator();
+        CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator();
     }
+    co_return;
 }
 
 void SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData()

@@ -110,7 +110,7 @@ Ref<TovrennaCharacter> CreateBaby(const Ref<TovrennaCharacter>& father, const Re
                                   CountryCodeType country, const std::string& city)
 {
     const GenderType gender = SharedRandom().Next(2) == 1 ? GenderType::Female : GenderType::Male;
-    const auto baby = LifeDataService::CreateRandomTovrennaCharacter(0, gender, country, city);
+    const auto baby = LifeDataService().CreateRandomTovrennaCharacter(0, gender, country, city);
     baby->SetCharacterStatsData(DNAGeneticsService().CreateNewCharacterCharacteristicsFromParentsDNAGenetics(
         father->CharacterStatsData(), mother->CharacterStatsData()));
     baby->CharacterPersonalData()->SetLastName(father->LastName());

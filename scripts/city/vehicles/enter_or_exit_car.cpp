@@ -603,8 +603,8 @@ void EnterOrExitCar::ThrowOutPersonFromCar()
     helper->isPersonThrownOut = true;
     TrafficSystem::RemoveVehicle(*traffic);
 
-    const auto person = LifeDataService::CreateRandomTovrennaCharacter(
-        ProbabilityAndRandomizerService::RandomizerRandom().Next(22, 60), LifeDataService::GenerateRandomGender(),
+    const auto person = LifeDataService().CreateRandomTovrennaCharacter(
+        ProbabilityAndRandomizerService::RandomizerRandom().Next(22, 60), LifeDataService().GenerateRandomGender(),
         CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode(), "");
     NPCCharacter& driver = NPCCharacter::Spawn(person, car->Parent());
     driver.Owner().SetName("PedestrianThrownOut");

@@ -109,8 +109,8 @@ class TaxiPassengerSpot : public engine::Component {
 
         const auto player = CharacterService::GET_MainCharacterData();
         const int age = ProbabilityAndRandomizerService::RandomizerRandom().Next(18, 75);
-        const auto person = LifeDataService::CreateRandomTovrennaCharacter(
-            age, LifeDataService::GenerateRandomGender(), player->CharacterCountryData()->CountryCode(),
+        const auto person = LifeDataService().CreateRandomTovrennaCharacter(
+            age, LifeDataService().GenerateRandomGender(), player->CharacterCountryData()->CountryCode(),
             player->CharacterCountryData()->City());
         person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
         NPCCharacter& npc = NPCCharacter::Spawn(person, &Owner());

@@ -383,8 +383,8 @@ void CityHappening::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int m
     for (const auto& person : RelationshipService().CreateBusinessEmployeeCharacters(minimum, maximum, employeeType))
         QueuesDispatcher::EnqueueCharactersVisualQueue(person);
     if (auto& queue = QueuesDispatcher::GetCharactersVisualQueue(); !queue.empty())
-        CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
-            queue);
+        CharacterAvatarGeneratorPhotoBoothService::Instance()
+            .CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(queue);
     CharacterService().SaveMainCharacterDataToFile();
 }
 

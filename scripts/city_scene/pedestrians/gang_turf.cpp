@@ -62,7 +62,7 @@ void GangTurf::Start()
 NPCCharacter& GangTurf::Member(std::string name, Vec3 at, float yaw, int age)
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    const auto person = LifeDataService::CreateRandomTovrennaCharacter(
+    const auto person = LifeDataService().CreateRandomTovrennaCharacter(
         age, GenderType::Male, player->CharacterCountryData()->CountryCode(), player->CharacterCountryData()->City());
     person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
     NPCCharacter& npc = NPCCharacter::Spawn(person, &Owner());

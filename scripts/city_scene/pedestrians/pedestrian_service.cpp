@@ -468,8 +468,8 @@ void PedestrianService::SpawnPoliceShooters()
         const int age = OfficerDice().Next(25, 56);
         const GenderType gender = OfficerDice().Next(0, 2) == 0 ? GenderType::Male : GenderType::Female;
         const auto person = WithDice(OfficerDice(), [&] {
-            return LifeDataService::CreateRandomTovrennaCharacter(age, gender,
-                                                                  player->CharacterCountryData()->CountryCode(), "");
+            return LifeDataService().CreateRandomTovrennaCharacter(age, gender,
+                                                                   player->CharacterCountryData()->CountryCode(), "");
         });
         NPCCharacter& officer = WithDice(
             OfficerDice(), [&]() -> NPCCharacter& { return NPCCharacter::Spawn(person, &holder, NPCType::Police); });
@@ -565,7 +565,7 @@ bool PedestrianService::SpawnOneOutOfSight(bool mayBeSeen)
         const int age = Dice().Next(16, 70);
         const GenderType gender = Dice().Next(0, 2) == 0 ? GenderType::Male : GenderType::Female;
         person = WithTheCrowdsDice([&] {
-            return LifeDataService::CreateRandomTovrennaCharacter(
+            return LifeDataService().CreateRandomTovrennaCharacter(
                 age, gender, player->CharacterCountryData()->CountryCode(), player->CharacterCountryData()->City());
         });
         person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);

@@ -210,7 +210,7 @@ void CH_WalkingTutorial::SpawnCharacter()
         spawned =
             &NPCCharacter::Spawn(_maleFamilyMembers.front(), _spawnParent.Get(), NPCType::Common, _npcCharacterObj);
     } else {
-        const Ref<TovrennaCharacter> stranger = LifeDataService::CreateRandomTovrennaCharacter(
+        const Ref<TovrennaCharacter> stranger = LifeDataService().CreateRandomTovrennaCharacter(
             40, GenderType::Male, player->CharacterCountryData()->CountryCode(),
             player->CharacterCountryData()->City());
         stranger->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);

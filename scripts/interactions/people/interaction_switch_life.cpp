@@ -1,6 +1,7 @@
 #include "scripts/interactions/people/interaction_switch_life.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/character/life/switch_life_data_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -14,13 +15,16 @@ using namespace PeopleKit;
 
 namespace {
 
-// No "SwitchLifeDataServiceObj" is made to run the switch over later frames: our switch is one call that has done,
-// saved and listed everything when it returns, so that no save can catch a life half switched (a plain fault of a
-// switch spread over frames, mended in the service). The scene reload after it needs nothing to outlive the scene.
+// The switch runs on the service of the scene's "SwitchLifeDataServiceObj", which is made when the scene has none.
 void SwitchTo(const Person& heir)
 {
     SceneHelperService scenes;
-    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(heir);
+    if (!engine::World::FindByTag(SwitchLifeDataService::HostName)) {
+        engine::Object& host = engine::Object::Create(SwitchLifeDataService::HostName);
+        host.SetTag(SwitchLifeDataService::HostName);
+        host.Add<SwitchLifeDataService>();
+    }
+    SwitchLifeDataService::Instance()->SwitchLifeDataOfCharacterToMainCharacterData(heir);
     if (scenes.IfSceneIsMain())
         MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
     else if (engine::Contains(scenes.GetSceneName(), "Death"))

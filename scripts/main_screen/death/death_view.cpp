@@ -34,8 +34,8 @@ void StartNewRandomLifeBtnClicked()
     const std::string firstName = nationalities.GenerateFirstName(gender, country->CountryCode());
     const std::string lastName = nationalities.GenerateLastName(country->CountryCode());
     Globals().NATIONALITYDATA_TO_PASS = nationalities.ChoiceOf(country);
-    LifeDataService::ShowAndCreateNewLifeView(firstName, lastName, gender, Globals().NATIONALITYDATA_TO_PASS, true,
-                                              false);
+    LifeDataService().ShowAndCreateNewLifeView(firstName, lastName, gender, Globals().NATIONALITYDATA_TO_PASS, true,
+                                               false);
 }
 
 void CustomLifeBtnClicked()

@@ -177,7 +177,8 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     const Ref<TovrennaCharacter> person = Candidate(_characterNumChosen);
-    CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
+    CharacterAvatarGeneratorPhotoBoothService::Instance().CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(
+        person);
     // The hand-over names no flag of its own: the country's record, made from the candidate's, carries it.
     const auto& place = *person->CharacterCountryData();
     const auto nation = New<ChooseNation>();

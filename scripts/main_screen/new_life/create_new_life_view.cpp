@@ -202,8 +202,8 @@ void CreateNewLifeView::StartLife()
     // be pressed twice.
     startLifeBtn.SetVisible(false);
 
-    LifeDataService::StartNewLife(firstName(), lastName(), genderType(), chooseNation(), isCustomLife(),
-                                  DoesStartRich());
+    LifeDataService::Instance().StartNewLife(firstName(), lastName(), genderType(), chooseNation(), isCustomLife(),
+                                             DoesStartRich());
     MarkFirstLaunchDone();
     StartRoutine(CloseViewAndLoadMainSceneView());
 }

@@ -234,7 +234,7 @@ void NewLifeMenuView::StartNewLifeBtnClicked()
     if (engine::IsBlank(firstName))
         return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a first name.");
     const std::string lastName = Find("LastName").TypedText();
-    LifeDataService::ShowAndCreateNewLifeView(firstName, lastName, model.Gender, birthplace, true, isRichStartTicked);
+    LifeDataService().ShowAndCreateNewLifeView(firstName, lastName, model.Gender, birthplace, true, isRichStartTicked);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

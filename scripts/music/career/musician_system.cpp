@@ -401,7 +401,7 @@ void MusicianSystem::CreateNewMusicBand()
         band->AddToBandCharacters(member);
     career.SetBand(band);
     CharacterService::Instance().SaveMainCharacterDataToFile();
-    CharacterVisualManager::GenerateMusicianMusicBandCharactersVisualsAvatars(true);
+    CharacterVisualManager::Instance().GenerateMusicianMusicBandCharactersVisualsAvatars(true);
 }
 
 void MusicianSystem::ChangeStageName(const std::string& newName)

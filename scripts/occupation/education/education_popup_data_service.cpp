@@ -303,8 +303,8 @@ void EducationPopupDataService::MeetNewClass(EducationType stage)
         relationships.CreateCharactersByType(RelationshipType::Classmate, 7, 10));
     occupation.AddToFacultyOrManagementCharacters(isCollege ? relationships.CreatePrincipal()
                                                             : relationships.CreateHeadTeacher());
-    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education,
-                                                                       stage == EducationType::College, "");
+    CharacterVisualManager::Instance().GenerateOccupationCharactersVisualsAvatars(OccupationType::Education,
+                                                                                  stage == EducationType::College, "");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

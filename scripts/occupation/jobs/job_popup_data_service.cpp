@@ -60,7 +60,7 @@ void JobPopupDataService::LoadPopupData_JobInterview()
     RandomizeJobInterviewQuestions(questions);
 
     QueuesDispatcher::EnqueueCharactersVisualQueue(_characterInUse);
-    CharacterVisualManager::ExecuteCharacterVisualGenerator();
+    CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator();
 }
 
 void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonModel::JobInterviewQuestion>& questions)
@@ -109,7 +109,7 @@ void JobPopupDataService::ExecuteNextAction_NewJob() const
 
     occupations.AddJobToOccupationData(player, position, Globals().TRANSIT_JOB_WORKTYPE);
     if (engine::Contains(title, "Police") || engine::Contains(title, "Officer")) {
-        CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::Police);
+        CharacterVisualManager::Instance().DressMainCharacterAs(CharacterOutfitType::Police);
     }
     MainStoryDataService().AddTextToStoryline(JobApplication::Applied("I", *position) + "I got the job!",
                                               position->IconImg(), true);

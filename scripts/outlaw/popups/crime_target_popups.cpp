@@ -152,7 +152,7 @@ std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<v
               TovrennaUtilities::CapitalizeFirstLetter(stranger->CharacterOccupationData()->OccupationTitle()), true});
         if (withPortraits) {
             QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
-            CharacterVisualManager::ExecuteCharacterVisualGenerator(true, false);
+            CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator(true, false);
         }
     }
     return people;

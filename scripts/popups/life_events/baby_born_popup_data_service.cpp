@@ -64,7 +64,9 @@ std::string TitleWord(const Person& child)
 void GiveLooks(const Person& baby, const Person& father, const Person& mother)
 {
     CharacterAgingLogic::Instance().AssignBabyAvatarToCharacter(baby, Player()->CharacterCountryData()->Race());
-    CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(baby, father, mother);
+    // The engine layer: the scene's booth is made on its first use, so it is found through its Instance, which holds
+    // the booth of the running scene, rather than looked for among the scene's objects, where it may not be yet.
+    CharacterAvatarGeneratorPhotoBoothService::Instance().CreateNewBornBabyVisual(baby, father, mother);
 }
 
 PopupLine GenderLine(const Person& person)

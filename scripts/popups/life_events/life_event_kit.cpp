@@ -187,7 +187,7 @@ void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, Prop
     // The portrait is ordered before the offer is queued. In the year's course it is made with everybody else's.
     QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
     if (Globals().IS_COMING_FROM_ACTIONS_INTERACTION) {
-        CharacterVisualManager::ExecuteCharacterVisualGenerator(true, false);
+        CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator(true, false);
     }
     QueuesDispatcher::EnqueueMainPopupQueue(offer);
 }

@@ -117,7 +117,7 @@ void HouseService::AssignHouseToCharacter(const Ref<TovrennaCharacter>& characte
     CharacterPersonalData& personal = *character->CharacterPersonalData();
     const std::string address = DrawAddress(countryCode);
     if (societyClassType == SocietyClassType::None) {
-        LifeDataService::GenerateCharacterSocietyClass(character, false);
+        LifeDataService().GenerateCharacterSocietyClass(character, false);
         societyClassType = personal.SocietyClass();
     }
 

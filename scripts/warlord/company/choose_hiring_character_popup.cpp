@@ -96,7 +96,7 @@ void ChooseHiringCharacterPopupModel::GenerateHiringCharacters(PersonnelType rol
     }
     QueuesDispatcher::EnqueueCharactersVisualQueue(CharacterOne);
     QueuesDispatcher::EnqueueCharactersVisualQueue(CharacterTwo);
-    CharacterVisualManager::ExecuteCharacterVisualGenerator();
+    CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator();
 }
 
 void ChooseHiringCharacterPopupController::SetupControllerAndSpawnView() const

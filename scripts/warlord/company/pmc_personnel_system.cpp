@@ -103,7 +103,7 @@ std::vector<Ref<PMCPersonnel>> PMCPersonnelSystem::GenerateRandomPersonnelCharac
     if (needsAvatars && !members.empty()) {
         for (const auto& member : members)
             QueuesDispatcher::EnqueueCharactersVisualQueue(member->Character());
-        CharacterVisualManager::ExecuteCharacterVisualGenerator();
+        CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator();
     }
     return members;
 }

@@ -196,7 +196,7 @@ void WarlordSystem::ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCom
     GenerateTheYearOf(company);
     for (const auto& member : company->Personnel())
         QueuesDispatcher::EnqueueCharactersVisualQueue(member->Character());
-    CharacterVisualManager::ExecuteCharacterVisualGenerator();
+    CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator();
     PMCRivalCompanySystem(company).GenerateRivalCompanies();
     BecomeWarlord(0, company->Name());
     player->CharacterFinancesData()->DecreaseBankBalance(price);

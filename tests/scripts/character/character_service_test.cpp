@@ -657,7 +657,7 @@ Ref<MainCharacter> BornAs(const std::string& name)
 {
     NationalityDataService nationalities;
     const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::FR));
-    LifeDataService::StartNewLife(name, "Hale", GenderType::Female, place, true, false);
+    LifeDataService().StartNewLife(name, "Hale", GenderType::Female, place, true, false);
     return CharacterService::GET_MainCharacterData();
 }
 

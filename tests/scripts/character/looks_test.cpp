@@ -57,7 +57,7 @@ void RunQueue(const CharacterList& people)
 {
     for (const auto& person : people)
         QueuesDispatcher::EnqueueCharactersVisualQueue(person);
-    CharacterVisualManager::ExecuteCharacterVisualGenerator();
+    CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator();
 }
 
 // Randomises the look, leaves by that button and says yes. Gives what the editor showed.
@@ -169,11 +169,12 @@ TEST(Looks, ALookOnShowStandsInItsBoothUntilHidden)
     const auto display = [] {
         Handle<CenterCameraAtCharFace> shown;
         for (CenterCameraAtCharFace* booth : engine::World::FindAll<CenterCameraAtCharFace>())
-            if (booth->Owner().Name() == "PhotoBooth" && !dynamic_cast<CenterCameraAtCharFaceNEW*>(booth))
+            if (booth->Owner().Parent() == CharacterAvatarGeneratorPhotoBoothService::Instance().holderObj.Get() &&
+                !dynamic_cast<CenterCameraAtCharFaceNEW*>(booth))
                 shown = *booth;
         return shown;
     };
-    CharacterAvatarGeneratorPhotoBoothService::SetupCharacterVisualAvatarForDisplay(person, {});
+    CharacterAvatarGeneratorPhotoBoothService::Instance().SetupCharacterVisualAvatarForDisplay(person, {});
     // The model and the age are handed over to the framing, as for a portrait.
     EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM, 2);
     EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE, 40);
@@ -182,9 +183,12 @@ TEST(Looks, ALookOnShowStandsInItsBoothUntilHidden)
     ASSERT_TRUE(booth);
     ASSERT_TRUE(booth->Sitter());
     EXPECT_EQ(booth->Sitter()->Body(), engine::BodyType::Female);
-    CharacterAvatarGeneratorPhotoBoothService::HideHolderObj();
+    // The booth's holder is shown while it displays someone, and hidden with the display.
+    EXPECT_TRUE(CharacterAvatarGeneratorPhotoBoothService::Instance().holderObj->IsActive());
+    CharacterAvatarGeneratorPhotoBoothService::Instance().HideHolderObj();
     test::StepFrames();
     EXPECT_FALSE(display());
+    EXPECT_FALSE(CharacterAvatarGeneratorPhotoBoothService::Instance().holderObj->IsActive());
 }
 
 TEST(Looks, OnlyAnAdultCanBeUndressed)
@@ -466,7 +470,7 @@ TEST(Looks, ABabyWithOneParentKnownTakesAfterThatOne)
     PlayerAged(30);
     const auto father = PersonAged(30, GenderType::Male), baby = PersonAged(0);
     const Look his = Looks::Of(father);
-    CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(baby, father, nullptr);
+    CharacterAvatarGeneratorPhotoBoothService::Instance().CreateNewBornBabyVisual(baby, father, nullptr);
     const Look child = Stored(baby);
     EXPECT_EQ(child.face, his.face);
     EXPECT_EQ(child.skinColor, his.skinColor);
@@ -474,7 +478,7 @@ TEST(Looks, ABabyWithOneParentKnownTakesAfterThatOne)
 
     // With neither parent known the baby still has a look of its own, made from a plain man and woman.
     const auto foundling = PersonAged(0);
-    CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(foundling, nullptr, nullptr);
+    CharacterAvatarGeneratorPhotoBoothService::Instance().CreateNewBornBabyVisual(foundling, nullptr, nullptr);
     EXPECT_TRUE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(foundling->IdentityString()));
     EXPECT_EQ(Stored(foundling).face, Look::Default(engine::BodyType::Male).face);
 }
@@ -515,7 +519,7 @@ TEST(MainAvatar, TakesItsNewAgeInTheFrameAfterTheOneThatAnswersTheTap)
     EXPECT_EQ(CharacterVisualManager::MainAvatar()->Age(), 79);
 
     life->CharacterPersonalData()->SetAge(80);
-    CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
+    CharacterVisualManager::Instance().AgeUpCharacterVisualMainAvatar();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     engine::World::Step(1.f / 60);
     EXPECT_EQ(CharacterVisualManager::MainAvatar()->Age(), 79);
@@ -538,7 +542,7 @@ TEST(MainAvatar, ANewBandIsTakenOnceAndSaysSoBeforeTheLookIsSaved)
             lines.emplace_back("saved");
     });
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
+    CharacterVisualManager::Instance().AgeUpCharacterVisualMainAvatar();
     engine::SetLogSink([](std::string_view) {});
     std::erase_if(lines, [](const std::string& line) {
         return line != "saved" && line != "Aging up avatar visual MAIN CHARACTER";
@@ -554,7 +558,7 @@ TEST(MainAvatar, TheBabyIconGoesInTheFrameAfterTheTapThatMakesThePlayerFour)
     EXPECT_TRUE(manager.Find("BabyAvatar").IsVisible());
 
     life->CharacterPersonalData()->SetAge(4);
-    CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
+    CharacterVisualManager::Instance().AgeUpCharacterVisualMainAvatar();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     EXPECT_TRUE(manager.Find("BabyAvatar").IsVisible());
     engine::World::Step(1.f / 60);
@@ -575,7 +579,7 @@ TEST(MainAvatar, ALiveTapAgesOnlyTheLivingVisibleRelativesWhoseBandIsDue)
     const auto unseen = RelationAged(40, RelationshipType::Aunt);
     Looks::Save(aged, Look::Default(engine::BodyType::Female));
 
-    CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars();
+    CharacterVisualManager::Instance().AgeUpRelationshipCharactersVisualAvatars();
     for (const auto& person : {dead, hidden, other, baby, mother})
         EXPECT_FALSE(person->CharacterVisualAvatarData()->IsVisualNeedsToBeAgedUp());
     for (const auto& person : {aged, unseen})
@@ -590,11 +594,11 @@ TEST(MainAvatar, ADelayedRenderTakesTheQueueFiveSecondsLater)
     PlayerAged(30);
     const auto friendOfOld = RelationAged(40, RelationshipType::Friend);
     QueuesDispatcher::EnqueueCharactersVisualQueue(friendOfOld);
-    CharacterVisualManager::ExecuteCharacterVisualGenerator(false, true);
+    CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator(false, true);
     Pass(6);
     EXPECT_EQ(QueuesDispatcher::GetCharactersVisualQueue().size(), 1u);
 
-    CharacterVisualManager::ExecuteCharacterVisualGenerator(true, true);
+    CharacterVisualManager::Instance().ExecuteCharacterVisualGenerator(true, true);
     Pass(4.5f);
     EXPECT_EQ(QueuesDispatcher::GetCharactersVisualQueue().size(), 1u);
     Pass(1);

@@ -202,7 +202,7 @@ TEST(MainScene, TheLifeAskedForIsHandedOverToTheNewLifeScene)
 
     GivenLife(30);
     const Ref<ChooseNation> birthplace = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::JP));
-    LifeDataService::ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, true);
+    LifeDataService().ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, true);
     StepFrames(3);
     ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
     EXPECT_EQ(World::Find<CreateNewLifeView>()->MessageText.Text(), "Creating new life...");
@@ -301,7 +301,7 @@ TEST(MainScene, TheCustomLifeButtonAnswersWhileALifeIsBeingMade)
     Restart();
     GivenLife(30);
     const Ref<ChooseNation> birthplace = nationalities.ChoiceOf(nationalities.GetCountryData(CountryCodeType::JP));
-    LifeDataService::ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, false);
+    LifeDataService().ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, false);
     StepFrames(3);
     ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
     ASSERT_EQ(World::Find<CreateNewLifeView>()->MessageText.Text(), "Creating new life...");
@@ -546,7 +546,7 @@ TEST(MainSceneOnDisplay, APortraitWaitsForTheLiveScoreToEnd)
     const auto friendOf = RelationAged(30, RelationshipType::Friend);
     const auto portrait = ImageService::PortraitPath(friendOf->IdentityString());
     std::filesystem::remove(portrait);
-    CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(friendOf);
+    CharacterAvatarGeneratorPhotoBoothService::Instance().TakePortraitSoon(friendOf);
     StepSeconds(4);
     engine::DataFolder::Flush();
     ASSERT_TRUE(World::Find<MainPopupView>()->IsHostingSportsMatch());

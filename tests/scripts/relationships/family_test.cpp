@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/scene/object.h"
 #include "engine/storage/data_folder.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/age_rules.h"
@@ -42,7 +43,7 @@ Ref<MainCharacter> BornIn(CountryCodeType country)
 {
     NationalityDataService nationalities;
     const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(country));
-    LifeDataService::StartNewLife("", "", GenderType::Male, place, false, false);
+    LifeDataService().StartNewLife("", "", GenderType::Male, place, false, false);
     return Player();
 }
 
@@ -52,6 +53,14 @@ Person Relative(int age, RelationshipType kind, GenderType gender = GenderType::
         RelationshipService().GetCharacterFromAgeAndRelationship(age, gender, kind, CountryCodeType::US, "");
     Player()->CharacterRelationshipsData()->AddToRelationshipsList(person);
     return person;
+}
+
+// The switch runs on a service that a scene object hosts, as the switch interaction has it.
+void SwitchLife(const Person& heir)
+{
+    engine::Object::Create(SwitchLifeDataService::HostName)
+        .Add<SwitchLifeDataService>()
+        .SwitchLifeDataOfCharacterToMainCharacterData(heir);
 }
 
 // The life is written as the frame ends, and reading the file waits for the writer.
@@ -395,8 +404,8 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     home.son->CharacterFinancesData()->SetBankBalance(-500);
     // Listed after the children: still an uncle before the heir's sister, as the generation above comes first.
     const Person brother = Relative(57, Brother, GenderType::Male);
-    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
-    SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
+    SwitchLife(home.son);
+    SwitchLifeDataService().SwitchLifeDataAndGenerateRequiredData();
 
     const auto heir = Player();
     const Person father = heir->CharacterParentsData()->FatherCharacter();
@@ -435,7 +444,7 @@ TEST(Family, AnHeirsWifeIsNotMadeHisSister)
     const Person bride = Relative(24, DaughterInLaw);
     home.son->CharacterLoveData()->SetPartnerCharacter(bride);
     bride->CharacterLoveData()->SetPartnerCharacter(home.son);
-    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+    SwitchLife(home.son);
 
     EXPECT_NE(bride->RelationType(), Sister);
     EXPECT_EQ(Player()->CharacterLoveData()->PartnerCharacter(), bride);
@@ -455,7 +464,7 @@ TEST(Family, AMinorHeirIsPaidForTheBusinessAndToldItsRoundedPrice)
     home.son->CharacterPersonalData()->SetAge(16);
     home.son->CharacterFinancesData()->SetBankBalance(0);
     home.life->CharacterFinancesData()->SetBankBalance(0);
-    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+    SwitchLife(home.son);
 
     // Every draw leaves 0.91 to 0.99 of a unit over, so the rounded price is always one unit above the paid one.
     const int64_t paid = Player()->CharacterFinancesData()->BankBalance();
@@ -476,7 +485,7 @@ TEST(Family, AnAdultHeirIsToldTheBusinessRevenueAsItsScreensShowIt)
     business->BusinessFinances()->SetRevenue(engine::Decimal(1'234'450, 2));
     business->BusinessFinances()->SetBankAccountBusiness(5'000);
     business->SetIsBusinessActive(true);
-    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+    SwitchLife(home.son);
 
     const std::string story = Player()->CharacterStorylineLogsData().back()->Logs().back()->Text();
     EXPECT_THAT(story, HasSubstr(" \nRevenue: $12,345 \nBusiness Bank Account: $5,000 \n"));
@@ -500,8 +509,8 @@ TEST(Family, AnHeirOwnsTheClothesHeStandsIn)
     bought->AddToInventoryItemsData(New<InventoryItemData>("Old shirt", "Tops", "shirt", "", worn.*SlotOf(Shirt)));
     home.son->SetCharacterInventoryData(bought);
 
-    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
-    SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
+    SwitchLife(home.son);
+    SwitchLifeDataService().SwitchLifeDataAndGenerateRequiredData();
 
     EXPECT_EQ(shirtsOwned(), 1);
     for (const ClothesOutfitType type : {Hat, Pants, Shoes, Accessory}) {
@@ -517,7 +526,7 @@ TEST(Family, AnHeirWithoutAPropertyRecordStillInheritsTheHomeAndTheCar)
 {
     const Household home;
     home.son->SetCharacterPropertyData(nullptr);
-    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+    SwitchLife(home.son);
 
     const auto heir = Player();
     EXPECT_EQ(heir->IdentityString(), home.son->IdentityString());

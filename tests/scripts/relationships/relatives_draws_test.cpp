@@ -35,13 +35,13 @@ Seen SeenOf(const Person& person)
 
 Person LocalPerson(int age, GenderType gender)
 {
-    return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CountryCodeType::None, "");
+    return LifeDataService().CreateRandomTovrennaCharacter(age, gender, CountryCodeType::None, "");
 }
 
 // A person met alone: gender, age, the person, the marital draw, the title, the starting level.
 Seen Alone(const std::function<std::string()>& title)
 {
-    const GenderType gender = LifeDataService::GenerateRandomGender();
+    const GenderType gender = LifeDataService().GenerateRandomGender();
     const int age = SharedRandom().Next(25, 60);
     Seen seen = SeenOf(LocalPerson(age, gender));
     seen.status = RelationshipService().DrawAdultMaritalStatus();
@@ -53,7 +53,7 @@ Seen Alone(const std::function<std::string()>& title)
 // A member of a group at work: gender, age, the person, the title, the marital draw, the starting level.
 Seen AtWork(int youngest, int oldest, const std::function<std::string()>& title)
 {
-    const GenderType gender = LifeDataService::GenerateRandomGender();
+    const GenderType gender = LifeDataService().GenerateRandomGender();
     const int age = SharedRandom().Next(youngest, oldest + 1);
     Seen seen = SeenOf(LocalPerson(age, gender));
     seen.title = title();
@@ -155,7 +155,7 @@ TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirs
         },
         [] {
             SharedRandom().Next(1, 2);
-            const GenderType gender = LifeDataService::GenerateRandomGender();
+            const GenderType gender = LifeDataService().GenerateRandomGender();
             Seen seen = SeenOf(LocalPerson(16, gender));
             seen.status = ProbabilityAndRandomizerService().GetRandom5050Chance() ? MaritalStatusType::Single
                                                                                   : MaritalStatusType::InRelationship;
@@ -172,7 +172,7 @@ TEST(RelativesDraws, GivenAgesDrawNothingAndEveryKindDrawnByKindDrawsAGenderFirs
         },
         [] {
             SharedRandom().Next(1, 2);
-            LifeDataService::GenerateRandomGender();
+            LifeDataService().GenerateRandomGender();
             const int age = SharedRandom().Next(18, 55);
             Seen seen = SeenOf(LocalPerson(age, CharacterService::GET_MainCharacterData()->Gender()));
             seen.title = "Inmate";

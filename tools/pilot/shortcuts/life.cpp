@@ -66,7 +66,7 @@ const Shortcut Heir("heir", [](Words words) {
     const auto life = CharacterService::GET_MainCharacterData();
     const int age = static_cast<int>(words.Number(1));
     const auto child =
-        LifeDataService::CreateRandomTovrennaCharacter(age, GenderType::Female, CountryCodeType::None, "");
+        LifeDataService().CreateRandomTovrennaCharacter(age, GenderType::Female, CountryCodeType::None, "");
     child->CharacterPersonalData()->SetFirstName(words.Text(0));
     child->CharacterPersonalData()->SetLastName(life->LastName());
     child->CharacterRelationshipsData()->SetRelationType(RelationshipType::Daughter);

@@ -31,7 +31,7 @@ Ref<MainCharacter> Born(const std::string& name, CountryCodeType country = Count
 {
     NationalityDataService nationalities;
     const auto place = nationalities.ChoiceOf(nationalities.GetCountryData(country));
-    LifeDataService::StartNewLife(name, "Hale", GenderType::Female, place, true, rich);
+    LifeDataService().StartNewLife(name, "Hale", GenderType::Female, place, true, rich);
     return CharacterService::GET_MainCharacterData();
 }
 
@@ -89,7 +89,7 @@ TEST(NewLife, TheFathersAgeIsDrawnFromComingOfAgeAndRaisedToNineteen)
         SCOPED_TRACE(seed);
         SharedRandom() = engine::Random(seed);
         engine::Random replay = SharedRandom();
-        const auto parents = LifeDataService::GenerateCharacterParentsData(New<MainCharacter>(), place);
+        const auto parents = LifeDataService().GenerateCharacterParentsData(New<MainCharacter>(), place);
         EXPECT_EQ(parents->FatherCharacter()->Age(),
                   std::max(replay.Next(AgeRules::AdultAge, 70), AgeRules::YoungestParentAge(0)));
         EXPECT_GE(parents->MotherCharacter()->Age(), 19);
@@ -195,7 +195,7 @@ TEST(NewLife, TheOpeningTellsOfTheFamily)
     father->CharacterOccupationData()->SetOccupationPlaceName("Harbour Mill");
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    LifeDataService::CreateNewLifeFirstStorylineLog(life, true);
+    LifeDataService().CreateNewLifeFirstStorylineLog(life, true);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"Bolt Inc.", "Harbour Mill"}));
     EXPECT_THAT(Story(life),
@@ -227,7 +227,7 @@ TEST(NewLife, AParentsJobTakesTheArticleOfItsSound)
         mother->CharacterPersonalData()->SetLastName("Hale");
         mother->CharacterOccupationData()->SetOccupationTitle(title);
         mother->CharacterOccupationData()->SetOccupationPlaceName("Bolt Inc.");
-        LifeDataService::CreateNewLifeFirstStorylineLog(life, true);
+        LifeDataService().CreateNewLifeFirstStorylineLog(life, true);
         EXPECT_THAT(Story(life), testing::Contains(testing::EndsWith(fmt::format(", aged 31. {}", line)))) << title;
     }
 }
@@ -269,7 +269,7 @@ TEST(NewLife, APersonOfNoCountryTakesTheLifesPlaceAndTheLogSaysWhich)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const auto person =
-        LifeDataService::CreateRandomTovrennaCharacter(20, GenderType::Female, CountryCodeType::None, "Elsewhere");
+        LifeDataService().CreateRandomTovrennaCharacter(20, GenderType::Female, CountryCodeType::None, "Elsewhere");
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(person->CharacterCountryData()->CityAndCountry(), "Nowhere, Japan");
     EXPECT_TRUE(
