@@ -252,8 +252,10 @@ void InteractionsService::LoadSceneWithLoader(std::string sceneName)
     StartRoutine(LoadScene(std::move(sceneName)));
 }
 
-// The cover is the level loader fading in ("SceneTransition_Start"), and a second of game time later the scene is
-// loaded. Once the scene is asked for, the action is over.
+// The cover is the level loader fading in, and a second of game time later the scene is loaded. Once the scene is asked
+// for, the action is over. The engine layer: the level loader is a canvas of its own over the window, not a child of
+// the service's parent, and its "SceneTransition_Start" clip is the cover's fade-in tween, as the engine has no
+// animator states for screens.
 Routine InteractionsService::LoadScene(std::string sceneName)
 {
     MainSceneTransitionManager::StartSceneTransition();
