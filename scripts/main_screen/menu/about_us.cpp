@@ -9,35 +9,46 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// Every link button is the same tap on another address of the settings file: this one handler stands for
-// TermsBtnClicked, PolicyBtnClicked, InstaBtnClicked, TwitterBtnClicked, RedditBtnClicked and ShareBtnClicked, which
-// opens Reddit too. Our views find their buttons by name and bind each where they find it, once, as they wake: the
-// engine layer's place of the buttons the scene hands a view (supportBtn, termsBtn, policyBtn, instagramBtn,
-// twitterBtn, redditBtn, shareBtn, closeBtn) and of the first update's SetupView.
-Action Opening(const char* link)
+// A link button's tap: the haptic, then the browser at the settings file's address of that name.
+void OpenLink(const char* link)
 {
-    return [link] {
-        VibrationService::Instance().VibrateHaptic();
-        engine::Links::Open(link);
-    };
-}
-
-Action Closing(engine::Object& view)
-{
-    return [&view] {
-        VibrationService::Instance().VibrateHaptic();
-        view.Destroy();
-    };
+    VibrationService::Instance().VibrateHaptic();
+    engine::Links::Open(link);
 }
 
 } // namespace
 
-// The template's path is the controller's, with no model beside it (AboutUsModel), and the view is handed nothing at a
-// class-wide slot (_viewController): our views are made with their arguments, and this one needs none (engine layer).
-// The close button destroys the screen's root (mainPrefabContainer), the view's own object.
 void AboutUsController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<AboutUsView>(ViewPrefabPath, true);
+    AboutUsView::_viewController = *this;
+    UIViewService::SpawnUIView<AboutUsView>(Model.ViewPrefabPath, true);
+}
+
+// Our views find their buttons by name (supportBtn, termsBtn, policyBtn and the template's close button) rather than
+// being handed them by the scene: the engine layer. Closing does not lower the stacking counter.
+void AboutUsView::Awake()
+{
+    BaseInitialize();
+    mainPrefabContainer = Owner();
+}
+
+void AboutUsView::Start()
+{
+    SetupView();
+}
+
+void AboutUsView::SetupView()
+{
+    Find("Support").OnTap([this] { SupportBtnClicked(); });
+    Find("Terms").OnTap([this] { TermsBtnClicked(); });
+    Find("Policy").OnTap([this] { PolicyBtnClicked(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+void AboutUsView::SupportBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    ShowShare();
 }
 
 void AboutUsView::ShowShare()
@@ -48,21 +59,68 @@ void AboutUsView::ShowShare()
     SharingService::ShareText(text, engine::Links::Address("LinkPage"));
 }
 
-void AboutUsView::Awake()
+void AboutUsView::TermsBtnClicked()
 {
-    BaseInitialize();
-    Find("Support").OnTap([this] { ShowShare(); });
-    Find("Terms").OnTap(Opening("Terms"));
-    Find("Policy").OnTap(Opening("Privacy"));
-    Find("Close").OnTap(Closing(Owner()));
+    OpenLink("Terms");
 }
 
+void AboutUsView::PolicyBtnClicked()
+{
+    OpenLink("Privacy");
+}
+
+void AboutUsView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    if (mainPrefabContainer)
+        mainPrefabContainer->Destroy();
+}
+
+// Its buttons are found by name (instagramBtn, twitterBtn, redditBtn, shareBtn, closeBtn): the engine layer.
 void CommunityView::Awake()
 {
-    for (const char* page : {"Instagram", "Twitter", "Reddit"})
-        Find(page).OnTap(Opening(page));
-    Find("Share").OnTap(Opening("Reddit"));
-    Find("Close").OnTap(Closing(Owner()));
+    mainPrefabContainer = Owner();
+}
+
+void CommunityView::Start()
+{
+    SetupView();
+}
+
+void CommunityView::SetupView()
+{
+    Find("Instagram").OnTap([this] { InstaBtnClicked(); });
+    Find("Twitter").OnTap([this] { TwitterBtnClicked(); });
+    Find("Reddit").OnTap([this] { RedditBtnClicked(); });
+    Find("Share").OnTap([this] { ShareBtnClicked(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+void CommunityView::InstaBtnClicked()
+{
+    OpenLink("Instagram");
+}
+
+void CommunityView::TwitterBtnClicked()
+{
+    OpenLink("Twitter");
+}
+
+void CommunityView::RedditBtnClicked()
+{
+    OpenLink("Reddit");
+}
+
+void CommunityView::ShareBtnClicked()
+{
+    OpenLink("Reddit");
+}
+
+void CommunityView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    if (mainPrefabContainer)
+        mainPrefabContainer->Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,12 +2,15 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/health_data_service.h"
 #include "scripts/details_actions/wording.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
 
@@ -52,7 +55,8 @@ bool IsKnownChild(const Ref<TovrennaCharacter>& person)
 
 void ProfileController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<ProfileView>(ViewPrefabPath, false);
+    ProfileView::SetViewController(*this);
+    UIViewService::SpawnUIView<ProfileView>(Model.ViewPrefabPath, false);
 }
 
 std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
@@ -85,33 +89,56 @@ std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
     return lines;
 }
 
-// The template's path is the controller's, with no model beside it (ProfileModel), and the view is handed nothing at a
-// class-wide slot (_viewController, SetViewController): our views are made with their arguments, and find their
-// widgets by name as they wake, which is the engine layer's place of the scene's set references (fullNameTxt, the
-// sixteen value lines, babyAvatarImg, mainPrefabContainerObj) and of the first update's SetupView. The lines are the
-// template's rows, each with its label. The sharing service shows what the share button captures (ScreenshotCaptured),
-// and the card opens only over the main screen, so its share and close sound have one always (_mainScreenView).
+// The card finds its widgets by name as it wakes, the engine layer's place of the scene's set references; the sixteen
+// value lines (lineDetailValueTxt_01 to _16) are the rows of the template's list, each with its label, and line 04,
+// which nothing fills, has no row. The sharing service hands the captured picture to the main screen's screenshot
+// holder (ScreenshotCaptured).
 void ProfileView::Awake()
+{
+    _mainScreenView = engine::World::Find<MainScreenView>();
+    fullNameTxt = Find("FullName");
+    babyAvatarImg = Find("Portrait");
+    mainPrefabContainerObj = Owner();
+    Find("ShowAttributes").OnTap([this] { ShowAttributesBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+void ProfileView::Start()
+{
+    SetupView();
+}
+
+void ProfileView::SetupView()
 {
     const auto life = CharacterService::GET_MainCharacterData();
     // The card has a picture only for a baby, and only one that was given one: without it the frame stays empty.
     if (life->Age() > 3)
-        Find("Portrait").SetVisible(false);
+        babyAvatarImg.SetVisible(false);
     else if (!life->CharacterVisualAvatarData()->BabyAvatarIconPath().empty())
-        ShowPortrait(life, Find("Portrait"));
-    Find("FullName").SetText(life->FullName());
+        ShowPortrait(life, babyAvatarImg);
+    fullNameTxt.SetText(life->FullName());
 
     const std::vector<ProfileLine> lines = ProfileController::LinesOf(*life);
     Find("Lines").SetRows(static_cast<int>(lines.size()), [lines](Widget row, int index) {
         row.Set("label", lines.at(index).label).SetText(lines.at(index).value);
     });
+}
 
-    Find("ShowAttributes").OnTap([this] { ShowAttributesBtnClicked(); });
-    Find("Share").OnTap(ShareScreen);
-    Find("Close").OnTap([this] {
-        PlayCloseButtonFeedback();
-        Owner().Destroy();
-    });
+void ProfileView::ShowShare() const
+{
+    VibrationService::Instance().VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
+}
+
+void ProfileView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (mainPrefabContainerObj)
+        mainPrefabContainerObj->Destroy();
 }
 
 // The player's own attributes, to be read and not changed.

@@ -422,6 +422,28 @@ TEST(Menus, TheProfileShowsAPictureOnlyUpToAgeThree)
     }
 }
 
+// Away from the main screen the card's share button taps and shares nothing: there is no main screen to picture.
+TEST(Menus, TheProfileSharesOnlyOverTheMainScreen)
+{
+    GivenLife(30);
+    for (MainScreenView* screen : engine::World::FindAll<MainScreenView>())
+        screen->Owner().Destroy();
+    test::StepFrames(2);
+    ASSERT_FALSE(engine::World::Find<MainScreenView>());
+    ProfileController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepSeconds(1.5f);
+    engine::SetLogSink(nullptr);
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("sharedApp_"))));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("screenshot"))));
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepFrames(2);
+    EXPECT_FALSE(engine::World::Find<ProfileView>());
+}
+
 TEST(Menus, TheDailyRewardFollowsTheBalance)
 {
     const auto life = GivenLife(20);
