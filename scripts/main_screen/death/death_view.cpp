@@ -16,69 +16,13 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
+#include "scripts/main_screen/menu/main_menu.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
-#include "scripts/main_screen/panels/main_top_panel_ui.h"
+#include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/travel_back_in_time_controller.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
-
-void StartNewRandomLifeBtnClicked()
-{
-    NationalityDataService nationalities;
-    if (!LivesInProgressController::HasRoomForAnotherLife())
-        return;
-    const auto country = nationalities.GenerateRandomCountryData(false);
-    const auto gender = ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
-    const std::string firstName = nationalities.GenerateFirstName(gender, country->CountryCode());
-    const std::string lastName = nationalities.GenerateLastName(country->CountryCode());
-    Globals().NATIONALITYDATA_TO_PASS = nationalities.ChoiceOf(country);
-    LifeDataService().ShowAndCreateNewLifeView(firstName, lastName, gender, Globals().NATIONALITYDATA_TO_PASS, true,
-                                               false);
-}
-
-void CustomLifeBtnClicked()
-{
-    if (LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress))
-        ShowNewLifeView();
-}
-
-void ContinueLifeOfMyChildBtnClicked()
-{
-    if (LivesInProgressController::HasRoomForAnotherLife())
-        ContinueLifeAsCharacterListController().SetupControllerAndSpawnView();
-}
-
-// Undoing the death is travelling back a year; the tap's haptic is the one that every button gives.
-void UndoDeathWithTimeTravelBtnClicked()
-{
-    TravelBackInTimeController::TimeTravelBackOneYear();
-}
-
-void TryAgainBtnClicked()
-{
-    SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
-}
-
-// Each button, the line it writes to the log (if any) and what it does; the share is the view's own.
-struct Button {
-    const char* name;
-    const char* logged;
-    void (*clicked)();
-};
-
-constexpr Button Buttons[] = {
-    {"Menu", "MenuBtnClicked", MainTopPanelUI::OpenMainMenu},
-    {"Share", nullptr, nullptr},
-    {"NewRandomLife", "StartNewRandomLifeBtnClicked", StartNewRandomLifeBtnClicked},
-    {"CustomLife", "CustomBtnClicked", CustomLifeBtnClicked},
-    {"ContinueAsChild", "ContinueLifeOfMyChildBtnClicked", ContinueLifeOfMyChildBtnClicked},
-    {"UndoDeath", nullptr, UndoDeathWithTimeTravelBtnClicked},
-    {"TryAgain", "TryAgainBtnClicked", TryAgainBtnClicked},
-};
-
-} // namespace
 
 // One end-of-life screen at a time: the main screen's start and the return from the look editor both ask for it while
 // it may already be shown, and a second copy would lie over the first with a second set of buttons, an obvious fault
@@ -88,7 +32,7 @@ void DeathController::SetupControllerAndSpawnView() const
     if (engine::World::Find<DeathView>())
         return;
     DeathView::SetViewController(*this);
-    UIViewService::SpawnUIView<DeathView>(DeathModel::ViewPrefabPath, true, Model);
+    UIViewService::SpawnUIView<DeathView>(Model.ViewPrefabPath, true);
 }
 
 void DeathController::ShowIfLifeHasEnded()
@@ -101,23 +45,89 @@ void DeathController::ShowIfLifeHasEnded()
 void DeathView::Awake()
 {
     _mainScreenView = MainScreenView::Instance();
-    for (const Button& button : Buttons)
-        Find(button.name).OnTap([this, button] {
-            VibrationService::Instance().VibrateHaptic();
-            if (button.logged)
-                engine::Log(button.logged);
-            if (button.clicked)
-                button.clicked();
-            else
-                ShowShare();
-        });
+    fullNameText = Find("FullName");
+    diedDateText = Find("DiedDate");
+    reasonText = Find("Reason");
+    ageValueText = Find("Age");
+    happinessValueText = Find("Happiness");
+    homeCityValueText = Find("HomeCity");
+    netWorthValueText = Find("NetWorth");
+    occupationValueText = Find("Occupation");
+    tryAgainButtonText = Find("TryAgain");
+    Find("Menu").OnTap([this] { MenuBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+    Find("NewRandomLife").OnTap([this] { StartNewRandomLifeBtnClicked(); });
+    Find("CustomLife").OnTap([this] { CustomLifeBtnClicked(); });
+    Find("ContinueAsChild").OnTap([this] { ContinueLifeOfMyChildBtnClicked(); });
+    Find("UndoDeath").OnTap([this] { UndoDeathWithTimeTravelBtnClicked(); });
+    Find("TryAgain").OnTap([this] { TryAgainBtnClicked(); });
+}
+
+void DeathView::MenuBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    engine::Log("MenuBtnClicked");
+    MainMenuController().SetupControllerAndSpawnView();
 }
 
 // The picture goes to the main screen's holder, so the share waits for a main screen behind this one.
 void DeathView::ShowShare() const
 {
+    VibrationService::Instance().VibrateHaptic();
     if (_mainScreenView)
         SharingService::SharePicture();
+}
+
+void DeathView::StartNewRandomLifeBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    engine::Log("StartNewRandomLifeBtnClicked");
+    NationalityDataService nationalities;
+    if (!LivesInProgressController::HasRoomForAnotherLife())
+        return;
+    const auto country = nationalities.GenerateRandomCountryData(false);
+    const auto gender = ProbabilityAndRandomizerService().GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
+    const std::string firstName = nationalities.GenerateFirstName(gender, country->CountryCode());
+    const std::string lastName = nationalities.GenerateLastName(country->CountryCode());
+    Globals().NATIONALITYDATA_TO_PASS = nationalities.ChoiceOf(country);
+    LifeDataService().ShowAndCreateNewLifeView(firstName, lastName, gender, Globals().NATIONALITYDATA_TO_PASS, true,
+                                               false);
+}
+
+void DeathView::CustomLifeBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    engine::Log("CustomBtnClicked");
+    if (LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress))
+        NewLifeMenuController("", "", GenderType::Male, false).SetupControllerAndSpawnView();
+}
+
+void DeathView::ContinueLifeOfMyChildBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    engine::Log("ContinueLifeOfMyChildBtnClicked");
+    if (LivesInProgressController::HasRoomForAnotherLife())
+        ContinueLifeAsCharacterListController().SetupControllerAndSpawnView();
+}
+
+void DeathView::UndoDeathWithTimeTravelBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    TravelBackInTimeController::TimeTravelBackOneYear();
+}
+
+void DeathView::TryAgainBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    engine::Log("TryAgainBtnClicked");
+    SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
+}
+
+// The list opens through its controller rather than straight from its template at order 1100, an obvious fault
+// mended there (LivesInProgressController::HasRoomForAnotherLife tells why).
+void DeathView::ShowLivesInProgress()
+{
+    Scripts::ShowLivesInProgress();
 }
 
 void DeathView::Start()
@@ -129,17 +139,15 @@ void DeathView::Start()
 void DeathView::SetupLabels()
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    Find("FullName").SetText(life->FullName());
-    Find("DiedDate").SetText("Died on " + TovrennaUtilities::GetCurrentDate());
-    Find("Reason").SetText(model.DiedReason);
-    Find("Age").SetText(std::to_string(life->Age()));
-    Find("Happiness").SetText(fmt::format("{}%", engine::ToInt(life->CharacterStatsData()->Happiness())));
-    Find("HomeCity").SetText(life->CharacterCountryData()->CityAndCountry());
-    Find("NetWorth").SetText(engine::FormatMoney(life->Currency(), life->CharacterFinancesData()->BankBalance()));
-    Find("Occupation").SetText(life->CharacterOccupationData()->OccupationTitle());
-    Find("TryAgain").SetText("Try again as " + life->FirstName());
-    // Without a child or grandchild the way on as one stands back among the lesser ones.
-    Root().Set("hasHeir", !ContinueLifeAsCharacterListController::Heirs().empty());
+    fullNameText.SetText(life->FullName());
+    diedDateText.SetText("Died on " + TovrennaUtilities::GetCurrentDate());
+    reasonText.SetText(viewController ? viewController->Model.DiedReason : std::string());
+    ageValueText.SetText(std::to_string(life->Age()));
+    happinessValueText.SetText(fmt::format("{}%", engine::ToInt(life->CharacterStatsData()->Happiness())));
+    homeCityValueText.SetText(life->CharacterCountryData()->CityAndCountry());
+    netWorthValueText.SetText(engine::FormatMoney(life->Currency(), life->CharacterFinancesData()->BankBalance()));
+    occupationValueText.SetText(life->CharacterOccupationData()->OccupationTitle());
+    tryAgainButtonText.SetText("Try again as " + life->FirstName());
 }
 
 void DeathView::LoadMainSceneWithDelay()

@@ -23,26 +23,35 @@ public:
 
 // Sums the life up and offers the ways on. It stays until the scene changes. It is a screen over the main scene, not a
 // scene of its own: the ways on all lead back to the main scene, which the engine can then reload without a detour.
+// It is no screen of the view base (BaseView): UIView only binds the template's widgets by name, the engine layer's
+// way. The template's curtains, caption and picture are its own and no code touches them, so none is bound here.
 class DeathView : public UIView {
 public:
-    explicit DeathView(DeathModel model) : model(std::move(model)) {}
-    // The slot is let go with the screen, so that it holds nothing of a life that has ended.
-    ~DeathView() override { viewController.reset(); }
-
-    // The controller of the screen being opened. The screen is made with that controller's model and keeps its own.
+    // The controller of the screen being shown; the screen reads its reason from it.
     static void SetViewController(const DeathController& controller) { viewController = controller; }
 
     static void LoadMainSceneWithDelay();
+
+    // The ways on, bound to the template's buttons. Each asks for a haptic tap first.
+    void MenuBtnClicked();
+    void ShowShare() const;
+    void StartNewRandomLifeBtnClicked();
+    void CustomLifeBtnClicked();
+    void ContinueLifeOfMyChildBtnClicked();
+    void UndoDeathWithTimeTravelBtnClicked();
+    void TryAgainBtnClicked();
+
+    static void ShowLivesInProgress();
 
 private:
     void Awake() override;
     void Start() override;
     void SetupLabels();
-    void ShowShare() const;
 
     static inline std::optional<DeathController> viewController;
 
-    DeathModel model;
+    Widget fullNameText, diedDateText, reasonText, ageValueText, happinessValueText, homeCityValueText,
+        netWorthValueText, occupationValueText, tryAgainButtonText;
     // The main screen this one opened over; none in the 3D scene.
     Handle<MainScreenView> _mainScreenView;
 };

@@ -1636,8 +1636,8 @@ TEST(DeathScreen, TheHeirsListSharesWithoutKeepingThePicture)
     EXPECT_EQ(OnMainScreen("SharePicture").GetText("icon"), "");
 }
 
-// The way on as a child is a bright invitation only where there is someone to carry the life on.
-TEST(DeathScreen, ContinuingAsAChildStandsBackWithoutAnHeir)
+// The ways on look as the screen draws them, whoever is left to carry the life on: the screen fills only its labels.
+TEST(DeathScreen, TheWaysOnLookTheSameWithOrWithoutAnHeir)
 {
     for (const bool hasHeir : {false, true}) {
         GivenLife(80)->CharacterPersonalData()->SetIsAlive(false);
@@ -1647,7 +1647,7 @@ TEST(DeathScreen, ContinuingAsAChildStandsBackWithoutAnHeir)
         StepFrames();
         const DeathView* death = World::Find<DeathView>();
         ASSERT_TRUE(death);
-        EXPECT_EQ(death->Find("ContinueAsChild").GetFlag("quiet"), !hasHeir) << hasHeir;
+        EXPECT_FALSE(death->Find("ContinueAsChild").GetFlag("quiet")) << hasHeir;
     }
 }
 

@@ -9,7 +9,6 @@ Rectangle {
     readonly property bool modal: true
     readonly property bool opaque: true
     readonly property bool roomy: height >= 760
-    property bool hasHeir: true
 
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.ink }
@@ -86,7 +85,7 @@ Rectangle {
         spacing: Theme.gap
 
         Button { objectName: "NewRandomLife"; text: "Start a new random life"; icon: "emoji:🎲"; tint: Theme.gold; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-        Button { objectName: "ContinueAsChild"; text: "Continue as my child"; icon: "emoji:🌱"; quiet: !screen.hasHeir; tint: screen.hasHeir ? Theme.good : Theme.wash; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+        Button { objectName: "ContinueAsChild"; text: "Continue as my child"; icon: "emoji:🌱"; tint: Theme.good; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
         RowLayout {
             spacing: Theme.gap
             Button { objectName: "CustomLife"; text: "Custom life"; icon: "emoji:🎨"; quiet: true; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
