@@ -143,7 +143,8 @@ void HealthConditionEquipment::DestroyUnit()
 Routine HealthConditionEquipment::ShakeAndLeaveWreck(std::string wreck)
 {
     // The hit craft shudders for half a second in ten swings, more up and down than sideways, about wherever its fall
-    // takes it.
+    // takes it. The engine layer: our shake swings in a plane, x and y, where the original engine's swung in all three
+    // axes at once, so the swing along z follows the one along x, at its own strength of 0.1.
     const Handle<Object> vehicle = Owner();
     engine::Vec3 shown(0);
     const auto shudder = [vehicle, &shown](float x, float y) {
@@ -160,8 +161,10 @@ Routine HealthConditionEquipment::ShakeAndLeaveWreck(std::string wreck)
     Object* root = studio ? studio->GetRootObjectOfPrefab() : nullptr;
     if (!wreck.empty() && root)
         if (Object* remains = engine::Prefab::Spawn(wreck, root)) {
-            // What falls lands on the ground below, facing the way it flew: set where the craft was hit, the wreck
-            // would hang in the air over the field.
+            // A mend of an obvious fault: half a second after the throw the craft is still in the air, and our wreck,
+            // a model of the craft lying broken on the ground, carries no body to fall with; set at the craft's
+            // place and rotation it would hang over the field, tilted as the craft was. So it lies on the ground
+            // below, facing the way the craft flew.
             engine::Vec3 place = Owner().Position();
             place.y = root->Position().y;
             remains->SetPosition(place);
