@@ -219,8 +219,6 @@ Routine ActiveMissionHostageRescue::ChainOfActions_Scenario_Step_RunAndReleaseHo
     co_await engine::Seconds(1);
     if (hostage) {
         hostage->ToggleOutlineShader(false);
-        hostage->Machine().SetDoesHaveToChase(true);
-        hostage->Machine().SetDoesHaveToAttack(false);
         hostage->Machine().SwitchStateToChasing();
     }
     co_await engine::Seconds(1);
