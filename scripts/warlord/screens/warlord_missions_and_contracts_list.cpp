@@ -73,6 +73,39 @@ void WarlordMissionsAndContractsListController::SetupControllerAndSpawnView() co
     UIViewService::SpawnUIView<WarlordMissionsAndContractsListView>(Model.ViewPrefabPath, true);
 }
 
+void WarlordMissionsAndContractsListView::Awake()
+{
+    WarlordListView::Awake();
+    switchActiveMissionsBtn = Find("ActiveMissions");
+    switchPassiveContractsBtn = Find("PassiveContracts");
+    switchLeasesContractsBtn = Find("LeaseContracts");
+    categoryDescriptionTxt = Find("CategoryDescription");
+    _darkTutorialOverlayBlockObj = Find("TutorialOverlay");
+    switchActiveMissionsBtn.OnTap([this] { ActiveMissionsSortBtnClicked(); });
+    switchPassiveContractsBtn.OnTap([this] { PassiveContractsSortBtnClicked(); });
+    switchLeasesContractsBtn.OnTap([this] { LeasesContractsSortBtnClicked(); });
+}
+
+void WarlordMissionsAndContractsListView::ActiveMissionsSortBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SetupTopSwitch(TopSwitchType::ActiveMission);
+}
+
+void WarlordMissionsAndContractsListView::PassiveContractsSortBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SetupTopSwitch(TopSwitchType::PassiveContract);
+}
+
+void WarlordMissionsAndContractsListView::LeasesContractsSortBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SetupTopSwitch(TopSwitchType::LeaseContract);
+}
+
+// The engine layer: choosing a tab fills the kit's one list with that tab's rows, so the first tab is chosen once its
+// rows are built, after the cells, where the template's three lists let InitData choose it before they were filled.
 void WarlordMissionsAndContractsListView::Start()
 {
     const auto company = Company();
@@ -88,23 +121,16 @@ void WarlordMissionsAndContractsListView::Start()
         if (hasLeases)
             SetupCellsLeaseContracts();
     }
-    // Each tab answers with a buzz before it shows its offers.
-    const auto tab = [this](TopSwitchType type) {
-        return [this, type] {
-            VibrationService::Instance().VibrateHaptic();
-            SetupTopSwitch(type);
-        };
-    };
-    Find("ActiveMissions").SetVisible(hasActive).OnTap(tab(TopSwitchType::ActiveMission));
-    Find("PassiveContracts").SetVisible(hasPassive).OnTap(tab(TopSwitchType::PassiveContract));
-    Find("LeaseContracts").SetVisible(hasLeases).OnTap(tab(TopSwitchType::LeaseContract));
+    switchActiveMissionsBtn.SetVisible(hasActive);
+    switchPassiveContractsBtn.SetVisible(hasPassive);
+    switchLeasesContractsBtn.SetVisible(hasLeases);
     if (hasActive)
         SetupTopSwitch(TopSwitchType::ActiveMission);
     else if (hasPassive)
         SetupTopSwitch(TopSwitchType::PassiveContract);
     else if (hasLeases) {
         // Only leases: no tab is chosen; the board shows the leases and their line as it stands before a choice.
-        Find("CategoryDescription").SetText(Descriptions[static_cast<int>(TopSwitchType::LeaseContract)]);
+        categoryDescriptionTxt.SetText(Descriptions[static_cast<int>(TopSwitchType::LeaseContract)]);
         ShowRows(leaseRows);
     }
     RecordForReturn();
@@ -194,10 +220,10 @@ void WarlordMissionsAndContractsListView::SetupCellsLeaseContracts()
 void WarlordMissionsAndContractsListView::SetupTopSwitch(TopSwitchType type)
 {
     selected = type;
-    Find("CategoryDescription").SetText(Descriptions[static_cast<int>(type)]);
-    Find("ActiveMissions").SetSelected(type == TopSwitchType::ActiveMission);
-    Find("PassiveContracts").SetSelected(type == TopSwitchType::PassiveContract);
-    Find("LeaseContracts").SetSelected(type == TopSwitchType::LeaseContract);
+    categoryDescriptionTxt.SetText(Descriptions[static_cast<int>(type)]);
+    switchActiveMissionsBtn.SetSelected(type == TopSwitchType::ActiveMission);
+    switchPassiveContractsBtn.SetSelected(type == TopSwitchType::PassiveContract);
+    switchLeasesContractsBtn.SetSelected(type == TopSwitchType::LeaseContract);
     ShowRows(type == TopSwitchType::ActiveMission     ? activeRows
              : type == TopSwitchType::PassiveContract ? passiveRows
                                                       : leaseRows);
@@ -263,7 +289,7 @@ void WarlordMissionsAndContractsListView::CellClicked(int index, const std::stri
     // looking the cell up by that place would free another offer's cell, an obvious fault mended.
     if (contracts.at(index)->ActiveMissionType() == PMCActiveMissionType::HostageRescue)
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
-            tutorial->CleanupTutorialModeHighlight(TappedCell(), Find("TutorialOverlay"), true);
+            tutorial->CleanupTutorialModeHighlight(TappedCell(), _darkTutorialOverlayBlockObj, true);
     if (!WarlordSteps::PassesFacilityGate(FacilityType::CommandCenter))
         return;
     DynamicDetailsActionsController(DetailsViewType::WarlordContracts, "", index, itemUID)

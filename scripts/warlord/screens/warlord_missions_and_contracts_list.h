@@ -36,9 +36,15 @@ public:
     // The tab on show, or none when only leases are on the board.
     std::optional<TopSwitchType> Selected() const { return selected; }
 
+    // The three tab buttons: a buzz, then their tab.
+    void ActiveMissionsSortBtnClicked();
+    void PassiveContractsSortBtnClicked();
+    void LeasesContractsSortBtnClicked();
+
 private:
     using Offers = std::vector<Ref<PMCMissionOrContract>>;
 
+    void Awake() override;
     void Start() override;
     void InitData() override;
     // Each builds the rows of its tab once, the board's three lists, of which the switch shows one.
@@ -51,6 +57,14 @@ private:
     std::vector<WarlordRow> RowsOf(const std::array<const Offers*, 5>& groups, const Offers* inProgress) const;
     // The tap on the offer at that place of its group.
     void CellClicked(int index, const std::string& itemUID, const Offers& contracts) const;
+
+    // The engine layer: the three scrolling lists of a template (activeMissionsScrollView, passiveContractsScrollView,
+    // leasesContractsScrollView) are the kit's one list, "Items", which makes only the rows in sight and is filled
+    // with the rows of the tab on show; so no list of every cell built is kept either (_actionCellsToBeUsed), and the
+    // tutorial lets go of the cell that was tapped.
+    engine::Widget switchActiveMissionsBtn, switchPassiveContractsBtn, switchLeasesContractsBtn;
+    engine::Widget categoryDescriptionTxt;
+    engine::Widget _darkTutorialOverlayBlockObj;
 
     Offers _activeMissionsGovernment, _activeMissionsCorporation, _activeMissionsPrivateIndividual,
         _activeMissionsRebelGroup, _activeMissionsNGO;
