@@ -20,69 +20,47 @@ class BaseSport : public engine::Record {
     TEXT_OR_ABSENT_PROPERTY(LastRoleTypeString);
 };
 
-// Mastery runs from 0 to 100 in every sport.
-template <class Sport>
-class SportMastery {
-public:
-    void IncreaseMastery(int amount) { Self().SetMastery(std::min(Self().Mastery() + amount, 100)); }
-    void DecreaseMastery(int amount) { Self().SetMastery(std::max(Self().Mastery() - amount, 0)); }
+// What the records do alike with their skills, each through like-named operations of its own: the records share no
+// base beyond BaseSport and no interface, and a caller picks the record by the sport.
+namespace SportSkills {
 
-private:
-    Sport& Self() { return static_cast<Sport&>(*this); }
-};
+// The skills as their record lists them, in the order of its skill enumeration.
+template <class SkillType, size_t Count>
+engine::OrderedMap<SkillType, int> Dic(const std::array<int*, Count>& skills)
+{
+    engine::OrderedMap<SkillType, int> dic;
+    for (size_t number = 0; number < Count; ++number)
+        dic[static_cast<SkillType>(number)] = *skills[number];
+    return dic;
+}
 
-// The operations on a team sport's skills. The record lists them in SkillSlots, in the order of their enumeration.
-template <class Sport, class SkillType>
-class TeamSportSkills : public SportMastery<Sport> {
-public:
-    void IncreaseCareerChampionships()
-    {
-        auto& sport = static_cast<Sport&>(*this);
-        sport.SetCareerChampionships(sport.CareerChampionships() + 1);
-    }
+// The mean, rounded down.
+template <size_t Count>
+int Overall(const std::array<int*, Count>& skills)
+{
+    int total = 0;
+    for (const int* skill : skills)
+        total += *skill;
+    return total / static_cast<int>(Count);
+}
 
-    engine::OrderedMap<SkillType, int> GetSkillsDic() const
-    {
-        engine::OrderedMap<SkillType, int> skills;
-        int number = 0;
-        for (const int* skill : Slots())
-            skills[static_cast<SkillType>(number++)] = *skill;
-        return skills;
-    }
+inline int Bounded(int value)
+{
+    return std::clamp(value, 0, 100);
+}
 
-    // The mean, rounded down.
-    int GetOverallSkill() const
-    {
-        int total = 0;
-        for (const int* skill : Slots())
-            total += *skill;
-        return total / static_cast<int>(Slots().size());
-    }
+// A type that names no skill of the record changes nothing; the skill it names moves by the amount, kept in bounds by
+// the record's own clamp where it has one.
+template <class SkillType, size_t Count>
+void Change(const std::array<int*, Count>& skills, SkillType type, int amount, int (*clamp)(int) = Bounded)
+{
+    if (const auto number = static_cast<size_t>(type); number < Count)
+        *skills[number] = clamp(*skills[number] + amount);
+}
 
-    void IncreaseSkill(SkillType type, int amount)
-    {
-        const auto skills = Slots();
-        if (const auto number = static_cast<size_t>(type); number < skills.size())
-            *skills[number] = Limited(*skills[number] + amount);
-    }
-    void DecreaseSkill(SkillType type, int amount) { IncreaseSkill(type, -amount); }
+} // namespace SportSkills
 
-private:
-    auto Slots() const { return static_cast<const Sport&>(*this).SkillSlots(); }
-
-    // A record with a clamp of its own keeps its skills in bounds through it.
-    static int Limited(int value)
-    {
-        if constexpr (requires { Sport::ClampSkillValue(value); })
-            return Sport::ClampSkillValue(value);
-        else if constexpr (requires { Sport::ClampSkill(value); })
-            return Sport::ClampSkill(value);
-        else
-            return std::clamp(value, 0, 100);
-    }
-};
-
-class SportSoccer : public BaseSport, public TeamSportSkills<SportSoccer, SportSoccerSkillType> {
+class SportSoccer : public BaseSport {
     RECORD(SportSoccer, BaseSport);
     PROPERTY(SportspersonSoccerPlayerType, RoleType);
     PROPERTY(int, MyShirtNumber);
@@ -129,20 +107,36 @@ class SportSoccer : public BaseSport, public TeamSportSkills<SportSoccer, SportS
     PROPERTY(int, CareerChampionships);
 
 public:
+    void IncreaseMastery(int value) { SetMastery(std::min(Mastery() + value, 100)); }
+    void DecreaseMastery(int value) { SetMastery(std::max(Mastery() - value, 0)); }
+    void IncreaseCareerChampionships() { SetCareerChampionships(CareerChampionships() + 1); }
+    engine::OrderedMap<SportSoccerSkillType, int> GetSkillsDic() const
+    {
+        return SportSkills::Dic<SportSoccerSkillType>(SkillSlots());
+    }
+    void IncreaseSkill(SportSoccerSkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, amount);
+    }
+    void DecreaseSkill(SportSoccerSkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, -amount);
+    }
+    int GetOverallSkill() const { return SportSkills::Overall(SkillSlots()); }
+
     // One match's results; a win counts as a win even when a draw is flagged too.
     void RecordMatch(bool win, bool draw, int goals, int assists, int tackles, int interceptions, int yellow, int red,
                      bool cleanSheet);
 
 private:
-    friend TeamSportSkills;
-    auto SkillSlots() const
+    std::array<int*, 9> SkillSlots() const
     {
         return std::array{&BallHandling_, &Shooting_,   &Passing_, &Speed_,   &Stamina_,
                           &Defense_,      &Leadership_, &Tricks_,  &Teamwork_};
     }
 };
 
-class SportFootball : public BaseSport, public TeamSportSkills<SportFootball, SportFootballSkillType> {
+class SportFootball : public BaseSport {
     RECORD(SportFootball, BaseSport);
     PROPERTY(SportspersonFootballPlayerType, RoleType);
     PROPERTY(Ref<SportTeam>, MyTeam);
@@ -197,21 +191,37 @@ class SportFootball : public BaseSport, public TeamSportSkills<SportFootball, Sp
     PROPERTY(int, CareerChampionships);
 
 public:
+    void IncreaseMastery(int value) { SetMastery(std::min(Mastery() + value, 100)); }
+    void DecreaseMastery(int value) { SetMastery(std::max(Mastery() - value, 0)); }
+    void IncreaseCareerChampionships() { SetCareerChampionships(CareerChampionships() + 1); }
+    engine::OrderedMap<SportFootballSkillType, int> GetSkillsDic() const
+    {
+        return SportSkills::Dic<SportFootballSkillType>(SkillSlots());
+    }
+    void IncreaseSkill(SportFootballSkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, amount);
+    }
+    void DecreaseSkill(SportFootballSkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, -amount);
+    }
+    int GetOverallSkill() const { return SportSkills::Overall(SkillSlots()); }
+
     // One game's results, with the season's completion rate and passer rating worked out again.
     void RecordGame(bool win, int passingYards, int passingTDs, int rushingYards, int rushingTDs, int receivingYards,
                     int receivingTDs, int completions, int attempts, int tackles, int sacks, int interceptions,
                     int forcedFumbles, int recoveries, int penalties, int yardsLost);
 
 private:
-    friend TeamSportSkills;
-    auto SkillSlots() const
+    std::array<int*, 7> SkillSlots() const
     {
         return std::array{&Strength_, &ThrowingAccuracy_, &Catching_,        &Speed_,
                           &Tactics_,  &Defense_,          &TeamCoordination_};
     }
 };
 
-class SportBasketball : public BaseSport, public TeamSportSkills<SportBasketball, SportBasketballSkillType> {
+class SportBasketball : public BaseSport {
     RECORD(SportBasketball, BaseSport);
     PROPERTY(SportspersonBasketballPlayerType, RoleType);
     PROPERTY(Ref<SportTeam>, MyTeam);
@@ -256,21 +266,37 @@ class SportBasketball : public BaseSport, public TeamSportSkills<SportBasketball
     PROPERTY(int, CareerChampionships);
 
 public:
+    void IncreaseMastery(int value) { SetMastery(std::min(Mastery() + value, 100)); }
+    void DecreaseMastery(int value) { SetMastery(std::max(Mastery() - value, 0)); }
+    void IncreaseCareerChampionships() { SetCareerChampionships(CareerChampionships() + 1); }
+    engine::OrderedMap<SportBasketballSkillType, int> GetSkillsDic() const
+    {
+        return SportSkills::Dic<SportBasketballSkillType>(SkillSlots());
+    }
+    void IncreaseSkill(SportBasketballSkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, amount, ClampSkill);
+    }
+    void DecreaseSkill(SportBasketballSkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, -amount, ClampSkill);
+    }
+    int GetOverallSkill() const { return SportSkills::Overall(SkillSlots()); }
+
     // One game's results; its shooting percentages replace the last game's.
     void RecordGame(bool win, int points, int assists, int rebounds, int steals, int blocks, int turnovers, int fouls,
                     float fgPercent, float threePercent, float ftPercent, int minutesPlayed);
 
 private:
-    friend TeamSportSkills;
     static int ClampSkill(int value) { return std::clamp(value, 0, 100); }
-    auto SkillSlots() const
+    std::array<int*, 7> SkillSlots() const
     {
         return std::array{&Dribbling_,       &ShootingAccuracy_, &Passing_,    &Defense_,
                           &SpeedAndAgility_, &VerticalLeap_,     &CourtVision_};
     }
 };
 
-class SportBaseball : public BaseSport, public TeamSportSkills<SportBaseball, SportBaseballSkillType> {
+class SportBaseball : public BaseSport {
     RECORD(SportBaseball, BaseSport);
     PROPERTY(SportspersonBaseballPlayerType, RoleType);
     PROPERTY(Ref<SportTeam>, MyTeam);
@@ -313,20 +339,36 @@ class SportBaseball : public BaseSport, public TeamSportSkills<SportBaseball, Sp
     PROPERTY(int, CareerChampionships);
 
 public:
+    void IncreaseMastery(int value) { SetMastery(std::min(Mastery() + value, 100)); }
+    void DecreaseMastery(int value) { SetMastery(std::max(Mastery() - value, 0)); }
+    void IncreaseCareerChampionships() { SetCareerChampionships(CareerChampionships() + 1); }
+    engine::OrderedMap<SportBaseballSkillType, int> GetSkillsDic() const
+    {
+        return SportSkills::Dic<SportBaseballSkillType>(SkillSlots());
+    }
+    void IncreaseSkill(SportBaseballSkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, amount, ClampSkillValue);
+    }
+    void DecreaseSkill(SportBaseballSkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, -amount, ClampSkillValue);
+    }
+    int GetOverallSkill() const { return SportSkills::Overall(SkillSlots()); }
+
     // One game's results; the batting average is hits per game.
     void RecordGame(bool win, int runs, int hits, int homeRuns, int rbis, int strikeouts, int walks, int errors,
                     int stolenBases);
 
 private:
-    friend TeamSportSkills;
     static int ClampSkillValue(int value) { return std::clamp(value, 0, 100); }
-    auto SkillSlots() const
+    std::array<int*, 7> SkillSlots() const
     {
         return std::array{&BattingPower_, &BattingAccuracy_, &PitchControl_, &Fielding_, &Throwing_, &Speed_, &Focus_};
     }
 };
 
-class SportHockey : public BaseSport, public TeamSportSkills<SportHockey, SportHockeySkillType> {
+class SportHockey : public BaseSport {
     RECORD(SportHockey, BaseSport);
     PROPERTY(SportspersonHockeyPlayerType, RoleType);
     PROPERTY(Ref<SportTeam>, MyTeam);
@@ -397,6 +439,23 @@ class SportHockey : public BaseSport, public TeamSportSkills<SportHockey, SportH
     PROPERTY(int, CareerChampionships);
 
 public:
+    void IncreaseMastery(int value) { SetMastery(std::min(Mastery() + value, 100)); }
+    void DecreaseMastery(int value) { SetMastery(std::max(Mastery() - value, 0)); }
+    void IncreaseCareerChampionships() { SetCareerChampionships(CareerChampionships() + 1); }
+    engine::OrderedMap<SportHockeySkillType, int> GetSkillsDic() const
+    {
+        return SportSkills::Dic<SportHockeySkillType>(SkillSlots());
+    }
+    void IncreaseSkill(SportHockeySkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, amount, ClampSkill);
+    }
+    void DecreaseSkill(SportHockeySkillType skillType, int amount)
+    {
+        SportSkills::Change(SkillSlots(), skillType, -amount, ClampSkill);
+    }
+    int GetOverallSkill() const { return SportSkills::Overall(SkillSlots()); }
+
     // One game on skates or in goal. A season's tallies start again from 0; form, morale and careers stay.
     void RecordSkaterGame(bool teamWin, int goals, int assists, int shotsOnGoal, int hits, int blocks, int pim,
                           int plusMinusDelta, int faceoffWins, int faceoffsTaken, int toiMinutes, int ppGoals,
@@ -406,15 +465,14 @@ public:
     void ResetSeasonTallies();
 
 private:
-    friend TeamSportSkills;
     static int ClampSkill(int value) { return std::clamp(value, 0, 100); }
-    auto SkillSlots() const
+    std::array<int*, 7> SkillSlots() const
     {
         return std::array{&StickHandling_, &Shooting_, &Checking_, &SkatingSpeed_, &Defense_, &Passing_, &Stamina_};
     }
 };
 
-class SportGolf : public BaseSport, public SportMastery<SportGolf> {
+class SportGolf : public BaseSport {
     RECORD(SportGolf, BaseSport);
     PROPERTY(int, Mastery);
     PROPERTY(int, SwingPower);
@@ -470,6 +528,9 @@ class SportGolf : public BaseSport, public SportMastery<SportGolf> {
     PROPERTY(int, CareerChampionships);
 
 public:
+    void IncreaseMastery(int value) { SetMastery(std::min(Mastery() + value, 100)); }
+    void DecreaseMastery(int value) { SetMastery(std::max(Mastery() - value, 0)); }
+
     // One round, with the season's rates and strokes gained worked out again; and a tournament's finish.
     void RecordRound(int strokes, int parForRound, int holesInRound, int fairwaysHit, int fairwaysPossible,
                      int greensInReg, int putts, int sandSavesMade, int sandSaveChances, int upAndDownsMade,
@@ -479,7 +540,9 @@ public:
     void ResetSeasonTallies();
 };
 
-class SportTennis : public engine::Record, public SportMastery<SportTennis> {
+// No base of the game's own. The engine layer: a saved record derives from the engine's record, from which the save
+// store learns its properties, where the original engine's serializer read any class.
+class SportTennis : public engine::Record {
     RECORD(SportTennis, engine::Record);
     PROPERTY(int, Mastery);
     PROPERTY(int, ServePower);
@@ -534,6 +597,9 @@ class SportTennis : public engine::Record, public SportMastery<SportTennis> {
     PROPERTY(int, CareerChampionships);
 
 public:
+    void IncreaseMastery(int value) { SetMastery(std::min(Mastery() + value, 100)); }
+    void DecreaseMastery(int value) { SetMastery(std::max(Mastery() - value, 0)); }
+
     // One match, with the season's rates worked out again; and a tournament's finish.
     void RecordMatch(bool win, int setsWon, int setsLost, int gamesWon, int gamesLost, int aces, int doubleFaults,
                      int winners, int unforcedErrors, int breakPointsConverted, int breakPointsTotal, int firstServesIn,
@@ -543,7 +609,7 @@ public:
     void ResetSeasonTallies();
 };
 
-class SportVolleyball : public BaseSport, public SportMastery<SportVolleyball> {
+class SportVolleyball : public BaseSport {
     RECORD(SportVolleyball, BaseSport);
     PROPERTY(SportspersonVolleyballPlayerType, RoleType);
     PROPERTY(Ref<SportTeamList>, Teams);
@@ -602,6 +668,9 @@ class SportVolleyball : public BaseSport, public SportMastery<SportVolleyball> {
     PROPERTY(int, CareerChampionships);
 
 public:
+    void IncreaseMastery(int value) { SetMastery(std::min(Mastery() + value, 100)); }
+    void DecreaseMastery(int value) { SetMastery(std::max(Mastery() - value, 0)); }
+
     // One match, with the season's rates worked out again.
     void RecordMatch(bool win, int setsWon, int setsLost, int minutesPlayed, int rotationsPlayed, int attacks,
                      int kills, int attackErrors, int assists, int digs, int blocksSolo, int blocksAssist,
