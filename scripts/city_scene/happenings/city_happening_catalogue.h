@@ -82,15 +82,17 @@ struct CH_RunAwayFromBulliesModel {
     static constexpr const char* Description = "There are bullies that are trying to get some money from you.";
     static constexpr HappeningType Type = HappeningType::RunAwayFromBullies;
     static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Warehouses;
-    static constexpr bool IsFinished = false;
-    static constexpr bool IsLocked = false;
-    static constexpr int64_t RewardMoney = 300;
-    static constexpr int64_t PunishmentMoney = 300;
-    static constexpr std::array<double, 2> RewardHappinessRange{10.0, 20.0};
-    static constexpr int Difficulty = 90;
-    static constexpr std::array<int, 2> AgeRange{15, 19};
-    static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    static inline const std::vector<PreconditionRequiredType> Postconditions{};
+    // The texts, the type and the place are fixed; the state, the money and the rest are plain values of the model,
+    // which the catalogue, the offer and the happening read as they stand at the time.
+    static inline bool IsFinished = false;
+    static inline bool IsLocked = false;
+    static inline int64_t RewardMoney = 300;
+    static inline int64_t PunishmentMoney = 300;
+    static inline std::array<double, 2> RewardHappinessRange{10.0, 20.0};
+    static inline int Difficulty = 90;
+    static inline std::array<int, 2> AgeRange{15, 19};
+    static inline std::vector<PreconditionRequiredType> Preconditions{};
+    static inline std::vector<PreconditionRequiredType> Postconditions{};
 
     struct LocationEnvironment {
         static constexpr std::array<const char*, 5> NPCBackgroundSwearWords{
