@@ -114,7 +114,10 @@ bool LowTarget(double value)
     return ProbabilityAndRandomizerService().GetRandomChanceBoolOutOf100TargetLow(value);
 }
 
-// The clients table, read once a run: every offer of every year draws a client from it.
+// The clients table, read once a run: every offer of every year draws a client from it. The engine layer: the original
+// engine kept a loaded resource in memory and handed the same text back at each load, where our LoadJsonService reads
+// and parses the packaged file afresh at each call; the rows are kept here in its place, and, the content being
+// read-only, every load gives what the first gave.
 const std::vector<JsonModel::WarlordClient>& ClientRows()
 {
     struct Read {
@@ -179,7 +182,8 @@ std::vector<Row> PlayableRows(std::vector<Row> rows, const Names& names, std::st
     return rows;
 }
 
-// The playable rows of the three offer tables, read once a run, as the clients are: every year draws from them.
+// The playable rows of the three offer tables, read once a run, as the clients are and on the same ground: every year
+// draws from them, and every load of the read-only table would give the same rows.
 struct OfferTables {
     std::optional<std::vector<JsonModel::WarlordActiveMission>> active;
     std::optional<std::vector<JsonModel::WarlordPassiveContract>> passive;
