@@ -822,9 +822,10 @@ TEST(LookEditor, LogsItsModeAsItOpens)
     }
 }
 
-// Each panel switch hides the panels of the others and shows its own, or leaves it hidden; the face's puts the save
-// button away and the body's brings it back.
-TEST(LookEditor, EachPanelSwitchShowsItsOwnPanelAlone)
+// A style's or a colour's panel opens over the body's or the face's sliders, which stay on screen, and hides the other
+// styles' and colours' panels; the face's switch swaps the sliders and puts the save button away, and the body's brings
+// it back. A tab that is open closes its panel when tapped again.
+TEST(LookEditor, StylesAndColoursOpenOverTheSlidersWhichStay)
 {
     GivenLife(30);
     Editor::Open(CharacterService::GET_MainCharacterData(), CharacterVisualCustomizerType::Full);
@@ -832,14 +833,19 @@ TEST(LookEditor, EachPanelSwitchShowsItsOwnPanelAlone)
     Editor* editor = engine::World::Find<Editor>();
     ASSERT_TRUE(editor);
     const auto shown = [&](const char* part) { return editor->Find(part).IsVisible(); };
+    EXPECT_TRUE(shown("Dials"));
     editor->HairPanel_Select(true);
     EXPECT_TRUE(shown("Styles"));
-    EXPECT_EQ(editor->Find("PanelName").Text(), "HAIR CUSTOMIZER");
+    EXPECT_TRUE(shown("Dials"));
+    EXPECT_TRUE(test::Shows("Fat"));
+    EXPECT_EQ(editor->Find("PanelName").Text(), "BASE CUSTOMIZER");
     editor->HideAllPanels();
     EXPECT_FALSE(shown("Styles"));
+    EXPECT_TRUE(shown("Dials"));
     editor->VisibleEyeColorPanel(true);
     EXPECT_TRUE(shown("Colors"));
     EXPECT_FALSE(shown("Styles"));
+    EXPECT_TRUE(shown("Dials"));
     editor->VisibleEyeColorPanel(false);
     EXPECT_FALSE(shown("Colors"));
     editor->BeardPanel_Select(true);
@@ -847,10 +853,19 @@ TEST(LookEditor, EachPanelSwitchShowsItsOwnPanelAlone)
     editor->ShowFaceEdit();
     EXPECT_EQ(editor->Find("PanelName").Text(), "FACE CUSTOMIZER");
     EXPECT_FALSE(shown("Save"));
-    EXPECT_FALSE(shown("Styles"));
+    EXPECT_TRUE(shown("Styles"));
+    EXPECT_TRUE(shown("Dials"));
     editor->ShowBaseEdit();
     EXPECT_EQ(editor->Find("PanelName").Text(), "BASE CUSTOMIZER");
     EXPECT_TRUE(shown("Save"));
+    editor->HideAllPanels();
+    ASSERT_TRUE(test::Tap("HairTab"));
+    Pass(0.2f);
+    EXPECT_TRUE(shown("Styles"));
+    ASSERT_TRUE(test::Tap("HairTab"));
+    Pass(0.2f);
+    EXPECT_FALSE(shown("Styles"));
+    EXPECT_TRUE(shown("Dials"));
 }
 
 // The salon in town opens the editor from the city, and the editor notes where the player came from.

@@ -3,6 +3,9 @@ import Kit
 Screen {
     id: editor
 
+    // A hair, beard or colour panel is open, and over the sliders the figure steps back to make room for it.
+    property bool panelOpen: false
+
     stretch: true
     spacing: Theme.gap
     footer: ButtonRow {
@@ -12,7 +15,7 @@ Screen {
     }
 
     Backdrop {
-        implicitHeight: Math.round((editor.height - 240) * 0.52)
+        implicitHeight: Math.round((editor.height - 240) * (editor.panelOpen && sliders.visible ? 0.4 : 0.52))
 
         Row {
             x: parent.width - width - Theme.gap
@@ -36,31 +39,19 @@ Screen {
     }
     Rows { objectName: "Tabs"; spacing: 4; EditorChip {} }
     Label { objectName: "PanelName"; size: Theme.small; bold: true; muted: true }
-    List {
-        objectName: "Dials"
-        implicitHeight: 100
-        spacing: 0
-
-        Item {
-            property alias text: caption.text
-            property alias name: slider.objectName
-
-            implicitHeight: Math.max(Theme.touch, caption.height)
-
-            Label { id: caption; anchors.verticalCenter: parent.verticalCenter; width: 120 }
-            Slider { id: slider; x: 128; width: parent.width - x - 12 }
-        }
-    }
     ScrollArea {
         objectName: "Styles"
+        visible: false
         implicitHeight: 100
+        Layout.maximumHeight: !sliders.visible ? Infinity : editor.height < 800 ? 96 : 148
 
         Rows { objectName: "StyleGrid"; columns: 3; EditorChip {} }
     }
-    Rows { objectName: "ColorTabs"; spacing: 4; EditorChip {} }
+    Rows { objectName: "ColorTabs"; visible: false; spacing: 4; EditorChip {} }
     ScrollArea {
         objectName: "Colors"
-        implicitHeight: 100
+        visible: false
+        Layout.fillHeight: false
         spacing: Theme.gap
 
         Rectangle {
@@ -82,7 +73,7 @@ Screen {
                 columns: 8
                 spacing: 3
 
-                Rectangle { implicitHeight: editor.height < 800 ? 20 : 44; radius: 8 }
+                Rectangle { implicitHeight: editor.height < 800 ? 20 : 28; radius: 8 }
             }
             Rectangle {
                 objectName: "PickerIcon"
@@ -96,6 +87,23 @@ Screen {
                 border.width: 3
                 border.color: Theme.surface
             }
+        }
+    }
+    List {
+        id: sliders
+        objectName: "Dials"
+        visible: false
+        implicitHeight: 100
+        spacing: 0
+
+        Item {
+            property alias text: caption.text
+            property alias name: slider.objectName
+
+            implicitHeight: Math.max(Theme.touch, caption.height)
+
+            Label { id: caption; anchors.verticalCenter: parent.verticalCenter; width: 120 }
+            Slider { id: slider; x: 128; width: parent.width - x - 12 }
         }
     }
 }

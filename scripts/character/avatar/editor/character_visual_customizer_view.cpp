@@ -31,6 +31,9 @@ using enum CharacterVisualCustomizerType;
 using namespace SharedConstants::SceneNames;
 namespace Limits = engine::FigureLimits;
 
+// The body is seen through a field of view of 14 degrees and the face through one of 4.
+constexpr float BodyFieldOfView = 14, FaceFieldOfView = 4;
+
 // A new life is designed as the adult it will become.
 constexpr int DesignAge = 21;
 
@@ -48,12 +51,9 @@ constexpr const char* FemaleHair[] = {"Long Straight", "Bob",        "Ponytail",
 constexpr const char* Beards[] = {"Stubble",    "Moustache", "Goatee",     "Short Beard", "Full Beard",
                                   "Chin Strap", "Handlebar", "Soul Patch", "Sideburns",   "Circle Beard"};
 
-// In the order of the panels, and of LookColor.
-constexpr std::pair<const char*, const char*> PanelNames[] = {{"Body", "BASE CUSTOMIZER"},
-                                                              {"Face", "FACE CUSTOMIZER"},
-                                                              {"Hair", "HAIR CUSTOMIZER"},
-                                                              {"Beard", "HAIR CUSTOMIZER"},
-                                                              {"Colors", "BASE CUSTOMIZER"}};
+// The tabs' names, in the order of the panels.
+constexpr const char* PanelNames[] = {"Body", "Face", "Hair", "Beard", "Colors"};
+// In the order of LookColor.
 constexpr std::pair<const char*, engine::Color Look::*> Colors[] = {{"Skin", &Look::skinColor},
                                                                     {"Eyes", &Look::eyeColor},
                                                                     {"Hair", &Look::hairColor},
@@ -147,7 +147,24 @@ void View::Awake()
     _virtualCam = &booth->GetCamera();
     _virtualCam->ShowIn(Find("Figure"));
     SetupControls();
-    Switch(OfferedPanels().front());
+    OpenFirstPanel();
+}
+
+// The scene shows the body's sliders in the full editor, and no panel at the hairdresser's, who leaves the body and
+// the face alone.
+void View::OpenFirstPanel()
+{
+    switch (request.characterVisualCustomizerType) {
+    case Full: return ShowBaseEdit();
+    case HairDresser:
+        HairPanel_Select(true);
+        Find("PanelName").SetText("HAIR CUSTOMIZER");
+        return;
+    case PlasticSurgery:
+        ShowFaceEdit();
+        Find("Save").SetVisible(true);
+        return;
+    }
 }
 
 void View::SetupControls()
@@ -172,16 +189,19 @@ void View::SetupControls()
     const int count = static_cast<int>(offered.size());
     Find("Tabs").SetVisible(count > 1).Set("columns", count).SetRows(count, [this, offered](Widget tab, int index) {
         const Panel own = offered.at(index);
-        const char* name = PanelNames[static_cast<size_t>(own)].first;
-        tab.SetName(fmt::format("{}Tab", name)).SetText(name).SetSelected(own == panel);
+        const char* name = PanelNames[static_cast<size_t>(own)];
+        tab.SetName(fmt::format("{}Tab", name)).SetText(name).SetSelected(own == editPanel || own == openPanel);
         tab.OnTap([this, own] { Switch(own); });
     });
 }
 
+// The panels of hair, beard and colour are shown over the body's or the face's sliders, which stay on screen.
 void View::HideAllPanels()
 {
+    openPanel.reset();
     for (const char* part : {"Styles", "Colors", "ColorTabs"})
         Find(part).SetVisible(false);
+    ShowOpenPanel();
 }
 
 void View::VisibleColorPanel(LookColor palette, bool isShown)
@@ -190,42 +210,62 @@ void View::VisibleColorPanel(LookColor palette, bool isShown)
     if (!isShown)
         return;
     color = palette;
-    ShowPanel(Panel::Colors);
+    openPanel = Panel::Colors;
+    ShowOpenPanel();
 }
 
 void View::HairPanel_Select(bool isShown)
 {
     HideAllPanels();
-    if (isShown)
-        ShowPanel(Panel::Hair);
+    if (!isShown)
+        return;
+    openPanel = Panel::Hair;
+    ShowOpenPanel();
 }
 
 // A woman's editor has no beard panel, and then nothing is shown.
 void View::BeardPanel_Select(bool isShown)
 {
     HideAllPanels();
-    if (isShown && _genderType == GenderType::Male)
-        ShowPanel(Panel::Beard);
+    if (!isShown || _genderType != GenderType::Male)
+        return;
+    openPanel = Panel::Beard;
+    ShowOpenPanel();
 }
 
+// The way back to the body belongs to the full editor's face panel; the surgeon's editor has no body panel to go back
+// to.
 void View::ShowFaceEdit()
 {
-    ShowPanel(Panel::Face);
+    editPanel = Panel::Face;
+    Find("Save").SetVisible(false);
+    Find("GoBackFaceCustomizer").SetVisible(request.characterVisualCustomizerType == Full);
+    Find("PanelName").SetText("FACE CUSTOMIZER");
+    _virtualCam->fieldOfView = FaceFieldOfView;
+    ShowSliders();
 }
 
 void View::ShowBaseEdit()
 {
-    ShowPanel(Panel::Body);
+    editPanel = Panel::Body;
+    Find("Save").SetVisible(true);
+    Find("GoBackFaceCustomizer").SetVisible(false);
+    Find("PanelName").SetText("BASE CUSTOMIZER");
+    _virtualCam->fieldOfView = BodyFieldOfView;
+    ShowSliders();
 }
 
+// The body's and the face's are tabs that switch to their panel; a style's or the colours' tab shows its panel over
+// the sliders, and hides it when tapped again.
 void View::Switch(Panel chosen)
 {
+    const bool isShown = openPanel != chosen;
     switch (chosen) {
     case Panel::Body: return ShowBaseEdit();
     case Panel::Face: return ShowFaceEdit();
-    case Panel::Hair: return HairPanel_Select(true);
-    case Panel::Beard: return BeardPanel_Select(true);
-    case Panel::Colors: return VisibleColorPanel(color, true);
+    case Panel::Hair: return HairPanel_Select(isShown);
+    case Panel::Beard: return BeardPanel_Select(isShown);
+    case Panel::Colors: return VisibleColorPanel(color, isShown);
     }
 }
 
@@ -260,6 +300,8 @@ const char* View::Title() const
 void View::ShowDraft()
 {
     engine::Figure& figure = *booth->Sitter();
+    // The panel shown over the sliders is the one the player looks at.
+    const Panel panel = openPanel.value_or(editPanel.value_or(Panel::Hair));
     const bool showsUnderwear = panel == Panel::Colors && color == LookColor::Underpants;
     figure.Apply(draft);
     if (showsUnderwear)
@@ -267,15 +309,9 @@ void View::ShowDraft()
     if (panel != Panel::Body)
         figure.Edit().hat = Look::NoItem;
 
-    // The body is seen through a field of view of 14 degrees and the face through one of 4; the other panels keep the
-    // camera as it was. The camera is aimed by framing a point of the figure, the body's middle or the head, in place
-    // of a vertical aim offset of 0 for the body and 0.15 for the face: the engine layer, whose camera is no virtual
-    // camera with an aim offset, so the booth stands it back from the point it frames.
-    constexpr float BodyFieldOfView = 14, FaceFieldOfView = 4;
-    if (panel == Panel::Body)
-        _virtualCam->fieldOfView = BodyFieldOfView;
-    else if (panel == Panel::Face)
-        _virtualCam->fieldOfView = FaceFieldOfView;
+    // The figure is aimed by framing a point of it, the body's middle or the head, in place of a vertical aim offset of
+    // 0 for the body and 0.15 for the face: the engine layer, whose camera is no virtual camera with an aim offset, so
+    // the booth stands it back from the point it frames.
     const float head = figure.HeadHeight();
     if (panel == Panel::Body || showsUnderwear) {
         const float room = std::max(figure.HeadCenter().y + head, IsAdult() ? 1.95f : 0);
@@ -298,29 +334,32 @@ std::vector<View::Panel> View::OfferedPanels() const
     return offered;
 }
 
-// In the full editor the face panel puts the save button away and offers the way back to the body in its place,
-// where saving is offered again; the surgeon's face panel keeps it, as the only panel there is.
-void View::ShowPanel(Panel chosen)
+void View::ShowSliders()
 {
-    panel = chosen;
-    const bool isFullFace = request.characterVisualCustomizerType == Full && panel == Panel::Face;
-    Find("Save").SetVisible(!isFullFace);
-    Find("GoBackFaceCustomizer").SetVisible(isFullFace);
     Find("Tabs").RefreshRows();
-    Find("PanelName").SetText(PanelNames[static_cast<size_t>(panel)].second);
-    for (const char* part : {"Dials", "Styles", "Colors", "ColorTabs"})
-        Find(part).SetVisible(false);
-
-    switch (panel) {
-    case Panel::Body: ShowDials(BodyDials()); break;
-    case Panel::Face: ShowDials(FaceDials()); break;
-    case Panel::Hair:
-        _genderType == GenderType::Male ? ShowStyles(MaleHair, &Look::hair) : ShowStyles(FemaleHair, &Look::hair);
-        break;
-    case Panel::Beard: ShowStyles(Beards, &Look::beard); break;
-    case Panel::Colors: ShowColors(); break;
-    }
+    ShowDials(editPanel == Panel::Face ? FaceDials() : BodyDials());
     ShowDraft();
+}
+
+void View::ShowOpenPanel()
+{
+    Find("Tabs").RefreshRows();
+    Root().Set("panelOpen", openPanel.has_value());
+    if (openPanel == Panel::Hair)
+        _genderType == GenderType::Male ? ShowStyles(MaleHair, &Look::hair) : ShowStyles(FemaleHair, &Look::hair);
+    else if (openPanel == Panel::Beard)
+        ShowStyles(Beards, &Look::beard);
+    else if (openPanel == Panel::Colors)
+        ShowColors();
+    ShowDraft();
+}
+
+// A look put on anew shows in every panel on screen.
+void View::ShowAnew()
+{
+    if (editPanel)
+        ShowSliders();
+    ShowOpenPanel();
 }
 
 std::vector<View::Dial> View::BodyDials()
@@ -423,7 +462,7 @@ void View::Lod_Event(int step)
 void View::LoadFromFile()
 {
     draft = Look::FromJson(engine::DataFolder::Read(FiguresOwnFile).value_or("{}")).value_or(draft);
-    ShowPanel(panel);
+    ShowAnew();
 }
 
 void View::ClearFromFile()
@@ -431,7 +470,7 @@ void View::ClearFromFile()
     std::error_code mayBeMissing;
     std::filesystem::remove(engine::DataFolder::PathOf(FiguresOwnFile), mayBeMissing);
     draft = Look::Default(BodyOf(_genderType));
-    ShowPanel(panel);
+    ShowAnew();
 }
 
 void View::Randomize()
@@ -442,7 +481,7 @@ void View::Randomize()
     case HairDresser: Generator().GenerateRandomHair(draft, _genderType); break;
     case PlasticSurgery: Generator().GenerateRandomFace(draft, _genderType); break;
     }
-    ShowPanel(panel);
+    ShowAnew();
 }
 
 void View::SaveToFile()

@@ -4,6 +4,8 @@
 #include "scripts/character/avatar/editor/color_picker_customizer.h"
 #include "scripts/foundation/views/ui_view.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class FigureBooth;
@@ -14,11 +16,12 @@ enum class CharacterVisualCustomizerType { Full, HairDresser, PlasticSurgery };
 // The appearance editor: a scene of its own, which returns to the one that opened it, through the engine's scene load
 // and its cover.
 //
-// One area of the screen shows one panel at a time, filled anew by ShowPanel: the body's sliders (the base panel), the
-// face's (the face panel, for which the camera closes in on the head), the hair styles of the person's gender, the
-// beards of a man, and the colours. The tabs and buttons reach it through the panel switches (HideAllPanels,
-// HairPanel_Select, BeardPanel_Select, VisibleSkinColorPanel and its kin, ShowFaceEdit, ShowBaseEdit), each of which
-// hides the others' panels and shows its own. Each slider is a Dial bound to a field of the
+// Under the figure are the sliders of the body (the base panel) or of the face (the face panel, for which the camera
+// closes in on the head and the save button is put away), and over them, while it is open, the hair styles of the
+// person's gender, the beards of a man, or the colours. The tabs and buttons reach them through the panel switches
+// (HideAllPanels, HairPanel_Select, BeardPanel_Select, VisibleSkinColorPanel and its kin, ShowFaceEdit, ShowBaseEdit):
+// a style's or a colour's switch hides the other styles' and colours' panels and shows its own, and the face's and the
+// base's swap the sliders. Each slider is a Dial bound to a field of the
 // draft look (fat, muscles, thinness, slimness, breast size, height, head size and offset, each face shape), where
 // BodyFat, SetHeadSize or SetFaceShape were a handler apiece; a style's tap puts on that hair or beard. The colours are
 // one palette for the chosen part (skin, eyes, hair, underpants) whose swatch shows the colour last picked; a finger on
@@ -42,9 +45,10 @@ public:
     // Steps through the figure's levels of detail, round and round.
     void Lod_Event(int step);
 
-    // The panel switches. Hiding all takes away the hair, beard and colour panels; a colour's, the hair's or the
-    // beard's switch hides all and then shows its own panel, or leaves it hidden; the face and the base switches show
-    // the face's or the body's sliders, the face's with the camera closed in and the save button put away.
+    // The panel switches. Hiding all takes away the hair, beard and colour panels and leaves the sliders; a colour's,
+    // the hair's or the beard's switch hides all and then shows its own panel, or leaves it hidden; the face and the
+    // base switches show the face's or the body's sliders in place of the other's, the face's with the camera closed in
+    // and the save button put away.
     void HideAllPanels();
     void VisibleSkinColorPanel(bool isShown) { VisibleColorPanel(LookColor::Skin, isShown); }
     void VisibleEyeColorPanel(bool isShown) { VisibleColorPanel(LookColor::Eye, isShown); }
@@ -92,7 +96,11 @@ private:
     void VisibleColorPanel(LookColor palette, bool isShown);
     // The switch of that panel.
     void Switch(Panel chosen);
-    void ShowPanel(Panel chosen);
+    void OpenFirstPanel();
+    // Fill the sliders of the body or the face, the panel shown over them, or both.
+    void ShowSliders();
+    void ShowOpenPanel();
+    void ShowAnew();
     std::vector<Dial> BodyDials();
     std::vector<Dial> FaceDials();
     void ShowDials(std::vector<Dial> dials);
@@ -112,7 +120,10 @@ private:
     int age = 0;
     Look draft;
 
-    Panel panel = Panel::Body;
+    // The body's or the face's sliders, of which the hairdresser shows neither, and the hair, beard or colour panel
+    // shown over them.
+    std::optional<Panel> editPanel;
+    std::optional<Panel> openPanel;
     LookColor color = LookColor::Skin;
     int lodIndex = 0;
     Handle<FigureBooth> booth;
