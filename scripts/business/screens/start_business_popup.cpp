@@ -118,7 +118,7 @@ void StartBusinessPopupView::RefreshUI()
     if (!chosen)
         return;
     shownTypeName = chosen->typeName;
-    businessTypeObj.SetText(chosen->typeName).Set("subtitle", chosen->description).SetImage(chosen->icon);
+    businessTypeObj.SetText(chosen->typeName).SetImage(chosen->icon);
 }
 
 void StartBusinessPopupView::SetupOfficeField(int deductedOfficeMoney)
@@ -129,7 +129,6 @@ void StartBusinessPopupView::SetupOfficeField(int deductedOfficeMoney)
     _isOfficeShopChosenAlready = true;
     _deductedOfficeValue = deductedOfficeMoney;
     depositMoneyOverflowBtn.SetVisible(true);
-    rentOfficeObj.SetText(office->Title()).Set("subtitle", office->Type());
     officeRentAmount.SetText(
         fmt::format("Rent: {} ({} p/y)", office->Title(), BusinessDataService().Money(deductedOfficeMoney)));
 }
@@ -183,10 +182,8 @@ void StartBusinessPopupView::DepositMoneyBtnClicked()
     if (!_isOfficeShopChosenAlready)
         return;
     _isOfficeShopChosenAlready = false;
-    _deductedOfficeValue = 0;
     depositMoneyField.SetText("");
     officeRentAmount.SetText("");
-    rentOfficeObj.SetText("Rent Office or Shop").Set("subtitle", "A year's rent comes out of the deposit");
     OfficeShopListView::TempBuildingOfficeData() = nullptr;
     depositMoneyOverflowBtn.SetVisible(false);
     Refuse("Notice", "Changing deposit value resets office data. Please choose value to deposit into your new company "

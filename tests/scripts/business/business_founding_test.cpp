@@ -104,8 +104,7 @@ TEST(BusinessFounding, TheFoundingPopupLeavesForASceneBehindTheCover)
     EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewCharacterScene);
 }
 
-// Everything else chosen, a salary below nothing is refused with a word and founds nothing; the field takes only
-// digits, so the text is put in as a keyboard that got past it would.
+// Everything else chosen, a salary below nothing is refused with a word and founds nothing.
 TEST(BusinessFounding, ANegativeSalaryIsRefusedAndFoundsNothing)
 {
     const auto player = GivenLife(30);
@@ -116,12 +115,53 @@ TEST(BusinessFounding, ANegativeSalaryIsRefusedAndFoundsNothing)
     ASSERT_TRUE(test::Type("Deposit", "40000"));
     OfficeShopListView::TempBuildingOfficeData() = OfficeAt(1'000);
     founding->SetupOfficeField(12'000);
-    founding->Find("Salary").SetText("-30000");
+    ASSERT_TRUE(test::Type("Salary", "-30000"));
     ASSERT_TRUE(test::Tap("Start"));
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("A salary cannot be negative."));
     EXPECT_FALSE(player->MainCharacterBusinessData());
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 100'000);
+    OfficeShopListView::TempBuildingOfficeData() = nullptr;
+}
+
+// The money fields take what a player types and read it as a whole number: a deposit below nothing passes the money
+// checks and stops at the location, and a salary that is not a number founds the company at nothing a year. The type
+// and office rows keep their own labels: the chosen type's name and the rent line say what was chosen.
+TEST(BusinessFounding, TheMoneyFieldsReadWhatIsTypedAndTheRowsKeepTheirLabels)
+{
+    const auto player = GivenLife(30);
+    player->CharacterFinancesData()->SetBankBalance(100'000);
+    auto* founding = OpenFoundingOfACoffeeShop();
+    ASSERT_TRUE(founding);
+    ASSERT_TRUE(test::Type("BusinessName", "Bean There"));
+    ASSERT_TRUE(test::Type("Deposit", "-500"));
+    ASSERT_TRUE(test::Type("Salary", "lots"));
+    const auto office = OfficeAt(1'000);
+    OfficeShopListView::TempBuildingOfficeData() = office;
+    founding->SetupOfficeField(12'000);
+    EXPECT_EQ(founding->Find("BusinessType").Text(), "Coffee Shop");
+    EXPECT_EQ(founding->Find("BusinessType").GetText("subtitle"), "What your company sells");
+    EXPECT_EQ(founding->Find("RentOffice").Text(), "Rent Office or Shop");
+    EXPECT_EQ(founding->Find("OfficeRentAmount").Text(), "Rent: Corner Shop ($12,000 p/y)");
+    ASSERT_TRUE(test::Tap("Start"));
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("You need to choose your new business office or shop location."));
+    EXPECT_FALSE(player->MainCharacterBusinessData());
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Ok") || test::TapText("Ok"));
+    test::StepSeconds(1);
+
+    // The deposit changes only once the chosen office is given up.
+    ASSERT_TRUE(test::Tap("DepositLock"));
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Ok") || test::TapText("Ok"));
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Type("Deposit", "40000"));
+    OfficeShopListView::TempBuildingOfficeData() = office;
+    founding->SetupOfficeField(12'000);
+    ASSERT_TRUE(test::Tap("Start"));
+    ASSERT_TRUE(player->MainCharacterBusinessData());
+    EXPECT_EQ(BusinessDataService().GetCurrentAccessingBusinessData()->BusinessFinances()->OwnerSalaryCost(), 0);
     OfficeShopListView::TempBuildingOfficeData() = nullptr;
 }
 

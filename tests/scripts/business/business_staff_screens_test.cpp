@@ -567,13 +567,20 @@ TEST(BusinessStaffScreens, TheOwnersOwnSalaryIsTakenAsTypedEvenBelowNothing)
         BusinessChangeEmployeeSalaryPopupController(CharacterService::GET_MainCharacterData(), true, mode)
             .SetupControllerAndSpawnView();
         test::StepSeconds(1);
-        auto* popup = engine::World::Find<BusinessChangeEmployeeSalaryPopupView>();
-        ASSERT_TRUE(popup);
-        popup->Find("Salary").SetText(typed);
+        ASSERT_TRUE(engine::World::Find<BusinessChangeEmployeeSalaryPopupView>());
+        // Typed key by key, as a player types: the field takes a sign and letters too.
+        ASSERT_TRUE(test::Type("Salary", typed));
         ASSERT_TRUE(test::Tap("EditSalary"));
         test::StepSeconds(1);
         EXPECT_FALSE(engine::World::Find<BusinessChangeEmployeeSalaryPopupView>()) << typed;
     };
+    type(Business, "-2147483648");
+    EXPECT_TRUE(test::Shows("Your new salary is now: \n\n$-2,147,483,648 p/y"));
+    EXPECT_EQ(business->BusinessFinances()->OwnerSalaryCost(), -2'147'483'648);
+    Answer("Ok");
+    type(Business, "twelve");
+    EXPECT_FALSE(test::Shows("Salary Changed"));
+    EXPECT_EQ(business->BusinessFinances()->OwnerSalaryCost(), -2'147'483'648);
     type(Business, "-5000");
     EXPECT_TRUE(test::Shows("Your new salary is now: \n\n$-5,000 p/y"));
     EXPECT_EQ(business->BusinessFinances()->OwnerSalaryCost(), -5'000);

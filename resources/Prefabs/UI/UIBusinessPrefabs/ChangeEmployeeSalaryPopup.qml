@@ -12,5 +12,6 @@ Popup {
         DetailLine { objectName: "CurrentSalary"; label: "Current Salary" }
     }
     SectionHeader { text: "New Yearly Salary" }
-    TextField { objectName: "Salary"; numeric: true; maxLength: 10; placeholder: "0" }
+    // Any text is taken: the popup reads a whole number from it, a sign and blanks around it included.
+    TextField { objectName: "Salary"; placeholder: "0" }
 }

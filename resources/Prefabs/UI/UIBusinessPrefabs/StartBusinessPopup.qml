@@ -38,12 +38,11 @@ Popup {
         Layout.fillWidth: true
         implicitHeight: deposit.implicitHeight
 
+        // The money fields take any text, which the screen reads as a whole number (0 when it is none).
         TextField {
             id: deposit
             objectName: "Deposit"
             width: parent.width
-            numeric: true
-            maxLength: 15
             placeholder: "Money for the company account"
         }
         Tappable { objectName: "DepositLock"; anchors.fill: parent; visible: false }
@@ -69,6 +68,6 @@ Popup {
     }
 
     SectionHeader { text: "Your Yearly Salary" }
-    TextField { objectName: "Salary"; numeric: true; maxLength: 12; placeholder: "Paid to you every year" }
+    TextField { objectName: "Salary"; placeholder: "Paid to you every year" }
     SharedPicture { objectName: "SharePicture" }
 }
