@@ -348,8 +348,9 @@ void BusinessItemSelectionPopupView::OnEnable()
 
 void BusinessItemSelectionPopupView::OnDisable()
 {
-    // Time stands still once the choice is made, as the editor holds it while pieces are moved, whatever gave way
-    // in between.
+    // A mend of an obvious fault: time ran on while this list stood over the editor, under the editor's own "Paused"
+    // sign, and a first sales day ran out while its first pieces were being chosen and put down. So as the list goes
+    // the editor's pause is kept, whatever gave way in between.
     if (GridPlacerManager* editor = GridPlacerManager::Instance(); editor && editor->IsEditMode())
         editor->PauseGameSoon();
 }
@@ -471,6 +472,9 @@ void BusinessItemEquipmentDetailsActionsView::InitData()
     _interactionsStructureData = ActionsFor(*model.BusinessItemInUse);
 }
 
+// The engine layer: the sheet's controls are bound by their objectName as it fills them, in place of fields set on the
+// template (mainTitleTxt is the sheet's own title; iconImg, titleTxt and the five value lines are its named children,
+// whose labels the template holds).
 void BusinessItemEquipmentDetailsActionsView::SetupView()
 {
     const BusinessItemData& item = *model.BusinessItemInUse;
@@ -484,6 +488,9 @@ void BusinessItemEquipmentDetailsActionsView::SetupView()
     Find("Line5").SetText(LoadedText(item));
 }
 
+// The engine layer: the kit's two-column grid makes the cells from its own cell template, in place of the panel's row
+// template of two slots and the row being filled (scrollViewPanelActions, scrollViewHolder, _cell). An odd last action
+// leaves the grid's second place empty, as a row's blanked slot 1, disabled and fully transparent, would look.
 void BusinessItemEquipmentDetailsActionsView::SetupTableCells()
 {
     Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
@@ -527,7 +534,6 @@ void BusinessLoadProductIntoItemPopupView::Awake()
 {
     BaseInitialize(0.1f);
     _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
-    Root().Set("title", "Load " + model.ItemData->Title());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Load").OnTap([this] { MainBtnClicked(); });
@@ -556,6 +562,9 @@ void BusinessLoadProductIntoItemPopupView::InitData()
                     _productNames.push_back(product->Name());
 }
 
+// The engine layer: the kit's list makes the rows in sight from its own row template, and a row's tick is its
+// selected state, drawn again when the choice moves, in place of the template's own first row and the list of the rows'
+// tick marks (_ticksImages).
 void BusinessLoadProductIntoItemPopupView::SetScrollView()
 {
     Find("Batches").SetRows(engine::Count(_productIngredientsToLoad), [this](Widget row, int index) {

@@ -263,13 +263,15 @@ TEST_F(EquipmentScreens, TheLoadPopupLoadsTheBatchTickedLast)
     EXPECT_EQ(oven->CurrentLoadedProductIngredient()->IngredientType(), second);
 }
 
-// A piece for which no stock fits shows an empty list and no line about it; loading asks for a choice.
+// A piece for which no stock fits shows an empty list and no line about it; loading asks for a choice. The popup's
+// title is its template's own, whichever piece it loads.
 TEST_F(EquipmentScreens, TheLoadPopupWithoutFittingStockIsAnEmptyList)
 {
     const auto oven = Buy("BakingOven_01");
     OfficeItemActions::OpenLoadProduct(oven);
     test::StepFrames(10);
     ASSERT_NE(LoadPopup(), nullptr);
+    EXPECT_EQ(LoadPopup()->Root().GetText("title"), "Load Product");
     EXPECT_TRUE(LoadPopup()->Candidates().empty());
     EXPECT_FALSE(test::Shows("You have no stock"));
     EXPECT_FALSE(test::Tap("Batch0"));
