@@ -22,7 +22,8 @@ struct Wording {
     const engine::TextTable& texts;
 };
 
-void ExecuteNextAction_StartFight(const Person& opponent)
+// The fight challenge with this opponent, shown at once.
+void StartFightWith(const Person& opponent)
 {
     FightScenario().ShowPopupDataFight(opponent);
     MainPopupController().SetupControllerAndSpawnView();
@@ -50,10 +51,11 @@ void Offend(const CatalogueEntry& entry, const Person& person, const std::functi
     Steps::RecordActionWith(person, entry.Type, isSuccess ? Outcome::Success : Outcome::Fail);
     stir(Player(), ownMood);
     stir(person, theirMood);
-    Steps::ChangeStats(Player(), {{Craziness, craziness, craziness},
-                                  {Karma, -karma, -karma},
-                                  {Integrity, -integrity, -integrity},
-                                  {Kindness, -unkindness, -unkindness}});
+    CharacterStatsData& stats = *Player()->CharacterStatsData();
+    stats.Increase(Craziness, craziness);
+    stats.Increase(Karma, -karma);
+    stats.Increase(Integrity, -integrity);
+    stats.Increase(Kindness, -unkindness);
     Steps::Finish({.title = LinesOfLife::Draw(wording.titles),
                    .text = LinesOfLife::Draw(wording.texts),
                    .icon = entry.IconImg,
@@ -135,6 +137,8 @@ class InteractionInsult : public BaseInteractionWithCharacter, public Interactio
                      .onClosed = std::move(consequence)});
     }
 
+    static void ExecuteNextAction_StartFight(const Person& opponent) { StartFightWith(opponent); }
+
     // Only a friend can walk out of the player's life; from anyone else it is an empty threat. Ending a "friendship"
     // with a parent, a child or a partner would unfriend them and strike them from the player's people, data lost by
     // a plain fault, so the threat of anyone but a friend is mended to change nothing.
@@ -162,7 +166,7 @@ class InteractionInsult : public BaseInteractionWithCharacter, public Interactio
         const std::string title = isPartTime ? (*partTime)->OccupationPartTimeTitle() : occupation.OccupationTitle();
         const std::string place =
             isPartTime ? (*partTime)->OccupationPartTimePlaceName() : occupation.OccupationPlaceName();
-        PopupAnswer ok{.label = "Ok", .stats = {-15, 0, 0, 0}};
+        PopupAnswer ok{.label = "Ok", .stats = {-15, 0, 0, 0, 0}};
         if (isPartTime)
             ok.run = [title] {
                 OccupationDataService().RemoveJob_PartTime(Player(), title, ReasonRemoveJobType::Fired);
@@ -204,7 +208,7 @@ class InteractionFight : public BaseInteractionWithCharacter {
             RecordActionWith(person, InteractionType::NPC_Fight, Outcome::FightDenied);
             TellRefusal("Coward", About(person, "{name} didn't want to fight with you, and just ran away."));
         } else {
-            ExecuteNextAction_StartFight(person);
+            StartFightWith(person);
         }
     }
 

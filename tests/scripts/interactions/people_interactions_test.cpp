@@ -434,6 +434,28 @@ TEST(PeopleInteractions, ABossWhoNeitherFightsNorThreatensFiresThePlayer)
                 testing::StartsWith("I was fired from my job as Baker"));
 }
 
+// The notice of the firing is queued with the five stat changes of every popup of ours, the fifth unread.
+TEST(PeopleInteractions, TheFiringIsQueuedWithFiveStatChanges)
+{
+    GivenLife(30);
+    ArrangeJob("Baker");
+    const Person boss = Mia(50, Kind::Boss);
+    MakeMild(boss);
+    Ref<MainPopup> notice;
+    for (int tries = 0; tries < 30 && !notice; ++tries) {
+        Do(NPC_Insult, boss);
+        Wait(3.5f);
+        for (const Ref<BasePopup>& queued : QueuesDispatcher::GetMainPopupQueue())
+            if (queued->MainTitle() == "You're Fired")
+                notice = queued.As<MainPopup>();
+        CloseResult();
+        if (Shows("Enough Is Enough"))
+            CloseResult();
+    }
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Answer(0).stats, (std::vector<int>{-15, 0, 0, 0, 0}));
+}
+
 // A boss at a part-time job fires the player from that job, which the notice names, and leaves the rest.
 TEST(PeopleInteractions, APartTimeBossFiresThePlayerFromTheirOwnJob)
 {
