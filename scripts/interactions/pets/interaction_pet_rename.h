@@ -9,8 +9,9 @@ class InteractionPetRename : public BaseInteractionWithPet {
 public:
     void ExecuteInteractionWith(const Ref<PetCharacter>& pet) override;
 
-    // Sets the pet's name, tells the player and writes the story line.
-    static void ProcessInteraction(const Ref<PetCharacter>& petCharacter, const std::string& newName);
+    // Sets the pet's name, tells the player and writes the story line; the single-input popup makes a rename of its
+    // own for the name it was given.
+    void ProcessInteraction(const Ref<PetCharacter>& petCharacter, const std::string& newName) const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -18,19 +18,8 @@ using namespace PeopleKit;
 using Pet = Ref<PetCharacter>;
 using PetEntries = InteractionsConstantDataPet;
 
-class PetInteraction : public BaseInteractionWithPet, public PlayerFigureGestures {
+class PetInteraction : public BaseInteractionWithPet {
 protected:
-    void PlayScene(const CatalogueEntry& entry, const Pet& pet)
-    {
-        PlayCutscene({.type = entry.Type,
-                      .title = entry.Title,
-                      .icon = entry.IconImg,
-                      .scenario = StageScenarios::InteractionPet,
-                      .pet = pet,
-                      .playerGesture = Timed(BodyGestureType::PettingPet)},
-                     {});
-    }
-
     // "You've just fed your pet Rex." in the popup, "I've just fed my pet Rex." in the story; so also "played with",
     // "walked with", "cuddled", "cleaned", "let" (the pet run away) and "changed a name for".
     // What is to happen between the story line and the two events runs there.
@@ -48,6 +37,21 @@ protected:
     }
 };
 
+// A pet action with a scene: the stage asks it for the player's gesture, the petting of the pet.
+class PetScene : public PetInteraction, public PlayerFigureGestures {
+protected:
+    void PlayScene(const CatalogueEntry& entry, const Pet& pet)
+    {
+        PlayCutscene({.type = entry.Type,
+                      .title = entry.Title,
+                      .icon = entry.IconImg,
+                      .scenario = StageScenarios::InteractionPet,
+                      .pet = pet,
+                      .playerGesture = Timed(BodyGestureType::PettingPet)},
+                     {});
+    }
+};
+
 struct Care {
     const CatalogueEntry& entry;
     const char* title;
@@ -58,12 +62,17 @@ struct Care {
     bool isChore = false;
 };
 
+// A chore, with no scene, answers no gesture to the stage.
 template <const Care& care>
-class PetCare : public PetInteraction {
+class PetCare : public std::conditional_t<care.isChore, PetInteraction, PetScene> {
+    using PetInteraction::Draw;
+    using PetInteraction::Player;
+    using PetInteraction::ShowQueuedPopup;
+
     void ExecuteInteractionWith(const Pet& pet) override
     {
-        if (!care.isChore)
-            PlayScene(care.entry, pet);
+        if constexpr (!care.isChore)
+            this->PlayScene(care.entry, pet);
         ProcessInteraction(pet);
         if (care.isChore)
             ShowQueuedPopup();
@@ -77,7 +86,7 @@ class PetCare : public PetInteraction {
         if (care.isHealthy)
             pet->IncreaseHealth(Draw(10, 24));
         pet->IncreaseRelationshipWithMainCharacterStat(Draw(10, 24));
-        Report(care.entry, care.title, care.deed, pet->Name());
+        PetInteraction::Report(care.entry, care.title, care.deed, pet->Name());
     }
 };
 
@@ -94,7 +103,7 @@ using InteractionPetCuddle = PetCare<Cuddle>;
 using InteractionPetFeed = PetCare<Feed>;
 using InteractionPetClean = PetCare<Clean>;
 
-class InteractionPetLetGo : public PetInteraction {
+class InteractionPetLetGo : public PetScene {
     static constexpr const CatalogueEntry& Entry = PetEntries::InteractionPetLetGo;
 
     void ExecuteInteractionWith(const Pet& pet) override
@@ -116,7 +125,8 @@ class InteractionPetLetGo : public PetInteraction {
         const Ref<PetData> pets = Player()->CharacterPetData();
         if (pets && engine::Has(pets->PetCharacters(), pet)) {
             pets->RemoveFromPetCharacters(pet);
-            // A pet that is gone costs nothing more each month.
+            // A pet that is gone costs nothing more each month, a mend of an obvious fault: its expense would be
+            // taken from the player every month for a pet no longer theirs.
             FinancesDataService().RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
         }
         ChangeStats(Player(), {{Happiness, -10, -24}});
@@ -184,7 +194,7 @@ void InteractionPetRename::ExecuteInteractionWith(const Pet& pet)
     MainOneInputPopupController(pet).SetupControllerAndSpawnView();
 }
 
-void InteractionPetRename::ProcessInteraction(const Pet& petCharacter, const std::string& newName)
+void InteractionPetRename::ProcessInteraction(const Pet& petCharacter, const std::string& newName) const
 {
     const std::string change = fmt::format("{}. New name: {}", petCharacter->Name(), newName);
     petCharacter->SetName(newName);

@@ -115,7 +115,7 @@ private:
         if (name.empty())
             return Refuse("Choose a name", "Please choose a name.");
         if (IsNameMode())
-            InteractionPetRename::ProcessInteraction(_viewController.Model.PetCharacterToInteractWith(), name);
+            New<InteractionPetRename>()->ProcessInteraction(_viewController.Model.PetCharacterToInteractWith(), name);
         else
             ChangeUsername(*_platformInUse, name);
         Owner().Destroy();
