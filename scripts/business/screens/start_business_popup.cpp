@@ -87,29 +87,49 @@ void StartBusinessPopupView::Awake()
     findPartnersBtn = Find("FindPartners");
     SetupLogoDesign(false);
     shareOwnershipField.SetText("You own 100%");
-    Find("Close").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        Owner().Destroy();
-    });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
-    businessTypeObj.OnTap([] {
-        VibrationService::Instance().VibrateHaptic();
-        ChooseBusinessTypePopupController().SetupControllerAndSpawnView();
-    });
-    Find("DesignLogo").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        DesignLogoPopupController(engine::Trim(businessNameField.TypedText()), true).SetupControllerAndSpawnView();
-    });
-    findPartnersBtn.OnTap([] {
-        VibrationService::Instance().VibrateHaptic();
-        Refuse("Coming soon", "This feature is coming soon.");
-    });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+    businessTypeObj.OnTap([this] { ChooseBusinessTypeBtnClicked(); });
+    Find("DesignLogo").OnTap([this] { ChooseDesignLogoBtnClicked(); });
+    findPartnersBtn.OnTap([this] { FindPartnersBtnClicked(); });
     rentOfficeObj.OnTap([this] { ChooseOfficeBtnClicked(); });
     depositMoneyOverflowBtn.OnTap([this] { DepositMoneyBtnClicked(); });
     mainBtn.OnTap([this] { StartBusinessBtnClicked(); });
     isCompanySettingsShown = isCompanySettings();
     if (isCompanySettingsShown)
         ShowCompanySettings();
+}
+
+void StartBusinessPopupView::ChooseBusinessTypeBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    ChooseBusinessTypePopupController().SetupControllerAndSpawnView();
+}
+
+void StartBusinessPopupView::ChooseDesignLogoBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    DesignLogoPopupController(businessNameField.TypedText(), true).SetupControllerAndSpawnView();
+}
+
+void StartBusinessPopupView::FindPartnersBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    Refuse("Coming soon", "This feature is coming soon.");
+}
+
+// The pending type, logo and office stay in their static fields.
+void StartBusinessPopupView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    Owner().Destroy();
+}
+
+// The picture goes into the screen's own holder once it is written, and then to the share sheet.
+void StartBusinessPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
 void StartBusinessPopupView::RefreshUI()
@@ -196,7 +216,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     VibrationService::Instance().VibrateHaptic();
     if (isCompanySettingsShown)
         return;
-    const std::string name = engine::Trim(businessNameField.TypedText());
+    const std::string name = businessNameField.TypedText();
     const auto player = CharacterService::GET_MainCharacterData();
     const int64_t deposit = TypedAmount(depositMoneyField);
     const int64_t balance = player->CharacterFinancesData()->BankBalance();
@@ -215,9 +235,9 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
                       "You don't have that amount to deposit in your business. \n \n You can always take a loan in the "
                       "bank. \nYour bank balance: " +
                           businessDataService.Money(balance));
-    if (engine::Trim(depositMoneyField.TypedText()).empty())
+    if (depositMoneyField.TypedText().empty())
         return Refuse("Deposit Money", "Please deposit money into your new business bank account.");
-    if (engine::Trim(chooseSalaryField.TypedText()).empty())
+    if (chooseSalaryField.TypedText().empty())
         return Refuse("Choose Salary", "Please choose your yearly salary.");
     // A negative salary is refused, an obvious fault mended: typed as it stands it would be paid backwards, the
     // owner's yearly pay taken out of the player's money and put into the company.
@@ -245,19 +265,10 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     // The main screen is told at once, an obvious fault mended: under the cover, and for good where there is no 3D
     // office, it went on showing the bank balance from before the deposit was taken and the job the player has left.
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    if (CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business)) {
-        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
-        CitySceneManager::isComingToBusiness = true;
-        MainSceneTransitionManager::LoadCity();
-        MainSceneTransitionManager::ShowBusinessTip();
-    } else {
-        // Without the 3D office the player stays on the main screen, where the new occupation shows, and the
-        // company opens there.
-        ActiveSceneMode() = SceneMode::Main;
-        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-        Owner().Destroy();
-        businessDataService.OpenOfficeForTheFirstTime(businessDataService.GetCurrentAccessingBusinessData());
-    }
+    CitySceneManager::isComingToBusiness = true;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
+    MainSceneTransitionManager::LoadCity();
+    MainSceneTransitionManager::ShowBusinessTip();
 }
 
 Routine StartBusinessPopupView::LoadScene(std::string scene)

@@ -43,9 +43,14 @@ public:
 private:
     void ShowCompanySettings();
     void Awake() override;
+    void ChooseBusinessTypeBtnClicked();
+    void ChooseDesignLogoBtnClicked();
+    void FindPartnersBtnClicked();
     void ChooseOfficeBtnClicked();
     void DepositMoneyBtnClicked();
     void StartBusinessBtnClicked();
+    void CloseBtnClicked();
+    void ShowShare();
     static int64_t TypedAmount(Widget field);
 
     static inline std::optional<StartBusinessPopupController> _viewController;

@@ -126,14 +126,15 @@ TEST(BusinessFounding, ANegativeSalaryIsRefusedAndFoundsNothing)
 
 // The money fields take what a player types and read it as a whole number: a deposit below nothing passes the money
 // checks and stops at the location, and a salary that is not a number founds the company at nothing a year. The type
-// and office rows keep their own labels: the chosen type's name and the rent line say what was chosen.
+// and office rows keep their own labels: the chosen type's name and the rent line say what was chosen. The company
+// takes the name as it was typed.
 TEST(BusinessFounding, TheMoneyFieldsReadWhatIsTypedAndTheRowsKeepTheirLabels)
 {
     const auto player = GivenLife(30);
     player->CharacterFinancesData()->SetBankBalance(100'000);
     auto* founding = OpenFoundingOfACoffeeShop();
     ASSERT_TRUE(founding);
-    ASSERT_TRUE(test::Type("BusinessName", "Bean There"));
+    ASSERT_TRUE(test::Type("BusinessName", "Bean There "));
     ASSERT_TRUE(test::Type("Deposit", "-500"));
     ASSERT_TRUE(test::Type("Salary", "lots"));
     const auto office = OfficeAt(1'000);
@@ -162,6 +163,7 @@ TEST(BusinessFounding, TheMoneyFieldsReadWhatIsTypedAndTheRowsKeepTheirLabels)
     ASSERT_TRUE(test::Tap("Start"));
     ASSERT_TRUE(player->MainCharacterBusinessData());
     EXPECT_EQ(BusinessDataService().GetCurrentAccessingBusinessData()->BusinessFinances()->OwnerSalaryCost(), 0);
+    EXPECT_EQ(BusinessDataService().GetCurrentAccessingBusinessData()->CompanyName(), "Bean There ");
     OfficeShopListView::TempBuildingOfficeData() = nullptr;
 }
 
