@@ -32,12 +32,13 @@ void OfficeVisits::Enter(const Ref<BusinessData>& business, const Ref<BuildingOf
     // Offices rented before they were given an identity get one now, or they could never be found again.
     if (office->UID().empty())
         office->SetUID(engine::NewGuid());
-    businessDataService.SetCurrentAccessingBusinessData(business);
+    // The building first, then the flags and the mode, then the business that the office scene shows.
     businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(office);
     Globals().IS_BUSINESS_ACTIVE = true;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
-    CitySceneManager::isComingToBusiness = true;
     ActiveSceneMode() = SceneMode::Business;
+    CitySceneManager::isComingToBusiness = true;
+    businessDataService.SetCurrentAccessingBusinessData(business);
     MainSceneTransitionManager::LoadCity();
     if (withBusinessTip)
         MainSceneTransitionManager::ShowBusinessTip();
@@ -45,6 +46,7 @@ void OfficeVisits::Enter(const Ref<BusinessData>& business, const Ref<BuildingOf
 
 void ChooseEmployeePlaceLocationWorkstationPopupController::SetupControllerAndSpawnView() const
 {
+    ChooseEmployeePlaceLocationWorkstationPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<ChooseEmployeePlaceLocationWorkstationPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
@@ -57,7 +59,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(const R
 void ChooseEmployeePlaceLocationWorkstationPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Choose").OnTap([this] { ChooseBtnClicked(); });
     switch (model.PopupType) {
     case ChoosePopupType::ChooseOffice:
@@ -86,7 +88,8 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::GenerateData_Offices()
 
 void ChooseEmployeePlaceLocationWorkstationPopupView::GenerateData_Items()
 {
-    // A workstation's key carries the placement's saved id after its UID: two pieces of one kind share the UID.
+    // A mend of an obvious fault: two pieces of one kind share their catalogue UID, so a key of the UID alone chose the
+    // first of them whichever was ticked. A workstation's key carries the piece's own saved id after its UID.
     for (const auto& item : model.BusinessItemDatas)
         _chosenDatas.push_back(item->Title() + std::string(Identity) + item->UID() + "/" + item->SavedItemUID());
 }
@@ -99,6 +102,9 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::GenerateData_SpawnOffices(
         _chosenDatas.push_back(office->Title() + std::string(Identity) + office->UID());
 }
 
+// The engine layer: the kit's list makes the rows in sight from its own row template, and a row's tick is its selected
+// state, drawn again when the tick moves, in place of the template's own first cell and the list of the cells' ticks
+// (_ticksImages). So an empty list shows no cell at all, where the template's unbound cell would have stood blank.
 void ChooseEmployeePlaceLocationWorkstationPopupView::SetScrollView_Offices()
 {
     SetScrollView_OfficeCells(model.BuildingOfficeDatas);
@@ -118,7 +124,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::SetScrollView_OfficeCells(
             .SetImage("Icons/BusinessIcons/Offices/Exterior/" + office.ExteriorIcon())
             .SetName(fmt::format("Entry{}", index))
             .Set("selected", _chosenDatas.at(index) == _scrollViewText)
-            .OnTap([this, index] { CellClickedWithString(index); });
+            .OnTap([this, index] { CellClickedWithString(index, _chosenDatas); });
     });
 }
 
@@ -130,14 +136,20 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::SetScrollView_Items()
             .SetImage(item.IconPath())
             .SetName(fmt::format("Entry{}", index))
             .Set("selected", _chosenDatas.at(index) == _scrollViewText)
-            .OnTap([this, index] { CellClickedWithString(index); });
+            .OnTap([this, index] { CellClickedWithString(index, _chosenDatas); });
     });
 }
 
-void ChooseEmployeePlaceLocationWorkstationPopupView::CellClickedWithString(int index)
+void ChooseEmployeePlaceLocationWorkstationPopupView::CellClickedWithString(int index,
+                                                                            const std::vector<std::string>& keys)
 {
-    _scrollViewText = _chosenDatas.at(index);
+    _scrollViewText = keys.at(index);
     Find("Entries").RefreshRows();
+}
+
+void ChooseEmployeePlaceLocationWorkstationPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
 }
 
 void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
@@ -162,7 +174,8 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
         for (const auto& item : model.BusinessItemDatas)
             if (item->UID() + "/" + item->SavedItemUID() == chosen) {
                 Globals().CHOSEN_BUSINESS_ITEM_DATA = item;
-                // A chosen workstation marks a business as in play, as starting one or entering an office does.
+                // A chosen workstation marks a business as in play, as the run-wide flag's own rule has it, beside
+                // starting one and entering an office.
                 Globals().IS_BUSINESS_ACTIVE = true;
                 break;
             }
@@ -171,12 +184,13 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
         break;
     case ChoosePopupType::ChooseOfficeSpawnLocation:
         // Unlike the other ways into an office, this one puts no business tip on the loading cover.
+        // The visit sets, after the building, the flags, the mode and the business in play, which the office's
+        // manager reads.
         for (const auto& office : model.BuildingSpawnOfficeDatas)
             if (office->UID() == chosen) {
                 CityBuildingsManager::currentlyAccessedCityBuildingData() = office;
-                Owner().Destroy();
-                // The business in play, which the office's manager reads, is set by the visit itself.
-                return OfficeVisits::Enter(model.BusinessDataInfo, office, false);
+                OfficeVisits::Enter(model.BusinessDataInfo, office, false);
+                break;
             }
         break;
     }

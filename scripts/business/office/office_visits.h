@@ -50,6 +50,13 @@ public:
 
 class ChooseEmployeePlaceLocationWorkstationPopupView : public BasePopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the screen.
+    static void SetViewController(const ChooseEmployeePlaceLocationWorkstationPopupController& controller)
+    {
+        _viewController = controller;
+    }
+    ~ChooseEmployeePlaceLocationWorkstationPopupView() override { _viewController.reset(); }
+
     explicit ChooseEmployeePlaceLocationWorkstationPopupView(ChooseEmployeePlaceLocationWorkstationPopupModel model)
         : model(std::move(model))
     {}
@@ -63,9 +70,11 @@ private:
     void SetScrollView_Items();
     void SetScrollView_SpawnOffices();
     void SetScrollView_OfficeCells(const std::vector<Ref<BuildingOfficeData>>& offices);
-    void CellClickedWithString(int index);
+    void CellClickedWithString(int index, const std::vector<std::string>& keys);
     void ChooseBtnClicked();
+    void CloseBtnClicked();
 
+    static inline std::optional<ChooseEmployeePlaceLocationWorkstationPopupController> _viewController;
     ChooseEmployeePlaceLocationWorkstationPopupModel model;
     std::vector<std::string> _chosenDatas;
     std::string _scrollViewText;
