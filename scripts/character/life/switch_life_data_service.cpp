@@ -85,6 +85,8 @@ void Repoint(MainCharacter& life, const Person& from, const Person& to)
 // Moves one kind of asset with its upkeep, and returns the titles, or "none". The story line put the titles together
 // with nothing between them and left an empty kind as a bare label ("Cars: ."); commas and "none" put that
 // slip of the shown text right.
+// A slip of the shown text put right: the titles of one kind are told apart by commas, where they ran together, and a
+// kind the old character did not own is told as "none", where its label ran into the next one.
 template <class Asset>
 std::string HandDown(const Person& parent, const Person& heir, std::vector<Asset>& (PropertyData::*holdings)() const)
 {
@@ -157,7 +159,7 @@ std::string HandDownBusinesses(MainCharacter& life, const Person& parent, const 
             life.SetMainCharacterBusinessData(nullptr);
         }
         LeaveBusiness(parent);
-        LifeEventService().MakeCharacter_Jobless(parent);
+        OccupationDataService().MakeCharacterOccupation_Jobless(parent, false);
     }
     return report;
 }
@@ -175,6 +177,7 @@ std::string HandDownEstate(MainCharacter& life, const Person& parent, const Pers
                        // "Aircraft" has no plural s: a slip of the shown text put right.
                        "\nProperties: {}. \nBoats: {}. \nAircraft: {}. \nBusiness:{}",
                        heir->FirstName(), money, cars, houses, boats, aircraft,
+                       // No business is told as "none", as no car is.
                        businesses.empty() ? " none" : "\n" + businesses);
 }
 
@@ -246,7 +249,8 @@ void BecomeParent(const Person& person, const Person& heir, RelationshipType kin
 
 void HandDownFamily(const Person& parent, const Person& heir)
 {
-    // Whatever the two were to each other, they are now parent and child and nothing else.
+    // A mend of an obvious fault: whatever the two were to each other, they are now parent and child and nothing else,
+    // where a partner taken up as heir stayed the partner of the one who became their parent.
     if (parent->CharacterLoveData()->PartnerCharacter() == heir)
         parent->CharacterLoveData()->SetPartnerCharacter(nullptr);
     if (heir->CharacterLoveData()->PartnerCharacter() == parent)
@@ -254,7 +258,7 @@ void HandDownFamily(const Person& parent, const Person& heir)
 
     const CharacterParentsData& recorded = *heir->CharacterParentsData();
     const Person otherParent = parent->IsMale() ? recorded.MotherCharacter() : recorded.FatherCharacter();
-    // The heir and the heir's own partner stay out of the walk, plainly wrong ties that are mended here: an heir who
+    // A mend of an obvious fault: the heir and the heir's own partner stay out of the walk. An heir who
     // was the old character's brother or sister would otherwise be made their own uncle or aunt and listed among their
     // own people, and a son's wife or a daughter's husband would be made the heir's sister or brother.
     const CharacterList family = engine::Where(parent->RelationshipsList(), [&](const Person& person) {
