@@ -1110,6 +1110,49 @@ TEST(LookEditor, ThePaletteShowsTheColourUnderTheFingerAndPicksItAsItLifts)
     EXPECT_FALSE(editor->Find("PickerIcon").IsVisible());
 }
 
+// Each slider's handler puts its slider's value on the figure, a style's its item number, and a colour's setter both
+// the colour and its tab's swatch.
+TEST(LookEditor, EachHandlerPutsItsValueOnTheFigure)
+{
+    GivenLife(30);
+    Editor::Open(PersonAged(30, GenderType::Male), CharacterVisualCustomizerType::Full);
+    Pass(2);
+    Editor* editor = engine::World::Find<Editor>();
+    ASSERT_TRUE(editor);
+    const auto drag = [](std::string_view name, float from, float to) {
+        const auto slider = engine::Inspector::FindByName(name);
+        return slider && engine::Inspector::DragAcross(*slider, {from, 0.5f}, {to, 0.5f});
+    };
+    const Look start = editor->Draft();
+    ASSERT_TRUE(drag("Fat", 0.05f, 0.95f));
+    Pass(0.1f);
+    EXPECT_GT(editor->Draft().fat, start.fat);
+    ASSERT_TRUE(drag("Height", 0.95f, 0.05f));
+    Pass(0.1f);
+    EXPECT_LT(editor->Draft().height, start.height);
+    editor->ShowFaceEdit();
+    Pass(0.1f);
+    const float before = editor->Draft()[static_cast<engine::FaceShape>(0)];
+    const auto first = engine::Replace(engine::NameOf(static_cast<engine::FaceShape>(0)), "_", "");
+    ASSERT_TRUE(drag(first, 0.05f, 0.95f));
+    Pass(0.1f);
+    EXPECT_GT(editor->Draft()[static_cast<engine::FaceShape>(0)], before);
+
+    editor->HairChange_Event(4);
+    editor->BeardChange_Event(Look::NoItem);
+    EXPECT_EQ(editor->Draft().hair, 4);
+    EXPECT_EQ(editor->Draft().beard, Look::NoItem);
+    const engine::Color green{0.1f, 0.8f, 0.2f};
+    editor->VisibleEyeColorPanel(true);
+    Pass(0.1f);
+    const auto swatch = [] { return engine::Inspector::FindByName("EyesColor")->widget.GetText("swatch"); };
+    const std::string swatchBefore = swatch();
+    editor->SetNewEyeColor(green);
+    Pass(0.1f);
+    EXPECT_EQ(editor->Draft().eyeColor, green);
+    EXPECT_NE(swatch(), swatchBefore);
+}
+
 TEST(LookEditor, ThePalettesEdgesGiveItsLastSwatches)
 {
     const auto at = [](int column, int row) { return ColorPickerCustomizer::ColorAt(LookColor::Hair, column, row); };

@@ -87,7 +87,8 @@ void View::HandOver(const Ref<TovrennaCharacter>& characterToUse, CharacterVisua
     HandedOver().previousSceneName = engine::World::SceneName();
 }
 
-// A hand-over made for the next editor while this one is still closing is that one's to take.
+// A hand-over made for the next editor while this one is still closing is that one's to take: a mend of an obvious
+// fault, as clearing it whenever this view is disabled would open the next editor on no one.
 void View::OnDisable()
 {
     if (HandedOver().characterToUse == request.characterToUse)
@@ -142,10 +143,14 @@ void View::Awake()
     age = isForNewLife ? DesignAge : person->Age();
     draft = isForNewLife ? Look::Default(BodyOf(_genderType)) : Looks::Of(person);
 
+    // The engine layer: a figure is built for its body, so the booth seats the figure of _genderType alone in place of
+    // a male and a female rig of which one is hidden.
     booth = engine::Object::Create("Mirror", &Owner()).Add<FigureBooth>();
     booth->Seat(_genderType).SetAge(age);
     _virtualCam = &booth->GetCamera();
     _virtualCam->ShowIn(Find("Figure"));
+    for (size_t part = 0; part < swatches.size(); ++part)
+        swatches.at(part) = draft.*Colors[part].second;
     SetupControls();
     OpenFirstPanel();
 }
@@ -175,7 +180,7 @@ void View::SetupControls()
         if (letter == 'H')
             ToggleInterface();
     });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Share").OnTap([this] { ShowShare(); });
     Find("Randomize").OnTap([this] { Randomize(); });
     Find("GoBackFaceCustomizer").OnTap([this] { ShowBaseEdit(); });
     Find("LoadFromFile").OnTap([this] { LoadFromFile(); });
@@ -233,8 +238,8 @@ void View::BeardPanel_Select(bool isShown)
     ShowOpenPanel();
 }
 
-// The way back to the body belongs to the full editor's face panel; the surgeon's editor has no body panel to go back
-// to.
+// The way back to the body is the full editor's, and shows with the face panel it belongs to; the hairdresser's and the
+// surgeon's editors hide it.
 void View::ShowFaceEdit()
 {
     editPanel = Panel::Face;
@@ -362,36 +367,101 @@ void View::ShowAnew()
     ShowOpenPanel();
 }
 
+bool View::IsMaleOrFemale() const
+{
+    return _genderType == GenderType::Male || _genderType == GenderType::Female;
+}
+
+// Each slider's handler puts its slider's present value on the figure.
+void View::ChangeRig(float& shape, engine::Widget slider)
+{
+    if (!IsMaleOrFemale())
+        return;
+    shape = static_cast<float>(slider.Value());
+    ShowDraft();
+}
+
+void View::BodyFat()
+{
+    ChangeRig(draft.fat, fatSlider);
+}
+
+void View::BodyMuscles()
+{
+    ChangeRig(draft.muscles, musclesSlider);
+}
+
+void View::BodyThin()
+{
+    ChangeRig(draft.thin, thinSlider);
+}
+
+void View::BodySlimness()
+{
+    ChangeRig(draft.slimness, slimnessSlider);
+}
+
+void View::BodyBreast()
+{
+    ChangeRig(draft.breastSize, breastSlider);
+}
+
+void View::SetHeight()
+{
+    ChangeRig(draft.height, heightSlider);
+}
+
+void View::SetHeadSize()
+{
+    ChangeRig(draft.headSize, headSizeSlider);
+}
+
+void View::SetHeadOffset()
+{
+    ChangeRig(draft.headOffset, headOffsetSlider);
+}
+
+void View::SetFaceShape(int number)
+{
+    ChangeRig(draft[static_cast<engine::FaceShape>(number)], faceShapeSliders.at(static_cast<size_t>(number)));
+}
+
+// The sliders are rows of a list, made as they come into sight, so each slider field is bound as its row is: the
+// engine layer, whose lists create only the rows in sight.
 std::vector<View::Dial> View::BodyDials()
 {
     std::vector<Dial> dials;
-    const auto add = [&](const char* label, engine::GeneratorSettings::Range range, float& value) {
-        dials.push_back({engine::Replace(label, " ", ""), label, range.min, range.max, &value});
+    const auto add = [&](const char* label, engine::GeneratorSettings::Range range, float value, Widget& slider,
+                         void (View::*handler)()) {
+        dials.push_back({engine::Replace(label, " ", ""), label, range.min, range.max, value, &slider,
+                         [this, handler] { (this->*handler)(); }});
     };
-    add("Fat", Limits::BodyShape, draft.fat);
+    add("Fat", Limits::BodyShape, draft.fat, fatSlider, &View::BodyFat);
     if (_genderType == GenderType::Male) {
-        add("Muscles", Limits::BodyShape, draft.muscles);
-        add("Thin", Limits::BodyShape, draft.thin);
+        add("Muscles", Limits::BodyShape, draft.muscles, musclesSlider, &View::BodyMuscles);
+        add("Thin", Limits::BodyShape, draft.thin, thinSlider, &View::BodyThin);
     } else {
-        add("Slimness", Limits::BodyShape, draft.slimness);
-        // The breast slider is an adult's only.
+        add("Slimness", Limits::BodyShape, draft.slimness, slimnessSlider, &View::BodySlimness);
+        // The age rule: a girl is offered no breast slider, only a woman.
         if (IsAdult())
-            add("Breast", Limits::BodyShape, draft.breastSize);
+            add("Breast", Limits::BodyShape, draft.breastSize, breastSlider, &View::BodyBreast);
     }
-    add("Height", Limits::Height, draft.height);
-    add("Head Size", Limits::HeadSize, draft.headSize);
-    add("Neck Length", Limits::HeadOffset, draft.headOffset);
+    add("Height", Limits::Height, draft.height, heightSlider, &View::SetHeight);
+    add("Head Size", Limits::HeadSize, draft.headSize, headSizeSlider, &View::SetHeadSize);
+    add("Neck Length", Limits::HeadOffset, draft.headOffset, headOffsetSlider, &View::SetHeadOffset);
     return dials;
 }
 
 std::vector<View::Dial> View::FaceDials()
 {
     std::vector<Dial> dials;
+    faceShapeSliders.resize(engine::FaceShapeCount);
     for (int number = 0; number < engine::FaceShapeCount; ++number) {
         const auto shape = static_cast<engine::FaceShape>(number);
         const std::string name = engine::Replace(engine::NameOf(shape), "_", "");
         dials.push_back({name, TovrennaUtilities::SplitCamelCase(name), Limits::Of(shape).min, Limits::Of(shape).max,
-                         &draft[shape]});
+                         draft[shape], &faceShapeSliders.at(static_cast<size_t>(number)),
+                         [this, number] { SetFaceShape(number); }});
     }
     return dials;
 }
@@ -399,39 +469,53 @@ std::vector<View::Dial> View::FaceDials()
 void View::ShowDials(std::vector<Dial> dials)
 {
     const int count = static_cast<int>(dials.size());
-    Find("Dials").SetVisible(true).SetRows(count, [this, dials = std::move(dials)](Widget row, int index) {
+    Find("Dials").SetVisible(true).SetRows(count, [dials = std::move(dials)](Widget row, int index) {
         const Dial& dial = dials.at(index);
         const Widget slider = row.SetText(dial.label).Set("name", dial.name).Find(dial.name);
-        slider.Set("from", dial.from).Set("to", dial.to).SetValue(*dial.value);
-        slider.OnChanged([this, slider, value = dial.value] {
-            *value = static_cast<float>(slider.Value());
-            ShowDraft();
-        });
+        slider.Set("from", dial.from).Set("to", dial.to).SetValue(dial.value);
+        *dial.slider = slider;
+        slider.OnChanged(dial.handler);
     });
 }
 
+void View::HairChange_Event(int item)
+{
+    ChangeStyle(draft.hair, item);
+}
+
+void View::BeardChange_Event(int item)
+{
+    ChangeStyle(draft.beard, item);
+}
+
+void View::ChangeStyle(int& worn, int item)
+{
+    worn = item;
+    Find("StyleGrid").RefreshRows();
+    ShowDraft();
+}
+
+// Each style carries its item number, from None (no item) on.
 void View::ShowStyles(std::span<const char* const> names, int Look::*worn)
 {
     Find("Styles").SetVisible(true);
+    const bool isHair = worn == &Look::hair;
     Find("StyleGrid").SetRows(static_cast<int>(names.size()) + 1, [=, this](Widget button, int index) {
         const int item = index - 1;
         button.SetText(item == Look::NoItem ? "None" : names[item]).SetSelected(draft.*worn == item);
-        button.OnTap([=, this] {
-            draft.*worn = item;
-            Find("StyleGrid").RefreshRows();
-            ShowDraft();
-        });
+        button.OnTap([=, this] { isHair ? HairChange_Event(item) : BeardChange_Event(item); });
     });
 }
 
 void View::ShowColors()
 {
-    // The underwear's colour, the last tab, is offered to adults only.
+    // The age rule: the underwear's colour, the last tab, undresses the figure in the mirror, and is offered to adults
+    // only.
     const int count = static_cast<int>(std::size(Colors)) - !IsAdult();
     Find("ColorTabs").Set("columns", count).SetRows(count, [this](Widget tab, int index) {
         const auto own = static_cast<LookColor>(index);
         tab.SetName(fmt::format("{}Color", Colors[index].first)).SetText(Colors[index].first);
-        tab.SetSelected(own == color).Set("swatch", draft.*Colors[index].second).OnTap([this, own] {
+        tab.SetSelected(own == color).Set("swatch", swatches.at(static_cast<size_t>(index))).OnTap([this, own] {
             VisibleColorPanel(own, true);
         });
     });
@@ -443,11 +527,51 @@ void View::ShowColors()
 void View::ShowPalette()
 {
     ColorPickerCustomizer::Show(Find("Colors"), color, [this](engine::Color picked) {
-        draft.*Colors[static_cast<size_t>(color)].second = picked;
-        Find("ColorTabs").RefreshRows();
-        ShowDraft();
+        switch (color) {
+        case LookColor::Skin: return SetNewSkinColor(picked);
+        case LookColor::Eye: return SetNewEyeColor(picked);
+        case LookColor::Hair: return SetNewHairColor(picked);
+        case LookColor::Underpants: return SetNewUnderpantsColor(picked);
+        }
     });
     ShowDraft();
+}
+
+void View::SetNewSkinColor(engine::Color picked)
+{
+    SetNewColor(LookColor::Skin, picked);
+}
+
+void View::SetNewEyeColor(engine::Color picked)
+{
+    SetNewColor(LookColor::Eye, picked);
+}
+
+void View::SetNewHairColor(engine::Color picked)
+{
+    SetNewColor(LookColor::Hair, picked);
+}
+
+void View::SetNewUnderpantsColor(engine::Color picked)
+{
+    SetNewColor(LookColor::Underpants, picked);
+}
+
+// A colour's swatch is its tab's, painted with the colour picked last whatever the gender.
+void View::SetNewColor(LookColor part, engine::Color picked)
+{
+    swatches[static_cast<size_t>(part)] = picked;
+    if (IsMaleOrFemale())
+        draft.*Colors[static_cast<size_t>(part)].second = picked;
+    Find("ColorTabs").RefreshRows();
+    ShowDraft();
+}
+
+// The screenshot shows in the share picture once it is taken, and goes to the share sheet.
+void View::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
 void View::Lod_Event(int step)

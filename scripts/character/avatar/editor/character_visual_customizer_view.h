@@ -4,6 +4,7 @@
 #include "scripts/character/avatar/editor/color_picker_customizer.h"
 #include "scripts/foundation/views/ui_view.h"
 
+#include <array>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -21,12 +22,11 @@ enum class CharacterVisualCustomizerType { Full, HairDresser, PlasticSurgery };
 // person's gender, the beards of a man, or the colours. The tabs and buttons reach them through the panel switches
 // (HideAllPanels, HairPanel_Select, BeardPanel_Select, VisibleSkinColorPanel and its kin, ShowFaceEdit, ShowBaseEdit):
 // a style's or a colour's switch hides the other styles' and colours' panels and shows its own, and the face's and the
-// base's swap the sliders. Each slider is a Dial bound to a field of the
-// draft look (fat, muscles, thinness, slimness, breast size, height, head size and offset, each face shape), where
-// BodyFat, SetHeadSize or SetFaceShape were a handler apiece; a style's tap puts on that hair or beard. The colours are
-// one palette for the chosen part (skin, eyes, hair, underpants) whose swatch shows the colour last picked; a finger on
-// it moves the cursor mark and the preview, and lifting it picks the colour (ColorPickerCustomizer). The person edited
-// comes with Open and is kept in the request.
+// base's swap the sliders. Each slider is a Dial whose handler (BodyFat, SetHeadSize, SetFaceShape and the rest) puts
+// its value in the draft look; a style's tap puts on that hair or beard (HairChange_Event, BeardChange_Event). The
+// colours are one palette for the chosen part (skin, eyes, hair, underpants) whose swatch shows the colour last picked;
+// a finger on it moves the cursor mark and the preview, and lifting it picks the colour (ColorPickerCustomizer). The
+// person edited comes with Open and is kept in the request.
 class CharacterVisualCustomizerView : public UIView {
 public:
     // For a person's own look, or for that of the next new life, after which the new-life menu opens again.
@@ -41,6 +41,27 @@ public:
 
     // The look as edited so far.
     const Look& Draft() const { return draft; }
+
+    // The sliders' handlers, each of which puts its slider's value on the figure of a man or a woman.
+    void BodyFat();
+    void BodyMuscles();
+    void BodyThin();
+    void BodySlimness();
+    void BodyBreast();
+    void SetHeight();
+    void SetHeadSize();
+    void SetHeadOffset();
+    void SetFaceShape(int number);
+
+    // The colour picker's choices, each painting its swatch and the figure's part.
+    void SetNewSkinColor(engine::Color picked);
+    void SetNewEyeColor(engine::Color picked);
+    void SetNewHairColor(engine::Color picked);
+    void SetNewUnderpantsColor(engine::Color picked);
+
+    // Puts on the hair or beard of that item number.
+    void HairChange_Event(int item);
+    void BeardChange_Event(int item);
 
     // Steps through the figure's levels of detail, round and round.
     void Lod_Event(int step);
@@ -67,8 +88,8 @@ public:
 private:
     enum class Panel { Body, Face, Hair, Beard, Colors };
 
-    // The opener's hand-over, kept run-wide as every static field of the game is, so that a test can start the game
-    // over within one process; the view keeps its own copy.
+    // The opener's hand-over: the engine layer keeps every static field of the game run-wide, so that a test can start
+    // the game over within one process. The view keeps its own copy.
     struct Request {
         Ref<TovrennaCharacter> characterToUse;
         CharacterVisualCustomizerType characterVisualCustomizerType = CharacterVisualCustomizerType::Full;
@@ -80,7 +101,9 @@ private:
         std::string name;
         std::string label;
         float from, to;
-        float* value;
+        float value;
+        engine::Widget* slider;
+        std::function<void()> handler;
     };
 
     void Awake() override;
@@ -90,6 +113,10 @@ private:
     void ShowDraft();
     void ToggleInterface();
     bool IsAdult() const;
+    bool IsMaleOrFemale() const;
+    void ChangeRig(float& shape, engine::Widget slider);
+    void ChangeStyle(int& worn, int item);
+    void SetNewColor(LookColor part, engine::Color picked);
     const char* Title() const;
 
     std::vector<Panel> OfferedPanels() const;
@@ -109,6 +136,7 @@ private:
     void ShowPalette();
 
     void Randomize();
+    void ShowShare();
     void SaveToFile();
     void Save() const;
     void CloseBtnClicked();
@@ -126,6 +154,11 @@ private:
     std::optional<Panel> openPanel;
     LookColor color = LookColor::Skin;
     int lodIndex = 0;
+    engine::Widget fatSlider, musclesSlider, thinSlider, slimnessSlider, breastSlider, heightSlider, headSizeSlider,
+        headOffsetSlider;
+    std::vector<engine::Widget> faceShapeSliders;
+    // The colours last picked, which the colour tabs' swatches show.
+    std::array<engine::Color, 4> swatches;
     Handle<FigureBooth> booth;
     // The booth's camera, found once the booth is made.
     Handle<engine::Camera> _virtualCam;

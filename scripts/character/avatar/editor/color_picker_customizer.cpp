@@ -37,7 +37,7 @@ Color Swatch(LookColor palette, int column, int row)
 
 // A finger on the palette is the pointer over it: while it rests or moves there the cursor mark follows it and the
 // preview shows the colour under it, and lifting it there is the tap that picks that colour. The palette has no
-// transparent part, so every point of it picks.
+// transparent part, so every point of it picks, though a transparent colour would choose nothing.
 // The engine layer: a phone's finger has no hover, so the drag's phases stand in for the pointer's entering and
 // leaving, and the picker is a drag handler over the palette rather than a component of its own. The palette widget,
 // found once as it is shown, is the picker's _mainImage; the cursor mark's visibility is its _activeCursor; and the
@@ -62,8 +62,11 @@ void ColorPickerCustomizer::Show(engine::Widget picker, LookColor palette, std::
         pickerIcon.SetVisible(isOver && drag.phase != engine::Drag::Phase::Released);
         if (!isOver)
             return;
-        if (drag.phase == engine::Drag::Phase::Released)
-            return picked(findColor);
+        if (drag.phase == engine::Drag::Phase::Released) {
+            if (findColor.a == 1)
+                picked(findColor);
+            return;
+        }
         pickerIcon.SetOffset(local);
         if (findColor.a == 1)
             colorPreview.SetColor(findColor);
