@@ -125,8 +125,8 @@ public:
     void InitializeCharacterMain();
     void InitializeCharacterNPCs();
 
-    // Plays a source's gesture on one character a moment later.
-    void StartAnimationNPC(NPCCharacter& npc, std::shared_ptr<IActionStudioAnimatedNPC> actionStudioAnimatedNPC);
+    // The routine that plays a source's gesture on one character a moment later; the caller starts it.
+    Routine StartAnimationNPC(NPCCharacter& npc, std::shared_ptr<IActionStudioAnimatedNPC> actionStudioAnimatedNPC);
 
     // The set's dressing.
     void ToggleShowWalls(bool isEnabled);
@@ -215,6 +215,7 @@ private:
     void ProcessActionStudioAnimation(ActionStudioCutsceneType studioCutsceneType);
     void RunAnimation(std::shared_ptr<AnimationSources> sources);
     Routine StartAnimation(std::shared_ptr<AnimationSources> sources);
+    Routine AnimateOneLater(Handle<NPCCharacter> npc, std::shared_ptr<IActionStudioAnimatedNPC> source);
     void EquipMainCharactersHands();
     void EquipHands(const CutscenePopup& cutscenePopup);
     void EquipHandsNPC(const ActionStudioCutsceneData& actionStudioCutsceneData);

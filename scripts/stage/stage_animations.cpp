@@ -7,6 +7,8 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/fame/system/fame_system.h"
+#include "scripts/foundation/object_helpers.h"
+#include "scripts/interactions/activities/fishing_and_hunting.h"
 #include "scripts/interactions/activities/healthcare.h"
 #include "scripts/interactions/activities/placeholders.h"
 #include "scripts/interactions/base_interaction.h"
@@ -180,9 +182,8 @@ void ActionStudio::ProcessActionStudioAnimation(ActivityInteractionSceneType act
     case StartApplyCollegeUniversity: RunAnimation(Made<EducationStartEducationApplyCollege>(true, false)); return;
     case GraduateSchoolCollegeUniversity: RunAnimation(Made<ScenarioGraduationCollege>(true, false)); return;
     case JusticeCourt: RunAnimation(Made<ScenarioJusticeCourt>(true, true)); return;
-    // A day's fishing and a hunt both start with a line or a sight held still.
-    case Fishing:
-    case Hunting: RunAnimation(Posed({BodyGestureType::Fishing, false})); return;
+    case Fishing: RunAnimation(MadeInteraction<InteractionFishing>()); return;
+    case Hunting: RunAnimation(MadeInteraction<InteractionHunting>()); return;
     case BecameFamous: RunAnimation(MadeInteraction<InteractionBecameFamous>()); return;
     // A celebrity on a couch or at a signing table stays seated for the show, drinking: the standing poses of the
     // social-media shows would lift them out of the seat and leave them standing in the furniture, an obvious fault
@@ -268,16 +269,20 @@ Routine ActionStudio::StartAnimation(std::shared_ptr<AnimationSources> sources)
         }
 }
 
-void ActionStudio::StartAnimationNPC(NPCCharacter& npc,
-                                     std::shared_ptr<IActionStudioAnimatedNPC> actionStudioAnimatedNPC)
+Routine ActionStudio::StartAnimationNPC(NPCCharacter& npc,
+                                        std::shared_ptr<IActionStudioAnimatedNPC> actionStudioAnimatedNPC)
 {
-    const Handle<NPCCharacter> target = npc;
-    After(_animationStartWaitTime, [target, source = std::move(actionStudioAnimatedNPC)] {
-        if (!target || !source)
-            return;
-        target->MakeIdle();
-        source->ProcessActionStudioAnimationNPC(*target);
-    });
+    return AnimateOneLater(npc, std::move(actionStudioAnimatedNPC));
+}
+
+// The character is held by its handle from the call on, since a routine starts only when it is first resumed.
+Routine ActionStudio::AnimateOneLater(Handle<NPCCharacter> npc, std::shared_ptr<IActionStudioAnimatedNPC> source)
+{
+    co_await engine::Seconds(_animationStartWaitTime);
+    if (!npc || !source)
+        co_return;
+    npc->MakeIdle();
+    source->ProcessActionStudioAnimationNPC(*npc);
 }
 
 // The set's items go into the holders of the player's hands; a hand without one is left empty.
@@ -288,7 +293,7 @@ void ActionStudio::EquipMainCharactersHands()
     const auto equip = [this](const HandItem& item, const char* holderName, Handle<engine::Object>& kept) {
         if (item.prefab.empty())
             return;
-        engine::Object* holder = CharacterVisualObj->FindDescendant(holderName);
+        engine::Object* holder = ObjectHelperService::FindChildRecursive(CharacterVisualObj.Get(), holderName);
         if (!holder) {
             engine::Log(std::string("Stage: the player's figure has no ") + holderName + "; the item is left out.");
             return;
@@ -316,13 +321,17 @@ void ActionStudio::EquipHandsNPC(const ActionStudioCutsceneData& actionStudioCut
 {
     if (actionStudioCutsceneData.StudioCutsceneType != ActionStudioCutsceneType::WarlordProfessionPersonnelNPC)
         return;
-    const NPCCharacter* member = GetNPCCharacter();
-    if (!member || !member->CharacterObject) {
+    // The model of the first copy spawned is its character's CharacterObject: our engine finds a template's parts by
+    // their names and the figure keeps its model by name, never as a child at a place in the list (the engine layer's
+    // way, where the copy's child 1 would be taken).
+    const NPCCharacter* member =
+        _npcObjects.empty() || !_npcObjects.front() ? nullptr : _npcObjects.front()->Get<NPCCharacter>();
+    engine::Object* model = member ? member->CharacterObject.Get() : nullptr;
+    if (!model) {
         engine::Log("Stage: the member to arm is not on the stage; the weapon is left out.");
         return;
     }
-    WarlordPersonnelAnimationIdleSpawn(actionStudioCutsceneData.CharacterForPopup)
-        .EquipNPCRightHand(*member->CharacterObject);
+    WarlordPersonnelAnimationIdleSpawn(_npcCharacterData).EquipNPCRightHand(*model);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,3 +1,5 @@
+#include "scripts/interactions/activities/fishing_and_hunting.h"
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/person.h"
@@ -9,12 +11,9 @@
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
-
-using enum CharacterStatsDataType;
 
 // The quarry and the chance are for show: each trip has one ending.
-struct Trip {
+struct FishingOrHuntingTrip {
     const CatalogueEntry& entry;
     const char* scenario;
     const char* prospect;
@@ -25,6 +24,11 @@ struct Trip {
     const char* endingTitle;
     const char* endingText;
 };
+
+namespace {
+
+using enum CharacterStatsDataType;
+using Trip = FishingOrHuntingTrip;
 
 const Trip Fishing{
     .entry = InteractionsConstantDataTravel::InteractionFishing,
@@ -49,87 +53,77 @@ const Trip Hunting{
     .endingText = "You have shot a DEER!",
 };
 
-class InteractionTrip : public BaseInteractionWithCharacter, public PlayerFigureGestures {
-protected:
-    explicit InteractionTrip(const Trip& trip) : trip(trip) {}
+} // namespace
 
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
-    {
-        const auto offer = MainPopup::Create(
-            {.scene = ActivityInteractionSceneType::Fishing,
-             .theme = "Travel",
-             .title = trip.entry.Title,
-             .text = trip.prospect,
-             .icon = trip.entry.IconImg,
-             .scenario = trip.scenario},
-            {{.label = trip.button, .run = [self = Ref(this)] { self->ExecuteButtonOne(); }}, {.label = "Cancel"}});
-        offer->SetPriorityLevelType(PopupPriorityLevelType::High);
-        offer->SetTextLines({trip.quarry});
-        offer->SetProgressBars({{.title = "Chance", .value = trip.chance}});
-        offer->Show();
+InteractionTrip::InteractionTrip(const Trip& trip) : trip(trip)
+{
+    Pose({BodyGestureType::Fishing, false});
+}
+
+void InteractionTrip::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const auto offer = MainPopup::Create(
+        {.scene = ActivityInteractionSceneType::Fishing,
+         .theme = "Travel",
+         .title = trip.entry.Title,
+         .text = trip.prospect,
+         .icon = trip.entry.IconImg,
+         .scenario = trip.scenario},
+        {{.label = trip.button, .run = [self = Ref(this)] { self->ExecuteButtonOne(); }}, {.label = "Cancel"}});
+    offer->SetPriorityLevelType(PopupPriorityLevelType::High);
+    offer->SetTextLines({trip.quarry});
+    offer->SetProgressBars({{.title = "Chance", .value = trip.chance}});
+    offer->Show();
+}
+
+void InteractionTrip::ExecuteButtonOne()
+{
+    PlayCutscene({.type = trip.entry.Type,
+                  .title = trip.entry.Title,
+                  .icon = trip.entry.IconImg,
+                  .scenario = trip.scenario,
+                  .with = Player(),
+                  .playerGesture = {BodyGestureType::Fishing},
+                  .isTwoButtonPopup = trip.entry.Type == InteractionType::Travel_Hunting},
+                 [self = Ref(this)] { self->ExecuteActionResult(); });
+}
+
+void InteractionTrip::EndTrip(const Trip& trip)
+{
+    ChangeStats(Player(), trip.draws);
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::InfoPopup, trip.entry.IconImg, trip.endingTitle, trip.endingText));
+}
+
+InteractionFishing::InteractionFishing() : InteractionTrip(Fishing) {}
+
+void InteractionFishing::ExecuteInteractionWith(const Ref<TovrennaCharacter>& player)
+{
+    engine::Log("InteractionFishing");
+    const Ref<InventoryData> inventory = Player()->CharacterInventoryData();
+    bool hasRod = false;
+    for (const auto& item : inventory ? inventory->InventoryItemsData() : std::vector<Ref<InventoryItemData>>{}) {
+        engine::Log("item: " + item->Title());
+        hasRod |= engine::Contains(item->Title(), "Fishing Rod");
     }
+    if (!hasRod)
+        return Refuse("Fishing Rod Required", "You need to purchase a fishing rod for this.");
+    InteractionTrip::ExecuteInteractionWith(player);
+}
 
-private:
-    void ExecuteButtonOne()
-    {
-        PlayCutscene({.type = trip.entry.Type,
-                      .title = trip.entry.Title,
-                      .icon = trip.entry.IconImg,
-                      .scenario = trip.scenario,
-                      .with = Player(),
-                      .playerGesture = {BodyGestureType::Fishing},
-                      .isTwoButtonPopup = trip.entry.Type == InteractionType::Travel_Hunting},
-                     [self = Ref(this)] { self->ExecuteActionResult(); });
-    }
+void InteractionFishing::ExecuteActionResult() const
+{
+    EndTrip(Fishing);
+}
 
-    // The trip's one ending, which reads nothing of the object.
-    virtual void ExecuteActionResult() const = 0;
+InteractionHunting::InteractionHunting() : InteractionTrip(Hunting) {}
 
-protected:
-    static void EndTrip(const Trip& trip)
-    {
-        ChangeStats(Player(), trip.draws);
-        QueuesDispatcher::EnqueueSupportPopupQueue(
-            SupportPopup::Create(PopupType::InfoPopup, trip.entry.IconImg, trip.endingTitle, trip.endingText));
-    }
+void InteractionHunting::ExecuteActionResult() const
+{
+    EndTrip(Hunting);
+}
 
-private:
-    const Trip& trip;
-};
-
-class InteractionFishing : public InteractionTrip {
-public:
-    InteractionFishing() : InteractionTrip(Fishing) {}
-
-private:
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& player) override
-    {
-        engine::Log("InteractionFishing");
-        const Ref<InventoryData> inventory = Player()->CharacterInventoryData();
-        bool hasRod = false;
-        for (const auto& item : inventory ? inventory->InventoryItemsData() : std::vector<Ref<InventoryItemData>>{}) {
-            engine::Log("item: " + item->Title());
-            hasRod |= engine::Contains(item->Title(), "Fishing Rod");
-        }
-        if (!hasRod)
-            return Refuse("Fishing Rod Required", "You need to purchase a fishing rod for this.");
-        InteractionTrip::ExecuteInteractionWith(player);
-    }
-
-    void ExecuteActionResult() const override { EndTrip(Fishing); }
-
-public:
-    void CompleteAndResultInteraction() override {}
-};
-
-class InteractionHunting : public InteractionTrip {
-public:
-    InteractionHunting() : InteractionTrip(Hunting) {}
-    void CompleteAndResultInteraction() override {}
-
-private:
-    void ExecuteActionResult() const override { EndTrip(Hunting); }
-};
+namespace {
 
 const InteractionRows rows(InteractionMenu::Travel, {{InteractionType::Travel_Fishing, Start<InteractionFishing>},
                                                      {InteractionType::Travel_Hunting, Start<InteractionHunting>}});

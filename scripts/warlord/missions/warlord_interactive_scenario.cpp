@@ -251,7 +251,8 @@ void WarlordInteractiveScenario::AnimateSoldiers(ActionStudio& studio)
         // A member of a role without a weapon stands unarmed; the others go on.
         if (arming.WeaponConfigInUse())
             npc->Machine().SetWeaponConfigCurrent(arming.WeaponConfigInUse());
-        studio.StartAnimationNPC(*npc, std::make_shared<WarlordPersonnelAnimationIdleSpawn>(npc->CharacterData));
+        studio.StartRoutine(
+            studio.StartAnimationNPC(*npc, std::make_shared<WarlordPersonnelAnimationIdleSpawn>(npc->CharacterData)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "scripts/acting/interactions/actor_interactions.h"
+#include "scripts/interactions/activities/fishing_and_hunting.h"
 #include "scripts/interactions/activities/legal_changes.h"
 #include "scripts/interactions/activities/placeholders.h"
 #include "scripts/interactions/activities/stat_boosts.h"
@@ -116,6 +117,19 @@ TEST(StageInterfaces, ActivitiesPoseThePlayerOnlyWhereTheyHaveAGesture)
             InteractionBoatChangeOwnership, InteractionAircraftChangeOwnership, InteractionPetRename>();
     };
     EXPECT_EQ(withoutGesture(), std::vector<std::string>{});
+}
+
+// The stage makes a fresh trip for the offer's scene of fishing or hunting, and the trip poses the player at once:
+// a line held still, with no timer.
+TEST(StageInterfaces, AFreshTripPosesThePlayerFishing)
+{
+    EXPECT_TRUE((AllPoseThePlayersFigure<InteractionFishing, InteractionHunting>()));
+    EXPECT_EQ((AskedForTheOtherFigure<InteractionFishing, InteractionHunting>()), std::vector<std::string>{});
+    for (const Gesture pose :
+         {New<InteractionFishing>()->PlayerGesture(), New<InteractionHunting>()->PlayerGesture()}) {
+        EXPECT_EQ(pose.type, BodyGestureType::Fishing);
+        EXPECT_FALSE(pose.isTimed);
+    }
 }
 
 // Cash and intimacy pose both figures; unfriending and switching lives, which are asked and done in dialogs, pose
