@@ -297,6 +297,9 @@ void Booth::SetupCharacterVisualAvatarForDisplay(const Person& character, engine
     // the person's gender and age as it shows them.
     Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = character->IsMale() ? 1 : 2;
     Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = character->Age();
+    // The engine layer: a look is data, made or brought up to the person's age when it is first read, so the one read
+    // here is written only when the person had none, or was due the look of a new age, where the rig showed the file
+    // as it stood.
     booth.Show(*character, Looks::Of(character));
     booth.GetCamera().ShowIn(window);
 }
