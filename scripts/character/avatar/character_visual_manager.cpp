@@ -214,8 +214,9 @@ void CharacterVisualManager::ExecuteCharacterVisualGenerator(bool shouldExecuteG
     if (!shouldExecuteGenerator)
         return;
     if (hasDelay)
-        // Held by the run, not by this view: a routine dies with its owner, and a queue filled just before the main
-        // screen is left would otherwise never get its looks, the people in it kept waiting with none.
+        // A mend of an obvious fault: held by the run, not by this view. A routine dies with its owner, and a queue
+        // filled just before the main screen is left would otherwise never get its looks, the people in it kept
+        // waiting with none.
         engine::StartRoutine(engine::WholeRun(), AddDelayCreateVisuals());
     else if (!QueuesDispatcher::GetCharactersVisualQueue().empty())
         // An empty queue does not start the booth.
