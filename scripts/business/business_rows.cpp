@@ -150,7 +150,9 @@ const InteractionRows tables[] = {
         Opens<BusinessEmployeesListController>(Business_EmployeesList, ListType::EmployeesList),
         Opens<BusinessEmployeesListController>(Business_HireEmployee, ListType::HireEmployeesList),
         Runs(Business_EmployeeMakeParty, &Service::ExecuteInteraction_MakePartyForEmployees),
-        Runs(Business_ToggleDoorOpenClose, &Service::ExecuteInteraction_ToggleOpenCloseDoorForCustomers),
+        {Business_ToggleDoorOpenClose, [](const InteractionRequest& request) {
+             Service().ExecuteInteraction_ToggleOpenCloseDoorForCustomers(request.parentView.Get());
+         }},
         Runs(Business_PayTax, &Service::ExecuteInteraction_PayTax),
         Runs(Business_SellCompany, &Service::ExecuteInteraction_SellCompany),
         ActionsListController::RowOpening(Business_CompanySettings, ActionsViewType::BusinessMenuManageCompany),

@@ -88,7 +88,7 @@ void InteractionBusinessService::ExecuteInteraction_StartBusiness(const std::str
     AnalyticsWrapperService::LogAnalyticsEvent("business_start_" + engine::ToLower(engine::NameOf(category)));
 }
 
-void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustomers()
+void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustomers(engine::Object* parent)
 {
     const auto building = BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!building)
@@ -106,26 +106,29 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
          .icon = DoorIcon,
          .PositiveButtonText = "Confirm",
          .NegativeButtonText = "Cancel",
-         .PositiveButtonClickAction = [building, isOpen] {
-             // The result popup is made when the door turns and shown once the office has followed it.
-             Ref<SupportPopup> result;
-             building->SetIsFrontDoorOpenForCustomers(!isOpen);
-             if (isOpen) {
-                 result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon, "Temporarily Closed",
-                                               "You have closed the front door.");
-                 OfficeScene::CustomersFollowDoor(false);
-             } else {
-                 OfficeScene::BoostOnOpening();
-                 result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon, "Open As Usual",
-                                               "You have opened the door for your customers.");
-                 BusinessMilestonesTutorial().CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
-                 OfficeScene::CustomersFollowDoor(true);
-             }
-             result->Show();
-             BusinessSteps::Story(
-                 isOpen ? "I have closed the front door." : "I have opened the door for our customers.", DoorIcon);
-             TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
-         }});
+         .PositiveButtonClickAction =
+             [building, isOpen] {
+                 // The result popup is made when the door turns and shown once the office has followed it.
+                 Ref<SupportPopup> result;
+                 building->SetIsFrontDoorOpenForCustomers(!isOpen);
+                 if (isOpen) {
+                     result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon, "Temporarily Closed",
+                                                   "You have closed the front door.");
+                     OfficeScene::CustomersFollowDoor(false);
+                 } else {
+                     OfficeScene::BoostOnOpening();
+                     result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon, "Open As Usual",
+                                                   "You have opened the door for your customers.");
+                     BusinessMilestonesTutorial().CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors,
+                                                                     false);
+                     OfficeScene::CustomersFollowDoor(true);
+                 }
+                 result->Show();
+                 BusinessSteps::Story(
+                     isOpen ? "I have closed the front door." : "I have opened the door for our customers.", DoorIcon);
+                 TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
+             }},
+        parent);
 }
 
 void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product,

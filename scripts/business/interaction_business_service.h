@@ -40,8 +40,9 @@ public:
     // Seats the person picked at the desk this service was tapped for.
     void ProcessEmployeeToPlaceWorkStation(const Ref<TovrennaCharacter>& person) const;
 
-    // Opens or closes the front door of the premises in play.
-    void ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
+    // Opens or closes the front door of the premises in play, asking under the parent given (none asks at the top
+    // level).
+    void ExecuteInteraction_ToggleOpenCloseDoorForCustomers(engine::Object* parent = nullptr);
 
     // Asks, under the parent given (none asks at the top level), then takes the product off the company's offer and
     // empties the equipment that held its stock.

@@ -286,8 +286,11 @@ void BusinessManager::FirstEnable()
         // The checklist panel is rebuilt on every visit, a first one included, which the first-steps list needs.
         if (auto* stats = hud.Owner().Get<BusinessStatsPanel>())
             stats->SetupQuestTutorial();
-        if (isSoftwareCompany)
+        // Every office's HUD is one template, whose requirements panel stands hidden: a software company's shows it.
+        if (isSoftwareCompany) {
+            hud.Find("RequirementsPanel").SetVisible(true);
             hud.Owner().Add<BusinessProductRequirementsHUD>(hud.Find("RequirementsPanel")).LoadAndShowIconsProduct();
+        }
     }
     SetShopDoorOpenClosedText(building && building->IsFrontDoorOpenForCustomers());
     // The HUD is made here rather than laid out with the scene, so its counters and clock are written as it is made,

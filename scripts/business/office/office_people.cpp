@@ -723,7 +723,9 @@ void BusinessEmployeeProgressBar::FinishSoftwareComponent()
         record->DecreaseEfficiency(slowing);
         record->IncrementTasksDoneCount();
     }
-    BusinessLogic::TrackProductComponents(*component);
+    // The office's rules are found in the scene, beside its manager.
+    if (BusinessLogic* logic = engine::World::Find<BusinessLogic>())
+        logic->TrackProductComponents(*component);
     if (BusinessSoftwareComponentProcessing* processing = Worker()) {
         processing->isFinishWorkingToBeShown = true;
         processing->isCurrentlyBusyWorking = false;

@@ -67,7 +67,6 @@ void InteractionBusinessService::InteractWithWorkStation(engine::Object* parent,
                 engine::Log(fmt::format("workStationNumberUsed: {}", number));
                 if (business->BusinessCategory() == BusinessType::SoftwareCompany)
                     BusinessProductDevelopmentPopupController(number, person).SetupControllerAndSpawnView();
-                return;
             }
         return;
     }

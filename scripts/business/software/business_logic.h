@@ -25,7 +25,7 @@ public:
     // One finished component counted against the current level; the last one raises the level, draws the next
     // level's work, renews the reviews and shows the level-up card. A kind that the level does not need counts for
     // nothing.
-    static void TrackProductComponents(const SoftwareComponent& softwareComponent);
+    void TrackProductComponents(const SoftwareComponent& softwareComponent);
 
     // Levels, features and bugs move only through the tracking above; these do nothing.
     void IncreaseProductLevel() {}

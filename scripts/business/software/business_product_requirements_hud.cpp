@@ -29,7 +29,6 @@ Routine BusinessProductRequirementsHUD::Fill()
     _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!_businessData)
         co_return;
-    panel.SetVisible(true);
     levelNumTxt.SetText(fmt::format("Level: {}", _businessData->ProductData()->ProductLevel()));
     if (_businessData->ProductData()->CurrentProductLevelSoftwareComponentsRequirements().empty())
         co_return;

@@ -102,6 +102,9 @@ void BusinessSoftwareComponentProcessing::ProcessSoftwareComponent(const Ref<Tov
     StartEmployeeWorking(seated ? *seated : nullptr, workStationNum, component, SecondsFor(*employee));
 }
 
+// A mend of an obvious fault: with nobody listed at the desk in WorkStationsInUse, as while a figure sits down again,
+// the seated employee's record and figure would be read through an empty reference, which throws and loses
+// the component just taken off the queue. The worker's own employee and figure stand in for them.
 void BusinessSoftwareComponentProcessing::StartEmployeeWorking(const Ref<EmployeeAtWorkStation>& employeeAtWorkStation,
                                                                int workStationNumber,
                                                                const Ref<SoftwareComponent>& softwareComponent,

@@ -104,15 +104,15 @@ TEST_F(SoftwareWork, FinishedComponentsCountDownAndTheLastRaisesTheLevel)
     engine::Lifetime listener;
     BusinessLogic::OnStopEmployeeWork.Subscribe(listener, [&] { ++stops; });
     const auto start = Requirements();
-    BusinessLogic::TrackProductComponents(*Component(Kind::None));
+    BusinessLogic{}.TrackProductComponents(*Component(Kind::None));
     EXPECT_EQ(Requirements(), start) << "a kind that the level does not need counts for nothing";
     const Kind first = start.front().first;
-    BusinessLogic::TrackProductComponents(*Component(first));
+    BusinessLogic{}.TrackProductComponents(*Component(first));
     EXPECT_EQ(Requirements().size(), start.size() - 1) << "position 1 of level 1 needs one component";
     for (const auto& [kind, count] : std::vector(start.begin() + 1, start.end()))
         for (int n = 0; n < count; ++n) {
             EXPECT_EQ(Product().ProductLevel(), 0);
-            BusinessLogic::TrackProductComponents(*Component(kind));
+            BusinessLogic{}.TrackProductComponents(*Component(kind));
         }
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(Product().ProductLevel(), 1);
