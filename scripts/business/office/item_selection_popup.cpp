@@ -455,10 +455,17 @@ void BusinessItemEquipmentDetailsActionsView::OnEnable()
 void BusinessItemEquipmentDetailsActionsView::Awake()
 {
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Share").OnTap([this] { ShowShare(); });
     InitData();
     SetupView();
     SetupTableCells();
+}
+
+// The picture goes into the screen's own holder once it is written (ScreenshotCaptured), then to the share sheet.
+void BusinessItemEquipmentDetailsActionsView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
 void BusinessItemEquipmentDetailsActionsView::InitDataAndSetupView()
@@ -535,10 +542,17 @@ void BusinessLoadProductIntoItemPopupView::Awake()
     BaseInitialize(0.1f);
     _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Share").OnTap([this] { ShowShare(); });
     Find("Load").OnTap([this] { MainBtnClicked(); });
     InitData();
     SetScrollView();
+}
+
+// The picture goes into the popup's own holder once it is written (ScreenshotCaptured), then to the share sheet.
+void BusinessLoadProductIntoItemPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
 // Candidates go by the piece's permitted kinds in order, then by product; used-up batches are dropped on the way.

@@ -108,6 +108,7 @@ private:
     void CellClicked(int index);
     void CloseBtnClicked();
     void CloseAndDestroy();
+    void ShowShare();
 
     BusinessItemEquipmentDetailsActionsModel model;
     MenuEntries _interactionsStructureData;
@@ -156,6 +157,7 @@ private:
     void CellClicked(int index);
     void MainBtnClicked();
     void CloseBtnClicked();
+    void ShowShare();
 
     BusinessLoadProductIntoItemPopupModel model;
     Ref<BusinessData> _businessData;

@@ -134,7 +134,14 @@ void BusinessChangeEmployeeSalaryPopupView::Awake()
     }
     Find("EditSalary").OnTap([this] { EditSalaryBtnClicked(); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+// The picture goes into the popup's own holder once it is written (ScreenshotCaptured), then to the share sheet.
+void BusinessChangeEmployeeSalaryPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
 void BusinessChangeEmployeeSalaryPopupView::CloseBtnClicked()

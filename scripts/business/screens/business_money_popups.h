@@ -149,6 +149,7 @@ private:
     void Awake() override;
     void EditSalaryBtnClicked();
     void CloseBtnClicked();
+    void ShowShare();
 
     BusinessChangeEmployeeSalaryPopupModel model;
     // The company whose salary is set: the one in play for a business, the warlord's own for the military company.

@@ -245,6 +245,12 @@ TEST(BusinessOfficeScreens, EachScreenShowsThePictureItSharesInItsOwnHolder)
     const std::pair<const char*, Opens> screens[] = {
         {"take out money",
          opened.operator()<TakeOutMoneyPopupView>([] { TakeOutMoneyPopupController().SetupControllerAndSpawnView(); })},
+        {"salary", opened.operator()<BusinessChangeEmployeeSalaryPopupView>([] {
+             BusinessChangeEmployeeSalaryPopupController(
+                 CharacterService::GET_MainCharacterData(), true,
+                 BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business)
+                 .SetupControllerAndSpawnView();
+         })},
         {"invest", opened.operator()<BusinessMakeInvestmentPopupView>(
                        [] { BusinessMakeInvestmentPopupController().SetupControllerAndSpawnView(); })},
         {"offices", opened.operator()<BusinessOfficeLocationsView>(

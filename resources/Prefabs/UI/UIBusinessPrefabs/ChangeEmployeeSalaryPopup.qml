@@ -14,4 +14,5 @@ Popup {
     SectionHeader { text: "New Yearly Salary" }
     // Any text is taken: the popup reads a whole number from it, a sign and blanks around it included.
     TextField { objectName: "Salary"; placeholder: "0" }
+    SharedPicture { objectName: "SharePicture" }
 }
