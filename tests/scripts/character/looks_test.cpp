@@ -929,7 +929,6 @@ TEST(LookEditor, OffersBreastAndUnderwearToAdultsOnly)
         Editor::Open(PersonAged(age), CharacterVisualCustomizerType::Full);
         Pass(1);
         EXPECT_EQ(test::Shows("Breast"), age == 18);
-        ASSERT_TRUE(test::Tap("ColorsTab"));
         EXPECT_EQ(test::Shows("Underwear"), age == 18);
     }
 }
@@ -1082,8 +1081,6 @@ TEST(LookEditor, ThePaletteShowsTheColourUnderTheFingerAndPicksItAsItLifts)
     GivenLife(30);
     Editor::Open(PersonAged(30), CharacterVisualCustomizerType::Full);
     Pass(2);
-    ASSERT_TRUE(test::Tap("ColorsTab"));
-    Pass(0.2f);
     ASSERT_TRUE(test::Tap("HairColor"));
     Pass(0.2f);
     const Handle<Editor> editor(engine::World::Find<Editor>());

@@ -1,3 +1,5 @@
+import QtQuick
+import QtQuick.Layouts
 import Kit
 
 Screen {
@@ -37,7 +39,35 @@ Screen {
         }
         SharedPicture { objectName: "SharePicture"; x: Theme.gap; y: Theme.gap }
     }
-    Rows { objectName: "Tabs"; spacing: 4; EditorChip {} }
+    // The face's and the hair's groups of tabs share a line, each as wide as its tabs; the colours' tabs are the other
+    // group, under them.
+    Item {
+        id: tabLine
+        objectName: "TabLine"
+
+        readonly property int columns: (faceTabs.visible ? faceTabs.columns : 0) + (hairTabs.visible ? hairTabs.columns : 0)
+        readonly property real column: (width + 4) / Math.max(1, columns)
+
+        Layout.fillWidth: true
+        implicitHeight: Math.max(faceTabs.implicitHeight, hairTabs.implicitHeight)
+
+        Rows {
+            id: faceTabs
+            objectName: "FaceTabs"
+            width: tabLine.column * columns - 4
+            spacing: 4
+            EditorChip {}
+        }
+        Rows {
+            id: hairTabs
+            objectName: "HairTabs"
+            x: faceTabs.visible ? faceTabs.width + 4 : 0
+            width: tabLine.column * columns - 4
+            spacing: 4
+            EditorChip {}
+        }
+    }
+    Rows { objectName: "OtherTabs"; spacing: 4; EditorChip {} }
     Label { objectName: "PanelName"; size: Theme.small; bold: true; muted: true }
     ScrollArea {
         objectName: "Styles"
@@ -47,7 +77,6 @@ Screen {
 
         Rows { objectName: "StyleGrid"; columns: 3; EditorChip {} }
     }
-    Rows { objectName: "ColorTabs"; visible: false; spacing: 4; EditorChip {} }
     ScrollArea {
         objectName: "Colors"
         visible: false

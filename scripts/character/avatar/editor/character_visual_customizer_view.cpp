@@ -129,6 +129,14 @@ void View::Awake()
     // Only the town's salon sends the player here from the city.
     if (ReturnScene(request.previousSceneName) == CityGeneralPrototypeScene)
         Globals().IS_COMING_FROM_HAIRDRESSER = true;
+    goBackFaceCustomizerBtnObj = Find("GoBackFaceCustomizer");
+    panelNameText = Find("PanelName");
+    faceHolderObjects = Find("FaceTabs");
+    hairHolderObjects = Find("HairTabs");
+    otherHolderObjects = Find("OtherTabs");
+    saveHolderObjects = Find("Save");
+    lod_text = Find("Detail");
+    sharePictureHolder = Find("SharePicture");
     Root().Set("title", Title());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     const auto& person = request.characterToUse;
@@ -149,8 +157,8 @@ void View::Awake()
     booth->Seat(_genderType).SetAge(age);
     _virtualCam = &booth->GetCamera();
     _virtualCam->ShowIn(Find("Figure"));
-    for (size_t part = 0; part < swatches.size(); ++part)
-        swatches.at(part) = draft.*Colors[part].second;
+    for (const LookColor part : {LookColor::Skin, LookColor::Eye, LookColor::Hair, LookColor::Underpants})
+        SwatchOf(part) = draft.*Colors[static_cast<size_t>(part)].second;
     SetupControls();
     OpenFirstPanel();
 }
@@ -163,11 +171,11 @@ void View::OpenFirstPanel()
     case Full: return ShowBaseEdit();
     case HairDresser:
         HairPanel_Select(true);
-        Find("PanelName").SetText("HAIR CUSTOMIZER");
+        panelNameText.SetText("HAIR CUSTOMIZER");
         return;
     case PlasticSurgery:
         ShowFaceEdit();
-        Find("Save").SetVisible(true);
+        saveHolderObjects.SetVisible(true);
         return;
     }
 }
@@ -182,29 +190,62 @@ void View::SetupControls()
     });
     Find("Share").OnTap([this] { ShowShare(); });
     Find("Randomize").OnTap([this] { Randomize(); });
-    Find("GoBackFaceCustomizer").OnTap([this] { ShowBaseEdit(); });
+    goBackFaceCustomizerBtnObj.OnTap([this] { ShowBaseEdit(); });
     Find("LoadFromFile").OnTap([this] { LoadFromFile(); });
     Find("ClearFromFile").OnTap([this] { ClearFromFile(); });
-    Find("Save").OnTap([this] { SaveToFile(); });
-    Find("Detail").SetText(DetailText(lodIndex)).OnTap([this] { Lod_Event(1); });
+    saveHolderObjects.OnTap([this] { SaveToFile(); });
+    lod_text.SetText(DetailText(lodIndex)).OnTap([this] { Lod_Event(1); });
     Find("DetailDown").OnTap([this] { Lod_Event(-1); });
     Find("DetailUp").OnTap([this] { Lod_Event(1); });
 
-    const std::vector<Panel> offered = OfferedPanels();
-    const int count = static_cast<int>(offered.size());
-    Find("Tabs").SetVisible(count > 1).Set("columns", count).SetRows(count, [this, offered](Widget tab, int index) {
-        const Panel own = offered.at(index);
-        const char* name = PanelNames[static_cast<size_t>(own)];
-        tab.SetName(fmt::format("{}Tab", name)).SetText(name).SetSelected(own == editPanel || own == openPanel);
-        tab.OnTap([this, own] { Switch(own); });
-    });
+    SetupTabs();
 }
 
-// The panels of hair, beard and colour are shown over the body's or the face's sliders, which stay on screen.
+// The face's group holds the body's and the face's tabs, the hair's the hair's and (for a man, whose editor has a beard
+// panel) the beard's, and the other group the colours', each with its swatch. The full editor shows every group, the
+// hairdresser the hair's alone, and the surgeon none.
+void View::SetupTabs()
+{
+    const auto fill = [this](Widget group, std::vector<Panel> panels) {
+        const int count = static_cast<int>(panels.size());
+        group.Set("columns", count).SetRows(count, [this, panels](Widget tab, int index) {
+            const Panel own = panels.at(index);
+            const char* name = PanelNames[static_cast<size_t>(own)];
+            tab.SetName(fmt::format("{}Tab", name)).SetText(name).SetSelected(own == editPanel || own == openPanel);
+            tab.OnTap([this, own] { Switch(own); });
+        });
+    };
+    fill(faceHolderObjects, {Panel::Body, Panel::Face});
+    fill(hairHolderObjects,
+         _genderType == GenderType::Male ? std::vector{Panel::Hair, Panel::Beard} : std::vector{Panel::Hair});
+    // The age rule: the underwear's colour, the last tab, undresses the figure in the mirror, and is offered to adults
+    // only.
+    const int colours = static_cast<int>(std::size(Colors)) - !IsAdult();
+    otherHolderObjects.Set("columns", colours).SetRows(colours, [this](Widget tab, int index) {
+        const auto own = static_cast<LookColor>(index);
+        const bool isOpen = openPanel == Panel::Colors && color == own;
+        tab.SetName(fmt::format("{}Color", Colors[index].first)).SetText(Colors[index].first);
+        tab.SetSelected(isOpen).Set("swatch", SwatchOf(own)).OnTap([this, own, isOpen] {
+            VisibleColorPanel(own, !isOpen);
+        });
+    });
+    const auto mode = request.characterVisualCustomizerType;
+    Find("TabLine").SetVisible(mode != PlasticSurgery);
+    faceHolderObjects.SetVisible(mode == Full);
+    hairHolderObjects.SetVisible(mode != PlasticSurgery);
+    otherHolderObjects.SetVisible(mode == Full);
+}
+
+void View::RefreshTabs()
+{
+    for (const Widget& group : {faceHolderObjects, hairHolderObjects, otherHolderObjects})
+        group.RefreshRows();
+}
+
 void View::HideAllPanels()
 {
     openPanel.reset();
-    for (const char* part : {"Styles", "Colors", "ColorTabs"})
+    for (const char* part : {"Styles", "Colors"})
         Find(part).SetVisible(false);
     ShowOpenPanel();
 }
@@ -243,9 +284,9 @@ void View::BeardPanel_Select(bool isShown)
 void View::ShowFaceEdit()
 {
     editPanel = Panel::Face;
-    Find("Save").SetVisible(false);
-    Find("GoBackFaceCustomizer").SetVisible(request.characterVisualCustomizerType == Full);
-    Find("PanelName").SetText("FACE CUSTOMIZER");
+    saveHolderObjects.SetVisible(false);
+    goBackFaceCustomizerBtnObj.SetVisible(request.characterVisualCustomizerType == Full);
+    panelNameText.SetText("FACE CUSTOMIZER");
     _virtualCam->fieldOfView = FaceFieldOfView;
     ShowSliders();
 }
@@ -253,9 +294,9 @@ void View::ShowFaceEdit()
 void View::ShowBaseEdit()
 {
     editPanel = Panel::Body;
-    Find("Save").SetVisible(true);
-    Find("GoBackFaceCustomizer").SetVisible(false);
-    Find("PanelName").SetText("BASE CUSTOMIZER");
+    saveHolderObjects.SetVisible(true);
+    goBackFaceCustomizerBtnObj.SetVisible(false);
+    panelNameText.SetText("BASE CUSTOMIZER");
     _virtualCam->fieldOfView = BodyFieldOfView;
     ShowSliders();
 }
@@ -326,29 +367,23 @@ void View::ShowDraft()
     }
 }
 
-std::vector<View::Panel> View::OfferedPanels() const
+engine::Color& View::SwatchOf(LookColor part)
 {
-    using enum Panel;
-    if (request.characterVisualCustomizerType == PlasticSurgery)
-        return {Face};
-    auto offered = request.characterVisualCustomizerType == Full ? std::vector{Body, Face, Hair, Beard, Colors}
-                                                                 : std::vector{Hair, Beard};
-    // A boy may pick a beard as a man may; the ageing rules take it off again as he grows up to 18.
-    if (_genderType != GenderType::Male)
-        std::erase(offered, Beard);
-    return offered;
+    static constexpr engine::Color View::*Swatches[] = {&View::SkinColorButtonColor, &View::EyeColorButtonColor,
+                                                        &View::HairColorButtonColor, &View::UnderpantsColorButtonColor};
+    return this->*Swatches[static_cast<size_t>(part)];
 }
 
 void View::ShowSliders()
 {
-    Find("Tabs").RefreshRows();
+    RefreshTabs();
     ShowDials(editPanel == Panel::Face ? FaceDials() : BodyDials());
     ShowDraft();
 }
 
 void View::ShowOpenPanel()
 {
-    Find("Tabs").RefreshRows();
+    RefreshTabs();
     Root().Set("panelOpen", openPanel.has_value());
     if (openPanel == Panel::Hair)
         _genderType == GenderType::Male ? ShowStyles(MaleHair, &Look::hair) : ShowStyles(FemaleHair, &Look::hair);
@@ -509,18 +544,7 @@ void View::ShowStyles(std::span<const char* const> names, int Look::*worn)
 
 void View::ShowColors()
 {
-    // The age rule: the underwear's colour, the last tab, undresses the figure in the mirror, and is offered to adults
-    // only.
-    const int count = static_cast<int>(std::size(Colors)) - !IsAdult();
-    Find("ColorTabs").Set("columns", count).SetRows(count, [this](Widget tab, int index) {
-        const auto own = static_cast<LookColor>(index);
-        tab.SetName(fmt::format("{}Color", Colors[index].first)).SetText(Colors[index].first);
-        tab.SetSelected(own == color).Set("swatch", swatches.at(static_cast<size_t>(index))).OnTap([this, own] {
-            VisibleColorPanel(own, true);
-        });
-    });
     Find("Colors").SetVisible(true);
-    Find("ColorTabs").SetVisible(true);
     ShowPalette();
 }
 
@@ -560,10 +584,10 @@ void View::SetNewUnderpantsColor(engine::Color picked)
 // A colour's swatch is its tab's, painted with the colour picked last whatever the gender.
 void View::SetNewColor(LookColor part, engine::Color picked)
 {
-    swatches[static_cast<size_t>(part)] = picked;
+    SwatchOf(part) = picked;
     if (IsMaleOrFemale())
         draft.*Colors[static_cast<size_t>(part)].second = picked;
-    Find("ColorTabs").RefreshRows();
+    otherHolderObjects.RefreshRows();
     ShowDraft();
 }
 
@@ -571,7 +595,7 @@ void View::SetNewColor(LookColor part, engine::Color picked)
 void View::ShowShare()
 {
     VibrationService::Instance().VibrateHaptic();
-    SharingService::SharePictureShownIn(Find("SharePicture"));
+    SharingService::SharePictureShownIn(sharePictureHolder);
 }
 
 void View::Lod_Event(int step)
@@ -579,7 +603,7 @@ void View::Lod_Event(int step)
     constexpr int Levels = engine::Figure::DetailLevels;
     lodIndex += step;
     lodIndex = lodIndex < 0 ? Levels - 1 : lodIndex >= Levels ? 0 : lodIndex;
-    Find("Detail").SetText(DetailText(lodIndex));
+    lod_text.SetText(DetailText(lodIndex));
     booth->Sitter()->ForceDetailLevel(lodIndex);
 }
 

@@ -119,7 +119,9 @@ private:
     void SetNewColor(LookColor part, engine::Color picked);
     const char* Title() const;
 
-    std::vector<Panel> OfferedPanels() const;
+    void SetupTabs();
+    void RefreshTabs();
+    engine::Color& SwatchOf(LookColor part);
     void VisibleColorPanel(LookColor palette, bool isShown);
     // The switch of that panel.
     void Switch(Panel chosen);
@@ -158,7 +160,12 @@ private:
         headOffsetSlider;
     std::vector<engine::Widget> faceShapeSliders;
     // The colours last picked, which the colour tabs' swatches show.
-    std::array<engine::Color, 4> swatches;
+    engine::Color SkinColorButtonColor, EyeColorButtonColor, HairColorButtonColor, UnderpantsColorButtonColor;
+    // The screen's title and note are its frame's header: navTitleTxt and noteTxt are the title and subtitle of the
+    // screen's root.
+    engine::Widget goBackFaceCustomizerBtnObj, panelNameText, lod_text, sharePictureHolder;
+    // The groups of tabs, and the one that holds the save button.
+    engine::Widget hairHolderObjects, faceHolderObjects, otherHolderObjects, saveHolderObjects;
     Handle<FigureBooth> booth;
     // The booth's camera, found once the booth is made.
     Handle<engine::Camera> _virtualCam;
