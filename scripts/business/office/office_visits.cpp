@@ -29,10 +29,13 @@ void OfficeVisits::Enter(const Ref<BusinessData>& business, const Ref<BuildingOf
     BusinessDataService businessDataService;
     if (!business || !office)
         return;
-    // Offices rented before they were given an identity get one now, or they could never be found again.
+    // A mend of an obvious fault: offices rented before they were given an identity get one now, or they could never
+    // be found again.
     if (office->UID().empty())
         office->SetUID(engine::NewGuid());
-    // The building first, then the flags and the mode, then the business that the office scene shows.
+    // The building first, then the flags and the mode, then the business that the office scene shows. The engine
+    // layer: the building in play is held by the business service as well as by the city's buildings, and the scene
+    // helpers keep their own mode beside the city scene's.
     businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(office);
     Globals().IS_BUSINESS_ACTIVE = true;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
