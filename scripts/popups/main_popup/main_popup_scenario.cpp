@@ -845,7 +845,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     mainPopupCutscenePanelObj.SetVisible(false);
     Find("Question").SetVisible(false);
     Find("Rings").SetVisible(false);
-    DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
+    ToggleViewDetailLines(engine::Count(popup.TextLines()));
     ToggleOneChoicesPanelObj(false);
     ToggleTwoChoicesPanelObj(false);
     ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");

@@ -217,14 +217,50 @@ void MainPopupView::SetupFigures()
         return;
     engine::Guarded("a popup's layout", [&] {
         const MainPopup& popup = *GetMainPopupData();
-        // A popup with lines or rings shows as many as it has, filled, or hides the block for more than it holds
-        // (ToggleViewDetailLines with SetDetailLinesContent, ToggleViewProgressBars with SetProgressBarsContent);
-        // one without leaves each block as its type set it.
+        // A popup with lines or rings shows as many as it has, filled, or hides the block for more than it holds; one
+        // without leaves each block as its type set it.
         if (!popup.TextLines().empty())
-            DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
+            ToggleViewDetailLines(engine::Count(popup.TextLines()));
         if (!popup.ProgressBars().empty())
-            StatRingsPanel(Find("Rings"), Rings()).Show(popup.ProgressBars());
+            ToggleViewProgressBars(engine::Count(popup.ProgressBars()));
     });
+}
+
+void MainPopupView::ToggleViewDetailLines(int numberOfLines)
+{
+    const bool isShown = numberOfLines >= 1 && numberOfLines <= 5;
+    Find("Lines").SetVisible(isShown);
+    if (!isShown)
+        return;
+    _detailLinesShown = numberOfLines;
+    SetDetailLinesContent();
+}
+
+// The kit's list makes a row for each line in sight only, so the lines past the number shown have no row to be given
+// their texts, as the original's hidden lines were: the engine layer.
+void MainPopupView::SetDetailLinesContent()
+{
+    const std::vector<PopupLine>& lines = GetMainPopupData()->TextLines();
+    const auto shown = std::min(lines.size(), static_cast<size_t>(std::max(_detailLinesShown, 0)));
+    DetailLinesPanel(Find("Lines")).Show({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown)});
+}
+
+void MainPopupView::ToggleViewProgressBars(int numberOfRings)
+{
+    const bool isShown = numberOfRings >= 1 && numberOfRings <= 4;
+    Find("Rings").SetVisible(isShown);
+    if (!isShown)
+        return;
+    _progressBarsShown = numberOfRings;
+    SetProgressBarsContent();
+}
+
+// As the detail lines: a ring is made for each ring in sight (the engine layer).
+void MainPopupView::SetProgressBarsContent()
+{
+    const std::vector<PopupBar>& bars = GetMainPopupData()->ProgressBars();
+    const auto shown = std::min(bars.size(), static_cast<size_t>(std::max(_progressBarsShown, 0)));
+    StatRingsPanel(Find("Rings"), Rings()).Show({bars.begin(), bars.begin() + static_cast<std::ptrdiff_t>(shown)});
 }
 
 void MainPopupView::SetupContents()

@@ -55,6 +55,13 @@ public:
     bool CheckFightSetup(int indexBtn);
     void FightSceneSetup();
 
+    // Lines 1 to n of the record's detail lines, filled, for n from 1 to 5, and rings 1 to n of its stat rings for n
+    // from 1 to 4; any other n hides the block.
+    void ToggleViewDetailLines(int numberOfLines);
+    void SetDetailLinesContent();
+    void ToggleViewProgressBars(int numberOfRings);
+    void SetProgressBarsContent();
+
     void HideMainText();
     void HideAvatarHolder();
 
@@ -272,6 +279,8 @@ private:
     // The nuke popup's own targeting: it lists the targets and launches at the one picked.
     std::shared_ptr<WarlordSystem> _warlordSystem;
     bool _isRefreshDetailLinesNeeded = false;
+    // How many detail lines and rings the blocks show.
+    int _detailLinesShown = 0, _progressBarsShown = 0;
 
     bool _hasCutsceneBeenResizedForInteractiveScenario = false;
     bool _isMissionFinished = false;

@@ -392,6 +392,26 @@ TEST_F(ScenarioPopups, AWrongTakeShakesTheFillAndMarkerButNotTheCaption)
     EXPECT_EQ(view.Find("Fill").GetText("tint"), "#ffeb04");
 }
 
+// The blocks show one to five lines and one to four rings; any other count hides its block.
+TEST_F(ScenarioPopups, TheDetailLinesAndRingsShowOnlyCountsTheyHold)
+{
+    MainPopupView& view = Open({.scene = InteractiveScenarioActorActing, .title = "On Set"}, {{"Action"}});
+    view.GetMainPopupData()->SetTextLines({{"Age", "30"}, {"Job", "Baker"}, {"City", "Lyon"}});
+    view.GetMainPopupData()->SetProgressBars({{"Health", 40}, {"Looks", 39.9}});
+    const auto rows = [&](const char* block, const char* list) { return view.Find(block).Find(list).RowCount(); };
+    for (const auto& [lines, isShown, made] : {std::tuple{2, true, 2}, {0, false, 0}, {6, false, 0}}) {
+        view.ToggleViewDetailLines(lines);
+        EXPECT_EQ(view.Find("Lines").IsVisible(), isShown) << lines;
+        if (isShown) {
+            EXPECT_EQ(rows("Lines", "LineRows"), made);
+        }
+    }
+    view.ToggleViewProgressBars(2);
+    EXPECT_TRUE(view.Find("Rings").IsVisible());
+    view.ToggleViewProgressBars(5);
+    EXPECT_FALSE(view.Find("Rings").IsVisible());
+}
+
 // A wrong take's shake swings twenty times, each swing turned at random, and half as far up and down as across.
 TEST_F(ScenarioPopups, AWrongTakesShakeSwingsAtRandomWithinItsStrength)
 {
