@@ -828,44 +828,54 @@ TEST(LookEditor, LogsItsModeAsItOpens)
 TEST(LookEditor, StylesAndColoursOpenOverTheSlidersWhichStay)
 {
     GivenLife(30);
-    Editor::Open(CharacterService::GET_MainCharacterData(), CharacterVisualCustomizerType::Full);
+    Editor::Open(PersonAged(30, GenderType::Male), CharacterVisualCustomizerType::Full);
     Pass(1);
     Editor* editor = engine::World::Find<Editor>();
     ASSERT_TRUE(editor);
     const auto shown = [&](const char* part) { return editor->Find(part).IsVisible(); };
-    EXPECT_TRUE(shown("Dials"));
+    const auto shownAlone = [&](const char* part) {
+        int others = 0;
+        for (const char* panel : {"HairPanelMale", "HairPanelFemale", "BeardPanel", "SkinColorPanel", "EyeColorPanel",
+                                  "HairColorPanel", "UnderpantsColorPanel"})
+            others += panel != std::string_view(part) && shown(panel);
+        return shown(part) && others == 0;
+    };
+    EXPECT_TRUE(shown("BaseEditPanel"));
+    EXPECT_FALSE(shown("FaceEditPanel"));
     editor->HairPanel_Select(true);
-    EXPECT_TRUE(shown("Styles"));
-    EXPECT_TRUE(shown("Dials"));
+    EXPECT_TRUE(shownAlone("HairPanelMale"));
+    EXPECT_TRUE(shown("BaseEditPanel"));
     EXPECT_TRUE(test::Shows("Fat"));
     EXPECT_EQ(editor->Find("PanelName").Text(), "BASE CUSTOMIZER");
     editor->HideAllPanels();
-    EXPECT_FALSE(shown("Styles"));
-    EXPECT_TRUE(shown("Dials"));
+    EXPECT_FALSE(shown("HairPanelMale"));
+    EXPECT_TRUE(shown("BaseEditPanel"));
     editor->VisibleEyeColorPanel(true);
-    EXPECT_TRUE(shown("Colors"));
-    EXPECT_FALSE(shown("Styles"));
-    EXPECT_TRUE(shown("Dials"));
+    EXPECT_TRUE(shownAlone("EyeColorPanel"));
+    EXPECT_TRUE(shown("BaseEditPanel"));
     editor->VisibleEyeColorPanel(false);
-    EXPECT_FALSE(shown("Colors"));
+    EXPECT_FALSE(shown("EyeColorPanel"));
     editor->BeardPanel_Select(true);
-    EXPECT_TRUE(shown("Styles"));
+    EXPECT_TRUE(shownAlone("BeardPanel"));
     editor->ShowFaceEdit();
     EXPECT_EQ(editor->Find("PanelName").Text(), "FACE CUSTOMIZER");
     EXPECT_FALSE(shown("Save"));
-    EXPECT_TRUE(shown("Styles"));
-    EXPECT_TRUE(shown("Dials"));
+    EXPECT_TRUE(shown("BeardPanel"));
+    EXPECT_TRUE(shown("FaceEditPanel"));
+    EXPECT_FALSE(shown("BaseEditPanel"));
     editor->ShowBaseEdit();
     EXPECT_EQ(editor->Find("PanelName").Text(), "BASE CUSTOMIZER");
     EXPECT_TRUE(shown("Save"));
+    EXPECT_TRUE(shown("BaseEditPanel"));
+    EXPECT_FALSE(shown("FaceEditPanel"));
     editor->HideAllPanels();
     ASSERT_TRUE(test::Tap("HairTab"));
     Pass(0.2f);
-    EXPECT_TRUE(shown("Styles"));
+    EXPECT_TRUE(shown("HairPanelMale"));
     ASSERT_TRUE(test::Tap("HairTab"));
     Pass(0.2f);
-    EXPECT_FALSE(shown("Styles"));
-    EXPECT_TRUE(shown("Dials"));
+    EXPECT_FALSE(shown("HairPanelMale"));
+    EXPECT_TRUE(shown("BaseEditPanel"));
 }
 
 // The salon in town opens the editor from the city, and the editor notes where the player came from.
@@ -1086,25 +1096,26 @@ TEST(LookEditor, ThePaletteShowsTheColourUnderTheFingerAndPicksItAsItLifts)
     const Handle<Editor> editor(engine::World::Find<Editor>());
     ASSERT_TRUE(editor);
     const engine::Color before = editor->Draft().hairColor;
-    EXPECT_FALSE(editor->Find("PickerIcon").IsVisible());
-    const std::string previewBefore = editor->Find("ColorPreview").GetText("color");
+    const engine::Widget panel = editor->Find("HairColorPanel");
+    EXPECT_FALSE(panel.Find("PickerIcon").IsVisible());
+    const std::string previewBefore = panel.Find("ColorPreview").GetText("color");
 
-    const engine::ScreenRect rect = editor->Find("Palette").Rect();
+    const engine::ScreenRect rect = panel.Find("Palette").Rect();
     const engine::Vec2 start(rect.x + 0.1f * rect.width, rect.y + 0.2f * rect.height);
     const engine::Vec2 end(rect.x + 0.8f * rect.width, rect.y + 0.7f * rect.height);
     engine::Inspector::PressAt(start);
     engine::Inspector::MoveTo(end);
     Pass(0.1f);
     EXPECT_EQ(editor->Draft().hairColor, before);
-    EXPECT_TRUE(editor->Find("PickerIcon").IsVisible());
+    EXPECT_TRUE(panel.Find("PickerIcon").IsVisible());
     const engine::Color under =
         ColorPickerCustomizer::ColorAt(LookColor::Hair, static_cast<int>(0.8f * 256), static_cast<int>(0.7f * 256));
-    EXPECT_NE(editor->Find("ColorPreview").GetText("color"), previewBefore);
+    EXPECT_NE(panel.Find("ColorPreview").GetText("color"), previewBefore);
 
     engine::Inspector::ReleaseAt(end);
     Pass(0.1f);
     EXPECT_EQ(editor->Draft().hairColor, under);
-    EXPECT_FALSE(editor->Find("PickerIcon").IsVisible());
+    EXPECT_FALSE(panel.Find("PickerIcon").IsVisible());
 }
 
 // Each slider's handler puts its slider's value on the figure, a style's its item number, and a colour's setter both

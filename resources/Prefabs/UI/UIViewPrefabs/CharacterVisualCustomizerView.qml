@@ -7,6 +7,7 @@ Screen {
 
     // A hair, beard or colour panel is open, and over the sliders the figure steps back to make room for it.
     property bool panelOpen: false
+    readonly property bool sliders: baseSliders.visible || faceSliders.visible
 
     stretch: true
     spacing: Theme.gap
@@ -17,7 +18,7 @@ Screen {
     }
 
     Backdrop {
-        implicitHeight: Math.round((editor.height - 240) * (editor.panelOpen && sliders.visible ? 0.4 : 0.52))
+        implicitHeight: Math.round((editor.height - 240) * (editor.panelOpen && editor.sliders ? 0.4 : 0.52))
 
         Row {
             x: parent.width - width - Theme.gap
@@ -69,16 +70,26 @@ Screen {
     }
     Rows { objectName: "OtherTabs"; spacing: 4; EditorChip {} }
     Label { objectName: "PanelName"; size: Theme.small; bold: true; muted: true }
-    ScrollArea {
-        objectName: "Styles"
+    // Of the styles' panels only the hair of the person's gender, and a man's beards, are filled.
+    StylePanel { objectName: "HairPanelMale" }
+    StylePanel { objectName: "HairPanelFemale" }
+    StylePanel { objectName: "BeardPanel" }
+    ColorPanel { objectName: "SkinColorPanel" }
+    ColorPanel { objectName: "EyeColorPanel" }
+    ColorPanel { objectName: "HairColorPanel" }
+    ColorPanel { objectName: "UnderpantsColorPanel" }
+    SliderPanel { id: baseSliders; objectName: "BaseEditPanel" }
+    SliderPanel { id: faceSliders; objectName: "FaceEditPanel" }
+
+    // A panel of styles is given less room while sliders share the page with it.
+    component StylePanel: ScrollArea {
         visible: false
         implicitHeight: 100
-        Layout.maximumHeight: !sliders.visible ? Infinity : editor.height < 800 ? 96 : 148
+        Layout.maximumHeight: !editor.sliders ? Infinity : editor.height < 800 ? 96 : 148
 
         Rows { objectName: "StyleGrid"; columns: 3; EditorChip {} }
     }
-    ScrollArea {
-        objectName: "Colors"
+    component ColorPanel: ScrollArea {
         visible: false
         Layout.fillHeight: false
         spacing: Theme.gap
@@ -116,23 +127,6 @@ Screen {
                 border.width: 3
                 border.color: Theme.surface
             }
-        }
-    }
-    List {
-        id: sliders
-        objectName: "Dials"
-        visible: false
-        implicitHeight: 100
-        spacing: 0
-
-        Item {
-            property alias text: caption.text
-            property alias name: slider.objectName
-
-            implicitHeight: Math.max(Theme.touch, caption.height)
-
-            Label { id: caption; anchors.verticalCenter: parent.verticalCenter; width: 120 }
-            Slider { id: slider; x: 128; width: parent.width - x - 12 }
         }
     }
 }

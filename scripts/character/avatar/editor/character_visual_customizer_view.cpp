@@ -137,6 +137,15 @@ void View::Awake()
     saveHolderObjects = Find("Save");
     lod_text = Find("Detail");
     sharePictureHolder = Find("SharePicture");
+    HairPanelMale = Find("HairPanelMale");
+    HairPanelFemale = Find("HairPanelFemale");
+    BeardPanel = Find("BeardPanel");
+    FaceEditPanel = Find("FaceEditPanel");
+    BaseEditPanel = Find("BaseEditPanel");
+    SkinColorPanel = Find("SkinColorPanel");
+    EyeColorPanel = Find("EyeColorPanel");
+    HairColorPanel = Find("HairColorPanel");
+    UnderpantsColorPanel = Find("UnderpantsColorPanel");
     Root().Set("title", Title());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     const auto& person = request.characterToUse;
@@ -245,8 +254,9 @@ void View::RefreshTabs()
 void View::HideAllPanels()
 {
     openPanel.reset();
-    for (const char* part : {"Styles", "Colors"})
-        Find(part).SetVisible(false);
+    for (const Widget& panel : {SkinColorPanel, EyeColorPanel, HairColorPanel, UnderpantsColorPanel, BeardPanel,
+                                HairPanelMale, HairPanelFemale})
+        panel.SetVisible(false);
     ShowOpenPanel();
 }
 
@@ -284,6 +294,8 @@ void View::BeardPanel_Select(bool isShown)
 void View::ShowFaceEdit()
 {
     editPanel = Panel::Face;
+    FaceEditPanel.SetVisible(true);
+    BaseEditPanel.SetVisible(false);
     saveHolderObjects.SetVisible(false);
     goBackFaceCustomizerBtnObj.SetVisible(request.characterVisualCustomizerType == Full);
     panelNameText.SetText("FACE CUSTOMIZER");
@@ -294,6 +306,8 @@ void View::ShowFaceEdit()
 void View::ShowBaseEdit()
 {
     editPanel = Panel::Body;
+    FaceEditPanel.SetVisible(false);
+    BaseEditPanel.SetVisible(true);
     saveHolderObjects.SetVisible(true);
     goBackFaceCustomizerBtnObj.SetVisible(false);
     panelNameText.SetText("BASE CUSTOMIZER");
@@ -367,6 +381,12 @@ void View::ShowDraft()
     }
 }
 
+Widget View::ColorPanelOf(LookColor part) const
+{
+    const std::array panels{SkinColorPanel, EyeColorPanel, HairColorPanel, UnderpantsColorPanel};
+    return panels.at(static_cast<size_t>(part));
+}
+
 engine::Color& View::SwatchOf(LookColor part)
 {
     static constexpr engine::Color View::*Swatches[] = {&View::SkinColorButtonColor, &View::EyeColorButtonColor,
@@ -377,7 +397,7 @@ engine::Color& View::SwatchOf(LookColor part)
 void View::ShowSliders()
 {
     RefreshTabs();
-    ShowDials(editPanel == Panel::Face ? FaceDials() : BodyDials());
+    editPanel == Panel::Face ? ShowDials(FaceEditPanel, FaceDials()) : ShowDials(BaseEditPanel, BodyDials());
     ShowDraft();
 }
 
@@ -386,9 +406,10 @@ void View::ShowOpenPanel()
     RefreshTabs();
     Root().Set("panelOpen", openPanel.has_value());
     if (openPanel == Panel::Hair)
-        _genderType == GenderType::Male ? ShowStyles(MaleHair, &Look::hair) : ShowStyles(FemaleHair, &Look::hair);
+        _genderType == GenderType::Male ? ShowStyles(HairPanelMale, MaleHair, &Look::hair)
+                                        : ShowStyles(HairPanelFemale, FemaleHair, &Look::hair);
     else if (openPanel == Panel::Beard)
-        ShowStyles(Beards, &Look::beard);
+        ShowStyles(BeardPanel, Beards, &Look::beard);
     else if (openPanel == Panel::Colors)
         ShowColors();
     ShowDraft();
@@ -501,10 +522,10 @@ std::vector<View::Dial> View::FaceDials()
     return dials;
 }
 
-void View::ShowDials(std::vector<Dial> dials)
+void View::ShowDials(Widget panel, std::vector<Dial> dials)
 {
     const int count = static_cast<int>(dials.size());
-    Find("Dials").SetVisible(true).SetRows(count, [dials = std::move(dials)](Widget row, int index) {
+    panel.SetVisible(true).SetRows(count, [dials = std::move(dials)](Widget row, int index) {
         const Dial& dial = dials.at(index);
         const Widget slider = row.SetText(dial.label).Set("name", dial.name).Find(dial.name);
         slider.Set("from", dial.from).Set("to", dial.to).SetValue(dial.value);
@@ -526,16 +547,17 @@ void View::BeardChange_Event(int item)
 void View::ChangeStyle(int& worn, int item)
 {
     worn = item;
-    Find("StyleGrid").RefreshRows();
+    for (const Widget& panel : {HairPanelMale, HairPanelFemale, BeardPanel})
+        panel.Find("StyleGrid").RefreshRows();
     ShowDraft();
 }
 
 // Each style carries its item number, from None (no item) on.
-void View::ShowStyles(std::span<const char* const> names, int Look::*worn)
+void View::ShowStyles(Widget panel, std::span<const char* const> names, int Look::*worn)
 {
-    Find("Styles").SetVisible(true);
+    panel.SetVisible(true);
     const bool isHair = worn == &Look::hair;
-    Find("StyleGrid").SetRows(static_cast<int>(names.size()) + 1, [=, this](Widget button, int index) {
+    panel.Find("StyleGrid").SetRows(static_cast<int>(names.size()) + 1, [=, this](Widget button, int index) {
         const int item = index - 1;
         button.SetText(item == Look::NoItem ? "None" : names[item]).SetSelected(draft.*worn == item);
         button.OnTap([=, this] { isHair ? HairChange_Event(item) : BeardChange_Event(item); });
@@ -544,13 +566,13 @@ void View::ShowStyles(std::span<const char* const> names, int Look::*worn)
 
 void View::ShowColors()
 {
-    Find("Colors").SetVisible(true);
+    ColorPanelOf(color).SetVisible(true);
     ShowPalette();
 }
 
 void View::ShowPalette()
 {
-    ColorPickerCustomizer::Show(Find("Colors"), color, [this](engine::Color picked) {
+    ColorPickerCustomizer::Show(ColorPanelOf(color), color, [this](engine::Color picked) {
         switch (color) {
         case LookColor::Skin: return SetNewSkinColor(picked);
         case LookColor::Eye: return SetNewEyeColor(picked);

@@ -17,16 +17,17 @@ enum class CharacterVisualCustomizerType { Full, HairDresser, PlasticSurgery };
 // The appearance editor: a scene of its own, which returns to the one that opened it, through the engine's scene load
 // and its cover.
 //
-// Under the figure are the sliders of the body (the base panel) or of the face (the face panel, for which the camera
+// Under the figure are the sliders of the body (BaseEditPanel) or of the face (FaceEditPanel, for which the camera
 // closes in on the head and the save button is put away), and over them, while it is open, the hair styles of the
-// person's gender, the beards of a man, or the colours. The tabs and buttons reach them through the panel switches
+// person's gender (HairPanelMale or HairPanelFemale), the beards of a man (BeardPanel), or one of the four colour
+// panels. The tabs and buttons reach them through the panel switches
 // (HideAllPanels, HairPanel_Select, BeardPanel_Select, VisibleSkinColorPanel and its kin, ShowFaceEdit, ShowBaseEdit):
 // a style's or a colour's switch hides the other styles' and colours' panels and shows its own, and the face's and the
 // base's swap the sliders. Each slider is a Dial whose handler (BodyFat, SetHeadSize, SetFaceShape and the rest) puts
-// its value in the draft look; a style's tap puts on that hair or beard (HairChange_Event, BeardChange_Event). The
-// colours are one palette for the chosen part (skin, eyes, hair, underpants) whose swatch shows the colour last picked;
-// a finger on it moves the cursor mark and the preview, and lifting it picks the colour (ColorPickerCustomizer). The
-// person edited comes with Open and is kept in the request.
+// its value in the draft look; a style's tap puts on that hair or beard (HairChange_Event, BeardChange_Event). Each
+// colour panel is a palette for its part (skin, eyes, hair, underpants), whose tab's swatch shows the colour last
+// picked; a finger on it moves the cursor mark and the preview, and lifting it picks the colour
+// (ColorPickerCustomizer). The person edited comes with Open and is kept in the request.
 class CharacterVisualCustomizerView : public UIView {
 public:
     // For a person's own look, or for that of the next new life, after which the new-life menu opens again.
@@ -132,8 +133,9 @@ private:
     void ShowAnew();
     std::vector<Dial> BodyDials();
     std::vector<Dial> FaceDials();
-    void ShowDials(std::vector<Dial> dials);
-    void ShowStyles(std::span<const char* const> names, int Look::*worn);
+    void ShowDials(engine::Widget panel, std::vector<Dial> dials);
+    void ShowStyles(engine::Widget panel, std::span<const char* const> names, int Look::*worn);
+    engine::Widget ColorPanelOf(LookColor part) const;
     void ShowColors();
     void ShowPalette();
 
@@ -166,6 +168,8 @@ private:
     engine::Widget goBackFaceCustomizerBtnObj, panelNameText, lod_text, sharePictureHolder;
     // The groups of tabs, and the one that holds the save button.
     engine::Widget hairHolderObjects, faceHolderObjects, otherHolderObjects, saveHolderObjects;
+    engine::Widget HairPanelMale, HairPanelFemale, BeardPanel, FaceEditPanel, BaseEditPanel;
+    engine::Widget SkinColorPanel, EyeColorPanel, HairColorPanel, UnderpantsColorPanel;
     Handle<FigureBooth> booth;
     // The booth's camera, found once the booth is made.
     Handle<engine::Camera> _virtualCam;
