@@ -517,7 +517,10 @@ Routine MainPopupView::CountDown()
         _countDownTime -= 1;
         Find("TimerBar").SetValue(_countDownTime / _maxTime);
     }
-    // The match runs as long as the countdown; its last score and a tie-break land before the whistle.
+    // The match runs as long as the countdown, both 15 s; its last score and a tie-break land before the whistle.
+    // Stopped at once, the match lost them whenever the count woke first in that frame, and a basketball or baseball
+    // match could be handed back drawn: an obvious fault (a plainly wrong result), mended by waiting a few frames for
+    // it.
     for (int frame = 0; sportsMatch.IsRunning() && frame < 10; ++frame)
         co_await engine::NextFrame();
     TimeIsUp();
