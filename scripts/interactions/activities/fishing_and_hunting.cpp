@@ -39,7 +39,8 @@ const Trip Fishing{
     .chance = 65,
     .draws = {{Happiness, -1, -2}, {Willpower, 0, 1}, {Craziness, 0, 1}},
     .endingTitle = "No Catch",
-    .endingText = "You you couldn't catch anything!",
+    // A slip in a shown text put right: the line came to us with its first word doubled ("You you").
+    .endingText = "You couldn't catch anything!",
 };
 
 const Trip Hunting{
