@@ -166,8 +166,10 @@ void View::Awake()
     booth->Seat(_genderType).SetAge(age);
     _virtualCam = &booth->GetCamera();
     _virtualCam->ShowIn(Find("Figure"));
-    for (const LookColor part : {LookColor::Skin, LookColor::Eye, LookColor::Hair, LookColor::Underpants})
+    for (const LookColor part : {LookColor::Skin, LookColor::Eye, LookColor::Hair, LookColor::Underpants}) {
         SwatchOf(part) = draft.*Colors[static_cast<size_t>(part)].second;
+        colorPickers.push_back(std::make_unique<ColorPickerCustomizer>(*this, ColorPanelOf(part), part));
+    }
     SetupControls();
     OpenFirstPanel();
 }
@@ -567,19 +569,6 @@ void View::ShowStyles(Widget panel, std::span<const char* const> names, int Look
 void View::ShowColors()
 {
     ColorPanelOf(color).SetVisible(true);
-    ShowPalette();
-}
-
-void View::ShowPalette()
-{
-    ColorPickerCustomizer::Show(ColorPanelOf(color), color, [this](engine::Color picked) {
-        switch (color) {
-        case LookColor::Skin: return SetNewSkinColor(picked);
-        case LookColor::Eye: return SetNewEyeColor(picked);
-        case LookColor::Hair: return SetNewHairColor(picked);
-        case LookColor::Underpants: return SetNewUnderpantsColor(picked);
-        }
-    });
     ShowDraft();
 }
 

@@ -5,6 +5,7 @@
 #include "scripts/foundation/views/ui_view.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -137,7 +138,6 @@ private:
     void ShowStyles(engine::Widget panel, std::span<const char* const> names, int Look::*worn);
     engine::Widget ColorPanelOf(LookColor part) const;
     void ShowColors();
-    void ShowPalette();
 
     void Randomize();
     void ShowShare();
@@ -170,6 +170,8 @@ private:
     engine::Widget hairHolderObjects, faceHolderObjects, otherHolderObjects, saveHolderObjects;
     engine::Widget HairPanelMale, HairPanelFemale, BeardPanel, FaceEditPanel, BaseEditPanel;
     engine::Widget SkinColorPanel, EyeColorPanel, HairColorPanel, UnderpantsColorPanel;
+    // The colour picker of each colour panel, in the order of LookColor.
+    std::vector<std::unique_ptr<ColorPickerCustomizer>> colorPickers;
     Handle<FigureBooth> booth;
     // The booth's camera, found once the booth is made.
     Handle<engine::Camera> _virtualCam;

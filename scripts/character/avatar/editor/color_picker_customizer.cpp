@@ -1,6 +1,7 @@
 #include "scripts/character/avatar/editor/color_picker_customizer.h"
 
 #include "engine/figure/generator_settings.h"
+#include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -35,42 +36,94 @@ Color Swatch(LookColor palette, int column, int row)
 
 } // namespace
 
-// A finger on the palette is the pointer over it: while it rests or moves there the cursor mark follows it and the
-// preview shows the colour under it, and lifting it there is the tap that picks that colour. The palette has no
-// transparent part, so every point of it picks, though a transparent colour would choose nothing.
-// The engine layer: a phone's finger has no hover, so the drag's phases stand in for the pointer's entering and
-// leaving, and the picker is a drag handler over the palette rather than a component of its own. The palette widget,
-// found once as it is shown, is the picker's _mainImage; the cursor mark's visibility is its _activeCursor; and the
-// colour under the finger, read at each step of the drag, is its _findColor, the one picked when the finger lifts.
-void ColorPickerCustomizer::Show(engine::Widget picker, LookColor palette, std::function<void(Color)> picked)
+// The engine layer: a phone's finger has no hover, so the drag's phases stand in for the pointer: a finger put down
+// or slid onto the palette enters it, one lifted there is the tap that picks and then leaves it, one slid off leaves
+// it, and each step of the finger, rather than each frame, moves the cursor (the pointer stands still between steps).
+ColorPickerCustomizer::ColorPickerCustomizer(CharacterVisualCustomizerView& characterVisualCustomizerView,
+                                             engine::Widget panel, LookColor palette)
+    : palette(palette), _mainImage(panel.Find("Palette")), pickerIcon(_mainImage.Find("PickerIcon")),
+      colorPreview(panel.Find("ColorPreview")), characterVisualCustomizerView(&characterVisualCustomizerView)
 {
-    picker.Find("Swatches").SetRows(Columns * Rows, [palette](engine::Widget swatch, int index) {
+    _mainImage.Find("Swatches").SetRows(Columns * Rows, [palette](engine::Widget swatch, int index) {
         swatch.SetColor(Swatch(palette, index % Columns, index / Columns));
     });
-    const engine::Widget area = picker.Find("Palette");
-    const engine::Widget pickerIcon = area.Find("PickerIcon");
-    const engine::Widget colorPreview = picker.Find("ColorPreview");
     pickerIcon.SetVisible(false);
-    area.OnDrag([=](const engine::Drag& drag) {
-        const engine::ScreenRect rect = area.Rect();
-        const engine::Vec2 local = drag.position - engine::Vec2(rect.x, rect.y);
-        const engine::Vec2 share = local / engine::Vec2(rect.width, rect.height);
-        const Color findColor =
-            ColorAt(palette, static_cast<int>(share.x * PaletteSize), static_cast<int>(share.y * PaletteSize));
-        const bool isOver = share.x >= 0 && share.x < 1 && share.y >= 0 && share.y < 1;
-        // A finger that has slid off the palette has left it, and lifts on nothing.
-        pickerIcon.SetVisible(isOver && drag.phase != engine::Drag::Phase::Released);
+    _mainImage.OnDrag([this](const engine::Drag& drag) {
+        const engine::ScreenRect rect = _mainImage.Rect();
+        const bool isOver = drag.position.x >= rect.x && drag.position.x < rect.x + rect.width &&
+                            drag.position.y >= rect.y && drag.position.y < rect.y + rect.height;
         if (!isOver)
+            return CursorExit();
+        CursorEnter();
+        FollowCursor(drag.position);
+        if (drag.phase != engine::Drag::Phase::Released)
             return;
-        if (drag.phase == engine::Drag::Phase::Released) {
-            if (findColor.a == 1)
-                picked(findColor);
-            return;
+        switch (this->palette) {
+        case LookColor::Skin: CursorPickSkin(); break;
+        case LookColor::Eye: CursorPickEye(); break;
+        case LookColor::Hair: CursorPickHair(); break;
+        case LookColor::Underpants: CursorPickUnderpants(); break;
         }
-        pickerIcon.SetOffset(local);
-        if (findColor.a == 1)
-            colorPreview.SetColor(findColor);
+        CursorExit();
     });
+}
+
+void ColorPickerCustomizer::CursorEnter()
+{
+    if (pickerIcon.IsVisible())
+        return;
+    pickerIcon.SetVisible(true);
+    _activeCursor = true;
+}
+
+void ColorPickerCustomizer::CursorExit()
+{
+    if (!pickerIcon.IsVisible())
+        return;
+    pickerIcon.SetVisible(false);
+    _activeCursor = false;
+}
+
+// The palette's rectangle is measured in the window's points already, so the canvas's scale factor is 1; and the
+// window's y runs down from the palette's top left corner, so the row is counted from the top as ColorAt counts it,
+// where a texture's rows count from the bottom: the engine layer.
+void ColorPickerCustomizer::FollowCursor(engine::Vec2 pointer)
+{
+    if (!_activeCursor)
+        return;
+    const engine::ScreenRect rect = _mainImage.Rect();
+    pickerIcon.SetOffset(pointer - engine::Vec2(rect.x, rect.y));
+    realSize = engine::Vec2(rect.width, rect.height);
+    offset.x = PaletteSize / realSize.x * (rect.x - pointer.x);
+    offset.y = PaletteSize / realSize.y * (rect.y - pointer.y);
+    _findColor = ColorAt(palette, static_cast<int>(-offset.x), static_cast<int>(-offset.y));
+    if (_findColor.a == 1)
+        colorPreview.SetColor(_findColor);
+}
+
+// A tap on a transparent part of the palette chooses nothing.
+void ColorPickerCustomizer::CursorPickSkin()
+{
+    if (_findColor.a == 1)
+        characterVisualCustomizerView->SetNewSkinColor(_findColor);
+}
+
+void ColorPickerCustomizer::CursorPickEye()
+{
+    if (_findColor.a == 1)
+        characterVisualCustomizerView->SetNewEyeColor(_findColor);
+}
+
+void ColorPickerCustomizer::CursorPickHair()
+{
+    if (_findColor.a == 1)
+        characterVisualCustomizerView->SetNewHairColor(_findColor);
+}
+
+void ColorPickerCustomizer::CursorPickUnderpants()
+{
+    if (_findColor.a == 1)
+        characterVisualCustomizerView->SetNewUnderpantsColor(_findColor);
 }
 
 Color ColorPickerCustomizer::ColorAt(LookColor palette, int column, int row)
