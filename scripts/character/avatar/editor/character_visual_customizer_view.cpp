@@ -174,8 +174,9 @@ void View::Awake()
     OpenFirstPanel();
 }
 
-// The scene shows the body's sliders in the full editor, and no panel at the hairdresser's, who leaves the body and
-// the face alone.
+// The scene shows the body's sliders in the full editor. At the hairdresser's the body's sliders are hidden, a mend of
+// an obvious fault: a haircut that could reshape the body, its height and its head, and save them, is plainly not a
+// haircut.
 void View::OpenFirstPanel()
 {
     switch (request.characterVisualCustomizerType) {
@@ -494,6 +495,9 @@ std::vector<View::Dial> View::BodyDials()
         dials.push_back({engine::Replace(label, " ", ""), label, range.min, range.max, value, &slider,
                          [this, handler] { (this->*handler)(); }});
     };
+    // The slider panels of muscles and thinness (a man's) and of slimness and breast size (a woman's) are rows of the
+    // body's list, offered or not as the gender says: the engine layer, whose list makes the rows it is given rather
+    // than keeping a hidden one of each.
     add("Fat", Limits::BodyShape, draft.fat, fatSlider, &View::BodyFat);
     if (_genderType == GenderType::Male) {
         add("Muscles", Limits::BodyShape, draft.muscles, musclesSlider, &View::BodyMuscles);

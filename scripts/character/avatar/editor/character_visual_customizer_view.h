@@ -163,8 +163,8 @@ private:
     std::vector<engine::Widget> faceShapeSliders;
     // The colours last picked, which the colour tabs' swatches show.
     engine::Color SkinColorButtonColor, EyeColorButtonColor, HairColorButtonColor, UnderpantsColorButtonColor;
-    // The screen's title and note are its frame's header: navTitleTxt and noteTxt are the title and subtitle of the
-    // screen's root.
+    // The engine layer: the screen's title and note are its frame's header, so navTitleTxt and noteTxt are the title
+    // and subtitle of the screen's root rather than widgets of their own.
     engine::Widget goBackFaceCustomizerBtnObj, panelNameText, lod_text, sharePictureHolder;
     // The groups of tabs, and the one that holds the save button.
     engine::Widget hairHolderObjects, faceHolderObjects, otherHolderObjects, saveHolderObjects;
