@@ -619,7 +619,8 @@ void View::Lod_Event(int step)
     lodIndex += step;
     lodIndex = lodIndex < 0 ? Levels - 1 : lodIndex >= Levels ? 0 : lodIndex;
     lod_text.SetText(DetailText(lodIndex));
-    booth->Sitter()->ForceDetailLevel(lodIndex);
+    if (IsMaleOrFemale())
+        booth->Sitter()->ForceDetailLevel(lodIndex);
 }
 
 void View::LoadFromFile()
@@ -639,6 +640,8 @@ void View::ClearFromFile()
 void View::Randomize()
 {
     VibrationService::Instance().VibrateHaptic();
+    if (!IsMaleOrFemale())
+        return;
     switch (request.characterVisualCustomizerType) {
     case Full: Generator().GenerateRandomCharacterBody(draft, _genderType, RaceType::Other); break;
     case HairDresser: Generator().GenerateRandomHair(draft, _genderType); break;
@@ -668,6 +671,8 @@ void View::SaveToFile()
 // new-life menu is the next life's, and only it sets the mark.
 void View::Save() const
 {
+    if (!IsMaleOrFemale())
+        return;
     // Opened on someone of the life, the main character from Power Mode included, the editor saves that person's look.
     if (!isForNewLife)
         return Looks::Save(request.characterToUse, draft);
