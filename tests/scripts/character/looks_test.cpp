@@ -894,6 +894,26 @@ TEST(LookEditor, OpenedFromTheCityMarksAVisitToTheHairdresser)
     EXPECT_TRUE(Globals().IS_COMING_FROM_HAIRDRESSER);
 }
 
+// Opened from a house, the editor goes back to the new-life menu's scene; closing it writes no look.
+TEST(LookEditor, FromAHouseItGoesBackToTheNewLifeScene)
+{
+    const auto life = GivenLife(30);
+    engine::World::RegisterScene("Beach_House", [] {});
+    engine::World::LoadScene("Beach_House");
+    Pass(1);
+    ASSERT_EQ(engine::World::SceneName(), "Beach_House");
+    const Look own = Stored(life);
+    Editor::Open(life, CharacterVisualCustomizerType::Full);
+    Pass(2);
+    ASSERT_TRUE(test::Tap("Randomize"));
+    ASSERT_TRUE(test::Tap("Close") && (Pass(0.5f), test::Tap("Positive")));
+    Pass(0.5f);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewCharacterVisualCustomizerScene);
+    Pass(2);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewCreateNewLifeScene);
+    EXPECT_EQ(Stored(life), own);
+}
+
 TEST(LookEditor, ALookDesignedForANewLifeGoesToThatLife)
 {
     const auto old = GivenLife(20);
