@@ -460,6 +460,8 @@ void View::BodySlimness()
     ChangeRig(draft.slimness, slimnessSlider);
 }
 
+// The engine layer: the figure's body and the shirt it wears are shaped from one anatomy, so the breast size goes to
+// the figure once, where a rig takes it on its chest, stomach and head parts and on the shirt apart.
 void View::BodyBreast()
 {
     ChangeRig(draft.breastSize, breastSlider);
