@@ -67,9 +67,9 @@ void RVAudioSystem::FixedUpdate()
 
     if (controller.usefuel) {
         const RVFuelManager* fuel = Owner().Get<RVFuelManager>();
-        if (fuel && fuel->Empty() && audiosource->IsPlaying())
+        if (fuel && fuel->Empty && audiosource->IsPlaying())
             audiosource->Stop();
-        else if (fuel && !fuel->Empty() && !audiosource->IsPlaying())
+        else if (fuel && !fuel->Empty && !audiosource->IsPlaying())
             audiosource->Play();
     }
 

@@ -25,7 +25,7 @@ void RVFuelManager::FuelControl()
 {
     if (VechicleRigidbody && glm::length(VechicleRigidbody->Velocity()) > 0.1f && FuelAmount > 0)
         FuelAmount -= Expense;
-    empty = FuelAmount < 2;
+    Empty = FuelAmount < 2;
 }
 
 void RVIgnition::Awake()
@@ -47,24 +47,24 @@ void RVIgnition::IgnitionControl()
 {
     if (type == Type::UserControl) {
         if (DrivingInput::KeyPressedThisFrame(IngnitionKey))
-            on = !on;
+            On = !On;
         PlayIgnitionSounds(true);
         if (!vehcilecontroller)
             return;
         engine::Object& car = vehcilecontroller->Owner();
         if (RVFuelManager* fuel = car.Get<RVFuelManager>())
-            fuel->SetEnabled(on);
+            fuel->SetEnabled(On);
         if (engine::AudioSource* engineSound = car.Get<engine::AudioSource>())
-            engineSound->SetEnabled(on);
+            engineSound->SetEnabled(On);
         return;
     }
     if (Aicontrol) {
         engine::Object& car = Aicontrol->Owner();
         if (engine::AudioSource* engineSound = car.Get<engine::AudioSource>())
-            engineSound->SetEnabled(on);
+            engineSound->SetEnabled(On);
         if (RVFuelManager* fuel = car.Get<RVFuelManager>())
-            fuel->SetEnabled(on);
-        Aicontrol->SetEnabled(on);
+            fuel->SetEnabled(On);
+        Aicontrol->SetEnabled(On);
     }
     PlayIgnitionSounds(false);
 }
@@ -72,9 +72,7 @@ void RVIgnition::IgnitionControl()
 // The start sound once each time the engine comes on, the stop sound once each time it goes off.
 void RVIgnition::PlayIgnitionSounds(bool resetsRpm)
 {
-    if (!StartSound || !StopSound)
-        return;
-    if (on) {
+    if (On) {
         if (!StartSound->IsPlaying() && !isplay) {
             StopSound->Stop();
             if (RVGearShift* gears =

@@ -17,14 +17,13 @@ class RVFuelManager : public engine::Component {
 public:
     float FuelAmount = 5000;
     float Expense = 2;
-    bool Empty() const { return empty; }
+    bool Empty = false;
 
 private:
     void Start() override;
     void Update() override;
     void FuelControl();
 
-    bool empty = false;
     engine::Handle<engine::RigidBody> VechicleRigidbody;
 };
 
@@ -34,8 +33,7 @@ class RVIgnition : public engine::Component {
 public:
     enum class Type { Ai, UserControl };
     Type type = Type::UserControl;
-    bool On() const { return on; }
-    void SetOn(bool value) { on = value; }
+    bool On = true;
 
     // The ignition key of a desktop.
     char IngnitionKey = 'I';
@@ -48,7 +46,6 @@ private:
     void IgnitionControl();
     void PlayIgnitionSounds(bool resetsRpm);
 
-    bool on = true;
     bool isplay = false;
     engine::Handle<RVVehicleController> vehcilecontroller;
     engine::Handle<RVVehicleAI> Aicontrol;

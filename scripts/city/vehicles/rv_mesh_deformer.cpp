@@ -16,6 +16,8 @@ void RVMeshDeformer::UpdateVerts(size_t i, std::vector<engine::Vertex>& vertices
 {
     const DeformSettings& settings = deformsettings;
     const float speed = myrigidbody ? glm::length(myrigidbody->Velocity()) : 0;
+    // A place past the end of either list would read memory that is not the mesh's: the corner is left as it is.
+    // Every caller hands in a mesh with its own original, so this only keeps a wrong call from breaking the game.
     if (i >= vertices.size() || i >= OriginalMesh.vertices.size())
         return;
     const float reach = settings.damageintensity;
@@ -113,7 +115,6 @@ void RVMeshDeformer::FixedUpdate()
         for (size_t index = 0; index < meshes.size(); ++index)
             if (engine::MeshRenderer* renderer = meshes[index].Get(); renderer && OriginalMeshes[index])
                 ApplyDeformingForce(*renderer, *OriginalMeshes[index], renderer->Owner(), worldPoint, force);
-        ++dents;
     }
     impactcount = 0;
     pointtoverts = vertexvelocity = engine::Vec3(0);

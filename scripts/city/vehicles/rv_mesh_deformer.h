@@ -35,8 +35,6 @@ public:
                      engine::Vec3 localcollisionforce, float overalldamage, int damagedverts, float sqrmaxdist,
                      const engine::MeshData& OriginalMesh) const;
 
-    int Dents() const { return dents; }
-
     // Each corner's normal, from the faces of the triangles that share it, weighted by their area.
     static void RecalculateNormals(engine::MeshData& mesh);
 
@@ -54,7 +52,6 @@ private:
     double impactposition = 0;
     engine::Vec3 pointtoverts{0};
     engine::Vec3 vertexvelocity{0};
-    int dents = 0;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

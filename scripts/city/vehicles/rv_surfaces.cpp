@@ -38,6 +38,8 @@ const engine::Prefab SurfacePrefab(RVSurfacePreset::TemplatePath, [](Object& roo
 
 } // namespace
 
+// A place that is not in the list names no surface and is left alone: writing past the list's end would break the
+// game, where the editor's own reset of a missing entry only failed that one call.
 void RVSurfacePreset::SetDefualts(int i)
 {
     if (i < 0 || i >= static_cast<int>(addsurface.size()))
@@ -65,11 +67,6 @@ void RVSurfaceSystem::Awake()
     // plays every source at one loudness, so it takes no spatial blend or priority.
     source.Add<engine::AudioSource>(nullptr, true).maxDistance = 3;
     Source = source;
-}
-
-void RVSurfaceSystem::OnDestroy()
-{
-    Surface = {};
 }
 
 namespace {
@@ -105,13 +102,12 @@ void RVSwitchCars::Update()
             break;
         }
     const Handle<engine::Object>* chosen = Car(defualtint);
-    if (!chosen || !*chosen)
+    if (!chosen)
         return;
-    if (cam)
-        cam->Target = *chosen;
+    // The camera and the five cars are the scene's: one left unset fails the frame, as any missing part of a scene.
+    cam->Target = *chosen;
     for (int index = 0; index <= 4; ++index)
-        if (const Handle<engine::Object>& car = *Car(index))
-            shufflecompnents(index == defualtint, *car);
+        shufflecompnents(index == defualtint, **Car(index));
 }
 
 Handle<engine::Object>* RVSwitchCars::Car(int index)

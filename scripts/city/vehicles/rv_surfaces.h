@@ -80,7 +80,6 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override;
 };
 
 // Keeps the scene tidy: skid-mark holders and loose particle objects are gathered under one object each.

@@ -176,9 +176,9 @@ void RVVehicleController::Engine()
 {
     // Throttle, unless the tank is dry or the key is off.
     if (fuelmanager)
-        usefuel = !fuelmanager->Empty();
+        usefuel = !fuelmanager->Empty;
     const float a = driveDir * mul;
-    const bool canDrive = ignition ? usefuel && ignition->On() : !(fuelmanager && !usefuel);
+    const bool canDrive = ignition ? usefuel && ignition->On : !(fuelmanager && !usefuel);
     Accel = canDrive ? std::clamp(a, -1.f, 1.f) : 0;
     Shoebrake = canDrive ? std::clamp(-a, 0.f, 1.f) : 0;
 

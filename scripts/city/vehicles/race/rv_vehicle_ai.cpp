@@ -432,7 +432,7 @@ void RVVehicleAI::AI_Behavoiur()
     }
 
     // The tank's own flag: `usefuel` is turned off by an empty tank, so it cannot tell of one.
-    fuelmul = fuelmanager && fuelmanager->Empty() ? 0.f : 1.f;
+    fuelmul = fuelmanager && fuelmanager->Empty ? 0.f : 1.f;
     accel = isreverse ? -fuelmul : fuelmul;
 
     const auto release = [this] {
@@ -516,7 +516,7 @@ Routine RVVehicleAI::ReverseTime(float seconds)
 void RVVehicleAI::TorqueControl()
 {
     if (fuelmanager)
-        usefuel = !fuelmanager->Empty();
+        usefuel = !fuelmanager->Empty;
     const std::vector<engine::WheelCollider*> driven = Driven();
     engine::WheelHit hit;
     if (!driven.empty())
@@ -589,7 +589,7 @@ void RVVehicleAI::AudioAI()
     // A multiplier of nought, as a car set up without one has, would send the pitch to infinity.
     source->SetPitch(gearshift.enginerpm / std::max(audiosettings.pitchmultiplier, 1e-3f) +
                      audiosettings.pitchmodifier);
-    if (fuelmanager && fuelmanager->Empty()) {
+    if (fuelmanager && fuelmanager->Empty) {
         if (source->IsPlaying())
             source->Stop();
         return;

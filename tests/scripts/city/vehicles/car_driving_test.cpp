@@ -663,17 +663,17 @@ TEST(CarDriving, ACrashDentsTheBodyAndTurnsItsNormalsUnlessTheCarListsNoCollider
             moved += after->vertices[i].position != before->vertices[i].position;
             turned += glm::distance(after->vertices[i].normal, before->vertices[i].normal) > 1e-3f;
         }
-        return std::tuple(deformer.Dents(), moved, turned);
+        return std::tuple(after != before, moved, turned);
     };
-    const auto [dents, moved, turned] = crash(true, true);
-    EXPECT_GT(dents, 0);
+    const auto [dented, moved, turned] = crash(true, true);
+    EXPECT_TRUE(dented);
     EXPECT_GT(moved, 0);
     EXPECT_GT(turned, 0);
-    const auto [keptDents, keptMoved, keptTurned] = crash(true, false);
+    const auto [keptDented, keptMoved, keptTurned] = crash(true, false);
     EXPECT_GT(keptMoved, 0);
     EXPECT_EQ(keptTurned, 0);
-    const auto [noDents, noMoved, noTurned] = crash(false, true);
-    EXPECT_EQ(noDents, 0);
+    const auto [notDented, noMoved, noTurned] = crash(false, true);
+    EXPECT_FALSE(notDented);
     EXPECT_EQ(noMoved, 0);
 
     // Two triangles folded along their shared edge: a corner of one face takes its normal, a corner of both their sum.

@@ -37,12 +37,12 @@ TEST(Fuel, EachMovingFrameTakesTheSameAndTheStoreIsEmptyBelowTwo)
     test::StepFrames(2499);
     EXPECT_EQ(resting.FuelAmount, 5000);
     EXPECT_EQ(full.FuelAmount, 2);
-    EXPECT_FALSE(full.Empty());
+    EXPECT_FALSE(full.Empty);
     EXPECT_EQ(last.FuelAmount, -1) << "a last use leaves a little below nothing, and then none is used";
-    EXPECT_TRUE(last.Empty());
+    EXPECT_TRUE(last.Empty);
     test::StepFrames(1);
     EXPECT_EQ(full.FuelAmount, 0);
-    EXPECT_TRUE(full.Empty());
+    EXPECT_TRUE(full.Empty);
 }
 
 // Two presses in two frames: off with the stop sound, then on again, the start sound in its place and the engine
@@ -53,7 +53,7 @@ TEST(Fuel, TheIgnitionKeySwitchesTheEngineOffAndOnWithItsSoundsAndStopsTheDraini
     RVFuelManager& fuel = car.Add<RVFuelManager>();
     RVIgnition& ignition = car.Add<RVIgnition>();
     test::StepFrames(2);
-    ASSERT_TRUE(ignition.On());
+    ASSERT_TRUE(ignition.On);
     EXPECT_TRUE(ignition.StartSound->IsPlaying());
 
     const auto press = [&] {
@@ -62,7 +62,7 @@ TEST(Fuel, TheIgnitionKeySwitchesTheEngineOffAndOnWithItsSoundsAndStopsTheDraini
         DrivingInput::SetKey(ignition.IngnitionKey, false);
     };
     press();
-    EXPECT_FALSE(ignition.On());
+    EXPECT_FALSE(ignition.On);
     EXPECT_TRUE(ignition.StopSound->IsPlaying());
     EXPECT_FALSE(ignition.StartSound->IsPlaying());
     EXPECT_FALSE(fuel.IsEnabled());
@@ -74,7 +74,7 @@ TEST(Fuel, TheIgnitionKeySwitchesTheEngineOffAndOnWithItsSoundsAndStopsTheDraini
 
     car.Get<RVGearShift>()->EngineRpm = 40;
     press();
-    EXPECT_TRUE(ignition.On());
+    EXPECT_TRUE(ignition.On);
     EXPECT_TRUE(ignition.StartSound->IsPlaying());
     EXPECT_FALSE(ignition.StopSound->IsPlaying());
     EXPECT_EQ(car.Get<RVGearShift>()->EngineRpm, 0);
@@ -109,16 +109,16 @@ TEST(Fuel, AnAIDriversCarIgnoresTheKeyAndItsDriverRestsWhileTheEngineIsOff)
     DrivingInput::SetKey(ignition.IngnitionKey, true);
     test::StepFrames(1);
     DrivingInput::SetKey(ignition.IngnitionKey, false);
-    EXPECT_TRUE(ignition.On());
+    EXPECT_TRUE(ignition.On);
     EXPECT_TRUE(ai.IsEnabled());
 
-    ignition.SetOn(false);
+    ignition.On = false;
     test::StepFrames(1);
     EXPECT_FALSE(ai.IsEnabled());
     EXPECT_FALSE(fuel.IsEnabled());
     EXPECT_FALSE(engineSound.IsEnabled());
     EXPECT_TRUE(ignition.StopSound->IsPlaying());
-    ignition.SetOn(true);
+    ignition.On = true;
     test::StepFrames(1);
     EXPECT_TRUE(ai.IsEnabled());
     EXPECT_TRUE(ignition.StartSound->IsPlaying());
