@@ -34,8 +34,6 @@ Routine CarSpawner::KeepSpawning()
 void CarSpawner::SpawnCar()
 {
     const Handle<Object>& point = _hasSpawnedLeftSideCar ? spawner2 : spawner1;
-    if (!point || !car)
-        return;
     Object& copy = car(*point);
     copy.SetPosition(point->Position());
     copy.SetRotation(point->Rotation());
@@ -48,8 +46,8 @@ void CarMovement::Update()
 {
     if (std::exchange(hasStarted, true))
         return;
-    if (const auto* player = engine::World::Find<PlayerCharacter>())
-        _playersDistancePos = player->GetPlayerObject().Position();
+    const Handle<PlayerCharacter> player = engine::World::Find<PlayerCharacter>();
+    _playersDistancePos = player->GetPlayerObject().Position();
     _rb = Owner().Get<engine::RigidBody>();
     StartRoutine(StartDriving());
 }
@@ -86,8 +84,6 @@ void CarMovement::FixedUpdate()
 
 void CarWheel::Update()
 {
-    if (!targetWheel)
-        return;
     targetWheel->GetWorldPose(wheelPosition, wheelRotation);
     Owner().SetPosition(wheelPosition);
     Owner().SetRotation(wheelRotation);

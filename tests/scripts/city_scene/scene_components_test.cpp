@@ -510,8 +510,12 @@ TEST_F(SceneComponents, CrossingCarsComeFromEachEndInTurnAndAHitIsToldOncePerEnt
     EXPECT_EQ(hits, 2);
 }
 
+// The distance is counted from where the player stood as the car set off, not from the world's origin; a car set off
+// with no player in the scene is a fault of the scene, and fails.
 TEST_F(SceneComponents, AMovingCarIsRemovedFarFromWhereThePlayerStood)
 {
+    PlayerCharacter& walker = PlayerCharacter::Spawn(nullptr);
+    walker.GetPlayerObject().SetPosition({0, 0, 100});
     Object& car = Object::Create("CrossingCar");
     car.SetPosition({0, 1, 0});
     car.Add<engine::Collider>(engine::ColliderShape::Box({2, 1, 4}));
@@ -521,7 +525,11 @@ TEST_F(SceneComponents, AMovingCarIsRemovedFarFromWhereThePlayerStood)
     test::StepSeconds(0.5f);
     ASSERT_TRUE(driving);
     EXPECT_TRUE(driving->Get<Car::CarMovement>()->IsDriving());
-    driving->SetPosition({0, 1, 201});
+    walker.GetPlayerObject().SetPosition({0, 0, 500});
+    driving->SetPosition({0, 1, 290});
+    test::StepSeconds(0.1f);
+    EXPECT_TRUE(driving) << "190 from where the player stood, whatever the player does since";
+    driving->SetPosition({0, 1, 301});
     test::StepSeconds(0.1f);
     EXPECT_FALSE(driving);
 }
