@@ -207,9 +207,9 @@ void InteractionMusicianIndependentArtist::ProcessResult(const std::string& stag
 
 // ---- Solo artist
 
-void InteractionMusicianSoloArtist::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+void InteractionMusicianSoloArtist::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)
 {
-    MainInputsPopupController(Player(), Form::MusicianSoloArtistAudition).SetupControllerAndSpawnView();
+    MainInputsPopupController(character, Form::MusicianSoloArtistAudition).SetupControllerAndSpawnView();
 }
 
 void InteractionMusicianSoloArtist::ProcessResult(const std::string& musicianCareerTypeString,

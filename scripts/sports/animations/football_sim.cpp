@@ -32,7 +32,8 @@ void FootballSim::StartSim()
 
 std::vector<SportSimPlayerAgent*> FootballSim::SpawnGroup(const std::string& name, float x, Color color, int count)
 {
-    // A quarterback and a back who is also a receiver, and two at least for the spacing of the line.
+    // A line of one would leave the offence without a back to hand off to and divide the spacing by zero, which broke
+    // the animation: each line has two players at least, a quarterback and a back who is also a receiver.
     return LineOfPlayers(TeamGroup(name), std::max(2, count), x, 0.35f * fieldSize.y, laneJitter, color);
 }
 
@@ -45,6 +46,7 @@ void FootballSim::SpawnTeams()
 Routine FootballSim::DriveLoop()
 {
     while (running) {
+        // Started before its players were spawned, the animation has no quarterback to put at the spot, and stops.
         if (!qb || !ball)
             co_return;
         qb->PlaceAt(ballSpot + Vec2(-2, 0));

@@ -34,7 +34,6 @@ public:
     engine::Vec2 BallSpot() const { return ballSpot; }
     // 0 while the offence attacks the right end zone, 1 while it attacks the left.
     int Attacking() const { return offense; }
-    void SetBallSpot(engine::Vec2 spot) { ballSpot = spot; }
 
     // The two kinds of play, and the check after each: for the loop and for tests.
     engine::Routine PassPlay();
