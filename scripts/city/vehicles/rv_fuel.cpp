@@ -43,29 +43,25 @@ void RVIgnition::Update()
     IgnitionControl();
 }
 
+// A car set up without its controller or AI driver, or without an engine sound on their object, is a fault of the
+// scene, and fails the frame; only the fuel store is optional.
 void RVIgnition::IgnitionControl()
 {
     if (type == Type::UserControl) {
         if (DrivingInput::KeyPressedThisFrame(IngnitionKey))
             On = !On;
         PlayIgnitionSounds(true);
-        if (!vehcilecontroller)
-            return;
         engine::Object& car = vehcilecontroller->Owner();
         if (RVFuelManager* fuel = car.Get<RVFuelManager>())
             fuel->SetEnabled(On);
-        if (engine::AudioSource* engineSound = car.Get<engine::AudioSource>())
-            engineSound->SetEnabled(On);
+        engine::Handle<engine::AudioSource>(car.Get<engine::AudioSource>())->SetEnabled(On);
         return;
     }
-    if (Aicontrol) {
-        engine::Object& car = Aicontrol->Owner();
-        if (engine::AudioSource* engineSound = car.Get<engine::AudioSource>())
-            engineSound->SetEnabled(On);
-        if (RVFuelManager* fuel = car.Get<RVFuelManager>())
-            fuel->SetEnabled(On);
-        Aicontrol->SetEnabled(On);
-    }
+    engine::Object& car = Aicontrol->Owner();
+    engine::Handle<engine::AudioSource>(car.Get<engine::AudioSource>())->SetEnabled(On);
+    if (RVFuelManager* fuel = car.Get<RVFuelManager>())
+        fuel->SetEnabled(On);
+    Aicontrol->SetEnabled(On);
     PlayIgnitionSounds(false);
 }
 
