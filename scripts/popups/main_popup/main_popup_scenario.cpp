@@ -97,13 +97,6 @@ void MainPopupView::SetupSpecialLayout()
 
 void MainPopupView::FollowTheScenario()
 {
-    using Manager = UniqueProfessionSportspersonProcessorManager;
-    Manager::OnScoreChanged.Subscribe(*this, [this](int score1, int score2) {
-        engine::Log("Score Update: " + ScoreText(score1, score2));
-        UpdateSportsGameSimulationScoreDisplay(score1, score2);
-    });
-    Manager::OnMatchEnd.Subscribe(
-        *this, [](int score1, int score2) { engine::Log("Final Score: " + ScoreText(score1, score2)); });
     // A mission's own signal ends it three seconds later; its settled result turns this popup into the result.
     const auto finishLater = [this](bool isSuccess) { FinishMissionAndCloseWindowWithDelay(isSuccess); };
     const auto showResult = [this](bool isSuccess) { ShowFinishMissionPopup(isSuccess); };
@@ -689,9 +682,16 @@ void MainPopupView::ActivateSportspersonProgressBar(bool shown)
         return;
     // One score for one match, a mend of an obvious fault: a bar shown again is the one already made, not a second one
     // under it.
-    if (!sportsBar)
-        sportsBar = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::SportspersonProgressBar, spawn);
-    if (!sportsBar)
+    if (!progressBarHolder) {
+        progressBarHolder =
+            UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::SportspersonProgressBar, spawn);
+        // The template's parts by name, where the original took them by child position: the fill, the marker that
+        // rides on it, and the frame, whose colour is the track's.
+        progressBarFillImage = progressBarHolder.Find("Colour1");
+        progressBarDividerIcon = progressBarHolder.Find("Marker");
+        progressBarRect = progressBarHolder.Find("Colour2");
+    }
+    if (!progressBarHolder)
         return;
     if (const auto* manager = _uniqueProfessionSportspersonProcessorManager.Get())
         SetupSportsTeams(manager->SportTeam1(), manager->SportTeam2());
@@ -699,39 +699,43 @@ void MainPopupView::ActivateSportspersonProgressBar(bool shown)
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
     const auto& career = player ? player->UniqueProfessionSportspersonData() : Ref<SportspersonProfession>();
     const std::string icon = career ? SportMarkerIcon(career->SportType()) : std::string();
-    sportsBar.Set("icon", icon);
+    progressBarHolder.Set("icon", icon);
     UpdateSportsGameSimulationScoreDisplay(0, 0);
     sportsSway = StartRoutine(SwaySportsBar(static_cast<float>(_timeForSportsGameSimulation)));
 }
 
 void MainPopupView::SetupSportsTeams(const Ref<SportTeam>& team1, const Ref<SportTeam>& team2)
 {
-    if (!sportsBar)
+    if (!progressBarHolder)
         return;
-    sportsBar.Find("Score").SetText("0:0");
+    progressBarHolder.Find("Score").SetText("0:0");
     const std::pair<const char*, const Ref<SportTeam>*> sides[] = {{"1", &team1}, {"2", &team2}};
     for (const auto& [side, team] : sides) {
         if (!*team)
             continue;
-        sportsBar.Find(std::string("Team") + side).SetText((*team)->TeamName());
-        sportsBar.Find(std::string("Icon") + side).SetImage((*team)->IconPath());
+        progressBarHolder.Find(std::string("Team") + side).SetText((*team)->TeamName());
+        progressBarHolder.Find(std::string("Icon") + side).SetImage((*team)->IconPath());
         const std::string colour = (*team)->CurrentSeason() ? (*team)->CurrentSeason()->TeamPrimaryColor() : "";
         engine::Log(std::string("sportTeam") + side + ".CurrentSeason.TeamPrimaryColor: " + colour);
-        sportsBar.Find(std::string("Colour") + side).SetColor(TovrennaUtilities::ColorFromHex(colour));
+        (team == &team1 ? progressBarFillImage : progressBarRect).SetColor(TovrennaUtilities::ColorFromHex(colour));
     }
 }
 
 void MainPopupView::UpdateSportsGameSimulationScoreDisplay(int score1, int score2)
 {
-    if (!sportsBar || !sportsBar.IsVisible())
+    if (!progressBarHolder || !progressBarHolder.IsVisible())
         return;
     _sportsGameSimulationScoreTeam1 = score1;
     _sportsGameSimulationScoreTeam2 = score2;
-    sportsBar.Find("Score").SetText(ScoreText(score1, score2));
+    progressBarHolder.Find("Score").SetText(ScoreText(score1, score2));
 }
 
 Routine MainPopupView::SwaySportsBar(float seconds)
 {
+    if (!progressBarHolder)
+        co_await engine::NextFrame();
+    if (!progressBarHolder.IsVisible())
+        co_await engine::NextFrame();
     for (float elapsed = 0; elapsed < seconds;) {
         const float nap = engine::EngineRandom().Range(0.3f, 1);
         co_await engine::Seconds(nap);
@@ -740,8 +744,10 @@ Routine MainPopupView::SwaySportsBar(float seconds)
         const int b = SharedRandom().Next(10, 100);
         progressBarProgress = static_cast<float>(a) / (a + b);
         engine::Log("progressBarProgress: " + engine::FormatNumber(progressBarProgress));
-        if (sportsBar)
-            sportsBar.SetValue(progressBarProgress);
+        // The kit's bar draws its fill and rides its marker from the one value, the engine layer in place of a fill
+        // amount set and a marker placed at the frame's width times the balance.
+        if (progressBarHolder)
+            progressBarHolder.SetValue(progressBarProgress);
     }
 }
 

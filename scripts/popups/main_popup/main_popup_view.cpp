@@ -150,6 +150,13 @@ void MainPopupView::OnEnable()
 {
     ChooseScrollPopupView::SportspersonTeamRoleChosen.Subscribe(
         WhileEnabled(), [this](const std::string& role) { OnSportspersonTeamRoleChosen(role); });
+    using Manager = UniqueProfessionSportspersonProcessorManager;
+    Manager::OnScoreChanged.Subscribe(WhileEnabled(), [this](int score1, int score2) {
+        engine::Log(fmt::format("Score Update: {}:{}", score1, score2));
+        UpdateSportsGameSimulationScoreDisplay(score1, score2);
+    });
+    Manager::OnMatchEnd.Subscribe(
+        WhileEnabled(), [](int score1, int score2) { engine::Log(fmt::format("Final Score: {}:{}", score1, score2)); });
 }
 
 void MainPopupView::Start()

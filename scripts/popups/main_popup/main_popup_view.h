@@ -288,7 +288,7 @@ private:
     ProgressBarType progressBarType = ProgressBarType::WarlordBattlefield;
     // The bar part, its fill, the marker that rides on the fill, and the frame, found once as the part is made.
     engine::Widget progressBarHolder, progressBarFillImage, progressBarDividerIcon, progressBarRect;
-    engine::Widget sportsBar, slider;
+    engine::Widget slider;
     // What a battle's bar weighs, made and found as the bar starts: the company's members and machines, and the stage.
     std::shared_ptr<PMCPersonnelSystem> _pmcPersonnelSystem;
     std::shared_ptr<PMCEquipmentSystem> _pmcEquipmentSystem;
