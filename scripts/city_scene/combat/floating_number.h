@@ -25,6 +25,8 @@ public:
 private:
     void Start() override;
 
+    // The engine layer's world label asks its owner for its text each time it is drawn anew, so the number that Setup
+    // writes is kept here for it to read, where a text label would simply hold the digits.
     int value = 0;
 };
 

@@ -20,13 +20,16 @@ class TovrennaCharacter;
 class ActivationZone : public engine::Component {
 public:
     bool HasEntered() const { return _hasEntered; }
+
+private:
+    bool _hasEntered = false;
+
+public:
     bool _isActive = true;
 
 private:
     void OnEnable() override;
     void ShowContent(bool isShown) const;
-
-    bool _hasEntered = false;
 };
 
 // A balloon that bobs up and sideways and back, for as long as it lives.

@@ -25,6 +25,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/records/relationship_type.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
 
@@ -48,13 +49,17 @@ engine::Random& HouseDice()
 
 constexpr int UiLayer = 5, DefaultLayer = 0;
 
-// A house's scene name, in any case.
+// A house's scene name, in any case. The shared reading throws for a name that is no type, and in the original that
+// throw ended the update and was written to the engine's log; our frame loop counts such a throw as a fault, so the
+// refusal is caught here and written to the log in the engine's place, and the caller goes on as after the throw.
 std::optional<HouseType> ParseHouseType(std::string_view name)
 {
-    for (const HouseType type : engine::EnumValues<HouseType>())
-        if (engine::ToLower(engine::NameOf(type)) == engine::ToLower(name))
-            return type;
-    return std::nullopt;
+    try {
+        return TovrennaUtilities::ParseEnum<HouseType>(name);
+    } catch (const std::invalid_argument& refused) {
+        engine::Log(fmt::format("ERROR: the house type \"{}\" is refused: {}", name, refused.what()));
+        return std::nullopt;
+    }
 }
 
 bool IsFrozen()
@@ -468,8 +473,6 @@ void HousesSpawnsManager::ChooseType()
         if (const auto type = ParseHouseType(viewed->SceneName())) {
             houseType() = *type;
             viewed = nullptr;
-        } else {
-            engine::Log(fmt::format("ERROR: the house shown has no type of that name: {}", viewed->SceneName()));
         }
         return;
     }
@@ -478,8 +481,6 @@ void HousesSpawnsManager::ChooseType()
         return;
     if (const auto type = ParseHouseType(lived))
         houseType() = *type;
-    else
-        engine::Log(fmt::format("ERROR: the home has no type of that name: {}", lived));
 }
 
 Routine HousesSpawnsManager::CoroutineSpawnHouseAndPlayer()
@@ -505,7 +506,10 @@ void HousesSpawnsManager::SpawnHouseAndSpawnPlayer()
     if (!_playerObject)
         return;
     _playerObject->SetActive(true);
-    // The one walking figure, dressed for either sex, is the one a break-in measures from.
+    // Our scene is built in code, so what the editor set on the house's template and in the scene is wired here as the
+    // house is made, in the engine layer's place: the break-in's walking figure, the placed furniture read back, and
+    // the household's two spawners. The one walking figure, dressed for either sex, is the one a break-in measures
+    // from.
     if (auto* burglary = house->Get<BurglaryLogic>())
         burglary->playerMaleObj = burglary->playerFemaleObj = _playerObject;
     // The engine's agent rejoins the walkable ground wherever its object has been moved to at its next step, so it

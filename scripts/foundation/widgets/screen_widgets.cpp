@@ -53,6 +53,8 @@ void DragController::MoveTo(int row, float y)
     rows[row].SetOffset({0, offsets[row]});
 }
 
+// The engine's widgets turn clockwise for a positive angle, where the original's screen axis turned clockwise for a
+// negative one, so the same clockwise spin adds the frame's turn here.
 void LoadingCircle::Update()
 {
     angle = std::fmod(angle + _rotateSpeed * engine::Clock::DeltaTime(), 360.f);
@@ -73,7 +75,10 @@ std::string_view UIMainPopupPartsService::PathOf(MainPopupPartType type)
 
 engine::Widget UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType type, engine::Widget parent)
 {
-    return parent.Spawn(PathOf(type));
+    const engine::Widget part = parent.Spawn(PathOf(type));
+    if (part)
+        part.SetScale(1);
+    return part;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -40,6 +40,9 @@ void UniqueProfessionsManager::Start()
     if (!life || life->CharacterOccupationData()->ProfessionType() != ProfessionType::Warlord)
         return;
     _warlordSOToUse = WarlordSO::Load(std::string(WarlordSO::Folder) + _warlordSO);
+    // An obvious fault mended: a set-up asset that is not packaged, or a scene without the base's spawn point, would be
+    // read through an empty reference and end the scene's start; the base is left out and the log says why. The same
+    // holds below for a template without its holder of spawn points, or a holder without a marker.
     if (!_warlordSOToUse || !_warlordBaseSpawnPoint) {
         engine::Log("The warlord's base has no set-up or no place to stand; the scene stays as it is.");
         return;

@@ -21,7 +21,7 @@ public:
     const WarlordSO* _warlordSOToUse = nullptr;
     Handle<engine::Object> RootObject;
     Handle<engine::Object> SpawnerHolderInUse;
-    int ChosenSpawnerNum = -1;
+    int ChosenSpawnerNum = 0;
 
 private:
     void OnEnable() override;

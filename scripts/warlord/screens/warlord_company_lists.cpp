@@ -37,6 +37,8 @@ void WarlordBaseFacilitiesListView::InitData()
     _pmcFacilitySystem.emplace(company->Base());
 }
 
+// The kit's row has one line under its title, so the cell's caption and its "Yes" or "No" share it, and the kit's ring
+// stands for both the condition bar and the circle (the engine layer, as the list screens' base says).
 void WarlordBaseFacilitiesListView::SetupCells()
 {
     std::vector<WarlordRow> rows;
@@ -59,6 +61,10 @@ void WarlordBaseFacilitiesListView::SetupActionsCells()
 {
     if (!_pmcFacilitySystem)
         return;
+    // The grey-out check of the action row (CheckAndGrayOutCell, then GrayOutCell) is the row's isGrey, which the
+    // list screens' base asks of each slot as it lays the row out: the engine layer's kit greys a slot by its muted
+    // state, so no cell is recoloured by hand. A tap on a row or an action (CellClicked, CellClickedAction) is the
+    // base's too.
     ShowActions({.entries = _actionsInteractionsStructureData,
                  .hasItems = !_facilities.empty(),
                  .emptyTitle = "No Facilities",
