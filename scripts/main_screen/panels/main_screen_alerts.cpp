@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 
@@ -30,10 +31,15 @@ void MainScreenAlertsController::SpawnAlert(MainScreenAlertType type)
     CreateAndShowAlert(engine::NewGuid(), type);
 }
 
-// The model is the current life's own, so saving the life stores the entry.
 void MainScreenAlertsController::CreateAlert(const std::string& key, MainScreenAlertType type)
 {
     model->AddToDictionaryActiveAlerts(key, type);
+    SaveModelWithTheLife();
+}
+
+void MainScreenAlertsController::SaveModelWithTheLife() const
+{
+    CharacterService::GET_MainCharacterData()->SetMainScreenAlerts(model);
     CharacterService().SaveMainCharacterDataToFile();
 }
 
@@ -62,14 +68,16 @@ void MainScreenAlertsController::DestroyAlert(MainScreenAlertType type)
             newest = key;
     if (!newest)
         return;
-    // The tab's first badge goes, and the newest entry: both badges look alike.
+    // The tab's first badge goes, and the newest entry: both badges look alike. The engine layer: a widget gives no
+    // list of its children, so the badges put under each tab are kept here in the order they went in, and the first of
+    // a tab's is the first child under its place.
     if (const auto badge = std::ranges::find(badges, type, &std::pair<MainScreenAlertType, Widget>::first);
         badge != badges.end()) {
         badge->second.Destroy();
         badges.erase(badge);
     }
     model->RemoveFromDictionaryActiveAlerts(*newest);
-    CharacterService().SaveMainCharacterDataToFile();
+    SaveModelWithTheLife();
 }
 
 Widget MainScreenAlertsController::GetSpawnParent(MainScreenAlertType type) const

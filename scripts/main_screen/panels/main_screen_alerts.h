@@ -33,6 +33,9 @@ public:
     Widget GetSpawnParent(MainScreenAlertType type) const;
 
 private:
+    // Sets the model on the current life and saves the life.
+    void SaveModelWithTheLife() const;
+
     Ref<MainScreenAlertsModel> model;
     Widget _occupationTabAlertPos, _assetsTabAlertPos, _skillsTabAlertPos, _actionsTabAlertPos, _characterTabAlertPos,
         _homeTabAlertPos, _cityTabAlertPos, _relationshipTabAlertPos;

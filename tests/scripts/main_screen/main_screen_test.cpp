@@ -844,6 +844,21 @@ TEST(BottomBar, AMissingBadgeTemplateStillSavesAndAnUnknownTabIsRefused)
     }
 }
 
+// The controller's model is set on the current life before the life is saved, so a badge made through a model
+// the life does not hold yet is stored with it all the same.
+TEST(BottomBar, ABadgeSetsItsModelOnTheLifeItSaves)
+{
+    GivenLife(8);
+    StepFrames(2);
+    const auto model = New<MainScreenAlertsModel>();
+    model->SetTabAlert("Prefabs/UI/UIMainScreen/No_Such_Alert");
+    MainScreenAlertsController alerts(model, {});
+    alerts.SpawnAlert(MainScreenAlertType::Assets);
+    EXPECT_EQ(Life()->MainScreenAlerts(), model);
+    Relaunch();
+    EXPECT_EQ(Life()->MainScreenAlerts()->ActiveAlertsDictionary().size(), 1u);
+}
+
 TEST(BottomBar, HomeSaysWhyItCannotBeVisited)
 {
     const auto person = GivenLife(10)->CharacterPersonalData();
