@@ -752,6 +752,29 @@ TEST_F(MatchPopups, LongTeamNamesLeaveTheScoreOnOneLine)
     EXPECT_GE(first->rect.width, 120) << "room for the longest word of a name";
 }
 
+// The popup follows the match's score while it is enabled: a score raised while it is switched off is neither logged
+// nor kept, and the next one after it is enabled again is.
+TEST_F(MatchPopups, TheScoreIsFollowedOnlyWhileThePopupIsEnabled)
+{
+    MainPopupView& view =
+        Open({.scene = InteractiveScenarioSportspersonGameSimulation, .title = "Final Game"}, {{"Start Game"}});
+    ASSERT_TRUE(test::TapText("Start Game"));
+    test::StepSeconds(1);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    view.SetEnabled(false);
+    UniqueProfessionSportspersonProcessorManager::OnScoreChanged.Raise(3, 1);
+    UniqueProfessionSportspersonProcessorManager::OnMatchEnd.Raise(3, 1);
+    view.SetEnabled(true);
+    EXPECT_EQ(view.SportsGameScore(), (std::pair{0, 0}));
+    UniqueProfessionSportspersonProcessorManager::OnScoreChanged.Raise(2, 0);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(view.SportsGameScore(), (std::pair{2, 0}));
+    EXPECT_EQ(std::ranges::count(lines, std::string("Score Update: 3:1")), 0);
+    EXPECT_EQ(std::ranges::count(lines, std::string("Final Score: 3:1")), 0);
+    EXPECT_EQ(std::ranges::count(lines, std::string("Score Update: 2:0")), 1);
+}
+
 TEST_F(MatchPopups, ThePlayersSecondAnswerOnlyClosesTheMatch)
 {
     bool handedBack = false;
