@@ -468,7 +468,9 @@ bool MatchAnimationScene::ShowSport(const std::string& sport)
     Object& holder = director->Owner();
     BaseSportSim& animation = layout->animation(holder);
     const bool first = !director->Sim();
-    // Other sports' players leave the field, except where the new one spawns into groups of the same names.
+    // Other sports' players leave the field, except where the new one spawns into groups of the same names (a mend
+    // of an obvious fault: the director's switch keeps the old sport's groups, so the last sport's players would stand
+    // on the new one's field through the whole match; groups of the same names are the new sport's to empty).
     const std::vector<std::string> groups = animation.GroupNames();
     for (Object* group : director->fieldRoot->Children())
         if (std::ranges::find(groups, group->Name()) == groups.end())
