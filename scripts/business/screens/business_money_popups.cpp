@@ -111,6 +111,55 @@ void BusinessMoneyTransferPopupView::Transfer()
     Owner().Destroy();
 }
 
+void TakeOutMoneyPopupView::Awake()
+{
+    BusinessDataService businessDataService;
+    BaseInitialize(0.1f);
+    personalAccountMoney = Find("personalAccountMoney");
+    businessAccountMoney = Find("businessAccountMoney");
+    moneyTransferAmountField = Find("moneyTransferAmountField");
+    sharePictureHolder = Find("sharePictureHolder");
+    _businessData = businessDataService.GetCurrentAccessingBusinessData();
+    personalAccountMoney.SetText(
+        businessDataService.Money(CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()));
+    if (_businessData)
+        businessAccountMoney.SetText(
+            businessDataService.Money(_businessData->BusinessFinances()->BankAccountBusiness()));
+    Find("Transfer").OnTap([this] { TransferMoneyBtnClicked(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void TakeOutMoneyPopupView::TransferMoneyBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    const auto amount = engine::ParseInteger(moneyTransferAmountField.TypedText());
+    if (!_businessData || !amount)
+        return Owner().Destroy();
+    // A mend of an obvious fault: a negative amount would move money the other way, out of the owner's account into
+    // the company's; it is refused in words, as the investment popup refuses it.
+    if (*amount < 0)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
+    if (_businessData->BusinessFinances()->BankAccountBusiness() < *amount)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
+    // An amount of 0 moves nothing, and is reported and written down like any other transfer.
+    InteractionBusinessService().ExecuteInteraction_TakeOutMoney(_businessData, *amount);
+    Owner().Destroy();
+}
+
+void TakeOutMoneyPopupView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    Owner().Destroy();
+}
+
+// The picture goes into the popup's own holder once it is written (ScreenshotCaptured), then to the share sheet.
+void TakeOutMoneyPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePictureShownIn(sharePictureHolder);
+}
+
 void BusinessChangeEmployeeSalaryPopupController::SetupControllerAndSpawnView() const
 {
     BusinessChangeEmployeeSalaryPopupView::SetViewController(*this);

@@ -34,8 +34,7 @@ public:
     BusinessMakeInvestmentPopupModel Model;
 };
 
-// Money from the company in play to the owner, or from the owner into it. A negative amount moves nothing. The two
-// popups below are this one form, each under its own name.
+// Money from the owner into a company: the form of the investment popup below. A negative amount moves nothing.
 class BusinessMoneyTransferPopupView : public BasePopupView {
 public:
     explicit BusinessMoneyTransferPopupView(bool isInvestment, bool intoWarlordCompany = false)
@@ -62,18 +61,27 @@ protected:
     Ref<BusinessData> _businessData;
 };
 
-// Money taken out of the company in play into the owner's account.
-class TakeOutMoneyPopupView : public BusinessMoneyTransferPopupView {
+// Money taken out of the company in play into the owner's account, untaxed. It keeps a form of its own, apart from the
+// investment popup's, since it knows only the business in play.
+class TakeOutMoneyPopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
     static void SetViewController(const TakeOutMoneyPopupController& controller);
 
-    TakeOutMoneyPopupView() : BusinessMoneyTransferPopupView(false) {}
-
-    void TransferMoneyBtnClicked() { Transfer(); }
+    // Takes the amount out, or refuses it when the company holds less; an unreadable amount or no business in play
+    // only closes the popup.
+    void TransferMoneyBtnClicked();
+    void CloseBtnClicked();
+    void ShowShare();
 
 private:
-    void MainButtonTapped() override { TransferMoneyBtnClicked(); }
+    void Awake() override;
+
+    // The controls, bound by their object names when the view wakes: no editor sets a template's controls as fields.
+    // The root that goes on closing is the view's own object.
+    Widget personalAccountMoney, businessAccountMoney, moneyTransferAmountField, sharePictureHolder;
+    // The business open when the popup started; may be absent.
+    Ref<BusinessData> _businessData;
 };
 
 // The owner's money put into the company in play, or into the warlord's military company.

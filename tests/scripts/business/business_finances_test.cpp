@@ -114,7 +114,7 @@ TEST(BusinessFinances, TakingOutNothingIsReportedAndWrittenDown)
     const auto takeOut = [](const char* amount) {
         TakeOutMoneyPopupController().SetupControllerAndSpawnView();
         test::StepFrames(10);
-        EXPECT_TRUE(test::Type("Amount", amount));
+        EXPECT_TRUE(test::Type("moneyTransferAmountField", amount));
         EXPECT_TRUE(test::Tap("Transfer"));
         test::StepFrames(10);
     };
@@ -130,7 +130,7 @@ TEST(BusinessFinances, TakingOutNothingIsReportedAndWrittenDown)
 
     const std::string before = LastStoryLine(*player);
     takeOut("");
-    EXPECT_FALSE(engine::World::Find<BusinessMoneyTransferPopupView>());
+    EXPECT_FALSE(engine::World::Find<TakeOutMoneyPopupView>());
     EXPECT_EQ(LastStoryLine(*player), before);
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 25'000);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 1'000);

@@ -284,8 +284,10 @@ TEST(BusinessOfficeScreens, EachScreenShowsThePictureItSharesInItsOwnHolder)
         SCOPED_TRACE(name);
         UIView* view = open();
         ASSERT_TRUE(view);
-        ASSERT_TRUE(view->Root().Has("SharePicture"));
-        const engine::Widget picture = view->Find("SharePicture");
+        // The take-out popup names its holder as its own controls are named.
+        const char* holder = std::string_view(name) == "take out money" ? "sharePictureHolder" : "SharePicture";
+        ASSERT_TRUE(view->Root().Has(holder));
+        const engine::Widget picture = view->Find(holder);
         ASSERT_TRUE(test::Tap("Share"));
         test::StepFrames(2);
         EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());

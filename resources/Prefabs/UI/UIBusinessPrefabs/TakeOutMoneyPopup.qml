@@ -9,10 +9,10 @@ Popup {
     footer: Button { objectName: "Transfer"; text: "Transfer" }
 
     Well {
-        DetailLine { objectName: "PersonalAccount"; label: "Personal Account" }
-        DetailLine { objectName: "BusinessAccount"; label: "Company Account" }
+        DetailLine { objectName: "personalAccountMoney"; label: "Personal Account" }
+        DetailLine { objectName: "businessAccountMoney"; label: "Company Account" }
     }
     SectionHeader { text: "Amount" }
-    TextField { objectName: "Amount"; numeric: true; maxLength: 15; placeholder: "0" }
-    SharedPicture { objectName: "SharePicture" }
+    TextField { objectName: "moneyTransferAmountField"; numeric: true; maxLength: 15; placeholder: "0" }
+    SharedPicture { objectName: "sharePictureHolder" }
 }
