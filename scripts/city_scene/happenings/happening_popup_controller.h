@@ -10,14 +10,17 @@ public:
     // Draws one of six; one already won offers nothing this year.
     void ShowHappeningAvailablePopup();
 
-    // Queues the offer of that happening, unless it has been won: the body that the six builders below share, as they
-    // differ only in the happening they build. The pilot and the tests offer a happening of their choice through it.
+private:
+    // The pilot's shortcut and the tests offer and accept a happening of their choosing, as a year's draw would.
+    friend struct HappeningOfferReach;
+
+    // Queues the offer of that happening, unless it has been won: the one body of the six builders below, as they
+    // differ only in the happening they build.
     static void OfferHappening(HappeningType type);
 
     // "Let's go": into the 3D scene, where the happening begins without its intro.
     static void AcceptHappening(const Ref<Happening>& happening);
 
-private:
     // The offers by the draw's result, 0 to 5.
     void HappeningPopup_WalkElderlyAcrossTheRoad();
     void HappeningPopup_RunAwayFromBullies();

@@ -43,6 +43,13 @@
 #include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
+
+// Offers and accepts the happening a test chooses, as a year's draw and the offer's "Let's go" would.
+struct HappeningOfferReach {
+    static void Offer(HappeningType type) { HappeningPopupController::OfferHappening(type); }
+    static void Accept(const Ref<Happening>& happening) { HappeningPopupController::AcceptHappening(happening); }
+};
+
 namespace {
 
 using enum HappeningType;
@@ -74,7 +81,7 @@ protected:
     {
         const auto record = CityHappeningListModel::DefinitionOf(type).MakeRecord();
         if (fromOffer)
-            HappeningPopupController::AcceptHappening(record);
+            HappeningOfferReach::Accept(record);
         else
             CityHappeningListController().ProcessAndLoadCityHappening(record);
         test::StepSeconds(1.5f);
@@ -217,10 +224,10 @@ TEST_F(Happenings, TheOfferStopsOnlyWhenAllSixOfferedHappeningsAreWon)
 
     // A won happening offers nothing; another is queued with its reward and difficulty.
     QueuesDispatcher::ClearMainPopupQueue();
-    HappeningPopupController::OfferHappening(LostPetSearch);
+    HappeningOfferReach::Offer(LostPetSearch);
     EXPECT_EQ(HappeningOffersQueued(), 0);
     Player()->EventHappenings().clear();
-    HappeningPopupController::OfferHappening(LostPetSearch);
+    HappeningOfferReach::Offer(LostPetSearch);
     ASSERT_EQ(HappeningOffersQueued(), 1);
     const auto& offer = static_cast<const MainPopup&>(*QueuesDispatcher::GetMainPopupQueue().back());
     EXPECT_EQ(offer.MainTitle(), "Lost Pet Search");
@@ -301,8 +308,7 @@ TEST_F(Happenings, AStreetPerformanceWonPaysOnceAndEndsBackOnTheMainScreen)
 // The dancers' dare joins the main queue: a popup already waiting there is answered first.
 TEST_F(Happenings, TheStreetPerformersDareWaitsItsTurnInTheQueue)
 {
-    HappeningPopupController::AcceptHappening(
-        CityHappeningListModel::DefinitionOf(StreetPerformanceChallenge).MakeRecord());
+    HappeningOfferReach::Accept(CityHappeningListModel::DefinitionOf(StreetPerformanceChallenge).MakeRecord());
     test::StepSeconds(1);
     QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create(
         {.type = PopupType::SimplePopup, .title = "A Busker's Note", .text = "Someone left a note by the speakers."},

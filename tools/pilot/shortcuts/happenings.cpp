@@ -11,6 +11,11 @@
 #include <stdexcept>
 
 namespace TOVRENNA_FILES::Scripts {
+
+struct HappeningOfferReach {
+    static void Offer(HappeningType type) { HappeningPopupController::OfferHappening(type); }
+};
+
 namespace {
 
 HappeningType TypeNamed(const std::string& name)
@@ -34,7 +39,7 @@ const pilot::Shortcut Play("happening", [](pilot::Words words) {
 // given happening-offer TYPE: this year's offer of that happening waits in the popup queue, as the yearly draw
 // would have put it there.
 const pilot::Shortcut Offer("happening-offer", [](pilot::Words words) {
-    HappeningPopupController::OfferHappening(TypeNamed(words.Text(0)));
+    HappeningOfferReach::Offer(TypeNamed(words.Text(0)));
     PopupQuestionService().ShowPopupFromQueue();
 });
 
