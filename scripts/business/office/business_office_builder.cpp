@@ -192,7 +192,10 @@ PrebuiltOfficesItemSpawnerHelper::GetAllItems(BusinessOfficeInteriorType busines
 namespace {
 
 // A piece of the layout. One for a counter top gets a table counter under it and stands on it: `at` is the floor under
-// it, or, with `onCounter`, the point on the counter where it stood before.
+// it, or, with `onCounter`, the point on the counter where it stood before. The engine layer: a layout's piece is the
+// editor's own template (see Templates), and the editor's coffee machine and till are counter-top pieces made to stand
+// on a counter, so each is given the counter it stands on, which the layout does not list; without it the piece would
+// stand off any counter, where the editor never puts one.
 Object* SpawnOnCounter(const std::string& path, Vec3 at, engine::Quat turn, Object& businessObjectsHolder,
                        bool onCounter = false)
 {
