@@ -47,19 +47,6 @@ void Shares(UIView& view)
     SharingService::SharePictureOnTap(view.Find("Share"), holds ? view.Find("SharePicture") : engine::Widget());
 }
 
-// The full views keep the main screen they were opened over, absent in the office, for its close sound.
-void ClosesOver(UIView& view, const Handle<MainScreenView>& mainScreenView)
-{
-    view.Find("Close").OnTap([&view, mainScreenView] {
-        VibrationService::Instance().VibrateHaptic();
-        if (mainScreenView)
-            MainScreenView::CloseButtonSoundPlay();
-        UIViewService::DecreaseViewSortOrderIndex();
-        view.Owner().Destroy();
-    });
-    Shares(view);
-}
-
 std::string PartnerIcon(BusinessPartnerType type)
 {
     switch (type) {
@@ -205,10 +192,47 @@ void BusinessSharesAndInvestorsView::SetupIcon(const BusinessItemData& item, eng
 // A bare list, not announced as an open view and without a fade.
 void BusinessPurchaseBusinessView::Awake()
 {
-    mainScreenView = MainScreenView::Instance();
-    ClosesOver(*this, mainScreenView);
+    _mainScreenView = engine::World::Find<MainScreenView>();
+    canvas = &GetCanvas();
+    canvas->SetSortOrder(Globals().INDEX_SORT_ORDER_CANVAS_VIEW);
+    // The title is the screen's own heading, a property of its root.
+    navTitle = Root();
+    scrollViewPanel = Find("Offers");
+    sharePictureHolder = Find("SharePicture");
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessPurchaseBusinessView::Start()
+{
     InitData();
     SetupCells();
+}
+
+void BusinessPurchaseBusinessView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+// The engine layer, as on the shares view: a capture is written at the end of the frame, so the sharing service takes
+// the capture and the share in one call and shares the picture once it is written, after this view has been handed it.
+void BusinessPurchaseBusinessView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessPurchaseBusinessView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessPurchaseBusinessView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessPurchaseBusinessView::InitData()
@@ -221,13 +245,13 @@ void BusinessPurchaseBusinessView::InitData()
                           .employeesNum = 3,
                           .yearlyRevenue = 50'000,
                           .pnl = 4'000};
-    cellViews.assign(5, sample);
+    _cellViews.assign(5, sample);
 }
 
 void BusinessPurchaseBusinessView::SetupCells()
 {
-    Find("Offers").SetRows(engine::Count(cellViews), [this](Widget cell, int index) {
-        const CellView& offer = cellViews.at(index);
+    scrollViewPanel.SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
+        const CellView& offer = _cellViews.at(index);
         cell.SetName(fmt::format("Offer{}", index))
             .SetText(offer.title)
             .Set("subtitle", TovrennaUtilities::SplitCamelCase(engine::NameOf(offer.businessType)))
@@ -237,7 +261,7 @@ void BusinessPurchaseBusinessView::SetupCells()
             .Set("yearlyRevenue", BusinessDataService().Money(offer.yearlyRevenue))
             .Set("pnl", "+" + BusinessDataService().Money(offer.pnl))
             .SetImage(offer.iconPath);
-        cell.Find("Purchase").SetText("Purchase").OnTap([this, index] { PurchaseBtnClicked(cellViews.at(index)); });
+        cell.Find("Purchase").SetText("Purchase").OnTap([this, index] { PurchaseBtnClicked(_cellViews.at(index)); });
     });
 }
 

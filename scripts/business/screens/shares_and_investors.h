@@ -57,6 +57,8 @@ private:
 
 // Companies for sale. Buying a going concern is not part of the game, so the business menu never opens this list,
 // and its question answers nothing either way. Opened through UIViewService::InstantiatePopup_PurchaseBusiness.
+// The engine layer: the template's parts are bound by their object names when the view is made, since no editor sets
+// a template's controls as fields, and the list's rows are drawn from its one cell.
 class BusinessPurchaseBusinessView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/PurchaseBusinessView";
@@ -67,17 +69,31 @@ public:
         int askingPrice = 0, locationsNum = 0, employeesNum = 0, yearlyRevenue = 0, pnl = 0;
     };
 
-    const std::vector<CellView>& Offers() const { return cellViews; }
+    const std::vector<CellView>& Offers() const { return _cellViews; }
+
+    // A haptic tap, the main screen's close sound where there is one, the sort order lowered, and the list goes.
+    void CloseBtnClicked();
+    // A haptic tap, then the screen is captured and shared; the picture reaches ScreenshotCaptured once it is written.
+    void ShowShare();
+    // A captured picture that is present is shown in the share picture holder.
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
+    void Start() override;
     void InitData();
     void SetupCells();
     void PurchaseBtnClicked(const CellView& offer);
     static void SetupIcon(const CellView& offer, engine::Widget image);
 
-    std::vector<CellView> cellViews;
-    Handle<class MainScreenView> mainScreenView;
+    // The template's parts: the title, which no code writes, the list, the canvas and the share picture's holder.
+    Widget navTitle;
+    Widget scrollViewPanel;
+    engine::Canvas* canvas = nullptr;
+    Widget sharePictureHolder;
+    // Looked up as the view is made, for the close sound; outside the main scene it stays empty.
+    Handle<class MainScreenView> _mainScreenView;
+    std::vector<CellView> _cellViews;
 };
 
 // Partners who would take a share of a company being founded, and a deal that puts one into the founding screen.

@@ -68,18 +68,13 @@ constexpr const char* CloutIcon = "Icons/Interactions/icon_interaction_fame_buy_
 
 // A paid publicity move: whether it helps or hurts is a coin toss, and the money is gone either way.
 class InteractionFameGetClout : public CelebrityImmediateActivity {
-    static constexpr int BotEngagementFarmIndex = 8;
-
     InteractionType Type() const override { return Fame_GetClout; }
     const char* Event() const override { return "celeb_get_clout"; }
 
     void Carry(const std::string& kind, int index) override
     {
         using Clout = InteractionFameDataTextsPart2::FameGetClout;
-        // The bot farm has its own texts and its own fame change past the end of the menu, though no row leads to it
-        // and it costs what the last row does.
-        const bool isBotFarm = index == BotEngagementFarmIndex;
-        const auto outcome = FameSystem().GenerateFameStatChangeFromCloutMove(isBotFarm ? "Bot Engagement Farm" : kind);
+        const auto outcome = FameSystem().GenerateFameStatChangeFromCloutMove(kind);
         auto bars = CelebrityOfferActivity::ChangePopularity(outcome.change, outcome.isPositive, false);
         const std::string title = SharedRandom().Pick(Clout::FameGetCloutTitles);
         // The move is counted as soon as its result shows, before the story tells of it.

@@ -335,19 +335,20 @@ TEST_F(CelebrityActivities, AnImmediateMovePaysAtOnceAndIsLoggedInItsPlace)
     EXPECT_FALSE(Shows("Reaction"));
 }
 
-// A bot farm, past the end of the clout menu, moves popularity by its own small measure (2 to 6), not by the fake
-// donation's (10 to 14) whose row and price it borrows.
-TEST_F(CelebrityActivities, ABotFarmMovesPopularityByItsOwnMeasure)
+// A position past the end of the clout menu takes the menu's last row, as every option list does: the fake
+// donation's price and its move in popularity (10 to 14), with the text list at that position.
+TEST_F(CelebrityActivities, APositionPastTheCloutMenuTakesItsLastRow)
 {
     for (int draw = 0; draw < 8; ++draw) {
         Begin(30, 100'000, 50);
         const Ref<BaseInteractionWithCharacter> clout = NewCelebrityActivity(Fame_GetClout);
         auto* continuable = dynamic_cast<IActionContinuable*>(clout.Get());
         ASSERT_TRUE(continuable);
-        continuable->ContinueWith({.index = 8, .name = "Bot Engagement Farm"});
+        continuable->ContinueWith({.index = 8, .name = "Fake Charity Donation", .price = 10'000});
         const float moved = std::abs(Fame().Popularity() - 50);
-        EXPECT_GE(moved, 2);
-        EXPECT_LE(moved, 6);
+        EXPECT_GE(moved, 10);
+        EXPECT_LE(moved, 14);
+        EXPECT_EQ(Balance(), 90'000);
         EXPECT_EQ(NewLines().size(), 1u);
         Dismiss();
     }
