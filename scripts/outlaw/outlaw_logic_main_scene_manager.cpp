@@ -74,7 +74,8 @@ Routine OutlawLogicMainSceneManager::StopShooting()
 }
 
 // The stage's player figure stays for the next scene, which is no hold-up: the pistol is put away and the controller
-// that this scene gave it leaves.
+// that this scene gave it leaves. The engine layer: the original's figures belonged to the set and went with it, ours
+// are the stage's and outlive it, so what the set armed them with is taken back as it goes.
 void OutlawLogicMainSceneManager::OnDestroy()
 {
     for (ShootingAIScript* shooter : {_mainPlayerShootingAIScript.Get(), givenShooter.Get()})

@@ -19,7 +19,9 @@ class ShootingAIScript;
 class OutlawLogicMainSceneManager : public engine::Component {
 public:
     // The set's figures, one per gender. A figure of ours wears either gender's look, so the stage stands one player
-    // and one victim and files each under the gender it wears; the other of each pair stays empty.
+    // and one victim and files each under the gender it wears; the other of each pair stays empty. The engine layer:
+    // the stage's own figures are filed here and given their shooting controller (StandFigures), in place of the
+    // engine whose set carried two of each, already armed, as references set in its scene.
     Handle<engine::Object> mainPlayerMale, mainPlayerFemale;
     Handle<engine::Figure> customizableMainCharacterMale, customizableMainCharacterFemale;
     Handle<engine::Object> maleTarget, femaleTarget;

@@ -20,6 +20,17 @@ Quat Between(Vec3 from, Vec3 to)
     return glm::rotation(glm::normalize(from), glm::normalize(to));
 }
 
+// The angles of a rotation in the engine's order (roll about z, then pitch about x, then yaw about y), as pitch, yaw
+// and roll in degrees: the inverse of engine::Euler.
+Vec3 EulerOf(const Quat& rotation)
+{
+    const Vec3 forward = rotation * engine::Axis::Forward;
+    const float pitch = glm::degrees(std::asin(std::clamp(-forward.y, -1.f, 1.f)));
+    const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+    const Quat rolled = glm::conjugate(engine::Euler(pitch, yaw, 0)) * rotation;
+    return {pitch, yaw, glm::degrees(2 * std::atan2(rolled.z, rolled.w))};
+}
+
 void Turn(Object& joint, const Quat& turn, float weight)
 {
     joint.SetRotation(glm::slerp(engine::NoRotation, turn, weight) * joint.Rotation());
@@ -41,20 +52,25 @@ void RV_SimpleIkDrivingSystem::Start()
     find(rightArm.forearm, "Forearm.R");
     find(rightArm.hand, "Hand.R");
     find(head, "Head");
+    // The engine layer: no editor sets the animator or the joints either, so the figure's own are taken when none is
+    // given.
     if (!animator)
         animator = Owner().GetInChildren<engine::Animator>();
 }
 
-// The wheel turns about its own axis by the steering, the other two angles as they are.
+// The wheel turns about its own axis by the steering, the other two angles as they are; the angles are the engine's,
+// so a wheel tilted towards the driver turns about its own column.
 void RV_SimpleIkDrivingSystem::Update()
 {
     if (Steering && vehicleController) {
-        const Vec3 angles = glm::degrees(glm::eulerAngles(Steering->LocalRotation()));
+        Vec3 angles = EulerOf(Steering->LocalRotation());
         const float turn = SteerAngle * vehicleController->Steer * (_sign == Sign::Positive ? 1.f : -1.f);
-        const Vec3 turned(steerRotation == SteerRotationAxis::XAxis ? turn : angles.x,
-                          steerRotation == SteerRotationAxis::YAxis ? turn : angles.y,
-                          steerRotation == SteerRotationAxis::ZAxis ? turn : angles.z);
-        Steering->SetLocalRotation(Quat(glm::radians(turned)));
+        switch (steerRotation) {
+        case SteerRotationAxis::XAxis: angles.x = turn; break;
+        case SteerRotationAxis::YAxis: angles.y = turn; break;
+        case SteerRotationAxis::ZAxis: angles.z = turn; break;
+        }
+        Steering->SetLocalRotation(engine::Euler(angles.x, angles.y, angles.z));
     }
     if (animator && UpdateAnimInEdit)
         animator->Advance(0);
@@ -71,8 +87,9 @@ void RV_SimpleIkDrivingSystem::OnAnimatorIK()
         return;
     Reach(rightArm, *RightHandIKTarget);
     Reach(leftArm, *LeftHandIkTarget);
-    // The look is one turn of the head, weighted by both weights: the driver is belted in, so the body has no part
-    // in it, and our figures have no eyes to turn on their own. The clamp narrows how far the head may turn, from a
+    // The look is one turn of the head, weighted by both weights. The engine layer, doing the animator's look-at in
+    // its place: our figures have no eyes to turn on their own, and the body weight, 0 as the driver sits belted in,
+    // has no joint of the seated figure to turn. The clamp narrows how far the head may turn, from a
     // half turn at 0 to none at 1, so that a look point behind the driver does not wring the neck round.
     if (head) {
         const Vec3 towards = LookPos->Position() - head->Position();

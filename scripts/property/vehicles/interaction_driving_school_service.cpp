@@ -28,7 +28,9 @@ void InteractionDrivingSchoolService::ExecuteInteraction_DrivingExam() const
     if (InteractionSteps::Player()->CharacterPersonalData()->HasDrivingLicense())
         return SupportPopup::LoadAndShowSupportPopupInfo("Driving License",
                                                          "You've already got a car driving license.");
-    // The box goes with its answer, as every box of Confirm does, rather than being left for the town's load to take.
+    // The box goes with its "Yes", as every box of Confirm does, where it was left for the town's load to take away
+    // with the main scene: a box that destroys itself once answered, in place of the engine that destroyed it with its
+    // scene (the engine layer).
     InteractionSteps::Confirm("Driving Exam", "Do you want to take your driving exam?", Icon,
                               [] { DrivingTestManager::LoadExam(true); });
 }

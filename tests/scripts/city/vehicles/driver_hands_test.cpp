@@ -45,6 +45,18 @@ TEST(DriverHands, TheWheelTurnsAgainstTheSteeringUnlessTheSignIsPositive)
     EXPECT_NEAR(WheelZ(driver.wheel), 25, 0.01f);
 }
 
+// The wheel's angles are the engine's own (roll about z, then pitch about x, then yaw about y): a wheel tilted
+// towards the driver turns about its own column, and keeps its tilt.
+TEST(DriverHands, ATiltedWheelTurnsAboutItsOwnColumn)
+{
+    Driver driver;
+    driver.wheel.SetLocalRotation(engine::Euler(20, 0, 0));
+    driver.hands.vehicleController->Steer = 1;
+    test::StepFrames(1);
+    const engine::Quat expected = engine::Euler(20, 0, -25);
+    EXPECT_NEAR(std::abs(glm::dot(driver.wheel.LocalRotation(), expected)), 1.f, 1e-5f);
+}
+
 // The hands go to their grips only with a look point as well; then each lands on its own.
 TEST(DriverHands, HandsHoldTheirGripsOnlyWithALookPoint)
 {
