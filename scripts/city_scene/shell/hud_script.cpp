@@ -179,7 +179,7 @@ void HUDScript::Update()
     PlaySceneTransition();
     if (engine::Preferences::GetInt(WalkingHintKey) == 0)
         ShowCameraZoomAndControlsMsg();
-    _currentSceneName = engine::World::SceneName();
+    currentSceneName = engine::World::SceneName();
     _joystickHelper = engine::World::Find<JoystickHelper>();
     const std::string& flag = CharacterService::GET_MainCharacterData()->CharacterCountryData()->Flag();
     if (flag.size() > 2)
@@ -217,7 +217,7 @@ void HUDScript::RefreshCharacterBoothVisual()
 // at their workstations waits for the business manager to seat them first (PlaySceneTransitionBusiness).
 void HUDScript::PlaySceneTransition()
 {
-    bool uncovers = !engine::Contains(_currentSceneName, "Business");
+    bool uncovers = !engine::Contains(currentSceneName, "Business");
     if (!uncovers)
         if (CharacterService::GET_MainCharacterData()->MainCharacterBusinessData())
             if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
@@ -229,7 +229,7 @@ void HUDScript::PlaySceneTransition()
 
 void HUDScript::PlaySceneTransitionBusiness()
 {
-    if (engine::Contains(_currentSceneName, "Business"))
+    if (engine::Contains(currentSceneName, "Business"))
         MainSceneTransitionManager::PlaySceneTransition();
 }
 
@@ -262,7 +262,7 @@ void HUDScript::UpdatePlayersBankAccountUI()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     std::string text = engine::FormatMoney(player->Currency(), player->CharacterFinancesData()->BankBalance());
-    if (engine::Contains(_currentSceneName, "Business"))
+    if (engine::Contains(currentSceneName, "Business"))
         text += " (Personal)";
     characterBankAccountTxt.SetText(text);
 }
@@ -400,7 +400,7 @@ void HUDScript::ShowPopupToGoToMainStoryScreen()
                                     .PositiveButtonText = "Yes",
                                     .NegativeButtonText = "No",
                                     .PositiveButtonClickAction = [this] {
-                                        if (engine::Contains(_currentSceneName, "City"))
+                                        if (engine::Contains(currentSceneName, "City"))
                                             DestroyObjects();
                                         StartReturnToMainScene(1);
                                     }});
@@ -486,53 +486,39 @@ Routine HUDScript::LoadScene(std::string scene)
     engine::World::LoadScene(scene);
 }
 
+// Indoors the first sound plays, and is not the one a stop silences: that is only the town's, drawn at random.
 Routine HUDScript::StartAmbientSound_City()
 {
-    return PlayAmbient(true);
-}
-
-Routine HUDScript::StopAmbientSound_City()
-{
-    return PlayAmbient(false);
-}
-
-Routine HUDScript::PlayAmbient(bool start)
-{
     co_await engine::Seconds(0.3f);
-    if (!start) {
-        if (_ambientSoundObj)
-            SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(_ambientSoundObj.Get());
-        co_return;
-    }
     if (ambientSounds.empty())
         co_return;
-    const std::string& scene = _currentSceneName;
     const auto loop = [](const Handle<engine::Object>& sound) {
         if (sound)
             SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(sound.Get());
     };
-    // Indoors the first sound plays, and is not the one a stop silences: that is only the town's, drawn at random.
-    if (engine::Contains(scene, "House") || engine::Contains(scene, "Business")) {
+    if (engine::Contains(currentSceneName, "House") || engine::Contains(currentSceneName, "Business")) {
         loop(ambientSounds.front());
         co_return;
     }
-    if (!engine::Contains(scene, "City"))
+    if (!engine::Contains(currentSceneName, "City"))
         co_return;
-    _ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
+    ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
         0, static_cast<int>(ambientSounds.size()))];
-    loop(_ambientSoundObj);
+    loop(ambientSoundObj);
 }
 
-void HUDScript::BlockMinimapBtnTouches()
+Routine HUDScript::StopAmbientSound_City()
 {
-    StartRoutine(BlockMinimapFor(2));
+    co_await engine::Seconds(0.3f);
+    if (ambientSoundObj)
+        SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(ambientSoundObj.Get());
 }
 
-Routine HUDScript::BlockMinimapFor(float seconds)
+Routine HUDScript::BlockMinimapBtnTouches()
 {
-    _isMinimapBtnActive = true;
-    co_await engine::Seconds(seconds);
-    _isMinimapBtnActive = false;
+    isMinimapBtnActive = true;
+    co_await engine::Seconds(2);
+    isMinimapBtnActive = false;
 }
 
 void HUDScript::ShowBusinessMenu()

@@ -217,7 +217,7 @@ TEST_F(CityShell, TheMapPictureTogglesOnAndOff)
 TEST_F(CityShell, TheMapButtonsBlockLastsTwoSeconds)
 {
     Enter();
-    Hud().BlockMinimapBtnTouches();
+    Hud().StartRoutine(Hud().BlockMinimapBtnTouches());
     EXPECT_TRUE(Hud().IsMinimapBtnBlocked());
     test::StepSeconds(1.9f);
     EXPECT_TRUE(Hud().IsMinimapBtnBlocked());
