@@ -155,7 +155,10 @@ void DisplayOtherCharacterToInteractWith::ShowIn(engine::Widget picture)
 void DisplayOtherCharacterToInteractWith::SeatForPicture(const TovrennaCharacter& person)
 {
     GetCamera().SetEnabled(true);
-    Show(person, look).Bake();
+    engine::Figure& figure = Seat(person.Gender());
+    figure.Apply(look);
+    figure.SetAge(person.Age());
+    figure.Bake();
     SetOtherCharacterFacingCameraCenter(person);
 }
 

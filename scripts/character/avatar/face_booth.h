@@ -47,6 +47,8 @@ public:
 
     // Lowers the figure by what its age needs, then lifts the camera to the face.
     void SetCharacterFacingCameraCenter(int age);
+    // The engine layer: the booth seats one figure, made for the person's gender, so the face to centre on is always
+    // the sitter's, and no gender is asked for to pick between a man's rig and a woman's.
     void CenterCameraAtFace();
 
     // How many heads high the picture is.
@@ -71,6 +73,11 @@ public:
 // The engine's figure is built for a body and a look, so one seat made anew for the person's gender stands in for a
 // man's and a woman's rig switched on and off, and the camera is framed on the face where the rig's own object was
 // raised to face height: the picture is the same.
+// The engine layer, too, makes it a CenterCameraAtCharFace: where the scene held a booth of two rigs, a camera and a
+// background, our engine builds that booth in code, and the close-up stands its sitter by the same bands of age and
+// the same offsets as the portrait's framing does, so it takes that booth's seat and positioning rather than a copy of
+// them. Its Show and SetCharacterFacingCameraCenter(age) are that framing's own; the close-up is shown only through
+// ShowOtherCharacter, which positions the sitter once, by the age this booth allows.
 class DisplayOtherCharacterToInteractWith : public CenterCameraAtCharFace {
 public:
     // The one of the running scene, if it has one.

@@ -11,6 +11,9 @@ public:
     // game has no scene editor, so nothing draws them: the routes are placed by the scenes' builder code.
     static constexpr float waypointGizmoRadius = 0.3f;
 
+    // How many waypoints the circuit has: a path with none, or an index beyond the last of a shorter path newly
+    // given, has no waypoint to walk to, and the patrol asks this so as to stand still or start over instead of
+    // failing.
     int WaypointCount() const { return static_cast<int>(Owner().Children().size()); }
     int GetNextIndex(int i) const { return i + 1 < WaypointCount() ? i + 1 : 0; }
     engine::Vec3 GetWaypoint(int i) const { return Owner().Children().at(i)->Position(); }

@@ -6,6 +6,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 // An activity that has no effect, such as the casino or the lottery: it only logs its name. Each names which of the
 // stage's figures it poses.
+// The engine layer: the log line is the class's own name, which a C++ class cannot read of itself at run time as the
+// original engine's types could, so the one base that writes it keeps that name, taken from the table of placeholders
+// by the type that each class stands for. The classes themselves hold nothing.
 class LoggedActivity : public BaseInteractionWithCharacter {
 public:
     // Throws for the type of a real activity.
@@ -21,7 +24,8 @@ public:
 };
 
 // One that no menu lists. Those with a gesture of their own would pose the player's figure on a stage; the others
-// pose nobody.
+// pose nobody. It is a LoggedActivity as the two trips of the travel menu are, which a menu does list: both log their
+// names through the same base, and this one says only which of them nothing offers.
 class InteractionPlaceholder : public LoggedActivity {
 public:
     explicit InteractionPlaceholder(InteractionType type) : LoggedActivity(type) {}
