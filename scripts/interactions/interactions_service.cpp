@@ -227,6 +227,16 @@ InteractionsService& InteractionsService::Instance()
     return instance && !instance->Owner().IsDoomed() ? *instance : onHost;
 }
 
+void KeepStartedInteraction(const Ref<BaseInteractionWithCharacter>& interaction)
+{
+    InteractionsService::Instance()._baseInteractionWithCharacter = interaction;
+}
+
+void KeepStartedInteraction(const Ref<BaseInteractionWithPet>& interaction)
+{
+    InteractionsService::Instance()._baseInteractionWithPet = interaction;
+}
+
 void InteractionsService::Awake()
 {
     engine::RunWide<Handle<InteractionsService>>() = this;

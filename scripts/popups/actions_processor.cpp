@@ -180,8 +180,8 @@ void HaveSex(const MainPopup& popup)
     // The age rule: only two adults.
     if (!AgeRules::AreBothAdults(Player(), popup.CharacterForPopup()))
         return;
-    InteractionsService::StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(true),
-                                          popup.CharacterForPopup());
+    InteractionsService::Instance().StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(true),
+                                                     popup.CharacterForPopup());
 }
 
 void Inherit(const MainPopup& popup)

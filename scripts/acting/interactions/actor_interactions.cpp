@@ -872,13 +872,13 @@ namespace {
 template <InteractionType Type, class Action>
 void Prepare(const InteractionRequest&)
 {
-    InteractionsService::StartInteraction(Type, New<Action>());
+    InteractionsService::Instance().StartInteraction(Type, New<Action>());
 }
 
 template <InteractionType Type, class List>
 void OpenList(const InteractionRequest&)
 {
-    InteractionsService::StartInteraction(Type, New<List>());
+    InteractionsService::Instance().StartInteraction(Type, New<List>());
 }
 
 const std::vector<InteractionRow> Shared = {

@@ -512,8 +512,8 @@ void BusinessItemEquipmentDetailsActionsView::CellClicked(int index)
     SoundService::PlaySound(Sounds::Button);
     // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
     InteractionsService::Instance();
-    InteractionsService::ExecuteInteractionActivity_BusinessItem(_interactionsStructureData.at(index).InteractionType(),
-                                                                 model.BusinessItemInUse);
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessItem(
+        _interactionsStructureData.at(index).InteractionType(), model.BusinessItemInUse);
 }
 
 void BusinessItemEquipmentDetailsActionsView::CloseBtnClicked()

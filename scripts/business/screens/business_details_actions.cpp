@@ -172,7 +172,8 @@ void BusinessDetailsActionsView::CellClicked(int index, bool isProduct, const st
                 return BusinessProductDetailsActionsController(product).SetupControllerAndSpawnView();
         return;
     }
-    InteractionsService::ExecuteInteractionActivity_Business(interactionsStructureData.at(index).InteractionType());
+    InteractionsService::Instance().ExecuteInteractionActivity_Business(
+        interactionsStructureData.at(index).InteractionType());
 }
 
 void BusinessDetailsActionsView::CloseBtnClicked()
@@ -297,7 +298,7 @@ void BusinessProductDetailsActionsView::CellClicked(int index)
     VibrationService::Instance().VibrateHaptic();
     SoundService::Instance().PlaySoundFromGameObjectAudioSource(Owner());
     InteractionsService::OnTaggedObject();
-    InteractionsService::ExecuteInteractionActivity_BusinessProduct(
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
         _interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse, Owner().Parent());
 }
 

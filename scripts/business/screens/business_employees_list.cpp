@@ -107,7 +107,7 @@ void BusinessEmployeesListView::SetupEmployeeCells()
 
 void BusinessEmployeesListView::CellClickedActions(int index)
 {
-    InteractionsService::ExecuteInteractionActivity_BusinessEmployees(actions.at(index).InteractionType());
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessEmployees(actions.at(index).InteractionType());
 }
 
 void BusinessEmployeesListView::CellClicked(const Ref<TovrennaCharacter>& person, int)

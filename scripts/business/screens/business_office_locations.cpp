@@ -78,7 +78,7 @@ void BusinessOfficeLocationsView::SetupActionsCells()
 // screen opens on the top canvas of the one tree of objects, so the dispatcher is handed no parent to hang it under.
 void BusinessOfficeLocationsView::CellClickedActions(int index)
 {
-    InteractionsService::ExecuteInteractionActivity_BusinessOffices(
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessOffices(
         _interactionsStructureData.at(index).InteractionType());
 }
 
@@ -199,7 +199,7 @@ void BusinessOfficeDetailsActionsView::CellClicked(int index)
     // The engine layer: a popup opens on the top canvas of the one tree of objects, so the dispatcher is handed no
     // parent to hang it under; asking for the service makes its tagged object when the scene has none.
     InteractionsService::Instance();
-    InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessOfficeAction(
         _interactionsStructureData.at(index).InteractionType(), model.BuildingOfficeInUse);
 }
 

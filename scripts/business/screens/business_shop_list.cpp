@@ -396,7 +396,7 @@ void BusinessOfficeEquipmentView::CellClickedActions(int index)
     const InteractionType type = _interactionsStructureData.at(index).InteractionType();
     if (type == InteractionType::Business_PurchaseOfficeEquipment)
         BusinessTutorial::Cleanup(_actionCellsToBeUsed.at(index), true);
-    InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(type);
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessItemEquipment(type);
 }
 
 void BusinessOfficeEquipmentView::CellClicked(const Ref<BusinessItemData>& item, int)

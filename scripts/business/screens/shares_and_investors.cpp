@@ -147,7 +147,7 @@ void BusinessSharesAndInvestorsView::CellClickedActions(int index)
 {
     // The engine layer: the popups an action opens stand over every screen by their own sort order, so no parent
     // transform is handed on.
-    InteractionsService::ExecuteInteractionActivity_BusinessSharesAndInvestors(
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessSharesAndInvestors(
         _interactionsStructureData.at(index).InteractionType());
 }
 

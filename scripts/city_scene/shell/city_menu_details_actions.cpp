@@ -141,7 +141,8 @@ void CityMenuDetailsActionsView::CellClickedActions(int index)
 {
     VibrationService::Instance().VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
-    InteractionsService::ExecuteInteractionActivity_CityMenu(_interactionsStructureData.at(index).InteractionType());
+    InteractionsService::Instance().ExecuteInteractionActivity_CityMenu(
+        _interactionsStructureData.at(index).InteractionType());
 }
 
 void CityMenuDetailsActionsView::CloseBtnClicked()

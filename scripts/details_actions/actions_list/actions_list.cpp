@@ -225,7 +225,7 @@ void ActionsListView::CellClicked(int index, int section)
     // that stack is what places one screen over another here.
     if (_viewListController->Model.ViewType == Actions && section == 1) {
         if (isInList)
-            InteractionsService::Execute(Menu::ActionsMenu, {.type = entries.at(index).InteractionType()});
+            InteractionsService::Instance().Execute(Menu::ActionsMenu, {.type = entries.at(index).InteractionType()});
         return;
     }
     if (section == 1 || index >= engine::Count(_actionsInteractionsStructureData) || !dispatch)
@@ -235,7 +235,7 @@ void ActionsListView::CellClicked(int index, int section)
         entry.InteractionType() == InteractionType::ShopBusinessMenu_Furniture)
         if (BusinessTutorial* tour = BusinessTutorial::Instance())
             tour->CleanupTutorialModeHighlight(_actionCellsToBeUsed.at(index), true);
-    InteractionsService::Execute(*dispatch, {.type = entry.InteractionType()});
+    InteractionsService::Instance().Execute(*dispatch, {.type = entry.InteractionType()});
 }
 
 void ActionsListView::CloseBtnClicked()

@@ -82,7 +82,7 @@ void FameCelebsListView::SetupActionsCells()
              [hasCompany = bool(_company)](InteractionType type) {
                  if (!hasCompany)
                      return SupportPopup::LoadAndShowSupportPopupInfo("No Personnel", "You have no personnel.");
-                 InteractionsService::ExecuteInteractionActivity_Warlord_Personnel(type);
+                 InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Personnel(type);
              }});
 }
 

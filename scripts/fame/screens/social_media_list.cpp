@@ -147,8 +147,8 @@ void SocialMediaListView::CellClicked(int index, const std::string& uid) const
         return;
     }
     if (index >= 0 && index < engine::Count(_socialMediaPlatformsAll))
-        InteractionsService::ExecuteInteractionActivity_SocialMedia(_socialMediaPlatformsAll.at(index)->PlatformType(),
-                                                                    uid);
+        InteractionsService::Instance().ExecuteInteractionActivity_SocialMedia(
+            _socialMediaPlatformsAll.at(index)->PlatformType(), uid);
 }
 
 // One appeal in five wins the account back; any number may be tried. The confirm dialog makes its own template,

@@ -77,17 +77,25 @@ public:
     static std::vector<std::string> Clashes();
 };
 
-// The usual row: makes the interaction from the named members of the request, if any, and starts it. The service keeps
-// no field for it (the engine layer: an interaction is shared by reference and lives as long as the popups and
-// callbacks that hold it, which is how references stand in for a field that kept the running interaction alive).
+// The service keeps the interaction it starts last, of either kind, until the next one or its own end.
+void KeepStartedInteraction(const Ref<BaseInteractionWithCharacter>& interaction);
+void KeepStartedInteraction(const Ref<BaseInteractionWithPet>& interaction);
+
+// The usual row: makes the interaction from the named members of the request, if any, keeps it on the service and
+// starts it.
 template <class Interaction, auto... Members>
 void Start(const InteractionRequest& request)
 {
     const auto interaction = New<Interaction>(request.*Members...);
-    if constexpr (std::derived_from<Interaction, BaseInteractionWithPet>)
-        Ref<BaseInteractionWithPet>(interaction)->ExecuteInteractionWith(request.pet);
-    else
-        Ref<BaseInteractionWithCharacter>(interaction)->ExecuteInteractionWith(request.character);
+    if constexpr (std::derived_from<Interaction, BaseInteractionWithPet>) {
+        const Ref<BaseInteractionWithPet> withPet(interaction);
+        KeepStartedInteraction(withPet);
+        withPet->ExecuteInteractionWith(request.pet);
+    } else {
+        const Ref<BaseInteractionWithCharacter> withCharacter(interaction);
+        KeepStartedInteraction(withCharacter);
+        withCharacter->ExecuteInteractionWith(request.character);
+    }
 }
 
 // The row of an entry that is listed but does nothing, but perhaps say its name in the log.

@@ -82,7 +82,8 @@ InteractionRow App(InteractionType type, Action queueOffer)
                                                              "You didn't have any luck of finding anyone.");
         Globals().IS_COMING_FROM_ACTIONS_INTERACTION = true;
         queueOffer();
-        InteractionsService::Instance().DelayAction(InteractionsService::ShowMainPopupController, 0.3f);
+        InteractionsService& service = InteractionsService::Instance();
+        service.DelayAction([&service] { service.ShowMainPopupController(); }, 0.3f);
     };
     return {type, use};
 }

@@ -296,18 +296,18 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
         // A person's action is dispatched only with its person, an obvious fault mended: with none, it would read
         // through an empty target. Such a slot, which the assignment screen fills from the player's own menus, runs
         // below as its own menu's row.
-        InteractionsService::ExecuteInteractionActivity_WithNPC(type, action->CharacterInUse(), action->Title(),
-                                                                action->IconPath());
+        InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(type, action->CharacterInUse(),
+                                                                           action->Title(), action->IconPath());
     } else if (IsAmong(type, WithPet)) {
-        InteractionsService::ExecuteInteractionActivity_Pet(type, action->PetCharacterInUse(), action->Title(),
-                                                            action->IconPath());
+        InteractionsService::Instance().ExecuteInteractionActivity_Pet(type, action->PetCharacterInUse(),
+                                                                       action->Title(), action->IconPath());
     } else {
         // The assignment screen offers the rows of the player's own menus too; such a button runs its row as the menu
         // would, an obvious fault mended: a button that the player was let set up would otherwise answer every tap
         // with nothing. A type that no own menu lists, a call say, does nothing. The button tests the row's age as its
         // menu's list does, since the dispatcher tests none.
         if (AgeGate::AdmitsAsItsMenuWould(type))
-            InteractionsService::ExecuteOwnActivity(type);
+            InteractionsService::Instance().ExecuteOwnActivity(type);
     }
 }
 

@@ -93,7 +93,8 @@ const char* WorkplaceLabel(const Person& candidate)
 // two adults, and the start is raised as every other action's is.
 void HaveSex(const Person& lover, bool mayRefuse)
 {
-    InteractionsService::StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(mayRefuse), lover);
+    InteractionsService::Instance().StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(mayRefuse),
+                                                     lover);
 }
 
 } // namespace

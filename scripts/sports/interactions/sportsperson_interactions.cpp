@@ -353,7 +353,7 @@ namespace {
 template <SportspersonSportType Sport>
 void OpenLeagues(const InteractionRequest& request)
 {
-    InteractionsService::StartInteraction(request.type, New<InteractionSportspersonLeague>(Sport));
+    InteractionsService::Instance().StartInteraction(request.type, New<InteractionSportspersonLeague>(Sport));
 }
 
 const InteractionRows
@@ -369,8 +369,8 @@ const InteractionRows
 
 void Skills(const InteractionRequest&)
 {
-    InteractionsService::StartInteraction(UniqueProfession_Sportsperson_Skills,
-                                          New<InteractionSportspersonSkills>(std::nullopt));
+    InteractionsService::Instance().StartInteraction(UniqueProfession_Sportsperson_Skills,
+                                                     New<InteractionSportspersonSkills>(std::nullopt));
 }
 
 const InteractionRows

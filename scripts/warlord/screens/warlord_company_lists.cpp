@@ -74,7 +74,10 @@ void WarlordBaseFacilitiesListView::SetupActionsCells()
                          return index == 0 && (!facilities.CheckIfFacilityExists(FacilityType::RepairBay) ||
                                                !facilities.CheckIfFacilityIsOperational(FacilityType::RepairBay));
                      },
-                 .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_FacilitiesMenu});
+                 .dispatch =
+                     [](InteractionType type) {
+                         InteractionsService::Instance().ExecuteInteractionActivity_Warlord_FacilitiesMenu(type);
+                     }});
 }
 
 void WarlordClientsListController::SetupControllerAndSpawnView() const

@@ -122,7 +122,9 @@ void WarlordWeaponsAndEquipmentListView::SetupActionsCells()
                  .emptyText = "You have no equipment.",
                  .isGrey = GreyWithoutFacilities(*_pmcFacilitySystem, isEmpty,
                                                  {FacilityType::RepairBay, FacilityType::FuelDepot}),
-                 .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu});
+                 .dispatch = [](InteractionType type) {
+                     InteractionsService::Instance().ExecuteInteractionActivity_Warlord_EquipmentMenu(type);
+                 }});
 }
 
 void WarlordMarketListController::SetupControllerAndSpawnView() const

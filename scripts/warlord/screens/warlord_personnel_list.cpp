@@ -152,7 +152,9 @@ void WarlordPersonnelListView::SetupActionsCells()
                  .isGrey = GreyWithoutFacilities(
                      *_pmcFacilitySystem, _generalCharacters.empty(),
                      {FacilityType::Infirmary, FacilityType::RecreationCenter, FacilityType::TrainingGrounds}),
-                 .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_Personnel});
+                 .dispatch = [](InteractionType type) {
+                     InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Personnel(type);
+                 }});
 }
 
 void WarlordBaseCaptiveJailHostagesListController::SetupControllerAndSpawnView() const

@@ -453,8 +453,9 @@ TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
             project->SetEpisodesCount(episodes);
         Sign(project);
         for (int attempt = 0; attempt < 40 && !project->HasCompensationBeenRenegotiatedThisYear(); ++attempt) {
-            InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
-                                                  New<InteractionActorRenegotiateContract>());
+            InteractionsService::Instance().StartInteraction(
+                InteractionType::UniqueProfession_Actor_RenegotiateContract,
+                New<InteractionActorRenegotiateContract>());
             ASSERT_TRUE(Press("Positive"));
             test::StepSeconds(0.5f);
             QueuesDispatcher::GetMainPopupQueue().clear();
@@ -487,8 +488,8 @@ TEST_F(ActorCareer, ARenegotiationShowsItsResultThenWritesTheLineAndClosesInOrde
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("close views"));
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("end"));
-    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
-                                          New<InteractionActorRenegotiateContract>());
+    InteractionsService::Instance().StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
+                                                     New<InteractionActorRenegotiateContract>());
     heard.clear();
     ASSERT_TRUE(Press("Positive"));
     EXPECT_EQ(heard, (std::vector<std::string>{"shown, story", "update", "update", "close views", "end"}));
@@ -505,8 +506,8 @@ TEST_F(ActorCareer, TheScriptShowsTheProjectAndRaisesNothing)
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("close views"));
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("end"));
-    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_Script,
-                                          New<InteractionActorScript>());
+    InteractionsService::Instance().StartInteraction(InteractionType::UniqueProfession_Actor_Script,
+                                                     New<InteractionActorScript>());
     test::StepSeconds(0.5f);
     ASSERT_EQ(engine::World::FindAll<SupportingMainPopupView>().size(), 1u);
     EXPECT_EQ(heard, std::vector<std::string>{});
@@ -524,8 +525,8 @@ TEST_F(ActorCareer, ActionShowsTheSetsPopupThenClosesTheScreensAndLeavesThePopup
         heard.push_back(engine::World::FindAll<MainPopupView>().empty() ? "close views" : "shown, close views");
     });
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, [&] { heard.push_back("end"); });
-    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_ActingOnSet,
-                                          New<InteractionActorActingOnSet>());
+    InteractionsService::Instance().StartInteraction(InteractionType::UniqueProfession_Actor_ActingOnSet,
+                                                     New<InteractionActorActingOnSet>());
     test::StepSeconds(0.5f);
     EXPECT_EQ(heard, std::vector<std::string>{"shown, close views"});
     ASSERT_TRUE(test::Shows("Lights, Camera, Action!"));

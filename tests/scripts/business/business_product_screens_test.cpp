@@ -136,8 +136,8 @@ TEST(BusinessProductScreens, AnEmptyStockListsNothingAndAsksForABatch)
     const auto business = ArrangeBusiness("Full Till");
     const auto product = ArrangeSellingProduct(*business, 15);
     product->SetProductIngredientsStock({});
-    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductIngredientsStock,
-                                                                    product);
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
+        InteractionType::Business_ProductIngredientsStock, product);
     test::StepFrames(20);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"What is left of each batch", "Ingredients Stock", "Discard"}));
     ASSERT_TRUE(test::Tap("Discard"));
@@ -176,8 +176,8 @@ TEST(BusinessProductScreens, DiscardingABatchTakesItsUnitsQualityAndLoadedEquipm
     kettle->SetCurrentLoadedProductIngredient(second);
     business->SetOfficeItems({grinder, kettle});
 
-    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductIngredientsStock,
-                                                                    product);
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
+        InteractionType::Business_ProductIngredientsStock, product);
     test::StepFrames(20);
     ASSERT_TRUE(test::Tap("Discard"));
     test::StepFrames(20);
@@ -525,7 +525,8 @@ TEST(BusinessProductScreens, RenamingKeepsThePriceAndOnlyAnEmptyNameIsRefused)
     const auto product = ArrangeSellingProduct(*business);
     const float price = product->Price();
 
-    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductSettings, product);
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
+        InteractionType::Business_ProductSettings, product);
     test::StepFrames(20);
     ASSERT_TRUE(test::Type("ProductName", ""));
     ASSERT_TRUE(test::Tap("Save"));
@@ -539,7 +540,8 @@ TEST(BusinessProductScreens, RenamingKeepsThePriceAndOnlyAnEmptyNameIsRefused)
     test::StepFrames(20);
     EXPECT_EQ(product->Name(), "   ");
     Dismiss();
-    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductSettings, product);
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
+        InteractionType::Business_ProductSettings, product);
     test::StepFrames(20);
 
     ASSERT_TRUE(test::Type("ProductName", "Morning Fuel"));
@@ -559,7 +561,7 @@ TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
     int announced = 0;
     engine::Lifetime listening;
     BaseView::OnAddToActiveViewsDisplayed.Subscribe(listening, [&](auto) { ++announced; });
-    InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_ProductReviews);
+    InteractionsService::Instance().ExecuteInteractionActivity_Business(InteractionType::Business_ProductReviews);
     test::StepFrames(20);
     EXPECT_EQ(announced, 0);
     GameManager::CloseAllViews();
@@ -576,7 +578,7 @@ TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
     for (const int stars : {1, 3, 5, 0})
         written.push_back(New<BusinessProductReview>(stars, "Works on my phone."));
     business->ProductData()->ProductReviews() = written;
-    InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_ProductReviews);
+    InteractionsService::Instance().ExecuteInteractionActivity_Business(InteractionType::Business_ProductReviews);
     test::StepFrames(20);
     auto& reviews = Shown<BusinessProductReviewsView>();
     ASSERT_EQ(reviews.Cells().size(), 4u);
@@ -627,7 +629,7 @@ TEST(BusinessProductScreens, SharesShowPartnersFiguresAndColoursAndTheInvestment
     // A full view of the business menu's own, with no view base: it is not counted among the open views.
     int announced = 0;
     BaseView::OnAddToActiveViewsDisplayed.Subscribe(engine::WholeRun(), [&](auto) { ++announced; });
-    InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_SharesAndInvestors);
+    InteractionsService::Instance().ExecuteInteractionActivity_Business(InteractionType::Business_SharesAndInvestors);
     test::StepFrames(1);
     EXPECT_EQ(announced, 0);
     test::StepFrames(19);
@@ -873,7 +875,7 @@ TEST(BusinessProductScreens, ResearchFromTheMenuOfAProductWithoutItListsTheCompa
     product->SetProductMarketResearch(nullptr);
     ASSERT_FALSE(engine::World::Find<CreateProductPopupView>());
 
-    InteractionsService::ExecuteInteractionActivity_BusinessProduct(
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
         InteractionType::Business_ProductCheckMarketResearch, product);
     test::StepFrames(20);
     auto& research = Shown<BusinessProductMarketResearchPopupView>();
@@ -891,7 +893,7 @@ TEST(BusinessProductScreens, AProductsResearchShowsItsPriceAfterTheCurrency)
     product->SetProductMarketResearch(
         New<BusinessProductMarketResearch>("Rye Loaf", product->ProductType(), product->IconImg(), 75, 10, 1234.5f));
 
-    InteractionsService::ExecuteInteractionActivity_BusinessProduct(
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
         InteractionType::Business_ProductCheckMarketResearch, product);
     test::StepFrames(20);
     auto& research = Shown<BusinessProductMarketResearchPopupView>();
@@ -910,7 +912,7 @@ TEST(BusinessProductScreens, AResearchGaugeFillsTowardsDemandAndCompetition)
     const auto product = ArrangeSellingProduct(*business);
     product->SetProductMarketResearch(
         New<BusinessProductMarketResearch>("Rye Loaf", product->ProductType(), product->IconImg(), 75, 10, 1234.5f));
-    InteractionsService::ExecuteInteractionActivity_BusinessProduct(
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
         InteractionType::Business_ProductCheckMarketResearch, product);
     test::StepFrames(2);
     // The rings lie in a list's row, which a screen's own search leaves alone.

@@ -111,7 +111,7 @@ TEST(BusinessStaffScreens, EachBusinessMenuAnswersItsRowsItsOwnWay)
         settle();
     };
 
-    Service::ExecuteInteractionActivity_Business(Business_HireEmployee);
+    Service::Instance().ExecuteInteractionActivity_Business(Business_HireEmployee);
     settle();
     EXPECT_TRUE(engine::World::Find<BusinessEmployeesListView>());
     EXPECT_TRUE(test::Shows("Candidates"));
@@ -119,28 +119,28 @@ TEST(BusinessStaffScreens, EachBusinessMenuAnswersItsRowsItsOwnWay)
     engine::World::Find<BusinessEmployeesListView>()->Owner().Destroy();
     settle();
 
-    Service::ExecuteInteractionActivity_BusinessEmployees(Business_HireEmployee);
+    Service::Instance().ExecuteInteractionActivity_BusinessEmployees(Business_HireEmployee);
     settle();
     EXPECT_TRUE(engine::World::Find<HireNewEmployeePopupView>());
     engine::World::Find<HireNewEmployeePopupView>()->Owner().Destroy();
     settle();
 
     for (const auto type : {Business_ProductReviews, Business_ProductPromote}) {
-        Service::ExecuteInteractionActivity_BusinessProduct(type, product);
+        Service::Instance().ExecuteInteractionActivity_BusinessProduct(type, product);
         settle();
         EXPECT_TRUE(test::Shows("Coming soon")) << engine::NameOf(type);
         EXPECT_TRUE(test::Shows("This feature is coming soon.")) << engine::NameOf(type);
         closeAll();
     }
-    Service::ExecuteInteractionActivity_Business(Business_CompanyReports);
+    Service::Instance().ExecuteInteractionActivity_Business(Business_CompanyReports);
     settle();
     EXPECT_TRUE(test::Shows("Coming soon"));
     closeAll();
-    Service::ExecuteInteractionActivity_BusinessSharesAndInvestors(Business_FindInvestor);
+    Service::Instance().ExecuteInteractionActivity_BusinessSharesAndInvestors(Business_FindInvestor);
     settle();
     EXPECT_TRUE(test::Shows("Coming soon"));
     closeAll();
-    Service::ExecuteInteractionActivity_Business(Business_PurchaseBusinessMenu);
+    Service::Instance().ExecuteInteractionActivity_Business(Business_PurchaseBusinessMenu);
     settle();
     EXPECT_TRUE(test::Shows("Coming Soon"));
     EXPECT_TRUE(test::Shows("This feature is coming soon."));
@@ -180,18 +180,18 @@ TEST(BusinessStaffScreens, APersonsMenuFreesOnlyASeatedEmployeeAndARaiseChangesN
     coder->CharacterCountryData()->SetCountry(home.Country());
     using Type = InteractionType;
 
-    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_NPC_RemoveFromDesk, coder);
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(Type::Business_NPC_RemoveFromDesk, coder);
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("Employee Not Assigned"));
     EXPECT_TRUE(test::Shows("This employee is not assigned to any workstation."));
     Answer("Ok");
     coder->BusinessEmployeeData()->SetIsPlaced(true);
-    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_NPC_RemoveFromDesk, coder);
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(Type::Business_NPC_RemoveFromDesk, coder);
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("Do you want to remove this employee from their workstation?"));
     Answer("No");
     // A seated employee must be freed before being placed again.
-    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_EmployeePlaceAndAssign, coder);
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(Type::Business_EmployeePlaceAndAssign, coder);
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("Employee Busy"));
     EXPECT_TRUE(
@@ -199,7 +199,7 @@ TEST(BusinessStaffScreens, APersonsMenuFreesOnlyASeatedEmployeeAndARaiseChangesN
     Answer("Ok");
 
     const size_t written = Story().size();
-    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_NPC_GiveRaise, coder);
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(Type::Business_NPC_GiveRaise, coder);
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("Do you want to give raise to this employee?"));
     Answer("Yes");
@@ -214,7 +214,7 @@ TEST(BusinessStaffScreens, APersonsMenuFreesOnlyASeatedEmployeeAndARaiseChangesN
                                                        "product."),
                                             std::tuple(Type::Business_NPC_AskWorkOnFeature, "Assign To Work On Feature",
                                                        "I have put Rosa to work on a new feature of our product.")}) {
-        InteractionsService::ExecuteInteractionActivity_WithNPC(type, coder);
+        InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(type, coder);
         test::StepFrames(10);
         EXPECT_TRUE(test::Shows(asked));
         Answer("Yes");
@@ -223,7 +223,7 @@ TEST(BusinessStaffScreens, APersonsMenuFreesOnlyASeatedEmployeeAndARaiseChangesN
     }
 
     const size_t before = Story().size();
-    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_EmployeeTraining, coder);
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(Type::Business_EmployeeTraining, coder);
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("Do you want to send this employee for a training course?"));
     Answer("Yes");
@@ -496,7 +496,8 @@ TEST(BusinessStaffScreens, AnEmployeesSalaryChangesTheirPayAndTheStaffCostsOnly)
     rosa->CharacterCountryData()->SetCity(home.City());
     rosa->CharacterCountryData()->SetCountry(home.Country());
     const auto change = [&](std::string_view typed) {
-        InteractionsService::ExecuteInteractionActivity_WithNPC(InteractionType::Business_ChangeEmployeeSalary, rosa);
+        InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(
+            InteractionType::Business_ChangeEmployeeSalary, rosa);
         test::StepSeconds(1);
         auto* popup = engine::World::Find<BusinessChangeEmployeeSalaryPopupView>();
         ASSERT_TRUE(popup);

@@ -99,7 +99,7 @@ protected:
     // Opens the activity and picks the option; true when the offer came.
     bool Choose(InteractionType type, std::string_view option)
     {
-        InteractionsService::ExecuteInteractionActivity_FameMenu(type);
+        InteractionsService::Instance().ExecuteInteractionActivity_FameMenu(type);
         Wait();
         return Press(option) && Press("Continue");
     }
@@ -282,7 +282,7 @@ TEST_F(CelebrityActivities, AMinorIsRefusedWhatIsForAdults)
     }
 
     Begin(15, 0, 100);
-    InteractionsService::ExecuteInteractionActivity_FameMenu(Fame_Commercial);
+    InteractionsService::Instance().ExecuteInteractionActivity_FameMenu(Fame_Commercial);
     Wait();
     EXPECT_FALSE(Shows("Adult Product"));
     EXPECT_FALSE(Shows("Dating App"));
@@ -314,7 +314,7 @@ TEST_F(CelebrityActivities, AnImmediateMovePaysAtOnceAndIsLoggedInItsPlace)
             if (line == move.event)
                 linesAtEvent.push_back(Lines().size() - linesBefore);
         });
-        InteractionsService::ExecuteInteractionActivity_FameMenu(move.type);
+        InteractionsService::Instance().ExecuteInteractionActivity_FameMenu(move.type);
         Wait();
         ASSERT_TRUE(Press(move.option) && Press("Do it"));
         engine::SetLogSink([](std::string_view) {});
@@ -327,7 +327,7 @@ TEST_F(CelebrityActivities, AnImmediateMovePaysAtOnceAndIsLoggedInItsPlace)
 
     // A leak costs nothing, so even a debt does not stop it.
     Begin(30, -500, 50);
-    InteractionsService::ExecuteInteractionActivity_FameMenu(Fame_GetClout);
+    InteractionsService::Instance().ExecuteInteractionActivity_FameMenu(Fame_GetClout);
     Wait();
     ASSERT_TRUE(Press("Leak Own Nudes") && Press("Do it"));
     EXPECT_EQ(Balance(), -500);

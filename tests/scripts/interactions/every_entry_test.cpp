@@ -193,7 +193,7 @@ TEST_P(EveryEntry, RunsToItsEndRichAndPenniless)
         for (const int64_t money : {int64_t{50'000'000}, int64_t{0}}) {
             SCOPED_TRACE(fmt::format("{} with {}", engine::NameOf(type), money));
             const InteractionRequest request = Arrange(menu, type, money);
-            EXPECT_NO_THROW(InteractionsService::Execute(menu, request));
+            EXPECT_NO_THROW(InteractionsService::Instance().Execute(menu, request));
             PlayToTheEnd();
             EXPECT_EQ(engine::FaultCount(engine::Fault::Error) + engine::FaultCount(engine::Fault::MissingResource), 0);
             engine::ClearFaults();

@@ -135,11 +135,14 @@ TEST_F(Dispatch, ListsAndPopupsMeetTheSameAgeRules)
         SCOPED_TRACE(fmt::format("{} at {} with {}", engine::NameOf(type), player, other));
         life->CharacterPersonalData()->SetAge(player);
         const auto person = Neighbour(other, Kind::Friend);
-        EXPECT_EQ(Outcome([&] { InteractionsService::StartInteraction(type, New<Nothing>(), person); }), outcome);
+        EXPECT_EQ(Outcome([&] { InteractionsService::Instance().StartInteraction(type, New<Nothing>(), person); }),
+                  outcome);
         if (outcome == "started")
             EXPECT_EQ(startedWith, person);
         else
-            EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_WithNPC(type, person); }), outcome);
+            EXPECT_EQ(
+                Outcome([&] { InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(type, person); }),
+                outcome);
     }
 }
 
@@ -147,10 +150,12 @@ TEST_F(Dispatch, ListsAndPopupsMeetTheSameAgeRules)
 TEST_F(Dispatch, NoWayToAnActionSkipsTheAgeRules)
 {
     life->CharacterPersonalData()->SetAge(15);
-    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteOwnActivity(LoveAndFriends_DatingApp); }), "Age 18 required");
+    EXPECT_EQ(Outcome([] { InteractionsService::Instance().ExecuteOwnActivity(LoveAndFriends_DatingApp); }),
+              "Age 18 required");
     life->CharacterPersonalData()->SetAge(4);
-    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_Pet(Pet_Play, New<PetCharacter>()); }),
-              "Not In The Same Location")
+    EXPECT_EQ(
+        Outcome([] { InteractionsService::Instance().ExecuteInteractionActivity_Pet(Pet_Play, New<PetCharacter>()); }),
+        "Not In The Same Location")
         << "no age notice of the dispatcher's own comes first";
 }
 
@@ -159,32 +164,40 @@ TEST_F(Dispatch, PlaceFameAndMortgageRefuseBeforeAnythingStarts)
     const std::string elsewhere = "Not In The Same Location";
     const auto person = Neighbour(30, Kind::Friend);
     person->CharacterCountryData()->SetCity("Faraway");
-    EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_WithNPC(NPC_Chat, person); }), elsewhere);
+    EXPECT_EQ(Outcome([&] { InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(NPC_Chat, person); }),
+              elsewhere);
     const auto pet = New<PetCharacter>();
     pet->SetLocation("");
-    EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_Pet(Pet_Feed, pet); }), elsewhere);
+    EXPECT_EQ(Outcome([&] { InteractionsService::Instance().ExecuteInteractionActivity_Pet(Pet_Feed, pet); }),
+              elsewhere);
 
     const auto house = New<HouseData>();
     house->SetLocation("Faraway, Peru");
     house->SetPropertyOwner(PropertyOwnerType::Mortgage);
     house->IncrementYearsAtProperty();
     house->IncrementYearsAtProperty();
-    EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_House(HouseAsset_RepairProperty, house); }),
+    EXPECT_EQ(Outcome([&] {
+                  InteractionsService::Instance().ExecuteInteractionActivity_House(HouseAsset_RepairProperty, house);
+              }),
               elsewhere);
-    EXPECT_EQ(
-        Outcome([&] { InteractionsService::ExecuteInteractionActivity_House(HouseAsset_RentOutProperty, house); }),
-        "Too Early");
+    EXPECT_EQ(Outcome([&] {
+                  InteractionsService::Instance().ExecuteInteractionActivity_House(HouseAsset_RentOutProperty, house);
+              }),
+              "Too Early");
 
-    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_FameMenu(Fame_Merch); }), "Get Popular");
+    EXPECT_EQ(Outcome([] { InteractionsService::Instance().ExecuteInteractionActivity_FameMenu(Fame_Merch); }),
+              "Get Popular");
     life->CharacterCountryData()->SetCountry("Islamic Republic of Iran");
-    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_ActionsMenu(ActionsMenu_SocialMedia); }),
+    EXPECT_EQ(Outcome([] {
+                  InteractionsService::Instance().ExecuteInteractionActivity_ActionsMenu(ActionsMenu_SocialMedia);
+              }),
               "Banned");
 }
 
 // The actions' Open City only says that it is still to come: the town's free walk is reached from home or by car.
 TEST_F(Dispatch, OpenCityAnswersThatItIsStillToCome)
 {
-    InteractionsService::ExecuteInteractionActivity_ActionsMain(InteractiveScene_OpenCity);
+    InteractionsService::Instance().ExecuteInteractionActivity_ActionsMain(InteractiveScene_OpenCity);
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("Work In Progress"));
     EXPECT_TRUE(test::Shows("Check this feature little later."));
@@ -195,7 +208,7 @@ TEST_F(Dispatch, AnAppRunsDryWithinAYear)
 {
     for (int use = 0; use < 5; ++use)
         InteractionSteps::RecordAction(LoveAndFriends_FindFriendsApp);
-    InteractionsService::ExecuteInteractionActivity_LoveAndFriendsMenu(LoveAndFriends_FindFriendsApp);
+    InteractionsService::Instance().ExecuteInteractionActivity_LoveAndFriendsMenu(LoveAndFriends_FindFriendsApp);
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("No One Available"));
     EXPECT_FALSE(Globals().IS_COMING_FROM_ACTIONS_INTERACTION);
@@ -206,9 +219,12 @@ TEST_F(Dispatch, AnAppRunsDryWithinAYear)
 TEST_F(Dispatch, AnEntryWithoutARowDoesNothing)
 {
     const auto person = Neighbour(30, Kind::Wife);
-    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_LeisureMenu(Leisure_Casino); }), "");
-    EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_WithNPC(NPC_MakeBaby, person); }), "");
-    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_Prison(Prison_BribeGuard); }), "");
+    EXPECT_EQ(Outcome([] { InteractionsService::Instance().ExecuteInteractionActivity_LeisureMenu(Leisure_Casino); }),
+              "");
+    EXPECT_EQ(
+        Outcome([&] { InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(NPC_MakeBaby, person); }), "");
+    EXPECT_EQ(Outcome([] { InteractionsService::Instance().ExecuteInteractionActivity_Prison(Prison_BribeGuard); }),
+              "");
     EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 0);
     EXPECT_EQ(started, 0);
 }
@@ -321,7 +337,7 @@ TEST_F(Dispatch, AnInteractionOutlivesItsDialogAndIsPaidOnce)
 {
     for (const int balance : {39, 40}) {
         life->CharacterFinancesData()->SetBankBalance(balance);
-        InteractionsService::StartInteraction(None, New<Picnic>());
+        InteractionsService::Instance().StartInteraction(None, New<Picnic>());
         test::StepSeconds(0.5f);
         ASSERT_TRUE(test::Tap("Positive"));
         test::StepSeconds(4.5f);
@@ -337,8 +353,8 @@ TEST_F(Dispatch, AnInteractionOutlivesItsDialogAndIsPaidOnce)
 
 TEST_F(Dispatch, ReturnReopensTheMenusThatAResultClosed)
 {
-    InteractionsService::ExecuteInteractionActivity_ActionsMenu(ActionsMenu_SelfDevelopment);
-    InteractionsService::ExecuteInteractionActivity_SelfDevelopmentMenu(ActionsMenu_SportClubs);
+    InteractionsService::Instance().ExecuteInteractionActivity_ActionsMenu(ActionsMenu_SelfDevelopment);
+    InteractionsService::Instance().ExecuteInteractionActivity_SelfDevelopmentMenu(ActionsMenu_SportClubs);
     test::StepSeconds(0.5f);
     InteractionSteps::CloseOpenViews();
     test::StepSeconds(0.5f);

@@ -25,7 +25,7 @@ Ref<MainCharacter> Prisoner()
 
 void Choose(InteractionType type)
 {
-    InteractionsService::Execute(InteractionMenu::Prison, {.type = type});
+    InteractionsService::Instance().Execute(InteractionMenu::Prison, {.type = type});
     test::StepSeconds(0.5f);
 }
 

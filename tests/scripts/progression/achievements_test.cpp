@@ -246,7 +246,8 @@ TEST(Achievements, AServedSentenceAndPlasticSurgeryAreEarnedFromTheirOwnLines)
 
     life->CharacterFinancesData()->SetBankBalance(10'000);
     life->CharacterCountryData()->SetIsFreeHealthcareString("no");
-    InteractionsService::Execute(InteractionMenu::Healthcare, {.type = InteractionType::Healthcare_PlasticSurgery});
+    InteractionsService::Instance().Execute(InteractionMenu::Healthcare,
+                                            {.type = InteractionType::Healthcare_PlasticSurgery});
     test::StepSeconds(1);
     ASSERT_TRUE(test::TapText("High Skill Plastic Surgeon Doctor - $10,000"));
     test::StepSeconds(1);

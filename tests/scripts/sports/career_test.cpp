@@ -323,8 +323,8 @@ TEST_F(Career, ARecoveryShowsTheHealthItGaveBack)
     player->CharacterMedicalData()->AddToIllnessesList(
         New<CharacterIllness>(CharacterIllnessType::SprainedAnkle, CharacterIllnessSubType::Injury, 1));
     player->CharacterStatsData()->SetHealth(0);
-    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Sportsperson_Recovery,
-                                          New<InteractionSportspersonRecovery>());
+    InteractionsService::Instance().StartInteraction(InteractionType::UniqueProfession_Sportsperson_Recovery,
+                                                     New<InteractionSportspersonRecovery>());
     test::StepSeconds(0.75f);
     ASSERT_TRUE(test::Shows("Do you want to recover from your injury?"));
     ASSERT_TRUE(test::TapText("Yes"));
@@ -581,7 +581,7 @@ TEST_F(Career, EachSportsLeaguesStartAsTheirOwnAction)
     using enum InteractionType;
     for (const InteractionType type :
          {UniqueProfession_Sportsperson_LeaguesListHockey, UniqueProfession_Sportsperson_LeaguesListBaseball}) {
-        InteractionsService::Execute(InteractionMenu::Sportsperson, {.type = type});
+        InteractionsService::Instance().Execute(InteractionMenu::Sportsperson, {.type = type});
         test::StepSeconds(0.5f);
     }
     const std::set<InteractionType> seen(started.begin(), started.end());

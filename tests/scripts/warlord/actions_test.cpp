@@ -62,14 +62,14 @@ TEST_F(Actions, AKilledHostageStaysDeadInTheJailWhichCanThenBeDestroyed)
     const auto company = ArrangeCompany({FacilityType::CaptiveJail});
     const auto hostage = Hold(*company, PersonnelType::HeavyGunner, "Ivo");
     const auto jail = company->Base()->Facilities().front();
-    InteractionsService::ExecuteInteractionActivity_Warlord_Facility(UniqueProfession_Warlord_Base_Facility_Destroy,
-                                                                     jail->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Facility(
+        UniqueProfession_Warlord_Base_Facility_Destroy, jail->UID());
     Wait();
     EXPECT_TRUE(Shows("You need to decide a fate of your captured hostages before you can destroy this building."));
     ASSERT_TRUE(Press("Ok"));
 
-    InteractionsService::ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_CapturedHostageNPC_Kill,
-                                                            hostage->Character());
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_CapturedHostageNPC_Kill,
+                                                                       hostage->Character());
     Wait();
     EXPECT_TRUE(Shows("Do you want to kill captured hostage Ivo Brandt (HeavyGunner)?"));
     ASSERT_TRUE(Press("Yes"));
@@ -81,8 +81,8 @@ TEST_F(Actions, AKilledHostageStaysDeadInTheJailWhichCanThenBeDestroyed)
     ASSERT_TRUE(Press("Ok"));
 
     const int64_t before = OwnMoney();
-    InteractionsService::ExecuteInteractionActivity_Warlord_Facility(UniqueProfession_Warlord_Base_Facility_Destroy,
-                                                                     jail->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Facility(
+        UniqueProfession_Warlord_Base_Facility_Destroy, jail->UID());
     Wait();
     ASSERT_TRUE(Press("Yes"));
     EXPECT_TRUE(company->Base()->Facilities().empty());
@@ -95,8 +95,8 @@ TEST_F(Actions, ARansomGoesToTheCompanyAndARecruitJoinsIt)
     const auto skilled = Hold(*company, PersonnelType::Sniper, "Ivo");
     skilled->IncreaseSkill(100);
     const int64_t own = OwnMoney();
-    InteractionsService::ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_CapturedHostageNPC_Ransom,
-                                                            skilled->Character());
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(
+        UniqueProfession_Warlord_CapturedHostageNPC_Ransom, skilled->Character());
     Wait();
     ASSERT_TRUE(Press("Yes"));
     const int64_t ransom = company->Finances()->BankAccountBusiness();
@@ -113,8 +113,8 @@ TEST_F(Actions, ARansomGoesToTheCompanyAndARecruitJoinsIt)
     company->Reputation()->IncreaseStrengthValue(98);
     // Loyalty 0 joins unless the draw is 0; try until it does.
     for (int tries = 0; tries < 5 && recruit->JoinedType() != WayJoinedType::Joined; ++tries) {
-        InteractionsService::ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_CapturedHostageNPC_Recruit,
-                                                                recruit->Character());
+        InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(
+            UniqueProfession_Warlord_CapturedHostageNPC_Recruit, recruit->Character());
         Wait();
         ASSERT_TRUE(Press("Yes"));
         if (recruit->JoinedType() == WayJoinedType::Joined) {
@@ -134,15 +134,15 @@ TEST_F(Actions, APurchaseIsACopyOfTheOfferBehindTheRightFacilityAndReputation)
     const auto offer = ArrangeEquipment(*company, EquipmentType::HelicopterTransport, "Sky Mule");
     company->Equipments().clear();
     company->EquipmentsForSaleOnMarket().push_back(offer);
-    InteractionsService::ExecuteInteractionActivity_Warlord_Market(UniqueProfession_Warlord_Market_Purchase,
-                                                                   offer->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Market(UniqueProfession_Warlord_Market_Purchase,
+                                                                              offer->UID());
     Wait();
     EXPECT_TRUE(Shows("Helipad facility is required to be built at the base."));
     ASSERT_TRUE(Press("Ok"));
 
     offer->SetType(EquipmentType::NukeBomb);
-    InteractionsService::ExecuteInteractionActivity_Warlord_Market(UniqueProfession_Warlord_Market_Purchase,
-                                                                   offer->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Market(UniqueProfession_Warlord_Market_Purchase,
+                                                                              offer->UID());
     Wait();
     EXPECT_TRUE(Shows("Seller Declined"));
     EXPECT_TRUE(Shows("Reputation Required: 70%"));
@@ -151,8 +151,8 @@ TEST_F(Actions, APurchaseIsACopyOfTheOfferBehindTheRightFacilityAndReputation)
     offer->SetType(EquipmentType::SUV);
     company->Reputation()->IncreaseStrengthValue(98);
     for (int time = 0; time < 2; ++time) {
-        InteractionsService::ExecuteInteractionActivity_Warlord_Market(UniqueProfession_Warlord_Market_Purchase,
-                                                                       offer->UID());
+        InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Market(
+            UniqueProfession_Warlord_Market_Purchase, offer->UID());
         Wait();
         ASSERT_TRUE(Press("Yes"));
         ASSERT_TRUE(Press("Ok"));
@@ -171,7 +171,7 @@ TEST_F(Actions, BuildingAKindThatStandsIsRefusedBeforeAnythingIsPaid)
     const auto company = ArrangeCompany({FacilityType::Barracks});
     const auto offer = New<PMCFacility>(FacilityType::Barracks, "Bunks", "Forty beds", 40, "", "", 300'000);
     company->Base()->FacilitiesToBuild().push_back(offer);
-    InteractionsService::ExecuteInteractionActivity_Warlord_MarketBuildFacility(
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_MarketBuildFacility(
         UniqueProfession_Warlord_Market_BuildFacility, offer->UID());
     Wait();
     EXPECT_TRUE(Shows("Barracks already stands at your base."));
@@ -183,21 +183,21 @@ TEST_F(Actions, ANukeFromTheOperationsMenuNeedsABombAndSpendsNothingElse)
 {
     const auto company = ArrangeCompany();
     const auto truck = ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 5);
-    InteractionsService::ExecuteInteractionActivity_Warlord_WarlordOperations(
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_WarlordOperations(
         UniqueProfession_Warlord_Equipment_UseNuke);
     Wait();
     EXPECT_FALSE(Shows("Nuclear Bomb"));
     EXPECT_FALSE(Shows("DANGER"));
 
     const auto bomb = ArrangeEquipment(*company, EquipmentType::NukeBomb, "Sunset", 9);
-    InteractionsService::ExecuteInteractionActivity_Warlord_WarlordOperations(
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_WarlordOperations(
         UniqueProfession_Warlord_Equipment_UseNuke);
     Wait();
     EXPECT_TRUE(Shows("DANGER: The condition of this Nuke is below 10%."));
     ASSERT_TRUE(Press("Abort"));
     bomb->SetCondition(10);
-    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_UseNuke,
-                                                                      bomb->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Equipment(
+        UniqueProfession_Warlord_Equipment_UseNuke, bomb->UID());
     Wait();
     EXPECT_TRUE(Shows("Do you want to launch a Nuclear Bomb?"));
     EXPECT_EQ(company->Equipments().size(), 2u);
@@ -211,23 +211,24 @@ TEST_F(Actions, ANukeFromTheOperationsMenuNeedsABombAndSpendsNothingElse)
 TEST_F(Actions, ThePlaceholderActionsOnlyNameThemselvesInTheLog)
 {
     const auto company = ArrangeCompany();
-    using Dispatch = void (*)(InteractionType, const std::string&);
+    using Dispatch = void (InteractionsService::*)(InteractionType, const std::string&);
     const std::vector<std::pair<Dispatch, InteractionType>> placeholders = {
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_VisitBase},
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_UpgradeFacility},
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_Maintenance},
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_DefenseManagement},
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Equipment, UniqueProfession_Warlord_Equipment_Use},
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Equipment, UniqueProfession_Warlord_Equipment_Assign},
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Client,
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_VisitBase},
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_UpgradeFacility},
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_Maintenance},
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Base,
+         UniqueProfession_Warlord_Base_DefenseManagement},
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Equipment, UniqueProfession_Warlord_Equipment_Use},
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Equipment, UniqueProfession_Warlord_Equipment_Assign},
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Client,
          UniqueProfession_Warlord_Client_NegotiateTerms},
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Client, UniqueProfession_Warlord_Client_BuildTrust},
-        {InteractionsService::ExecuteInteractionActivity_Warlord_Client, UniqueProfession_Warlord_Client_Bribe},
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Client, UniqueProfession_Warlord_Client_BuildTrust},
+        {&InteractionsService::ExecuteInteractionActivity_Warlord_Client, UniqueProfession_Warlord_Client_Bribe},
     };
     for (const auto& [dispatch, type] : placeholders) {
         std::vector<std::string> lines;
         engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-        dispatch(type, "");
+        (InteractionsService::Instance().*dispatch)(type, "");
         engine::SetLogSink(nullptr);
         EXPECT_THAT(lines, testing::Contains(std::string(engine::NameOf(type))));
     }
@@ -236,7 +237,7 @@ TEST_F(Actions, ThePlaceholderActionsOnlyNameThemselvesInTheLog)
     for (const InteractionRow& placeholder : WarlordContractPlaceholders()) {
         std::vector<std::string> lines;
         engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-        InteractionsService::ExecuteInteractionActivity_Warlord_Contract(placeholder.type, company->UID());
+        InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Contract(placeholder.type, company->UID());
         EXPECT_THAT(lines, testing::Not(testing::Contains(std::string(engine::NameOf(placeholder.type)))));
         EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 0) << "a type without a row does nothing";
         placeholder.run({});
@@ -252,10 +253,10 @@ TEST_F(Actions, TheClientAndRivalListsOpenWithoutALine)
     const auto client = ArrangeClient(*company, "Ministry", FactionType::Government);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    InteractionsService::ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_Clients);
-    InteractionsService::ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_RivalPMCs);
-    InteractionsService::ExecuteInteractionActivity_Warlord_Client(UniqueProfession_Warlord_Client_Contracts,
-                                                                   client->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_Clients);
+    InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_RivalPMCs);
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Client(UniqueProfession_Warlord_Client_Contracts,
+                                                                              client->UID());
     engine::SetLogSink(nullptr);
     Wait();
     EXPECT_TRUE(engine::World::Find<WarlordClientsListView>());
@@ -272,7 +273,7 @@ TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
     int closes = 0;
     engine::Lifetime listening;
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
-    InteractionsService::ExecuteInteractionActivity_Warlord_ManageCompany(
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_ManageCompany(
         UniqueProfession_Warlord_ManageCompany_SellCompany);
     Wait();
     ASSERT_TRUE(Press("No"));
@@ -281,7 +282,7 @@ TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
     EXPECT_FALSE(Shows("Sell PMC Business"));
     EXPECT_TRUE(player->UniqueProfessionWarlordData());
 
-    InteractionsService::ExecuteInteractionActivity_Warlord_ManageCompany(
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_ManageCompany(
         UniqueProfession_Warlord_ManageCompany_SellCompany);
     Wait();
     // The offers' one title is drawn before their one remark.
@@ -309,7 +310,7 @@ TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
 
     company->Finances()->SetBankAccountBusiness(400'000);
     const int64_t own = OwnMoney();
-    InteractionsService::ExecuteInteractionActivity_Warlord_ManageCompany(
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_ManageCompany(
         UniqueProfession_Warlord_ManageCompany_CloseDown);
     Wait();
     ASSERT_TRUE(Press("Yes"));
@@ -348,7 +349,8 @@ TEST_F(Actions, FoundingChecksEachEntryInTurnAndAWarlordIsDenied)
               "Ünïcödé Wolves 🐺 \"$_NAME\" {0}");
     EXPECT_EQ(OwnMoney(), 2'000'000 - 600'000);
     test::StepSeconds(2);
-    InteractionsService::ExecuteInteractionActivity_Warlord(UniqueProfession_Warlord_PurchasePrivateMilitaryCompany);
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord(
+        UniqueProfession_Warlord_PurchasePrivateMilitaryCompany);
     Wait();
     EXPECT_TRUE(Shows("You are the Warlord already."));
 }
@@ -365,8 +367,8 @@ TEST_F(Actions, SabotageNeedsALivingInfiltratorAndWrecksEveryFacilityOfTheRival)
         rival->Base()->Facilities().push_back(facility);
     }
     const auto sabotage = [&](const Ref<PMCRivalCompany>& target) {
-        InteractionsService::ExecuteInteractionActivity_Warlord_Rival(UniqueProfession_Warlord_Rival_Sabotage,
-                                                                      target->UID());
+        InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Rival(
+            UniqueProfession_Warlord_Rival_Sabotage, target->UID());
         Wait();
     };
     const auto fallen = ArrangeMember(*company, PersonnelType::Infiltrator, "Vera");
@@ -402,8 +404,8 @@ TEST_F(Actions, BoughtIntelligenceClosesTheRivalsScreenOnceItsResultShows)
     });
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening,
                                                                     [&] { seen.push_back("action closed"); });
-    InteractionsService::ExecuteInteractionActivity_Warlord_Rival(UniqueProfession_Warlord_Rival_CollectIntelligence,
-                                                                  rival->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Rival(
+        UniqueProfession_Warlord_Rival_CollectIntelligence, rival->UID());
     Wait();
     ASSERT_TRUE(Press("Yes"));
     EXPECT_TRUE(rival->HasIntelBeenRevealed());
@@ -428,8 +430,8 @@ TEST_F(Actions, ARivalAheadSnatchesAnOfferAtTheOneInTwentyAndEveryoneLosesMorale
                                         {{PersonnelType::Hacker, 1}});
         const int morale = member->Morale();
         SharedRandom() = engine::Random(seed);
-        InteractionsService::ExecuteInteractionActivity_Warlord_Contract(UniqueProfession_Warlord_Contract_Execute,
-                                                                         offer->UID());
+        InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Contract(
+            UniqueProfession_Warlord_Contract_Execute, offer->UID());
         Wait();
         snatched = !engine::Has(company->PassiveContractsAvailable(), offer);
         if (!snatched) {

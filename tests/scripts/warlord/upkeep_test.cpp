@@ -19,8 +19,8 @@ TEST_F(Upkeep, TheFacilityGateAsksForTheFacilityFirstThenForItsCondition)
     const auto company = ArrangeCompany();
     const auto truck = ArrangeEquipment(*company, EquipmentType::TruckPickupWithGun, "Dust Runner", 100, 40);
     const auto refuel = [&] {
-        InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Refuel,
-                                                                          truck->UID());
+        InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Equipment(
+            UniqueProfession_Warlord_Equipment_Refuel, truck->UID());
         Wait();
     };
     refuel();
@@ -43,8 +43,8 @@ TEST_F(Upkeep, RefuellingOneItemPaysFromTheWarlordsOwnMoneyAndTellsTheStory)
     const auto company = ArrangeCompany({FacilityType::FuelDepot}, 0);
     const auto truck = ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 100, 60);
     const int64_t before = OwnMoney();
-    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Refuel,
-                                                                      truck->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Equipment(
+        UniqueProfession_Warlord_Equipment_Refuel, truck->UID());
     Wait();
     ASSERT_TRUE(Press("Yes"));
     EXPECT_EQ(truck->Fuel(), 100);
@@ -57,8 +57,8 @@ TEST_F(Upkeep, RefuellingOneItemPaysFromTheWarlordsOwnMoneyAndTellsTheStory)
 
     // Full now: no question, and no price.
     ASSERT_TRUE(Press("Ok"));
-    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Refuel,
-                                                                      truck->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Equipment(
+        UniqueProfession_Warlord_Equipment_Refuel, truck->UID());
     Wait();
     EXPECT_TRUE(Shows("This equipment doesn't need to be refueled."));
     EXPECT_EQ(OwnMoney(), before - price);
@@ -74,8 +74,8 @@ TEST_F(Upkeep, TheResultStepClosesWithoutARefreshAndTheMainScreenCatchesUpWhenTh
     MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
-    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Repair,
-                                                                      tank->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Equipment(
+        UniqueProfession_Warlord_Equipment_Repair, tank->UID());
     Wait();
     ASSERT_TRUE(Press("Yes"));
     EXPECT_TRUE(Shows("Repair Success"));
@@ -94,15 +94,15 @@ TEST_F(Upkeep, NoChangesNothingAndABrokenItemIsNotReached)
     const auto wreck = ArrangeEquipment(*company, EquipmentType::SUV, "Wreck", 3);
     wreck->SetIsBroken(true);
     const int64_t before = OwnMoney();
-    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Repair,
-                                                                      tank->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Equipment(
+        UniqueProfession_Warlord_Equipment_Repair, tank->UID());
     Wait();
     ASSERT_TRUE(Press("No"));
     EXPECT_EQ(tank->Condition(), 40);
     EXPECT_EQ(OwnMoney(), before);
 
-    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Repair,
-                                                                      wreck->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Equipment(
+        UniqueProfession_Warlord_Equipment_Repair, wreck->UID());
     Wait();
     EXPECT_FALSE(Shows("Do you want to repair"));
 }
@@ -112,8 +112,8 @@ TEST_F(Upkeep, TrainingCostsAndGainsByTheMembersSkill)
     const auto company = ArrangeCompany({FacilityType::TrainingGrounds});
     const auto member = ArrangeMember(*company, PersonnelType::Sniper, "Lena", 60, 79);
     const int64_t before = OwnMoney();
-    InteractionsService::ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_Personnel_Training,
-                                                            member->Character());
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_Personnel_Training,
+                                                                       member->Character());
     Wait();
     ASSERT_TRUE(Shows("Do you want to train Lena Brandt for $"));
     ASSERT_TRUE(Press("Yes"));
@@ -164,7 +164,7 @@ TEST_F(Upkeep, AGroupRepairThatEmptiesTheAccountStillRestoresEveryListedItem)
     const auto tank = ArrangeEquipment(*company, EquipmentType::TankUSA, "Old Bull", 40);
     const auto car = ArrangeEquipment(*company, EquipmentType::SUV, "Scout Car", 90);
     company->Finances()->SetBankAccountBusiness(7000);
-    InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu(
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_EquipmentMenu(
         UniqueProfession_Warlord_Equipment_GroupRepair);
     Wait();
     ASSERT_TRUE(Shows("Business Account: $7,000"));
@@ -186,7 +186,7 @@ TEST_F(Upkeep, GroupResultsShowBeforeTheStoryLineAndOneItemResultsAfter)
     MainStoryDataService::OnLineAdded.Subscribe(listening, [&](const Ref<StorylineLogsData>&) {
         popupUpWhenWritten.push_back(engine::World::Find<SupportingMainPopupView>() != nullptr);
     });
-    InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu(
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_EquipmentMenu(
         UniqueProfession_Warlord_Equipment_GroupRepair);
     Wait();
     ASSERT_TRUE(Press("Yes"));
@@ -195,8 +195,8 @@ TEST_F(Upkeep, GroupResultsShowBeforeTheStoryLineAndOneItemResultsAfter)
     ASSERT_TRUE(Press("Ok"));
 
     popupUpWhenWritten.clear();
-    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Refuel,
-                                                                      truck->UID());
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Equipment(
+        UniqueProfession_Warlord_Equipment_Refuel, truck->UID());
     Wait();
     ASSERT_TRUE(Press("Yes"));
     ASSERT_TRUE(Shows("Refuel Success"));
@@ -208,7 +208,8 @@ TEST_F(Upkeep, AShortCompanyAccountChangesNothing)
     const auto company = ArrangeCompany({FacilityType::Infirmary}, 100);
     const auto member = ArrangeMember(*company, PersonnelType::Soldier, "Jon");
     member->Character()->CharacterStatsData()->SetHealth(50);
-    InteractionsService::ExecuteInteractionActivity_Warlord_Personnel(UniqueProfession_Warlord_Personnel_GroupHealing);
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Personnel(
+        UniqueProfession_Warlord_Personnel_GroupHealing);
     Wait();
     ASSERT_TRUE(Press("Yes"));
     EXPECT_EQ(member->Character()->CharacterStatsData()->Health(), 50);
@@ -222,7 +223,8 @@ TEST_F(Upkeep, RecruitingPastFiveMembersNeedsBarracks)
         ArrangeMember(*company, PersonnelType::Soldier, name);
     const auto dead = ArrangeMember(*company, PersonnelType::Soldier, "Eli");
     dead->Character()->CharacterPersonalData()->SetIsAlive(false);
-    InteractionsService::ExecuteInteractionActivity_Warlord_Personnel(UniqueProfession_Warlord_Personnel_Recruitment);
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Personnel(
+        UniqueProfession_Warlord_Personnel_Recruitment);
     Wait();
     EXPECT_TRUE(Shows("Choose who you want to find to hire!"));
     EXPECT_TRUE(Shows("Heavy Gunner"));
@@ -231,7 +233,8 @@ TEST_F(Upkeep, RecruitingPastFiveMembersNeedsBarracks)
     Wait();
 
     ArrangeMember(*company, PersonnelType::Scout, "Fay");
-    InteractionsService::ExecuteInteractionActivity_Warlord_Personnel(UniqueProfession_Warlord_Personnel_Recruitment);
+    InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Personnel(
+        UniqueProfession_Warlord_Personnel_Recruitment);
     Wait();
     EXPECT_TRUE(Shows("Barracks facility is required to be built at the base."));
 }

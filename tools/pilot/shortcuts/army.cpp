@@ -19,13 +19,13 @@ const pilot::Shortcut Army("army", [](pilot::Words words) {
                                                          : None;
     if (type == None)
         throw std::runtime_error("no army action " + action);
-    InteractionsService::Execute(InteractionMenu::Work, {.type = type});
+    InteractionsService::Instance().Execute(InteractionMenu::Work, {.type = type});
 });
 
 // open army-mission: the passive mission's offer, which no menu reaches.
 const pilot::Shortcut ArmyMission("army-mission", [](pilot::Words) {
-    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Army_Mission,
-                                          New<InteractionArmyMission>("army-mission"));
+    InteractionsService::Instance().StartInteraction(InteractionType::UniqueProfession_Army_Mission,
+                                                     New<InteractionArmyMission>("army-mission"));
 });
 
 } // namespace

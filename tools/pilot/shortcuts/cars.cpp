@@ -90,7 +90,7 @@ const pilot::Shortcut DriveCar("drive-car", [](pilot::Words words) {
     const size_t index = words.Count() > 0 ? static_cast<size_t>(words.Number(0)) : 0;
     if (index >= cars.size())
         throw std::runtime_error("the player has no car " + std::to_string(index));
-    InteractionsService::ExecuteInteractionActivity_Car(InteractionType::VehicleAsset_DriveCar, cars[index]);
+    InteractionsService::Instance().ExecuteInteractionActivity_Car(InteractionType::VehicleAsset_DriveCar, cars[index]);
 });
 
 // given item-in-hand KIND: what the life holds in its hand (Nothing, Hand, PistolGlock, RifleAk47, RifleM4), which the

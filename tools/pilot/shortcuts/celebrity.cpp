@@ -17,13 +17,13 @@ const pilot::Shortcut CelebrityList("celebrity-list",
 
 // open celebrity-encounter: five celebrities and what to do with one of them.
 const pilot::Shortcut Encounter("celebrity-encounter", [](pilot::Words) {
-    InteractionsService::StartInteraction(InteractionType::Fame_Celebs, New<InteractionFameCelebs>());
+    InteractionsService::Instance().StartInteraction(InteractionType::Fame_Celebs, New<InteractionFameCelebs>());
 });
 
 // open celebrity-drama: a scandal, told on the player's first account.
 const pilot::Shortcut Drama("celebrity-drama", [](pilot::Words) {
-    InteractionsService::StartInteraction(InteractionType::Fame_DramaAndScandals,
-                                          New<InteractionFameDramaAndScandals>());
+    InteractionsService::Instance().StartInteraction(InteractionType::Fame_DramaAndScandals,
+                                                     New<InteractionFameDramaAndScandals>());
 });
 
 // open celebrity-forced TYPE INDEX: the option of that position chosen in an activity's list, as a list that offered

@@ -61,7 +61,7 @@ const Shortcut Crime("crime", [](Words words) {
     const auto type = engine::ParseEnum<InteractionType>(words.Text(0));
     if (!type)
         throw std::runtime_error("no action " + words.Text(0));
-    InteractionsService::ExecuteInteractionActivity_OutlawMenu(*type);
+    InteractionsService::Instance().ExecuteInteractionActivity_OutlawMenu(*type);
 });
 
 // given typed-command: taps the keys of the command that the open hacking game asks for, as a player reads it.

@@ -109,7 +109,7 @@ Ref<AccountInteraction> OnAccount(InteractionType type, const std::string& platf
 // as a menu would start it, under the same age gate.
 const Shortcut AccountAction("account-action", [](Words words) {
     const InteractionType type = AccountActionOf(words.Text(0));
-    InteractionsService::StartInteraction(type, OnAccount(type, words.Text(1)));
+    InteractionsService::Instance().StartInteraction(type, OnAccount(type, words.Text(1)));
 });
 
 // open account-option post|video-youtube|video-tiktok|promotion PLATFORM INDEX: the option at that index chosen at
@@ -141,7 +141,8 @@ const Shortcut Relative("relative", [](Words words) {
 // accounts screen does not offer.
 const Shortcut SignUp("sign-up", [](Words words) {
     const auto platform = TovrennaUtilities::ParseEnum<SocialMediaType>(words.Text(0));
-    InteractionsService::ExecuteInteractionActivity_SocialMedia(platform, engine::ToLower(engine::NameOf(platform)));
+    InteractionsService::Instance().ExecuteInteractionActivity_SocialMedia(platform,
+                                                                           engine::ToLower(engine::NameOf(platform)));
 });
 
 } // namespace

@@ -29,7 +29,7 @@ const pilot::Shortcut Scene("scene", [](pilot::Words words) {
             CharacterService::GET_MainCharacterData(), {CrimeType::Theft});
         PoliceAndLawPopupDataService().EnqueuePopupDataAndShow_CourtLawSession();
     } else if (scene == "hunt")
-        InteractionsService::Execute(InteractionMenu::Travel, {.type = InteractionType::Travel_Hunting});
+        InteractionsService::Instance().Execute(InteractionMenu::Travel, {.type = InteractionType::Travel_Hunting});
     else if (scene == "date")
         LovePopupDataService().LoadPopupData_NewDating();
     else if (scene == "friend")

@@ -34,7 +34,7 @@ void WriteBusiness(DetailsSheet& sheet)
     sheet.icon = "Icons/OccupationIcons/occupationIcon_business";
     sheet.rings = {{"Product Quality", quality}, {"Customer Satisfaction", satisfaction}};
     sheet.execute = [](InteractionType type) {
-        InteractionsService::Execute(InteractionMenu::Business, {.type = type});
+        InteractionsService::Instance().Execute(InteractionMenu::Business, {.type = type});
     };
 }
 

@@ -123,7 +123,7 @@ void DynamicDetailsActionsView::SetupView_AssetsHouse()
         }
         sheet.rings = {{"Condition", static_cast<double>(house->Condition())}};
         sheet.executeUnder =
-            WhileOwned(house, &PropertyData::HousesDataList, InteractionsService::ExecuteInteractionActivity_House);
+            WhileOwned(house, &PropertyData::HousesDataList, &InteractionsService::ExecuteInteractionActivity_House);
     }
 }
 

@@ -203,7 +203,7 @@ void DynamicDetailsActionsView::SetupView_Occupation(DetailsViewType assetsOrOcc
             sheet.title = job->OccupationPartTimeTitle();
             // Quitting asks under the screen, and its question goes when the screen does.
             sheet.executeUnder = [](InteractionType type, engine::Object& screen) {
-                InteractionsService::ExecuteInteractionActivity_PartTimeWork(type, &screen);
+                InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(type, &screen);
             };
             const std::string salary =
                 fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek());
@@ -221,7 +221,7 @@ void DynamicDetailsActionsView::SetupView_Occupation(DetailsViewType assetsOrOcc
             return;
         // Quitting and becoming CEO ask under the screen, and their questions go when the screen does.
         sheet.executeUnder = [](InteractionType type, engine::Object& screen) {
-            InteractionsService::ExecuteInteractionActivity_FullTimeWork(type, &screen);
+            InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type, &screen);
         };
         switch (occupation.ProfessionType()) {
         case ProfessionType::Regular:

@@ -110,8 +110,8 @@ void DynamicDetailsActionsView::InitData_OtherCharacter()
     const Ref<TovrennaCharacter> person = _viewController->Model.CharacterInUse;
     _interactionsStructureData = ActionsOf(person);
     sheet.executeCell = [person](const InteractionsStructureData& cell) {
-        InteractionsService::ExecuteInteractionActivity_WithNPC(cell.InteractionType(), person, cell.Title(),
-                                                                cell.IconImg());
+        InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(cell.InteractionType(), person, cell.Title(),
+                                                                           cell.IconImg());
     };
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
         ListCompanyMemberActions(sheet, person);

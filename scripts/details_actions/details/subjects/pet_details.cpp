@@ -49,7 +49,8 @@ void ListPetActionsAndPicture(DetailsSheet& sheet, MenuEntries& actions, const R
     sheet.icon = PictureOf(*pet);
     actions = DynamicDetailsActionsView::ActionsOf(pet);
     sheet.executeCell = [pet](const InteractionsStructureData& cell) {
-        InteractionsService::ExecuteInteractionActivity_Pet(cell.InteractionType(), pet, cell.Title(), cell.IconImg());
+        InteractionsService::Instance().ExecuteInteractionActivity_Pet(cell.InteractionType(), pet, cell.Title(),
+                                                                       cell.IconImg());
     };
 }
 

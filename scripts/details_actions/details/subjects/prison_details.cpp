@@ -8,7 +8,9 @@ namespace TOVRENNA_FILES::Scripts {
 void DynamicDetailsActionsView::InitData_Prison()
 {
     _interactionsStructureData = InteractionsStructureDataService().GetInteractions_Prison();
-    sheet.execute = InteractionsService::ExecuteInteractionActivity_Prison;
+    sheet.execute = [](InteractionType type) {
+        InteractionsService::Instance().ExecuteInteractionActivity_Prison(type);
+    };
 }
 
 // Written always, from an empty crime record when the player has none.

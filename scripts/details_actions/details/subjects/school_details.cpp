@@ -33,7 +33,7 @@ DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::st
         // Leaving asks under the screen, and its question goes when the screen does.
         .executeUnder =
             [menu](InteractionType type, engine::Object& screen) {
-                InteractionsService::ExecuteInteractionActivity_Education(type, menu, &screen);
+                InteractionsService::Instance().ExecuteInteractionActivity_Education(type, menu, &screen);
             },
     };
 }

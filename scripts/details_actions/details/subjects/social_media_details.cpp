@@ -84,7 +84,7 @@ void DynamicDetailsActionsView::SetupView_AssetsSocialMedia()
     AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(key) + "_view");
     sheet.execute = [uid = account->UID()](InteractionType type) {
         if (SocialMediaManager::AccountOf(uid))
-            InteractionsService::ExecuteInteractionActivity_SocialMedia(type, uid);
+            InteractionsService::Instance().ExecuteInteractionActivity_SocialMedia(type, uid);
     };
 }
 

@@ -64,11 +64,12 @@ void SettleLocation(Thing& thing)
 // Passes taps on, with the screen they were made on, for as long as the player owns the asset.
 template <class Asset, class List>
 std::function<void(InteractionType, engine::Object&)>
-WhileOwned(const Ref<Asset>& asset, List list, void (*dispatch)(InteractionType, const Ref<Asset>&, engine::Object*))
+WhileOwned(const Ref<Asset>& asset, List list,
+           void (InteractionsService::*dispatch)(InteractionType, const Ref<Asset>&, engine::Object*))
 {
     return [=](InteractionType type, engine::Object& screen) {
         if (engine::Has(std::invoke(list, *CurrentLife()->CharacterPropertyData()), asset))
-            dispatch(type, asset, &screen);
+            (InteractionsService::Instance().*dispatch)(type, asset, &screen);
     };
 }
 

@@ -73,7 +73,7 @@ void DynamicDetailsActionsView::SetupView_AssetsCar()
     described.title = car->Title();
     described.lines.back().value = ParkingOf(*car, !model.UIDInUse.empty());
     described.executeUnder =
-        WhileOwned(car, &PropertyData::CarsDataList, InteractionsService::ExecuteInteractionActivity_Car);
+        WhileOwned(car, &PropertyData::CarsDataList, &InteractionsService::ExecuteInteractionActivity_Car);
     Fill(sheet, std::move(described));
 }
 
@@ -94,7 +94,7 @@ void DynamicDetailsActionsView::SetupView_AssetsBoat()
     described.mainTitle = "My Boat";
     described.title = MakeAndModel(*boat);
     described.executeUnder =
-        WhileOwned(boat, &PropertyData::BoatsDataList, InteractionsService::ExecuteInteractionActivity_Boat);
+        WhileOwned(boat, &PropertyData::BoatsDataList, &InteractionsService::ExecuteInteractionActivity_Boat);
     Fill(sheet, std::move(described));
 }
 
@@ -116,7 +116,7 @@ void DynamicDetailsActionsView::SetupView_AssetsAircraft()
     described.mainTitle = "My Aircraft";
     described.title = MakeAndModel(*aircraft);
     described.executeUnder = WhileOwned(aircraft, &PropertyData::AircraftsDataList,
-                                        InteractionsService::ExecuteInteractionActivity_Aircraft);
+                                        &InteractionsService::ExecuteInteractionActivity_Aircraft);
     Fill(sheet, std::move(described));
 }
 

@@ -30,9 +30,10 @@ Ref<Thing> FindByUID(const std::vector<Ref<Thing>>& list, const DynamicDetailsAc
 }
 
 // The taps of a company object go to its dispatcher with the object's UID.
-std::function<void(InteractionType)> WithUID(void (*dispatch)(InteractionType, const std::string&), std::string uid)
+std::function<void(InteractionType)> WithUID(void (InteractionsService::*dispatch)(InteractionType, const std::string&),
+                                             std::string uid)
 {
-    return [dispatch, uid](InteractionType type) { dispatch(type, uid); };
+    return [dispatch, uid](InteractionType type) { (InteractionsService::Instance().*dispatch)(type, uid); };
 }
 
 // "Soldier (2), Heavy Gunner (1)", or "None".
@@ -76,7 +77,7 @@ std::string Cash(int64_t amount)
 void DynamicDetailsActionsView::InitData_WarlordBase()
 {
     _interactionsStructureData = Menus().GetInteractions_Warlord_BaseHQ();
-    sheet = DetailsSheet{.execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Base, "")};
+    sheet = DetailsSheet{.execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Base, "")};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordBase()
@@ -106,7 +107,7 @@ void DynamicDetailsActionsView::InitData_WarlordMarket()
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
-        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
+        .execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
     };
 }
 
@@ -139,7 +140,7 @@ void DynamicDetailsActionsView::InitData_WarlordMarketBuildFacility()
     const DynamicDetailsActionsModel& model = _viewController->Model;
     _interactionsStructureData = Menus().GetInteractions_Warlord_MarketBuildFacility();
     sheet = DetailsSheet{.execute =
-                             WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
+                             WithUID(&Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordMarketBuildFacility()
@@ -168,7 +169,7 @@ void DynamicDetailsActionsView::InitData_WarlordClient()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
     _interactionsStructureData = Menus().GetInteractions_Warlord_Client();
-    sheet = DetailsSheet{.execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
+    sheet = DetailsSheet{.execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordClient()
@@ -195,7 +196,7 @@ void DynamicDetailsActionsView::InitData_WarlordContract()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
     _interactionsStructureData = Menus().GetInteractions_Warlord_Contract();
-    sheet = DetailsSheet{.execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
+    sheet = DetailsSheet{.execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordContract()
@@ -250,7 +251,7 @@ void DynamicDetailsActionsView::InitData_WarlordRival()
     const DynamicDetailsActionsModel& model = _viewController->Model;
     _interactionsStructureData = Menus().GetInteractions_Warlord_Rival();
     sheet = DetailsSheet{
-        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
+        .execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
     };
 }
 
@@ -295,7 +296,7 @@ void DynamicDetailsActionsView::InitData_WarlordFacility()
 {
     const DynamicDetailsActionsModel& model = _viewController->Model;
     _interactionsStructureData = Menus().GetInteractions_Warlord_Facility();
-    sheet = DetailsSheet{.execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse)};
+    sheet = DetailsSheet{.execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordFacility()
@@ -335,7 +336,7 @@ void DynamicDetailsActionsView::InitData_WarlordEquipment()
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
-        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
+        .execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
     };
     // Operating equipment only: a broken bomb offers no "Use Nuke".
     const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;

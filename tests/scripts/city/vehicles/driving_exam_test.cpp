@@ -183,15 +183,15 @@ TEST(DrivingExam, TheSchoolAsksFirstAndOnlyYesSendsThePlayerToTheCourse)
     using enum InteractionType;
     struct Case {
         const char* name;
-        void (*open)(InteractionType);
+        void (InteractionsService::*open)(InteractionType);
         InteractionType type;
         bool hasLicence;
         const char* question; // empty when none is asked
         const char* answer;
         bool isLoaded, isExam;
     };
-    const auto school = InteractionsService::ExecuteInteractionActivity_DrivingSchool;
-    const auto legal = InteractionsService::ExecuteInteractionActivity_LegalAndGovernmentMenu;
+    const auto school = &InteractionsService::ExecuteInteractionActivity_DrivingSchool;
+    const auto legal = &InteractionsService::ExecuteInteractionActivity_LegalAndGovernmentMenu;
     for (const Case& one : {
              Case{"licence held", school, DrivingSchool_DrivingExam, true, "", "", false, false},
              Case{"exam declined", legal, DrivingSchool_DrivingExam, false, "Do you want to take your driving exam?",
@@ -214,7 +214,7 @@ TEST(DrivingExam, TheSchoolAsksFirstAndOnlyYesSendsThePlayerToTheCourse)
         const engine::Lifetime hearing;
         TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, [&] { ++closed; });
 
-        one.open(one.type);
+        (InteractionsService::Instance().*one.open)(one.type);
         test::StepFrames(30);
         if (!*one.question) {
             EXPECT_TRUE(test::Shows("You've already got a car driving license."));

@@ -66,7 +66,7 @@ protected:
 
     static void Do(Menu menu, InteractionType type)
     {
-        InteractionsService::Execute(menu, {.type = type});
+        InteractionsService::Instance().Execute(menu, {.type = type});
         Wait();
     }
 
@@ -594,7 +594,7 @@ TEST_F(Activities, TheWorkActionsAreLoggedByName)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     for (const InteractionType type : {Occupation_WorkMore, Occupation_BecomeCEO, Occupation_Resign}) {
-        InteractionsService::ExecuteInteractionActivity_FullTimeWork(type);
+        InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type);
         Wait();
         while (test::TapText("Ok") || test::TapText("No") || test::TapText("Cancel"))
             Wait();
@@ -607,7 +607,7 @@ TEST_F(Activities, TheWorkActionsAreLoggedByName)
 TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
 {
     Begin(20, 0);
-    InteractionsService::ExecuteInteractionActivity_PartTimeWork(Occupation_Resign);
+    InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(Occupation_Resign);
     Wait();
     EXPECT_FALSE(Shows("Quit Job"));
 
@@ -617,7 +617,7 @@ TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
     ArrangeJob(titleOf(0));
     ArrangeJob(titleOf(1));
     Globals().TRANSIT_JOB_TITLE = titleOf(1);
-    InteractionsService::ExecuteInteractionActivity_PartTimeWork(Occupation_Resign);
+    InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(Occupation_Resign);
     Wait();
     Press("Positive");
     ASSERT_EQ(life->CharacterOccupationData()->PartTimeJobs().size(), 1u);
@@ -632,7 +632,7 @@ TEST_F(Activities, QuittingAnOutlawJobNamesNoJobAndEndsNone)
     const std::string title = PartTimeJobsData::PartTimeJobs().at(0)->Promotions().at(0)->Title();
     ArrangeJob(title);
     Globals().TRANSIT_JOB_TITLE = title;
-    InteractionsService::Execute(Menu::Work, {.type = Occupation_Resign, .work = WorkType::OutlawJob});
+    InteractionsService::Instance().Execute(Menu::Work, {.type = Occupation_Resign, .work = WorkType::OutlawJob});
     Wait();
     EXPECT_TRUE(Shows("Do you really want to quit your job as  at ?"));
     Press("Positive");
@@ -647,7 +647,7 @@ TEST_F(Activities, AJobsQuestionGoesWithItsScreen)
         SCOPED_TRACE(engine::NameOf(type));
         Begin(30, 0);
         engine::Object& screen = engine::Object::Create("JobScreen");
-        InteractionsService::ExecuteInteractionActivity_FullTimeWork(type, &screen);
+        InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type, &screen);
         Wait();
         EXPECT_TRUE(Shows(type == Occupation_Resign ? "Do you really want to quit your job"
                                                     : "Are you sure that you want to become CEO?"));
@@ -663,7 +663,7 @@ TEST_F(Activities, DroppingOutOfSchoolKeepsTheWayBack)
     Begin(18, 0);
     engine::Object::Create("GameManager").Add<GameManager>();
     GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("Relationships"));
-    InteractionsService::ExecuteInteractionActivity_Education(Occupation_DropOut, EducationType::HighSchool);
+    InteractionsService::Instance().ExecuteInteractionActivity_Education(Occupation_DropOut, EducationType::HighSchool);
     Wait();
     Press("Positive");
     EXPECT_EQ(NewLines(), 1u);
