@@ -135,8 +135,8 @@ void InteractionBusinessService::ExecuteInteraction_PayTax()
     if (!business)
         return;
     if (business->IsTaxPaid())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Tax Has Been Paid",
-                                                         "You have already paid your taxes this year.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Tax Has Been Paid",
+                                                          "You have already paid your taxes this year.");
     const int64_t profit = YearlyProfitForTax(*business);
     // 19%, cut toward zero to a whole amount.
     const int64_t tax = profit > 0 ? profit * 19 / 100 : 0;

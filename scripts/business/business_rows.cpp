@@ -177,7 +177,7 @@ const InteractionRows tables[] = {
         Opens<BusinessPromoteProductPopupController>(Business_ProductPromote),
         Runs(Business_SharesAndInvestors, UIViewService::InstantiateView_BusinessSharesAndInvestors),
         Runs(Business_PurchaseBusinessMenu, [] {
-            SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "This feature is coming soon.");
+            SupportPopup().LoadAndShowSupportPopupInfo("Coming Soon", "This feature is coming soon.");
         }),
         Runs(Business_CompanyReports, ComingSoon),
     }},

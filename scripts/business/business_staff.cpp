@@ -190,8 +190,8 @@ void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& p
                  const bool isCoworker = std::ranges::find(coworkers, person->IdentityString(),
                                                            &TovrennaCharacter::IdentityString) != coworkers.end();
                  if (isCoworker && coworkers.size() == 1)
-                     return SupportPopup::LoadAndShowSupportPopupInfo("Cannot Fire",
-                                                                      "You cannot fire your last employee.");
+                     return SupportPopup().LoadAndShowSupportPopupInfo("Cannot Fire",
+                                                                       "You cannot fire your last employee.");
                  if (!RemoveByIdentity(coworkers, *person) &&
                      !RemoveByIdentity(occupation.FacultyOrManagementCharacters(), *person))
                      return;

@@ -46,13 +46,13 @@ Ref<CutscenePopup> CutsceneGestures::MakeCutsceneOf(const Ref<BaseInteraction>& 
 
 void BaseInteractionWithCharacter::PlayCutscene(const Cutscene& cutscene, Action result)
 {
-    CutscenePopup::LoadAndShowCutscenePopup(CutsceneContent(cutscene), Ref(this), std::move(result), cutscene.seconds,
-                                            cutscene.isTwoButtonPopup);
+    CutscenePopup().LoadAndShowCutscenePopup(CutsceneContent(cutscene), Ref(this), std::move(result), cutscene.seconds,
+                                             cutscene.isTwoButtonPopup);
 }
 
 void BaseInteractionWithPet::PlayCutscene(const Cutscene& cutscene, Action result)
 {
-    CutscenePopup::LoadAndShowCutscenePopupPet(CutsceneContent(cutscene), Ref(this), std::move(result));
+    CutscenePopup().LoadAndShowCutscenePopupPet(CutsceneContent(cutscene), Ref(this), std::move(result));
 }
 
 void BaseInteractionWithCharacter::HasNoOutcome(std::string_view action)

@@ -157,7 +157,7 @@ void InteractionSteps::FinishAndShow(const InteractionResult& result)
 
 void InteractionSteps::Refuse(std::string title, std::string text, std::string icon)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text), std::move(icon));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text), std::move(icon));
 }
 
 void InteractionSteps::RefreshScreen()

@@ -42,7 +42,7 @@ bool Holds(const List& types, InteractionType type)
 
 bool Refused(std::string title, std::string text, std::string icon = {})
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text), std::move(icon));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text), std::move(icon));
     return false;
 }
 

@@ -38,8 +38,8 @@ bool RefuseWhileEscaping()
     const PrisonMissionEscape* mission = PrisonMissionEscape::Instance();
     if (!mission || !mission->isEscapeMissionInProgress)
         return false;
-    SupportPopup::LoadAndShowSupportPopupInfo("Prison Escape Active",
-                                              "You are currently trying to escape from prison.");
+    SupportPopup().LoadAndShowSupportPopupInfo("Prison Escape Active",
+                                               "You are currently trying to escape from prison.");
     return true;
 }
 
@@ -49,7 +49,7 @@ void StartEscape()
     // Only the 3D prison carries the escape. Asked where it has no mission, the player is told so, an obvious fault
     // mended: the mission would be reached through nothing, and the tap lost with the dialog gone and no word said.
     if (!mission) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Prison Escape", "There is no way out to be seen from here.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Prison Escape", "There is no way out to be seen from here.");
         return;
     }
     mission->StartMissionEscape();

@@ -53,7 +53,7 @@ bool PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot()
 {
     const bool isInPrison = CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData());
     if (isInPrison)
-        SupportPopup::LoadAndShowSupportPopupInfo(
+        SupportPopup().LoadAndShowSupportPopupInfo(
             "In Prison", "You are serving your sentence. The town and your home will wait until you are released.");
     return !isInPrison;
 }

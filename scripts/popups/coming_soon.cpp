@@ -6,7 +6,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 void ShowComingSoon()
 {
-    SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "This feature is coming soon.");
+    SupportPopup().LoadAndShowSupportPopupInfo("Coming Soon", "This feature is coming soon.");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

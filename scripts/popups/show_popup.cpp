@@ -28,7 +28,7 @@ void CutscenePopup::Show(bool isTwoButtonPopup)
 // (LoadAndShowSupportPopupInfoWthDetailsAndProgressBars): the lists carry as many as there are, so one operation serves
 // both.
 void SupportPopup::LoadAndShowSupportPopupInfo(std::string title, std::string text, std::string iconPath,
-                                               std::vector<PopupLine> lines, std::vector<PopupBar> bars)
+                                               std::vector<PopupLine> lines, std::vector<PopupBar> bars) const
 {
     const auto popup = Create(PopupType::InfoPopup, std::move(iconPath), std::move(title), std::move(text));
     popup->SetTextLines(std::move(lines));
@@ -38,7 +38,8 @@ void SupportPopup::LoadAndShowSupportPopupInfo(std::string title, std::string te
 
 void SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(PopupContent content,
                                                                            std::vector<PopupLine> lines,
-                                                                           std::vector<PopupBar> bars, Action closed)
+                                                                           std::vector<PopupBar> bars,
+                                                                           Action closed) const
 {
     const auto popup = Create(std::move(content), std::move(bars));
     popup->SetTextLines(std::move(lines));
@@ -47,7 +48,7 @@ void SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(Popup
 }
 
 void CutscenePopup::LoadAndShowCutscenePopup(PopupContent content, Ref<class BaseInteraction> interaction,
-                                             Action result, float hideDelay, bool isTwoButtonPopup)
+                                             Action result, float hideDelay, bool isTwoButtonPopup) const
 {
     const auto popup = Create(std::move(content), std::move(interaction), std::move(result));
     popup->SetHideDelay(hideDelay);
@@ -55,7 +56,7 @@ void CutscenePopup::LoadAndShowCutscenePopup(PopupContent content, Ref<class Bas
 }
 
 void CutscenePopup::LoadAndShowCutscenePopupPet(PopupContent content, Ref<class BaseInteraction> interaction,
-                                                Action result)
+                                                Action result) const
 {
     content.character = Ref<TovrennaCharacter>();
     LoadAndShowCutscenePopup(std::move(content), std::move(interaction), std::move(result));

@@ -148,7 +148,7 @@ void SkillsView::CellClicked(int index, const Skill& skill)
             ->ExecuteInteractionWith(CharacterService::GET_MainCharacterData());
         return;
     }
-    SupportPopup::LoadAndShowSupportPopupInfo(
+    SupportPopup().LoadAndShowSupportPopupInfo(
         std::string(engine::NameOf(skill.SkillType)) + " Skill",
         fmt::format("{} \n \nLearn: {} \n \nBenefits: {}", skill.Description, skill.WhereCanBeLearned, skill.Benefit),
         skill.IconPath);

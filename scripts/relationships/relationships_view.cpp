@@ -238,7 +238,7 @@ void RelationshipsView::PetSortClicked()
                                         .Message = "You have no pets. Do you want to purchase one?",
                                         .PositiveButtonClickAction = OpenPetShops});
     } else {
-        SupportPopup::LoadAndShowSupportPopupInfo("No Pets", "You have no pets.");
+        SupportPopup().LoadAndShowSupportPopupInfo("No Pets", "You have no pets.");
     }
 }
 

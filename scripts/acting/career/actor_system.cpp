@@ -241,7 +241,7 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
     case Platform::Theater: break;
     }
     const std::string genre = TovrennaUtilities::SplitCamelCase(engine::NameOf(project->ProjectGenre()));
-    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+    SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
         {.type = PopupType::InfoPopup,
          .title = "Actor",
          .text = "You signed contract to play " + project->RoleName() + " in the " + word + ", '" +

@@ -110,7 +110,7 @@ void ActorCastingRoleScenario::ShowCastingRoleDescriptionPopup() const
                                    else if (platform == Platform::TV)
                                        AnalyticsWrapperService::LogAnalyticsEvent("actor_audition_tv");
                                    if (!ActorSystem().CheckIfRequirementsAreMet(role)) {
-                                       SupportPopup::LoadAndShowSupportPopupInfo(
+                                       SupportPopup().LoadAndShowSupportPopupInfo(
                                            "Not Good Fit", role->Producer() +
                                                                " has rejected you before you could audition for the "
                                                                "role of '" +

@@ -243,7 +243,7 @@ void ActorCastingsListView::TVRolesSortBtnClicked()
 void ActorCastingsListView::TheaterRolesSortBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
-    SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
+    SupportPopup().LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
 }
 
 // The engine layer: the rows in sight are the kit's list's to keep, so no list of filled cells (_actionCellsToBeUsed)

@@ -69,7 +69,7 @@ void PlaceEmployeePopupView::ChooseOfficeLocationBtnClicked()
 {
     const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business || business->Offices().size() <= 1)
-        return SupportPopup::LoadAndShowSupportPopupInfo("One Location", "You have only one active location.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("One Location", "You have only one active location.");
     ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType::ChooseOffice, {}, business->Offices())
         .SetupControllerAndSpawnView();
 }
@@ -78,8 +78,8 @@ void PlaceEmployeePopupView::ChooseWorkstationBtnClicked()
 {
     const auto& office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
     if (Find("Office").Text().empty() || !office)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
-                                                         "Choose a work location for your employee.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Location",
+                                                          "Choose a work location for your employee.");
     const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     const auto& job = employee->BusinessEmployeeData();
     std::vector<Ref<BusinessItemData>> candidates;
@@ -92,8 +92,8 @@ void PlaceEmployeePopupView::ChooseWorkstationBtnClicked()
                     candidates.push_back(item);
         }
     if (candidates.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("No Workstation Available",
-                                                         "There are no available workstations at this work location.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("No Workstation Available",
+                                                          "There are no available workstations at this work location.");
     ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType::ChooseWorkstation, std::move(candidates), {})
         .SetupControllerAndSpawnView();
 }
@@ -103,11 +103,11 @@ void PlaceEmployeePopupView::MainBtnClicked()
     VibrationService::Instance().VibrateHaptic();
     // What the screen shows is what is chosen: a workstation held from an earlier placing is not, until picked again.
     if (Find("Office").Text().empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
-                                                         "Choose a work location for your employee.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Location",
+                                                          "Choose a work location for your employee.");
     if (Find("Workstation").Text().empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Workstation",
-                                                         "Choose a workstation for your employee.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Workstation",
+                                                          "Choose a workstation for your employee.");
     const auto office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
     const auto item = Globals().CHOSEN_BUSINESS_ITEM_DATA;
     if (office && item)
@@ -207,7 +207,7 @@ void ChooseEmployeeToBePlacedPopupView::MainBtnClicked()
             break;
         }
     if (!_employeeInUse)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee", "Choose an employee to assign.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Employee", "Choose an employee to assign.");
     BusinessItemInteractionService().ExecuteInteraction_AssignEmployeeToBusinessItem(
         _employeeInUse, ItemData(), BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData(), &Owner());
     mainPrefabContainer->Destroy();

@@ -173,7 +173,7 @@ void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusiness
         return record->itemID() == itemData->SavedItemUID();
     });
     if (!isPlacedThere || !own)
-        return SupportPopup::LoadAndShowSupportPopupInfo(
+        return SupportPopup().LoadAndShowSupportPopupInfo(
             "Item Not Placed",
             "This item is not placed yet. Place it in office first then you can assign there an employee.");
     const std::string& id = employeeCharacter->IdentityString();
@@ -613,7 +613,7 @@ void BusinessLoadProductIntoItemPopupView::MainBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
     if (_scrollViewText.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product", "Choose your product type.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Product", "Choose your product type.");
     for (const auto& candidate : _productIngredientsToLoad)
         if (candidate->UID() == _scrollViewText) {
             BusinessItemInteractionService().ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(model.ItemData,

@@ -159,8 +159,8 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
     if (_scrollViewText.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
-                                                         "Please choose your business location to visit.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Location",
+                                                          "Please choose your business location to visit.");
     const std::string chosen = _scrollViewText.substr(_scrollViewText.find(Identity) + Identity.size());
     switch (model.PopupType) {
     case ChoosePopupType::ChooseOffice:

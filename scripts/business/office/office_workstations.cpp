@@ -78,8 +78,8 @@ void InteractionBusinessService::InteractWithWorkStation(engine::Object* parent,
             labels.push_back(LabelOf(*person));
         }
     if (free.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("No Available Employee",
-                                                         "You either have no employees or they are busy.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("No Available Employee",
+                                                          "You either have no employees or they are busy.");
     ConfirmDialogUI::AskWithHaptic({.Title = "Place Employee",
                                     .Message = "Choose which employee to place over this work station:",
                                     .icon = DeskIcon,

@@ -297,7 +297,6 @@ void BusinessProductDetailsActionsView::CellClicked(int index)
 {
     VibrationService::Instance().VibrateHaptic();
     SoundService::Instance().PlaySoundFromGameObjectAudioSource(Owner());
-    InteractionsService::OnTaggedObject();
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
         _interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse, Owner().Parent());
 }

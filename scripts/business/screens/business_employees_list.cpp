@@ -232,8 +232,8 @@ void HireNewEmployeePopupView::MainBtnClicked()
     if (searching)
         return;
     if (_chosenBusinessEmployeeType == BusinessEmployeeType::None)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee Type",
-                                                         "Choose your candidate's employee type.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Employee Type",
+                                                          "Choose your candidate's employee type.");
     // Without a company in play there is nobody to search for, and nothing changes: the company is the one taken when
     // the popup opened, unless it has been left since. An obvious fault mended: the search would otherwise read an
     // absent company, or make candidates for one that is no longer open.

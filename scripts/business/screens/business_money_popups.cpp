@@ -86,9 +86,10 @@ void BusinessMoneyTransferPopupView::Transfer()
         if (!company || !amount)
             return Owner().Destroy();
         if (*amount < 0)
-            return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
+            return SupportPopup().LoadAndShowSupportPopupInfo("Not Enough",
+                                                              "An amount to transfer cannot be negative.");
         if (CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance() < *amount)
-            return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
+            return SupportPopup().LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
         WarlordSystem().MakeInvestment(company, *amount);
         return Owner().Destroy();
     }
@@ -97,12 +98,12 @@ void BusinessMoneyTransferPopupView::Transfer()
     // A mend of an obvious fault: a negative amount would move money the other way, out of the account it is meant to
     // fill; it is refused in words, in the military company's branch above as here.
     if (*amount < 0)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
     const int64_t available = isInvestment
                                   ? CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()
                                   : _businessData->BusinessFinances()->BankAccountBusiness();
     if (available < *amount)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
     // An amount of 0 moves nothing, and is reported and written down like any other transfer.
     if (isInvestment)
         owner.ExecuteInteraction_MakeInvestment(_businessData, *amount);
@@ -139,9 +140,9 @@ void TakeOutMoneyPopupView::TransferMoneyBtnClicked()
     // A mend of an obvious fault: a negative amount would move money the other way, out of the owner's account into
     // the company's; it is refused in words, as the investment popup refuses it.
     if (*amount < 0)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
     if (_businessData->BusinessFinances()->BankAccountBusiness() < *amount)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
     // An amount of 0 moves nothing, and is reported and written down like any other transfer.
     InteractionBusinessService().ExecuteInteraction_TakeOutMoney(_businessData, *amount);
     Owner().Destroy();
@@ -243,13 +244,13 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
         // What an employee's salary may be is the game's own choice: never below nothing, since the employee would
         // then pay to work, so the popup stays open for another figure.
         if (*value < 0)
-            return SupportPopup::LoadAndShowSupportPopupInfo("Choose Salary", "A salary cannot be negative.");
+            return SupportPopup().LoadAndShowSupportPopupInfo("Choose Salary", "A salary cannot be negative.");
         if (!SetEmployeeSalary(model.EmployeeCharacter, *value))
             return Owner().Destroy();
         CharacterService().SaveMainCharacterDataToFile();
-        SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed",
-                                                  model.EmployeeCharacter->CharacterPersonalData()->FirstName() +
-                                                      "'s new salary is now: \n\n" + shown);
+        SupportPopup().LoadAndShowSupportPopupInfo("Salary Changed",
+                                                   model.EmployeeCharacter->CharacterPersonalData()->FirstName() +
+                                                       "'s new salary is now: \n\n" + shown);
         return Owner().Destroy();
     }
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business && _businessData)
@@ -257,7 +258,7 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && _pmc)
         _pmc->Finances()->SetPlayerYearlySalary(*value);
     CharacterService().SaveMainCharacterDataToFile();
-    SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed", "Your new salary is now: \n\n" + shown);
+    SupportPopup().LoadAndShowSupportPopupInfo("Salary Changed", "Your new salary is now: \n\n" + shown);
     Owner().Destroy();
 }
 

@@ -298,7 +298,7 @@ void BusinessOfficeEquipmentPopupView::BuyAndAndNewWorkstationBtnClicked()
     if (!businessData)
         return;
     if (businessData->WorkStationsActivatedNumber() >= MaxWorkstations)
-        return SupportPopup::LoadAndShowSupportPopupInfo(
+        return SupportPopup().LoadAndShowSupportPopupInfo(
             "Workstation Limit", "You have reached the maximum limit of workstations at the office.");
     if (!FinancesDataService().TakeMoneyFromBusiness(businessData, WorkstationPrice, false))
         return;

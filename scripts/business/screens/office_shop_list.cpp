@@ -272,7 +272,7 @@ void OfficeShopListView::Rent(int index)
     const Ref<BusinessData>& business = _characterBusinessData;
     if (founding && model.DepositedMoney < yearly) {
         // The refusal once read "You have not enough money"; it is written here as meant.
-        SupportPopup::LoadAndShowSupportPopupInfo(
+        SupportPopup().LoadAndShowSupportPopupInfo(
             "Not enough money", "You don't have enough money in your deposited business bank account.");
         return Events::InteractionsService_OnClose.Raise();
     }

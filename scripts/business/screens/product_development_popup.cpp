@@ -121,7 +121,7 @@ void BusinessProductDevelopmentPopupView::AddFeature(Kind kind)
     VibrationService::Instance().VibrateHaptic();
     const auto& job = model.EmployeeCharacter ? model.EmployeeCharacter->BusinessEmployeeData() : nullptr;
     if (job && job->Tiredness() >= 100)
-        return SupportPopup::LoadAndShowSupportPopupInfo(
+        return SupportPopup().LoadAndShowSupportPopupInfo(
             "I'm Tired", "I'm very tired. I cannot work now. \n Tiredness 100% \n \n (You can appreciate your employee "
                          "to improve the situation. Or you can live up one year to let them refresh.)");
     int& count = CounterOf(kind);

@@ -126,11 +126,11 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
     VibrationService::Instance().VibrateHaptic();
     const std::string typed = Find("Price").TypedText();
     if (typed.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Price", "Choose your product price.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Product Price", "Choose your product price.");
     const float price = ParsePrice(typed);
     if (!(price > 0))
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Price",
-                                                         "Product price should be more than 0.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Product Price",
+                                                          "Product price should be more than 0.");
     if (!businessData)
         return;
     Ref<BusinessProduct> product;

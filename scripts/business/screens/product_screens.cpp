@@ -215,8 +215,8 @@ void BusinessProductIngredientsStockPopupView::MainBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
     if (scrollViewText.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Stock Ingredients",
-                                                         "Choose stock ingredients to discard.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Stock Ingredients",
+                                                          "Choose stock ingredients to discard.");
     BusinessSteps::Ask({.Title = "Discard Selected Stock",
                         .Message = "Do you want to discard selected remaining ingredients stock?",
                         .icon = StockIcon,
@@ -317,7 +317,7 @@ void BusinessProductReviewsView::InitData()
         return;
     const auto& reviews = business->ProductData()->ProductReviews();
     if (reviews.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("No Reviews", "You don't have any reviews at the moment.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("No Reviews", "You don't have any reviews at the moment.");
     for (const auto& review : reviews)
         _cellViews.push_back({review->StarsCount(), review->ReviewTxt()});
 }
@@ -385,7 +385,7 @@ void BusinessProductSettingsPopupView::MainBtnClicked()
     VibrationService::Instance().VibrateHaptic();
     const std::string name = productNameField.TypedText();
     if (name.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Name", "Choose your product name.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Product Name", "Choose your product name.");
     // A mend of an obvious fault: with no business open in the office there is no list to walk, and the popup stays
     // open as when the product is not in the list, rather than failing on an empty record.
     if (!_businessData)

@@ -114,8 +114,8 @@ void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
     if (_scrollViewText.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Ingredients",
-                                                         "Choose product ingredients to purchase.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Product Ingredients",
+                                                          "Choose product ingredients to purchase.");
     const auto chosen = std::ranges::find(_productIngredients, _scrollViewText, &BusinessProductIngredient::UID);
     if (chosen == _productIngredients.end())
         return;

@@ -312,8 +312,8 @@ void BusinessPartnersInvestorsListView::InitData()
     if (partnersInvestorsViewType == PartnersInvestorsViewType::CurrentPartnersInvestorsList) {
         Root().Set("title", "Partners/Investors");
         if (_partnerInvestors.empty())
-            SupportPopup::LoadAndShowSupportPopupInfo("No Partners/Investors",
-                                                      "You are the sole owner of this business.");
+            SupportPopup().LoadAndShowSupportPopupInfo("No Partners/Investors",
+                                                       "You are the sole owner of this business.");
     } else
         Root().Set("title", "Find Partners/Investors");
 }

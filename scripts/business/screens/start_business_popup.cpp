@@ -36,7 +36,7 @@ namespace {
 
 void Refuse(std::string title, std::string text)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
 }
 
 } // namespace

@@ -318,7 +318,7 @@ void View::RightHandBtnClicked()
 void View::AccessoryTwoBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
-    SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.", "");
+    SupportPopup().LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.", "");
 }
 
 // A child of 4 to 11 is seen from closer by and lower down, anyone of 12 or more from further off; under 4 the camera

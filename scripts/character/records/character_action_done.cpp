@@ -81,7 +81,7 @@ bool CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(InteractionTyp
     if (count >= TriesThatWearDownWillpower)
         stats.DecreaseWillpower(SharedRandom().Next(3));
     if (isRefused)
-        SupportPopup::LoadAndShowSupportPopupInfo("Not Yet!", "You need to wait before performing this action again.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Not Yet!", "You need to wait before performing this action again.");
     return isRefused;
 }
 

@@ -883,7 +883,7 @@ void RHDCar::StopUserTouchAndDisplayPopup()
 
 void RHDCar::PresentPopupVC()
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(
+    SupportPopup().LoadAndShowSupportPopupInfo(
         "Arrested", "However, jail is closed for reconstruction. So we will let you go this time.");
 }
 

@@ -73,7 +73,7 @@ void MilitaryRoadBlockWarning::OnEnable()
         return;
     trigger->TriggerEntered.Subscribe(WhileEnabled(), [](Handle<engine::Collider> other) {
         if (other && other->Owner().Tag() == "Player")
-            SupportPopup::LoadAndShowSupportPopupInfo(
+            SupportPopup().LoadAndShowSupportPopupInfo(
                 "Road Is Blocked", "You are entering a quarantine area of the city. Immediately "
                                    "turn around and leave. We are hoping to lift restrictions soon.");
     });

@@ -170,7 +170,7 @@ void CityHappeningListView::CellClicked(int row)
     if (Age() > 14)
         controller.ProcessAndLoadCityHappening(_happenings.at(static_cast<size_t>(row)));
     else
-        SupportPopup::LoadAndShowSupportPopupInfo("Age 15 required", "Please age to 15 years old", "");
+        SupportPopup().LoadAndShowSupportPopupInfo("Age 15 required", "Please age to 15 years old", "");
 }
 
 void CityHappeningListView::CloseBtnClicked()

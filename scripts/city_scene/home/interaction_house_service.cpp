@@ -46,7 +46,7 @@ bool IsOldEnough(const Refusal& refusal)
 {
     if (CharacterService::GET_MainCharacterData()->Age() >= refusal.age)
         return true;
-    SupportPopup::LoadAndShowSupportPopupInfo(refusal.title, refusal.text, "");
+    SupportPopup().LoadAndShowSupportPopupInfo(refusal.title, refusal.text, "");
     return false;
 }
 

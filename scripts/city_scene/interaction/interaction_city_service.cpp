@@ -43,7 +43,7 @@ void Ask(std::string title, std::string message, std::string icon, Action onYes)
 
 void Notice(std::string title, std::string text)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text), "");
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text), "");
 }
 
 void ClosedForQuarantine()

@@ -236,7 +236,7 @@ void HUDScript::PlaySceneTransitionBusiness()
 void HUDScript::ShowCameraZoomAndControlsMsg()
 {
     engine::Preferences::SetInt(WalkingHintKey, 1);
-    SupportPopup::LoadAndShowSupportPopupInfo("Player Movement", "Tap & Hold anywhere on the screen to move around.");
+    SupportPopup().LoadAndShowSupportPopupInfo("Player Movement", "Tap & Hold anywhere on the screen to move around.");
 }
 
 void HUDScript::SetHealthBarValue(float value)

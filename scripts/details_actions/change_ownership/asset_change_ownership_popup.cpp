@@ -103,7 +103,7 @@ private:
     {
         VibrationService::Instance().VibrateHaptic();
         if (_scrollViewText.empty())
-            return SupportPopup::LoadAndShowSupportPopupInfo("Choose New Owner", "Choose who will own this asset.");
+            return SupportPopup().LoadAndShowSupportPopupInfo("Choose New Owner", "Choose who will own this asset.");
         // A person without an identity is handed nothing, an obvious fault mended: an empty identity is held by every
         // identity, and the asset would be offered to each of the listed people in turn.
         const std::string identity = IdentityPart(_scrollViewText);

@@ -521,7 +521,7 @@ void DynamicDetailsActionsView::CellClicked(int index) const
     // A tap refused for the player's age, or the person's, starts nothing and keeps the way back.
     const int playerAge = CharacterService::GET_MainCharacterData()->Age();
     const auto refused = [](std::string title, std::string text) {
-        SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text), "");
+        SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text), "");
         return true;
     };
     const auto isTooYoung = [&](int age) {
@@ -580,12 +580,12 @@ bool DynamicDetailsActionsView::CheckIfCanClick(InteractionType type) const
         return true;
     if (type == UniqueProfession_Warlord_MissionsAndContracts &&
         _warlordSystem->CheckIfNeedToGrayOutMissionsAndContracts()) {
-        SupportPopup::LoadAndShowSupportPopupInfo(
+        SupportPopup().LoadAndShowSupportPopupInfo(
             "No Missions & Contracts", "There are no more missions or contracts available. Please age up to see more.");
         return false;
     }
     if (type == UniqueProfession_Warlord_Clients && _warlordSystem->CheckIfNeedToGrayOutClients()) {
-        SupportPopup::LoadAndShowSupportPopupInfo("No Clients", "Finish some contracts to see a list of clients.");
+        SupportPopup().LoadAndShowSupportPopupInfo("No Clients", "Finish some contracts to see a list of clients.");
         return false;
     }
     return true;

@@ -49,7 +49,7 @@ bool IsInCollege()
 bool RefusedIf(bool condition, std::string title, std::string text)
 {
     if (condition)
-        SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+        SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
     return condition;
 }
 
@@ -315,7 +315,7 @@ void OccupationPaths::OpenMainOccupation(const std::string& title)
     else if (occupation.IsPartTimeJobActive())
         OpenDetails(DetailsViewType::PartTimeJob, title);
     else
-        SupportPopup::LoadAndShowSupportPopupInfo("Jobless", "You have no active occupation at the moment.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Jobless", "You have no active occupation at the moment.");
 }
 
 void OccupationPaths::OpenPartTimeJob(const std::string& title)

@@ -106,8 +106,8 @@ public:
         const std::string name = ShownPlatformName();
         const auto fill = [&](const char* pattern) { return fmt::format(fmt::runtime(pattern), name); };
         if (((*account).*application.isDone)())
-            return SupportPopup::LoadAndShowSupportPopupInfo(application.doneTitle, fill(application.doneText),
-                                                             application.icon);
+            return SupportPopup().LoadAndShowSupportPopupInfo(application.doneTitle, fill(application.doneText),
+                                                              application.icon);
         ConfirmDialogUI::Ask({.Title = application.question,
                               .Message = fill(application.questionText),
                               .icon = application.icon,
@@ -128,9 +128,9 @@ private:
         isSuccess = IsPlayerFamous() || account->FollowersCount() >= application.threshold;
         if (isSuccess)
             ((*account).*application.grant)(true);
-        SupportPopup::LoadAndShowSupportPopupInfo(isSuccess ? application.wonTitle : application.lostTitle,
-                                                  fill(isSuccess ? application.wonText : application.lostText),
-                                                  application.icon);
+        SupportPopup().LoadAndShowSupportPopupInfo(isSuccess ? application.wonTitle : application.lostTitle,
+                                                   fill(isSuccess ? application.wonText : application.lostText),
+                                                   application.icon);
         CloseOpenViews();
         MainStoryDataService().AddTextToStoryline(fill(isSuccess ? application.wonStory : application.lostStory),
                                                   application.icon, true);
@@ -263,10 +263,10 @@ private:
             (account->PlatformType() == SocialMediaType::YouTube ? "Subscribers: " : "Followers: ") +
             count(account->FollowersCount());
 
-        SupportPopup::LoadAndShowSupportPopupInfo("End Of The Line",
-                                                  "You cancelled your social media account with " + name + ".\n\n" +
-                                                      reach + "\n" + works + "\n" + audience,
-                                                  DeleteIcon);
+        SupportPopup().LoadAndShowSupportPopupInfo("End Of The Line",
+                                                   "You cancelled your social media account with " + name + ".\n\n" +
+                                                       reach + "\n" + works + "\n" + audience,
+                                                   DeleteIcon);
         CloseOpenViews();
         account->SetIsActive(false);
         std::erase(SocialMediaManager::Record().SocialMediaPlatforms(), account);

@@ -81,7 +81,7 @@ void FameCelebsListView::SetupActionsCells()
          .dispatch =
              [hasCompany = bool(_company)](InteractionType type) {
                  if (!hasCompany)
-                     return SupportPopup::LoadAndShowSupportPopupInfo("No Personnel", "You have no personnel.");
+                     return SupportPopup().LoadAndShowSupportPopupInfo("No Personnel", "You have no personnel.");
                  InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Personnel(type);
              }});
 }

@@ -169,8 +169,8 @@ void SocialMediaListView::AskForAppeal(const Account& account)
                     account->SetIsActive(true);
                 const std::string text =
                     "My social media account with " + name + (granted ? " is active." : " is offline.");
-                SupportPopup::LoadAndShowSupportPopupInfo(granted ? "Appeal Complete" : "Appeal Fail", text,
-                                                          account->IconPath());
+                SupportPopup().LoadAndShowSupportPopupInfo(granted ? "Appeal Complete" : "Appeal Fail", text,
+                                                           account->IconPath());
                 TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
                 MainStoryDataService().AddTextToStoryline(text, account->IconPath(), true);
                 GameManager::ClearUIViewsToShowFromReturnBtn();

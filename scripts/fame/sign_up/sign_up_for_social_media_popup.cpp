@@ -46,7 +46,7 @@ bool OwnsSmartphone(const Ref<InventoryData>& inventory)
 void OfferSignUp(SocialMediaType platform, std::string uid)
 {
     if (SocialMediaManager::IsAdultsOnly(platform) && CharacterService::GET_MainCharacterData()->Age() < 18)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Adults Only", "You must be 18 or older to sign up.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Adults Only", "You must be 18 or older to sign up.");
     SignUpForSocialMediaPopupController(platform, std::move(uid)).SetupControllerAndSpawnView();
 }
 
@@ -97,8 +97,8 @@ void SignUpForSocialMediaPopupView::SignUp()
 {
     VibrationService::Instance().VibrateHaptic();
     if (!OwnsSmartphone(_inventoryData)) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Smartphone Required",
-                                                  "You need to purchase a smartphone for access. (Visit items shop)");
+        SupportPopup().LoadAndShowSupportPopupInfo("Smartphone Required",
+                                                   "You need to purchase a smartphone for access. (Visit items shop)");
         return;
     }
     SocialMediaManager().SignUpForPlatform(controller.Model.Type, controller.Model.UID);

@@ -127,8 +127,8 @@ void SocialMediaManager::SignUpForPlatform(SocialMediaType platform, std::string
     const auto player = CharacterService::GET_MainCharacterData();
     // A platform of adult content is closed to anyone under 18, whichever screen offers it.
     if (IsAdultsOnly(platform) && player->Age() < 18) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Adults Only", "You must be 18 or older to sign up.",
-                                                  std::string(IconOf(platform)));
+        SupportPopup().LoadAndShowSupportPopupInfo("Adults Only", "You must be 18 or older to sign up.",
+                                                   std::string(IconOf(platform)));
         return;
     }
     const std::string key(engine::NameOf(platform));

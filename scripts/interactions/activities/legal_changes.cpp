@@ -118,7 +118,7 @@ void InteractionPersonalChangeName::ProcessChangeNameOtherCharacter(const Ref<To
     TovrennaEventsDispatcher::PowerModeView_OnUpdateUI.Raise();
     CloseOpenViews();
     TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
-    SupportPopup::LoadAndShowSupportPopupInfo("Success", "Name changed and saved successfully!");
+    SupportPopup().LoadAndShowSupportPopupInfo("Success", "Name changed and saved successfully!");
     inputPopup.Destroy();
 }
 

@@ -164,10 +164,10 @@ public:
         engine::Log(ClassName());
         OpenTrainingRecord();
         if (AgeRules::IsAdult(Player()->Age()))
-            SupportPopup::LoadAndShowSupportPopupInfo("Too Old", "You are too old to attend a sport club.");
+            SupportPopup().LoadAndShowSupportPopupInfo("Too Old", "You are too old to attend a sport club.");
         else if (IsTrainingElsewhere(*Player(), club))
-            SupportPopup::LoadAndShowSupportPopupInfo("Training Already",
-                                                      "You are already training for another sport club.");
+            SupportPopup().LoadAndShowSupportPopupInfo("Training Already",
+                                                       "You are already training for another sport club.");
         else if (!club.isSignedUp(*Player()))
             OfferOptions(club.staging.entry.Type);
         else
@@ -204,7 +204,7 @@ private:
     {
         club.setSignedUp(*Player(), false);
         CharacterService().SaveMainCharacterDataToFile();
-        SupportPopup::LoadAndShowSupportPopupInfo(
+        SupportPopup().LoadAndShowSupportPopupInfo(
             "Stopped Attending", fmt::format("You have stopped attending the {} sport club.", Sport()));
         RefreshScreen();
         CloseOpenViews();

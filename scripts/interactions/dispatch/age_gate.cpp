@@ -85,7 +85,7 @@ constexpr std::pair<Menu, MenuEntries (*)()> Lists[] = {
 
 bool Refused(std::string title, std::string text)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
     return false;
 }
 

@@ -38,8 +38,8 @@ InteractionRow Link(InteractionType type, const char* name)
 void OpenHome()
 {
     if (InteractionSteps::Player()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() < 0)
-        SupportPopup::LoadAndShowSupportPopupInfo("No House", "You are homeless.",
-                                                  "Icons/QuestionIcons/171-exclamation-2");
+        SupportPopup().LoadAndShowSupportPopupInfo("No House", "You are homeless.",
+                                                   "Icons/QuestionIcons/171-exclamation-2");
     else if (MainBottomPanelController().CheckHomeIsInThisCity())
         MainBottomPanelController().ShowHouse();
 }
@@ -47,7 +47,7 @@ void OpenHome()
 // The free walk of the town is reached from the home's door and by driving one's own car; this entry only says so.
 void OpenCity()
 {
-    SupportPopup::LoadAndShowSupportPopupInfo("Work In Progress", "Check this feature little later.");
+    SupportPopup().LoadAndShowSupportPopupInfo("Work In Progress", "Check this feature little later.");
 }
 
 void OpenSocialMedia()
@@ -55,7 +55,7 @@ void OpenSocialMedia()
     const std::string& country = InteractionSteps::Player()->CharacterCountryData()->Country();
     for (const char* banning : {"China", "North Korea", "Turkmenistan", "Iran"})
         if (engine::Contains(country, banning))
-            return SupportPopup::LoadAndShowSupportPopupInfo("Banned", "Social media is blocked in this country.");
+            return SupportPopup().LoadAndShowSupportPopupInfo("Banned", "Social media is blocked in this country.");
     SocialMediaListController().SetupControllerAndSpawnView();
 }
 
@@ -78,8 +78,8 @@ InteractionRow App(InteractionType type, Action queueOffer)
         const auto uses = player.CharacterActionsDoneData()->CheckSpecificActionDoneWithinAgeFrameAndFrequency(
             request.type, InteractionOutcomeType::Success, "", player.Age(), limit);
         if (uses.reached)
-            return SupportPopup::LoadAndShowSupportPopupInfo("No One Available",
-                                                             "You didn't have any luck of finding anyone.");
+            return SupportPopup().LoadAndShowSupportPopupInfo("No One Available",
+                                                              "You didn't have any luck of finding anyone.");
         Globals().IS_COMING_FROM_ACTIONS_INTERACTION = true;
         queueOffer();
         InteractionsService& service = InteractionsService::Instance();

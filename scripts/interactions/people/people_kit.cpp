@@ -133,7 +133,7 @@ bool Declines(const Person& person, const engine::TextTable& excuses, const std:
     const std::string title(LinesOfLife::Draw(Texts::InteractionSpendTime::SpendTimeDeclinedTitles));
     const std::string excuse = SharedRandom().Pick(excuses);
     Steps::ChangeStats(Player(), {{Happiness, -1, -3}, {Kindness, -1, -2}});
-    SupportPopup::LoadAndShowSupportPopupInfo(title, PopupText(excuse, person), icon);
+    SupportPopup().LoadAndShowSupportPopupInfo(title, PopupText(excuse, person), icon);
     Write(StoryText(excuse, person), icon);
     Steps::Close();
     Steps::CloseOpenViews();
@@ -143,7 +143,7 @@ bool Declines(const Person& person, const engine::TextTable& excuses, const std:
 
 void Rebuff(const Person& person, std::string title, std::string_view text)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), About(person, text));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), About(person, text));
     Steps::ChangeRelationship(person, -Steps::Draw(3, 9));
 }
 

@@ -120,7 +120,7 @@ void DeathView::TryAgainBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
     engine::Log("TryAgainBtnClicked");
-    SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
+    SupportPopup().LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
 }
 
 // The list opens through its controller rather than straight from its template at order 1100, an obvious fault

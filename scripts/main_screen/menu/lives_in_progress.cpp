@@ -173,8 +173,8 @@ void LivesInProgressView::CellClicked(const Ref<MainCharacter>& life)
     PlayMenuButtonFeedback();
     engine::Log("character name: " + life->FirstName());
     if (IsCurrent(*life))
-        return SupportPopup::LoadAndShowSupportPopupInfo("Can't Load Current Life",
-                                                         "You cannot load your current life.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Can't Load Current Life",
+                                                          "You cannot load your current life.");
     Confirm("Load Life",
             "Do you want to load and switch your current life to " + life->FullName() +
                 "? \n(Your current life will be saved)",

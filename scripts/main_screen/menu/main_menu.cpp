@@ -48,7 +48,7 @@ void ShowCommunitySocial()
 void ShowContactUs()
 {
     const std::string address = engine::Links::Address("FeedbackEmail");
-    SupportPopup::LoadAndShowSupportPopupInfo(
+    SupportPopup().LoadAndShowSupportPopupInfo(
         "Email", "Please send us an email with any feedback, suggestion or bug report to \n " +
                      (address.empty() ? "(no address has been set yet)" : address));
 }
@@ -72,8 +72,8 @@ void ShowColorThemePicker()
                                     Globals().INDEX_SORT_ORDER_CANVAS_VIEW + 2000)
             .SetupControllerAndSpawnView();
     else
-        SupportPopup::LoadAndShowSupportPopupInfo("Main Screen",
-                                                  "You have to be on the main screen to access this menu.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Main Screen",
+                                                   "You have to be on the main screen to access this menu.");
 }
 
 // The three sections, each headed by its element 0. The feature switches are reached from the main menu, which is
@@ -264,7 +264,7 @@ void MainMenuView::Awake()
 void MainMenuView::ShowCommunity()
 {
     VibrationService::Instance().VibrateHaptic();
-    SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
+    SupportPopup().LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
 }
 
 void MainMenuView::ShowCustomActions()

@@ -232,7 +232,7 @@ void NewLifeMenuView::StartNewLifeBtnClicked()
     // mended here. Any other name goes on as typed, figures and spaces included.
     const std::string firstName = Find("FirstName").TypedText();
     if (engine::IsBlank(firstName))
-        return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a first name.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Name Needed", "Please enter a first name.");
     const std::string lastName = Find("LastName").TypedText();
     LifeDataService().ShowAndCreateNewLifeView(firstName, lastName, model.Gender, birthplace, true, isRichStartTicked);
 }

@@ -115,8 +115,8 @@ bool MainBottomPanelController::CheckHomeIsInThisCity() const
     };
     if (std::ranges::none_of(life->CharacterPropertyData()->HousesDataList(), isHomeElsewhere))
         return true;
-    SupportPopup::LoadAndShowSupportPopupInfo("Not In The Same Location",
-                                              "This property is located in different city.");
+    SupportPopup().LoadAndShowSupportPopupInfo("Not In The Same Location",
+                                               "This property is located in different city.");
     return false;
 }
 

@@ -49,8 +49,8 @@ bool IsInPrison()
 bool IsOldEnough(int requiredAge, const std::string& promise)
 {
     if (Age() < requiredAge)
-        SupportPopup::LoadAndShowSupportPopupInfo(fmt::format("Age {} Required", requiredAge),
-                                                  "Please age. " + promise);
+        SupportPopup().LoadAndShowSupportPopupInfo(fmt::format("Age {} Required", requiredAge),
+                                                   "Please age. " + promise);
     return Age() >= requiredAge;
 }
 
@@ -179,13 +179,13 @@ void MainBottomPanelUI::ShowHome()
         return;
     const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
     if (person->CurrentlyLivesAtHouseNumber() == Homeless) {
-        SupportPopup::LoadAndShowSupportPopupInfo(
+        SupportPopup().LoadAndShowSupportPopupInfo(
             "You're Homeless", "You need to find a new roof over your head or your health will go down.");
     } else if (Age() <= 17 && person->CurrentlyLivesAtHouseNumber() == Orphanage && !person->IsOrphanagePopupShown()) {
         person->SetIsOrphanagePopupShown(true);
         CharacterService().SaveMainCharacterDataToFile();
-        SupportPopup::LoadAndShowSupportPopupInfo("You Live In Orphanage",
-                                                  "You live in orphanage until you get to be the age of 18.");
+        SupportPopup().LoadAndShowSupportPopupInfo("You Live In Orphanage",
+                                                   "You live in orphanage until you get to be the age of 18.");
     } else {
         Controller().ShowHomeView();
     }

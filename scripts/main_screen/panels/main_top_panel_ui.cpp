@@ -42,8 +42,8 @@ void OfferAdvert(std::string title, std::string message, Action reward)
 {
     VibrationService::Instance().VibrateHaptic();
     if (!engine::Adverts::Get().IsReachable()) {
-        SupportPopup::LoadAndShowSupportPopupInfo("No internet connection",
-                                                  "Please check your network connection and try again.");
+        SupportPopup().LoadAndShowSupportPopupInfo("No internet connection",
+                                                   "Please check your network connection and try again.");
         return;
     }
     const auto watch = [reward = std::move(reward)] {

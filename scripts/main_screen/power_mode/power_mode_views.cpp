@@ -158,7 +158,7 @@ void AttributesEditView::SaveAttributesStatsBtnClicked()
     controller.ProcessAndSaveAttributes();
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
-    SupportPopup::LoadAndShowSupportPopupInfo("Success", "Stats changed and saved successfully!");
+    SupportPopup().LoadAndShowSupportPopupInfo("Success", "Stats changed and saved successfully!");
     CloseBtnClicked(Owner());
 }
 

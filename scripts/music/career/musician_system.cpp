@@ -300,7 +300,7 @@ void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& pass
         break;
     }
     if (!popupTitle.empty()) {
-        SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+        SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
             {.type = PopupType::InfoPopup, .title = popupTitle, .text = popupText, .icon = career.IconPath()}, lines);
         AnalyticsWrapperService::LogAnalyticsEvent(event);
     }

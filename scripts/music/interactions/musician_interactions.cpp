@@ -558,7 +558,7 @@ void InteractionMusicianTour::RunTour(bool worldwide)
             countries.push_back(world[place]);
         toured = JoinedTrimmed(countries);
     }
-    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+    SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
         {.type = PopupType::InfoPopup,
          .title = worldwide ? "Worldwide Tour" : "Country Tour",
          .text = "You have toured " + toured + ".",

@@ -146,12 +146,12 @@ std::pair<bool, std::string> JobApplication::IsRequirementMet() const
 void JobApplication::Begin() const
 {
     if (IsAlreadyHeld())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Already Working", "You've already have this job.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Already Working", "You've already have this job.");
     if (IsBarredByRecord(workType))
-        return SupportPopup::LoadAndShowSupportPopupInfo("Criminal Record", "You can't apply for this job.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Criminal Record", "You can't apply for this job.");
     if (!IsJobMaster()) {
         if (const auto [isMet, reason] = IsRequirementMet(); !isMet)
-            return SupportPopup::LoadAndShowSupportPopupInfo("Sorry", reason);
+            return SupportPopup().LoadAndShowSupportPopupInfo("Sorry", reason);
     }
 
     if (Player()->CharacterOccupationData()->IsFullTimeJobActive())
@@ -228,8 +228,8 @@ void JobApplication::Submit() const
     if (IsJobMaster()) {
         jobPopups.ExecuteNextAction_NewJob();
     } else if (LacksDegree()) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Sorry",
-                                                  Applied("You", *position) + "You got rejected. No requirements met.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Sorry", Applied("You", *position) +
+                                                                "You got rejected. No requirements met.");
         MainStoryDataService().AddTextToStoryline(Applied("I", *position) + "I got rejected. No requirements met.", "",
                                                   true);
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();

@@ -31,7 +31,7 @@ void UniqueProfessionScenarioArmy::ShowJoiningPopup()
 {
     ShowArmyOffer("Join Army", "You have a chance to join an army.",
                   {{"Rank:", "Private"}, {"Salary:", "$100,000 p/y"}, {"Years:", "2"}}, [] {
-                      SupportPopup::LoadAndShowSupportPopupInfo("Army Life", "You have officially joined the army.");
+                      SupportPopup().LoadAndShowSupportPopupInfo("Army Life", "You have officially joined the army.");
                   });
 }
 

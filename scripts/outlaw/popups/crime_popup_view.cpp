@@ -91,7 +91,7 @@ void CrimePopupView::SetDetailLine(int line, std::string_view text)
 
 void CrimePopupView::Refuse(std::string title, std::string text)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
 }
 
 void CrimePopupView::CellClicked(int index)

@@ -115,7 +115,7 @@ void ActAndPlayCutscene(CrimePopupView& view, const auto& target, PopupContent c
     Steps::CloseOpenViews();
     const auto act = New<Act>(target.SuccessChance);
     act->ExecuteInteractionWith(target.Character);
-    CutscenePopup::LoadAndShowCutscenePopup(std::move(cutscene), act, {}, 3);
+    CutscenePopup().LoadAndShowCutscenePopup(std::move(cutscene), act, {}, 3);
     view.Owner().Destroy();
 }
 

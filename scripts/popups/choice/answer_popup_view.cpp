@@ -36,7 +36,7 @@ void AnswerPopupView::ShowDetail(std::string_view title, std::string_view value)
 
 void AnswerPopupView::Refuse(std::string title, std::string text)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
 }
 
 void AnswerPopupView::SetScrollView(size_t count, Widget::RowBinder fill)

@@ -123,9 +123,9 @@ void AskParentsToPay(ChosenOption choice, const std::string& icon, Ref<BaseInter
 {
     const auto [approved, who] = RelationshipService().CheckIfParentApprovesOfChildLessons();
     if (who.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("No one", "You don't have parents", icon);
+        return SupportPopup().LoadAndShowSupportPopupInfo("No one", "You don't have parents", icon);
     if (!approved)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Declined", "They don't approve", icon);
+        return SupportPopup().LoadAndShowSupportPopupInfo("Declined", "They don't approve", icon);
 
     choice.paidByParents = true;
     const auto consent = SupportPopup::Create(PopupType::SimplePopup, icon, "Ok", "They agreed");

@@ -162,7 +162,7 @@ void MainWithScrollViewPopupView::ChooseBtnClicked()
     if (!texts)
         return;
     if (_scrollViewText.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo(texts->noticeTitle, texts->noticeText);
+        return SupportPopup().LoadAndShowSupportPopupInfo(texts->noticeTitle, texts->noticeText);
     _confirmDialog = ConfirmDialogUI::AskWithHaptic({.Title = texts->title,
                                                      .Message = texts->confirmation,
                                                      .icon = texts->icon,

@@ -102,13 +102,13 @@ void ChooseCashAmountPopupView::GiveOrAsk(int64_t amount)
     // itself.
     interaction->ExecuteInteractionWith(person);
     const KindTexts texts = TextsOf(_viewController.Model.CashAmountPopupType);
-    CutscenePopup::LoadAndShowCutscenePopup({.title = texts.title,
-                                             .text = "",
-                                             .icon = texts.icon,
-                                             .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
-                                             .interaction = type,
-                                             .character = person},
-                                            interaction, {}, 3);
+    CutscenePopup().LoadAndShowCutscenePopup({.title = texts.title,
+                                              .text = "",
+                                              .icon = texts.icon,
+                                              .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
+                                              .interaction = type,
+                                              .character = person},
+                                             interaction, {}, 3);
     Owner().Destroy();
 }
 

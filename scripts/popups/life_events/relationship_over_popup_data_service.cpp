@@ -99,7 +99,7 @@ void Unfriend(const Person& person)
     };
     if (std::ranges::none_of(Player()->RelationshipsList(), isFriend))
         CharacterPreconditionService().RemovePreconditionOfCharacter(Player(), Cond_haveFriend, false);
-    SupportPopup::LoadAndShowSupportPopupInfo("Friendship Over", "We are not friends anymore");
+    SupportPopup().LoadAndShowSupportPopupInfo("Friendship Over", "We are not friends anymore");
 }
 
 struct Walkout {
@@ -194,7 +194,7 @@ void RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(const Person
          .end = Unfriend});
     if (!insists)
         popup->SetExecutableActionButton(
-            1, [] { SupportPopup::LoadAndShowSupportPopupInfo("Last chance", "OK. We are still friends"); });
+            1, [] { SupportPopup().LoadAndShowSupportPopupInfo("Last chance", "OK. We are still friends"); });
     popup->SetPreconditionsRequired({Cond_haveFriend});
 }
 

@@ -131,15 +131,15 @@ void MainPopupView::CancelScenario(bool resetsContract)
 bool MainPopupView::CheckDeployment()
 {
     if (_units.empty()) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Assign Deployment Units",
-                                                  "Please assign units to be deployed into mission.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Assign Deployment Units",
+                                                   "Please assign units to be deployed into mission.");
         return false;
     }
     const auto* processor = _uniqueProfessionWarlordProcessorManager.Get();
     if (!processor)
         return true;
     if (const auto [met, message] = processor->CheckIfRequirementsMetTypesAndNumbersForMission(_units); !met) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Assign Deployment Units", message);
+        SupportPopup().LoadAndShowSupportPopupInfo("Assign Deployment Units", message);
         return false;
     }
     std::vector<Ref<PMCPersonnel>> members;
@@ -303,7 +303,7 @@ bool MainPopupView::CheckLaunchNukeSetup(int indexBtn)
     if (indexBtn != 0 || GetMainPopupData()->Type() != PopupType::LaunchNuke)
         return false;
     if (_scrollViewOneText.empty()) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Choose Target", "Choose who you want to NUKE.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Choose Target", "Choose who you want to NUKE.");
         return true;
     }
     const std::string target = IdentityOfChoice(_scrollViewOneText);
@@ -338,7 +338,7 @@ bool MainPopupView::RefusesSocialMediaOrFameChoice(int indexBtn) const
         return false;
     const auto refusal = _smm->RefusalOf(IdentityOfChoice(_scrollViewOneText), IdentityOfChoice(_scrollViewTwoText));
     if (refusal)
-        SupportPopup::LoadAndShowSupportPopupInfo("Not Allowed", *refusal);
+        SupportPopup().LoadAndShowSupportPopupInfo("Not Allowed", *refusal);
     return refusal.has_value();
 }
 

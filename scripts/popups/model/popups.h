@@ -222,6 +222,9 @@ private:
 // A notice or result that the player only closes.
 class SupportPopup : public BasePopup {
 public:
+    // A record of the default kind and priority, on which a caller calls the show operations below. Those build, queue
+    // and show a record of their own; the one they are called on is neither queued nor changed.
+    SupportPopup() : BasePopup({}) {}
     static Ref<SupportPopup> Create(PopupContent content, std::vector<PopupBar> bars = {});
     static Ref<SupportPopup> Create(PopupType type, std::string icon, std::string title, std::string text);
 
@@ -233,22 +236,22 @@ public:
     void Show();
 
     // Shows a notice, which leaves the open screens as they are.
-    static void LoadAndShowSupportPopupInfo(std::string title, std::string text, std::string iconPath = {},
-                                            std::vector<PopupLine> lines = {}, std::vector<PopupBar> bars = {});
+    void LoadAndShowSupportPopupInfo(std::string title, std::string text, std::string iconPath = {},
+                                     std::vector<PopupLine> lines = {}, std::vector<PopupBar> bars = {}) const;
     // The same notice, for a caller that gives it detail lines and bars.
-    static void LoadAndShowSupportPopupInfoWthDetailsAndProgressBars(std::string title, std::string text,
-                                                                     std::string iconPath, std::vector<PopupLine> lines,
-                                                                     std::vector<PopupBar> bars = {})
+    void LoadAndShowSupportPopupInfoWthDetailsAndProgressBars(std::string title, std::string text, std::string iconPath,
+                                                              std::vector<PopupLine> lines,
+                                                              std::vector<PopupBar> bars = {}) const
     {
         LoadAndShowSupportPopupInfo(std::move(title), std::move(text), std::move(iconPath), std::move(lines),
                                     std::move(bars));
     }
 
     // Only queues a result, for whatever opens the queue next.
-    static void LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(PopupContent content,
-                                                                        std::vector<PopupLine> lines = {},
-                                                                        std::vector<PopupBar> bars = {},
-                                                                        Action closed = {});
+    void LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(PopupContent content,
+                                                                 std::vector<PopupLine> lines = {},
+                                                                 std::vector<PopupBar> bars = {},
+                                                                 Action closed = {}) const;
 
 private:
     explicit SupportPopup(PopupContent content) : BasePopup(std::move(content)) {}
@@ -259,6 +262,9 @@ private:
 // A caption in front of the 3D stage while an interaction plays out. Its result runs when it hides.
 class CutscenePopup : public BasePopup {
 public:
+    // A record with the default hide delay, on which a caller calls the show operations below; they queue a record of
+    // their own and leave this one as it is.
+    CutscenePopup() : BasePopup({}) {}
     static Ref<CutscenePopup> Create(PopupContent content, Ref<class BaseInteraction> interaction = {},
                                      Action result = {});
 
@@ -268,10 +274,9 @@ public:
 
     // When the cutscene hides, the head of the popup queue is shown: as a rule, what its result has just queued.
     void Show(bool isTwoButtonPopup = false);
-    static void LoadAndShowCutscenePopup(PopupContent content, Ref<class BaseInteraction> interaction, Action result,
-                                         float hideDelay = 3, bool isTwoButtonPopup = false);
-    static void LoadAndShowCutscenePopupPet(PopupContent content, Ref<class BaseInteraction> interaction,
-                                            Action result);
+    void LoadAndShowCutscenePopup(PopupContent content, Ref<class BaseInteraction> interaction, Action result,
+                                  float hideDelay = 3, bool isTwoButtonPopup = false) const;
+    void LoadAndShowCutscenePopupPet(PopupContent content, Ref<class BaseInteraction> interaction, Action result) const;
 
 private:
     explicit CutscenePopup(PopupContent content) : BasePopup(std::move(content)) {}

@@ -146,7 +146,7 @@ void InteractionHouseAssetService::OfferChore(const House& house, const Chore& c
     if (!held)
         return;
     if (held->Condition() >= 100)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Great condition", chore.needless);
+        return SupportPopup().LoadAndShowSupportPopupInfo("Great condition", chore.needless);
 
     RecordOn(*held, chore.type);
     const int price = Draw(chore.price.first, chore.price.second);

@@ -119,7 +119,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SellProperty(co
                                                                               engine::Object* parentView)
 {
     if (house->PropertyOwner() == PropertyOwnerType::Mortgage && house->YearsAtProperty() < 3)
-        return SupportPopup::LoadAndShowSupportPopupInfo(
+        return SupportPopup().LoadAndShowSupportPopupInfo(
             "Too Early", "You can only sell this property after 3 years of mortgage ownership.", SaleIcon);
     // "its", where the question had the slip "it's".
     Deal{HouseTransactionType::Sell, house, {}}.Ask(

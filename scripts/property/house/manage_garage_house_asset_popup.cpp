@@ -93,12 +93,12 @@ void ManageGarageHouseAssetPopupView::OkBtnClicked()
     if (!_viewController || !_viewController->Model.IsGarageFromHomeAccess)
         return mainPrefabContainer->Destroy();
     if (_scrollViewText.empty())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Car", "Choose a car that you want to drive.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Choose Car", "Choose a car that you want to drive.");
     // A mend of an obvious fault: a car with no model to drive would send the player to the city on foot with nothing
     // said.
     if (!CarPrefabs::HasModel(_carPrefabChosen)) {
         engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", _carPrefabChosen));
-        return SupportPopup::LoadAndShowSupportPopupInfo("Garage", "This car can't be driven in the city.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Garage", "This car can't be driven in the city.");
     }
     ConfirmDialogUI::AskWithHaptic({.Title = "City",
                                     .Message = "Do you want to drive to the city with " + _scrollViewText + "?",

@@ -196,8 +196,8 @@ void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
     case ShopType::Items: {
         const CellView& cell = _cellViews.at(index);
         if (kind != ShopType::Items && IsOwned(cell, _inventoryData))
-            return SupportPopup::LoadAndShowSupportPopupInfo("Item Found",
-                                                             "You already have that item in your inventory.");
+            return SupportPopup().LoadAndShowSupportPopupInfo("Item Found",
+                                                              "You already have that item in your inventory.");
         const std::string name =
             kind == ShopType::Clothes ? cell.title : fmt::format("{} ({})", cell.title, cell.value_01);
         ConfirmDialogUI::AskWithHaptic(

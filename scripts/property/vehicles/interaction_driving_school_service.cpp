@@ -26,8 +26,8 @@ void InteractionDrivingSchoolService::ExecuteInteraction_DrivingExam() const
 {
     engine::Log("Executing Interaction_DrivingExam");
     if (InteractionSteps::Player()->CharacterPersonalData()->HasDrivingLicense())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Driving License",
-                                                         "You've already got a car driving license.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Driving License",
+                                                          "You've already got a car driving license.");
     // The box goes with its "Yes", as every box of Confirm does, where it was left for the town's load to take away
     // with the main scene: a box that destroys itself once answered, in place of the engine that destroyed it with its
     // scene (the engine layer).

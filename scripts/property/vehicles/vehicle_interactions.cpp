@@ -135,7 +135,7 @@ bool MayTakeTrip(const TransportAsset& craft, const Trip& trip)
     engine::Log(trip.className);
     engine::Log(trip.field + craft.Title());
     if (craft.Condition() < 1) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Low Condition", NameOf(craft) + " is not operational.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Low Condition", NameOf(craft) + " is not operational.");
         return false;
     }
     return !Steps::DoneTooOften(trip.type, craft.UID());
@@ -205,7 +205,7 @@ void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle, engine::Object
     engine::Log(fmt::format("{}'s location: {}", engine::Capitalize(K::Noun), held->Location()));
     engine::Log("Player's location: " + PlayerLocation());
     if (held->Location() != PlayerLocation())
-        return SupportPopup::LoadAndShowSupportPopupInfo(
+        return SupportPopup().LoadAndShowSupportPopupInfo(
             "Not Available", fmt::format("This {} is located at another city: ({})\n\nTo interact with it you have to "
                                          "be at the same location.",
                                          K::Noun, held->Location()));
@@ -213,8 +213,8 @@ void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle, engine::Object
     const int fee = Steps::Draw(K::Fee.first, K::Fee.second);
     const int points = Steps::Draw(10, 24);
     if (held->Condition() >= 100)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Great condition",
-                                                         fmt::format("This {} doesn't need to be fixed.", K::Subject));
+        return SupportPopup().LoadAndShowSupportPopupInfo("Great condition",
+                                                          fmt::format("This {} doesn't need to be fixed.", K::Subject));
     const auto repair = [=] {
         if (!Steps::Pay(fee))
             return;

@@ -309,7 +309,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
     // after the screen, 0.3 s on, which is how our view stacking stands in for popups drawn above every screen.
     const auto announce = [=] {
         SportspersonSystem().ShowOccupationView();
-        SupportPopup::LoadAndShowSupportPopupInfo(
+        SupportPopup().LoadAndShowSupportPopupInfo(
             "Sportsperson", "You've " + terms, iconPath,
             {{"Sport:", std::string(engine::NameOf(sport))},
              {"League:", TovrennaUtilities::SplitCamelCase(engine::NameOf(league))},

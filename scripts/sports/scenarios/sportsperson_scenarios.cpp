@@ -251,8 +251,8 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
         return;
     }
     if (Player()->Age() >= 40) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Too Old",
-                                                  "You are too old to try out for the " + team->TeamName() + ".");
+        SupportPopup().LoadAndShowSupportPopupInfo("Too Old",
+                                                   "You are too old to try out for the " + team->TeamName() + ".");
         return;
     }
     AnalyticsWrapperService::LogAnalyticsEvent("sport_try_" + Lower(Name(sport)) + "_" + Lower(team->TeamName()));
@@ -265,7 +265,7 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
         engine::Log("NextAction1");
         engine::Log("textFromButton: " + role);
         const SportspersonSportType ownSport = sports.Career().SportType();
-        CutscenePopup::LoadAndShowCutscenePopup(
+        CutscenePopup().LoadAndShowCutscenePopup(
             {.title = "Try Out",
              .icon = GameIcon,
              .scenario = sports.GameSetScenario(ownSport),

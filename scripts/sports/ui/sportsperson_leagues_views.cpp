@@ -155,12 +155,12 @@ void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)
     PlayMenuButtonFeedback();
     engine::Log("Clicked: " + team->TeamName());
     if (SportspersonSystem().IsLeagueOf(team->SportType(), team->LeagueType()) && player->IsFemale()) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Notice", "This is a men’s sports team.");
+        SupportPopup().LoadAndShowSupportPopupInfo("Notice", "This is a men’s sports team.");
         return;
     }
     const auto& home = *player->CharacterCountryData();
     if (team->City() + ", " + team->Country() != home.City() + ", " + home.Country()) {
-        SupportPopup::LoadAndShowSupportPopupInfo(
+        SupportPopup().LoadAndShowSupportPopupInfo(
             "Not In The Same Location",
             "You are located in different cities. Travel to the same location to apply for tryouts.");
         return;

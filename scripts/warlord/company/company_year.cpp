@@ -52,7 +52,7 @@ void PrivateMilitaryCompany::ProcessPaymentOfSalaryForPlayer()
 {
     const int64_t salary = Finances_->PlayerYearlySalary();
     if (Finances_->BankAccountBusiness() < salary) {
-        SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+        SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
             {.title = "Your Salary",
              // "Your", "was" and "the PMC": the line as first written had slipped on all three.
              .text = "Your salary has not been paid as there was not enough money in the PMC bank account.",

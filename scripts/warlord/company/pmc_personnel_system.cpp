@@ -154,7 +154,7 @@ bool PMCPersonnelSystem::CheckIfAssignedPersonnelHasLowMoraleAndRejectsOrders(
         return false;
     const std::string title = DrawWarlordText(WarlordContentData::PersonnelDeclinesToFollowOrdersTitles);
     const std::string text = DrawWarlordText(WarlordContentData::PersonnelDeclinesToFollowOrdersTexts);
-    SupportPopup::LoadAndShowSupportPopupInfo(
+    SupportPopup().LoadAndShowSupportPopupInfo(
         title, "Assigned personnel declined to follow your orders with a message: \n\n" + text, AngryIcon,
         {{"Reason:", "Low Morale"}, {"Personnel Declined:", NamesList(refusing)}});
     return true;
@@ -182,7 +182,7 @@ void PMCPersonnelSystem::ProcessPaymentOfSalariesForPersonnel() const
         RemovePersonnelCharacter(member, false);
     const std::string title = DrawWarlordText(WarlordContentData::PersonnelResignedForNoSalaryPaymentTitles);
     const std::string text = DrawWarlordText(WarlordContentData::PersonnelResignedForNoSalaryPaymentTexts);
-    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+    SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
         {.title = title,
          .text = "Your PMC personnel that was not paid salary for the year, has resigned with a message: \n\n" + text,
          .icon = AngryIcon},
@@ -216,7 +216,7 @@ void PMCPersonnelSystem::CheckIfPersonnelNotLoyalAndGonnaLeave() const
     }
     const std::string title = DrawWarlordText(WarlordContentData::PersonnelQuitBecauseNotLoyalTitles);
     const std::string text = DrawWarlordText(WarlordContentData::PersonnelQuitBecauseNotLoyalTexts);
-    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+    SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
         {.title = title,
          .text = "Your PMC personnel that were not loyal enough, have joined your Rival PMC " + rival->Name() +
                  " with a message: \n\n" + text,
@@ -279,7 +279,7 @@ void PMCPersonnelSystem::VoidLeaseContractsOf(const std::vector<Ref<PMCPersonnel
     const char* why = reason == VoidReason::Unpaid ? "unpaid forces withdrew." : "personnel disloyal.";
     for (const auto& lease : voided) {
         PMCMissionOrContractSystem(company).CompleteContract(lease, lease->DeployedUnits(), false);
-        SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+        SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
             {.type = PopupType::SimplePopup,
              .title = "Contract Voided",
              .text = "Your contract lease '" + lease->Name() +

@@ -918,7 +918,7 @@ void PMCMissionOrContractSystem::StartLeaseContract(const Ref<PMCMissionOrContra
     const std::string clientName = job->Client() ? job->Client()->Name() : std::string();
     const std::string faction =
         job->Client() ? TovrennaUtilities::SplitCamelCase(engine::NameOf(job->Client()->Faction())) : std::string();
-    SupportPopup::LoadAndShowSupportPopupInfoWthDetailsAndProgressBars(
+    SupportPopup().LoadAndShowSupportPopupInfoWthDetailsAndProgressBars(
         "Lease Contract Started",
         "Your PMC has started a new contract '" + job->Name() + "' with briefing: " + Sentence(job->Description()),
         job->ImagePath(),

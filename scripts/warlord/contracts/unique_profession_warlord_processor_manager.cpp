@@ -63,7 +63,7 @@ bool UniqueProfessionWarlordProcessorManager::HasUnitsFor(const Ref<PMCMissionOr
     const auto [has, message] = CheckIfPlayerHasTypesAndNumbersForMission(contract);
     if (has)
         return true;
-    SupportPopup::LoadAndShowSupportPopupInfo("Units Required", message);
+    SupportPopup().LoadAndShowSupportPopupInfo("Units Required", message);
     ResetContractInUse();
     return false;
 }

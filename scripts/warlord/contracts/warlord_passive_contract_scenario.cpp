@@ -169,7 +169,7 @@ void WarlordPassiveContractScenario::ProcessChoice(int nodeIndex, int choiceInde
     const auto& outcomes = success || choice.ChoiceOutcomeFailures().empty() ? choice.ChoiceOutcomeSuccesses()
                                                                              : choice.ChoiceOutcomeFailures();
     const std::string text = PickFrom(outcomes);
-    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+    SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
         {.type = PopupType::ContractOutcomePopup,
          .title = success ? "Success" : "Fail",
          .text = text,

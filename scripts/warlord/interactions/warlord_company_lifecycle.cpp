@@ -201,7 +201,7 @@ class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithChara
         engine::Log("UniqueProfession_Warlord_ManageCompany_CloseDown");
         Steps::Ask("Close Down", "Do you want to close down your PMC?", CloseIcon, [] {
             EndCompany();
-            SupportPopup::LoadAndShowSupportPopupInfo("End Of It", "PMC closed down.", CloseIcon);
+            SupportPopup().LoadAndShowSupportPopupInfo("End Of It", "PMC closed down.", CloseIcon);
             Events::CloseAllOpenViews.Raise();
             MainStoryDataService().AddTextToStoryline("I have closed down my private military company.", CloseIcon,
                                                       true);

@@ -52,7 +52,7 @@ private:
         std::vector<PopupBar> bars;
         if (!company->AlivePersonnel().empty())
             bars.push_back({.title = "Personnel Morale", .value = company->OverallMorale(), .change = double(-loss)});
-        SupportPopup::LoadAndShowSupportPopupInfo(
+        SupportPopup().LoadAndShowSupportPopupInfo(
             title, text, "Icons/QuestionIcons/082-angry",
             {{"PMC:", rival->Name()},
              {"Reputation:", std::to_string(rival->Reputation()->ReputationValue()) + "%"},

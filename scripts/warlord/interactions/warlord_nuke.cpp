@@ -189,12 +189,12 @@ private:
     void PlayStrike(std::string text, Action ending)
     {
         SoundService::PlaySound(Sounds::Siren);
-        CutscenePopup::LoadAndShowCutscenePopup({.title = "Use Nuke",
-                                                 .text = std::move(text),
-                                                 .icon = NukeIcon,
-                                                 .scenario = StageScenarios::InteractionWarlordNuke,
-                                                 .interaction = UniqueProfession_Warlord_Equipment_UseNuke},
-                                                Ref(this), std::move(ending), 15);
+        CutscenePopup().LoadAndShowCutscenePopup({.title = "Use Nuke",
+                                                  .text = std::move(text),
+                                                  .icon = NukeIcon,
+                                                  .scenario = StageScenarios::InteractionWarlordNuke,
+                                                  .interaction = UniqueProfession_Warlord_Equipment_UseNuke},
+                                                 Ref(this), std::move(ending), 15);
     }
 
     void ExecuteInteraction_1()

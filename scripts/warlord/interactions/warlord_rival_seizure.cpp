@@ -215,8 +215,8 @@ std::vector<Ref<PMCUnit>> InteractionWarlordRivalAssetAcquisition::AttemptStealE
         return {};
     const auto taken = WeightedEquipmentSelection(rival->Equipments(), skill, maxItemsToSteal);
     if (taken.empty()) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Asset Acquisition Attempt Failed",
-                                                  "The rival PMC evaded your asset acquisition attempt!");
+        SupportPopup().LoadAndShowSupportPopupInfo("Asset Acquisition Attempt Failed",
+                                                   "The rival PMC evaded your asset acquisition attempt!");
         return {};
     }
     std::vector<Ref<PMCUnit>> acquired;
@@ -241,14 +241,14 @@ std::vector<Ref<PMCUnit>> InteractionWarlordRivalCaptureAndDetain::AttemptCaptur
         return {};
     const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail);
     if (!jail) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Capture Failed",
-                                                  "You need a Captive Jail facility to detain hostages!");
+        SupportPopup().LoadAndShowSupportPopupInfo("Capture Failed",
+                                                   "You need a Captive Jail facility to detain hostages!");
         return {};
     }
     const auto taken = WeightedPersonnelSelection(rival->Personnel(), TotalSkillOf(deployedUnits), maxCaptives);
     if (taken.empty()) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Capture Attempt Failed",
-                                                  "The rival PMC evaded your capture attempt!");
+        SupportPopup().LoadAndShowSupportPopupInfo("Capture Attempt Failed",
+                                                   "The rival PMC evaded your capture attempt!");
         return {};
     }
     std::vector<Ref<PMCUnit>> acquired;

@@ -69,7 +69,7 @@ bool WarlordSteps::PassesFacilityGate(FacilityType type)
 
 void WarlordSteps::Notice(std::string title, std::string text)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
 }
 
 void WarlordSteps::Ask(std::string title, std::string message, std::string icon, Action onYes, std::string positive)

@@ -35,7 +35,7 @@ std::string Cash(int64_t amount)
 
 void Refuse(std::string title, std::string text)
 {
-    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+    SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
 }
 
 // "Soldier (2), Sniper (1)": the groups in the order they first appear, by the enumeration's own names.

@@ -116,7 +116,7 @@ void WarlordListView::ShowActions(ActionRow actions)
                 if (index == 0 || actionRow.hasItems)
                     actionRow.dispatch(type);
                 else
-                    SupportPopup::LoadAndShowSupportPopupInfo(actionRow.emptyTitle, actionRow.emptyText);
+                    SupportPopup().LoadAndShowSupportPopupInfo(actionRow.emptyTitle, actionRow.emptyText);
             });
     });
 }

@@ -136,7 +136,7 @@ TEST_F(SceneComponents, AProgressBarFillsOverItsSecondsThenShowsTheResultAndStop
 {
     Object& holder = Object::Create("Bar", &*player);
     auto& bar = holder.Add<InteractionProgressBar>();
-    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars({.title = "Feel Relieved", .text = "Done."});
+    SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars({.title = "Feel Relieved", .text = "Done."});
     bar.ActivateProgressBar(2.5f);
     test::StepSeconds(1.25f);
     EXPECT_TRUE(bar.IsActivated());
@@ -176,7 +176,7 @@ TEST_F(SceneComponents, AProgressBarLeftInTheFrameItWouldFillShowsNothing)
     Object& holder = Object::Create("Bar", &*player);
     auto& bar = holder.Add<InteractionProgressBar>();
     auto& walker = holder.Add<WalkAwayAsTheBarFills>(bar);
-    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars({.title = "Feel Relieved", .text = "Done."});
+    SupportPopup().LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars({.title = "Feel Relieved", .text = "Done."});
     bar.ActivateProgressBar(2.5f);
     test::StepSeconds(3);
     EXPECT_TRUE(walker.walkedAway);

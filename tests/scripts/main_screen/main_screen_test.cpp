@@ -1544,7 +1544,7 @@ TEST(StoryPanel, ALineWrittenBeforeACutsceneJoinsWhenTheSceneEnds)
                                   &engine::ShownText::text) > 0;
     };
     MainStoryDataService().AddTextToStoryline("I lifted a wallet and nobody saw.", "", true);
-    CutscenePopup::LoadAndShowCutscenePopup({.title = "Pickpocket"}, {}, {}, 3);
+    CutscenePopup().LoadAndShowCutscenePopup({.title = "Pickpocket"}, {}, {}, 3);
     StepSeconds(2);
     EXPECT_FALSE(told("I lifted a wallet and nobody saw."));
     StepSeconds(2);

@@ -130,7 +130,7 @@ TEST_F(PopupViews, EachControllerHandsOverAHeadOfTheOtherKind)
 
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    SupportPopup::LoadAndShowSupportPopupInfo("Later", "");
+    SupportPopup().LoadAndShowSupportPopupInfo("Later", "");
     test::StepFrames();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_TRUE(Shows("Interview"));
@@ -151,11 +151,40 @@ TEST_F(PopupViews, EveryPopupClosesWithoutAnswersAndWhenItsCallbacksThrow)
     result->Show();
     EXPECT_TRUE(Press("Close"));
 
-    CutscenePopup::LoadAndShowCutscenePopup({.title = "Scene"}, {}, Throw);
+    CutscenePopup().LoadAndShowCutscenePopup({.title = "Scene"}, {}, Throw);
     test::StepSeconds(3.2f);
     EXPECT_TRUE(engine::Canvas::Shown().empty());
     EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 4);
     engine::ClearFaults();
+}
+
+// A show operation is called on a record that the caller makes: it queues and shows a record of its own, and the one
+// it was called on stays as it was, off the queue.
+TEST_F(PopupViews, AShowOperationLeavesTheRecordItIsCalledOn)
+{
+    const SupportPopup blank;
+    EXPECT_EQ(blank.Type(), PopupType::DefaultPopup);
+    EXPECT_EQ(blank.PriorityLevelType(), PopupPriorityLevelType::Low);
+
+    const auto caller = SupportPopup::Create(PopupType::SimplePopup, "Icons/QuestionIcons/039-letter", "Mine", "Kept");
+    caller->LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+        {.type = PopupType::SimplePopup, .title = "Queued"});
+    caller->LoadAndShowSupportPopupInfo("Shown", "A notice of its own.");
+    const auto& queue = QueuesDispatcher::GetSupportPopupQueue();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.front()->MainTitle(), "Shown");
+    test::StepFrames(2);
+    EXPECT_TRUE(Shows("Queued"));
+    EXPECT_EQ(caller->MainTitle(), "Mine");
+    EXPECT_EQ(caller->MainText(), "Kept");
+    EXPECT_EQ(caller->Type(), PopupType::SimplePopup);
+    EXPECT_EQ(caller->ReferenceCount(), 1);
+
+    const auto cutsceneCaller = New<CutscenePopup>();
+    cutsceneCaller->LoadAndShowCutscenePopup({.title = "Chat"}, {}, {}, 15);
+    EXPECT_TRUE(QueuesDispatcher::GetCutscenePopupQueue().empty());
+    EXPECT_EQ(cutsceneCaller->HideDelay(), 3);
+    EXPECT_EQ(cutsceneCaller->MainTitle(), "");
 }
 
 // A pet's cutscene carries the pet and nobody beside the player, and closes after the usual three seconds.
@@ -167,8 +196,8 @@ TEST_F(PopupViews, APetsCutsceneHoldsThePetAndNoOneElse)
         listening, [&](const Ref<CutscenePopup>& popup, CutscenePanel) { shown = popup; });
     const auto cat = New<PetCharacter>();
     bool ended = false;
-    CutscenePopup::LoadAndShowCutscenePopupPet({.title = "Feed", .character = Named(PersonAged(30)), .pet = cat}, {},
-                                               [&] { ended = true; });
+    CutscenePopup().LoadAndShowCutscenePopupPet({.title = "Feed", .character = Named(PersonAged(30)), .pet = cat}, {},
+                                                [&] { ended = true; });
     test::StepFrames(2);
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->CharacterForPopup());
@@ -188,7 +217,7 @@ TEST_F(PopupViews, ACutsceneStartsItsSceneBeforeItsResult)
     engine::Lifetime listening;
     CutscenePopupView::OnInteractionExecuteCutscene.Subscribe(
         listening, [&](const Ref<CutscenePopup>&, CutscenePanel) { order.emplace_back("scene"); });
-    CutscenePopup::LoadAndShowCutscenePopup(
+    CutscenePopup().LoadAndShowCutscenePopup(
         {.title = "Pickpocket"}, {}, [&] { order.emplace_back("result"); }, 0);
     test::StepSeconds(0.5f);
     EXPECT_EQ(order, (std::vector<std::string>{"scene", "result"}));
@@ -208,8 +237,8 @@ TEST_F(PopupViews, ACutsceneHasTwoButtonsWhenItsCallerOrItsKindAsks)
                  {Outlaw_Robbery, false, "ActionCutsceneTwoButtonPopup"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", engine::NameOf(each.kind), each.isTwoButtonPopup));
-        CutscenePopup::LoadAndShowCutscenePopup({.title = "Insult", .interaction = each.kind}, {}, {}, 3,
-                                                each.isTwoButtonPopup);
+        CutscenePopup().LoadAndShowCutscenePopup({.title = "Insult", .interaction = each.kind}, {}, {}, 3,
+                                                 each.isTwoButtonPopup);
         test::StepFrames(2);
         const auto view = engine::World::Find<CutscenePopupView>();
         ASSERT_NE(view, nullptr);
@@ -223,7 +252,7 @@ TEST_F(PopupViews, ACutsceneHoldsItsPersonNoLongerThanItIsShown)
 {
     const auto person = Named(PersonAged(30), "Taylor");
     const int held = person->ReferenceCount();
-    CutscenePopup::LoadAndShowCutscenePopup({.title = "Pickpocket", .character = person}, {}, {}, 3);
+    CutscenePopup().LoadAndShowCutscenePopup({.title = "Pickpocket", .character = person}, {}, {}, 3);
     test::StepFrames(2);
     ASSERT_FALSE(engine::Canvas::Shown().empty());
     test::StepSeconds(3.5f);
@@ -405,9 +434,9 @@ TEST_F(PopupViews, AResultClosesTheOpenScreensAndANoticeDoesNot)
     int closes = 0;
     engine::Lifetime listening;
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(listening, [&] { ++closes; });
-    SupportPopup::LoadAndShowSupportPopupInfo("Gym", "You lifted until your arms gave up.", "emoji:🏋️",
-                                              {{"Price", "$40"}},
-                                              {{"Health", 64, 12.7}, {"Happiness", 30, -3.2}, {"Looks", 55}});
+    SupportPopup().LoadAndShowSupportPopupInfo("Gym", "You lifted until your arms gave up.", "emoji:🏋️",
+                                               {{"Price", "$40"}},
+                                               {{"Health", 64, 12.7}, {"Happiness", 30, -3.2}, {"Looks", 55}});
     test::StepSeconds(1);
     test::Shot("popup_result");
     EXPECT_TRUE(Shows("+12") && Shows("-3") && Shows("$40"));

@@ -150,7 +150,7 @@ void View::Awake()
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     const auto& person = request.characterToUse;
     if (!person)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Something went wrong", "Please restart game.", "");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Something went wrong", "Please restart game.", "");
 
     isForNewLife = Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE;
     _genderType = isForNewLife ? Globals().CUSTOMLIFE_GENDERTYPE : person->Gender();

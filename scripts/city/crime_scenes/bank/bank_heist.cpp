@@ -541,7 +541,7 @@ void BankRobberyLogic::InteractWith_VaultCardScanner()
         return;
     const BankRobberyManager* manager = bankRobberyManager.Get();
     if (!manager || !manager->currentBankHeistInUse || !manager->currentBankHeistInUse->HasVaultAccessCard())
-        return SupportPopup::LoadAndShowSupportPopupInfo("Card Required", "Vault's access card required.");
+        return SupportPopup().LoadAndShowSupportPopupInfo("Card Required", "Vault's access card required.");
     ConfirmDialogUI::Ask(
         {.Title = "Vault Access",
          .Message = "Do you want to open this vault? \nThis will trigger the alarm and police will arrive very soon.",
