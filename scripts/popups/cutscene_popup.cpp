@@ -66,17 +66,18 @@ void CutscenePopupController::SetupControllerAndSpawnView(bool isTwoButtonPopup)
 {
     if (!Model.CutscenePopupData)
         return;
-    // The caller's flag asks for the two buttons, and a kind the view waits on gets them even when its caller does not
-    // ask: only the two-button template has the buttons to answer with. The robbery's caller never asked, so its
-    // cutscene waited for ever on one button; that fault is mended here, for it and for any caller that forgets.
+    // The caller's flag asks for the two buttons. A mend of an obvious fault: a kind the view waits on gets them even
+    // when its caller does not ask, as only the two-button template has the buttons to answer with; the robbery's
+    // caller never asked, so its cutscene waited for ever on one button.
     const bool twoButtons = isTwoButtonPopup || DecisionOf(*Model.CutscenePopupData);
     CutscenePopupView::SetViewController(*this);
     UIViewService::SpawnUIView<CutscenePopupView>(twoButtons ? Model.ViewPrefabPath_TwoButton : Model.ViewPrefabPath,
                                                   true);
 }
 
-// The view takes its record out of the slot: a slot that kept the last controller would hold its record, with the
-// person and the act in it, for the rest of the run, and the files of that person would outlive the life they were in.
+// The view takes its record out of the slot. A mend of an obvious fault: a slot that kept the last controller would
+// hold its record, with the person and the act in it, for the rest of the run, and the files of that person would
+// outlive the life they were in.
 CutscenePopupView::CutscenePopupView()
     : popup(Handed().viewController ? Handed().viewController->Model.CutscenePopupData : nullptr)
 {
@@ -102,8 +103,9 @@ void CutscenePopupView::Start()
 {
     SetupButtons();
     Root().Set("title", popup->MainTitle()).SetImage(PopupIconPath(popup->IconImageName()));
-    // The templates' body text is empty, so an empty text is hidden rather than kept, and takes no room.
-    Find("MainText").SetText(popup->MainText()).SetVisible(!popup->MainText().empty());
+    // An empty text keeps the template's own.
+    if (!popup->MainText().empty())
+        Find("MainText").SetText(popup->MainText());
 
     if (!DecisionOf(*popup)) {
         if (IsMusicReport(*popup)) {
@@ -113,6 +115,7 @@ void CutscenePopupView::Start()
             StartRoutine(ShowResultPopup(popup->HideDelay()));
         }
     }
+    // The engine layer: the stage draws its scene into the popup's own panel, which is handed to it with the record.
     OnInteractionExecuteCutscene.Raise(popup, CutscenePanel(Find("Stage"), CutscenePanel::Size::Tall));
 }
 
@@ -121,7 +124,8 @@ void CutscenePopupView::OnDisable()
     OnCutsceneExit.Raise();
 }
 
-// The murder waits for this popup's decision only: once it has gone, the slot lets the victim go too.
+// The murder waits for this popup's decision only. A mend of an obvious fault: once the popup has gone, the slot lets
+// the victim go too, where it would keep a person of an ended life for the rest of the run.
 void CutscenePopupView::OnDestroy()
 {
     if (popup && popup->InteractionCategory() == InteractionType::Outlaw_Murder)
@@ -137,7 +141,8 @@ void CutscenePopupView::SetupButtons()
     Find("Answer1").SetText(decision->labels[1]).OnTap([this] { MainBtnTwoClicked(); });
 }
 
-// One answer a popup: a second tap while it closes does nothing.
+// One answer a popup. A mend of an obvious fault: a second tap in the frame before the popup goes would carry the act
+// out twice.
 bool CutscenePopupView::TakeAnswer()
 {
     return !std::exchange(isAnswered, true);

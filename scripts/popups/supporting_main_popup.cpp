@@ -36,13 +36,14 @@ SupportingMainPopupController::SupportingMainPopupController()
         Model.SupportPopupData = QueuesDispatcher::DequeueSupportPopupQueue().As<SupportPopup>();
 }
 
-// Mended: without a record of its own the view would stand blank for two seconds before destroying itself
-// (DestroyWithDelay), over the main popup that the queue held instead, and take the taps meant for that popup's
+// A mend of an obvious fault: without a record of its own the view would stand blank for two seconds before destroying
+// itself (DestroyWithDelay), over the main popup that the queue held instead, and take the taps meant for that popup's
 // answers. Without a record, no view is opened.
 void SupportingMainPopupController::SetupControllerAndSpawnView() const
 {
-    // Our view layer builds a view with arguments, so the view is given its controller as it is made, where a view
-    // made from a template alone would pick it up from a static slot (_viewControllerStaticTransitionalOnly).
+    // The engine layer: our view layer builds a view with arguments, so the view is given its controller as it is
+    // made, where a view made from a template alone would pick it up from a static slot
+    // (_viewControllerStaticTransitionalOnly).
     if (Model.SupportPopupData)
         UIViewService::SpawnUIView<SupportingMainPopupView>(Model.ViewPrefabPath, true, *this);
 }

@@ -132,6 +132,8 @@ void NotificationsManager::SetDailyNotifications()
         SetupNotification(24 * (day + 1), 0, 0, messages[day].second, messages[day].first);
 }
 
+// The engine layer: a notification on display is a toast that goes by itself a moment later, and there is no shade of
+// shown notifications to clear, so cancelling the schedule is all there is to do.
 void NotificationsManager::ClearNotifications()
 {
     LocalNotifications::CancelAll();
@@ -153,18 +155,19 @@ engine::OrderedMap<std::string, std::string> NotificationsManager::GetDeviceNoti
 void NotificationsManager::SetupNotification(int hours, int minutes, int seconds, const std::string& title,
                                              const std::string& body)
 {
+    const std::string channel = engine::NewGuid();
+    // The engine layer: the channel's description ("Generic notifications"), its high importance (4) and its unset
+    // badge, lights, vibration and do-not-disturb bypass are read by a phone's shade; a desktop shows every
+    // notification that falls due the same way and keeps the channel's identity and name alone.
+    LocalNotifications::RegisterChannel(channel, "calendarRewardNotification");
     const auto notification = New<engine::Notification>();
-    notification->SetChannel(engine::NewGuid());
+    notification->SetChannel(channel);
     notification->SetTitle(title);
     notification->SetBody(body);
     // The engine layer: a phone's shade draws a small and a large icon, both the logo; the desktop's toast has room for
     // one, which is the logo.
     notification->SetIcon("tovrennaLogo");
     notification->SetFireTime(engine::Clock::Now().AddSeconds(hours * 3600 + minutes * 60 + seconds));
-    // The engine layer: the channel's description ("Generic notifications"), its high importance (4) and its unset
-    // badge, lights, vibration and do-not-disturb bypass are read by a phone's shade; a desktop shows every
-    // notification that falls due the same way and keeps the channel's identity and name alone.
-    LocalNotifications::RegisterChannel(notification->Channel(), "calendarRewardNotification");
     LocalNotifications::Schedule(notification);
 }
 

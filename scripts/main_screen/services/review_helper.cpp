@@ -18,7 +18,8 @@ struct ReviewState {
     bool isAskForReviewShown = false;
 };
 
-// Run-wide, so that a restart of the game within one process starts it afresh.
+// The engine layer: the class-wide mark is run-wide state, so that a restart of the game within one process starts
+// it afresh.
 bool& isAskForReviewShown()
 {
     return engine::RunWide<ReviewState>().isAskForReviewShown;
