@@ -155,7 +155,7 @@ void InteractionsService::ExecuteInteractionActivity_Car(Type type, const Ref<Ve
     Execute(Menu::Car, {.type = type, .car = car, .parentView = parentView});
 }
 
-void InteractionsService::ExecuteInteractionActivity_BusinessProduct(Type type, const Ref<engine::Counted>& subject,
+void InteractionsService::ExecuteInteractionActivity_BusinessProduct(const Ref<engine::Counted>& subject, Type type,
                                                                      engine::Object* parentView)
 {
     Execute(Menu::BusinessProduct, {.type = type, .subject = subject, .parentView = parentView});

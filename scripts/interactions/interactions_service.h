@@ -91,14 +91,14 @@ public:
         Execute(Menu::BusinessItemEquipment, {.type = type});
     }
     void ExecuteInteractionActivity_BusinessEmployees(Type type) { Execute(Menu::BusinessEmployees, {.type = type}); }
-    // The cancel asks under the parent given.
-    void ExecuteInteractionActivity_BusinessProduct(Type type, const Ref<engine::Counted>& subject,
+    // The product, office or item comes first, then the type. The cancel asks under the parent given.
+    void ExecuteInteractionActivity_BusinessProduct(const Ref<engine::Counted>& subject, Type type,
                                                     engine::Object* parentView = nullptr);
-    void ExecuteInteractionActivity_BusinessOfficeAction(Type type, const Ref<engine::Counted>& subject)
+    void ExecuteInteractionActivity_BusinessOfficeAction(const Ref<engine::Counted>& subject, Type type)
     {
         Execute(Menu::BusinessOfficeAction, {.type = type, .subject = subject});
     }
-    void ExecuteInteractionActivity_BusinessItem(Type type, const Ref<engine::Counted>& subject)
+    void ExecuteInteractionActivity_BusinessItem(const Ref<engine::Counted>& subject, Type type)
     {
         Execute(Menu::BusinessItem, {.type = type, .subject = subject});
     }

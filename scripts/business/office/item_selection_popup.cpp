@@ -513,7 +513,7 @@ void BusinessItemEquipmentDetailsActionsView::CellClicked(int index)
     // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
     InteractionsService::Instance();
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessItem(
-        _interactionsStructureData.at(index).InteractionType(), model.BusinessItemInUse);
+        model.BusinessItemInUse, _interactionsStructureData.at(index).InteractionType());
 }
 
 void BusinessItemEquipmentDetailsActionsView::CloseBtnClicked()

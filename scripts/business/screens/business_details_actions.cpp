@@ -298,7 +298,7 @@ void BusinessProductDetailsActionsView::CellClicked(int index)
     VibrationService::Instance().VibrateHaptic();
     SoundService::Instance().PlaySoundFromGameObjectAudioSource(Owner());
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
-        _interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse, Owner().Parent());
+        model.BusinessProductInUse, _interactionsStructureData.at(index).InteractionType(), Owner().Parent());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

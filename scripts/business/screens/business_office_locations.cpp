@@ -200,7 +200,7 @@ void BusinessOfficeDetailsActionsView::CellClicked(int index)
     // parent to hang it under; asking for the service makes its tagged object when the scene has none.
     InteractionsService::Instance();
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessOfficeAction(
-        _interactionsStructureData.at(index).InteractionType(), model.BuildingOfficeInUse);
+        model.BuildingOfficeInUse, _interactionsStructureData.at(index).InteractionType());
 }
 
 // The building's sheet closes without the main screen's close sound.

@@ -137,7 +137,7 @@ TEST(BusinessProductScreens, AnEmptyStockListsNothingAndAsksForABatch)
     const auto product = ArrangeSellingProduct(*business, 15);
     product->SetProductIngredientsStock({});
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
-        InteractionType::Business_ProductIngredientsStock, product);
+        product, InteractionType::Business_ProductIngredientsStock);
     test::StepFrames(20);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"What is left of each batch", "Ingredients Stock", "Discard"}));
     ASSERT_TRUE(test::Tap("Discard"));
@@ -177,7 +177,7 @@ TEST(BusinessProductScreens, DiscardingABatchTakesItsUnitsQualityAndLoadedEquipm
     business->SetOfficeItems({grinder, kettle});
 
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
-        InteractionType::Business_ProductIngredientsStock, product);
+        product, InteractionType::Business_ProductIngredientsStock);
     test::StepFrames(20);
     ASSERT_TRUE(test::Tap("Discard"));
     test::StepFrames(20);
@@ -526,7 +526,7 @@ TEST(BusinessProductScreens, RenamingKeepsThePriceAndOnlyAnEmptyNameIsRefused)
     const float price = product->Price();
 
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
-        InteractionType::Business_ProductSettings, product);
+        product, InteractionType::Business_ProductSettings);
     test::StepFrames(20);
     ASSERT_TRUE(test::Type("ProductName", ""));
     ASSERT_TRUE(test::Tap("Save"));
@@ -541,7 +541,7 @@ TEST(BusinessProductScreens, RenamingKeepsThePriceAndOnlyAnEmptyNameIsRefused)
     EXPECT_EQ(product->Name(), "   ");
     Dismiss();
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
-        InteractionType::Business_ProductSettings, product);
+        product, InteractionType::Business_ProductSettings);
     test::StepFrames(20);
 
     ASSERT_TRUE(test::Type("ProductName", "Morning Fuel"));
@@ -876,7 +876,7 @@ TEST(BusinessProductScreens, ResearchFromTheMenuOfAProductWithoutItListsTheCompa
     ASSERT_FALSE(engine::World::Find<CreateProductPopupView>());
 
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
-        InteractionType::Business_ProductCheckMarketResearch, product);
+        product, InteractionType::Business_ProductCheckMarketResearch);
     test::StepFrames(20);
     auto& research = Shown<BusinessProductMarketResearchPopupView>();
     EXPECT_EQ(research.Find("Research").RowCount(),
@@ -894,7 +894,7 @@ TEST(BusinessProductScreens, AProductsResearchShowsItsPriceAfterTheCurrency)
         New<BusinessProductMarketResearch>("Rye Loaf", product->ProductType(), product->IconImg(), 75, 10, 1234.5f));
 
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
-        InteractionType::Business_ProductCheckMarketResearch, product);
+        product, InteractionType::Business_ProductCheckMarketResearch);
     test::StepFrames(20);
     auto& research = Shown<BusinessProductMarketResearchPopupView>();
     EXPECT_EQ(research.Find("Research").RowCount(), 1);
@@ -913,7 +913,7 @@ TEST(BusinessProductScreens, AResearchGaugeFillsTowardsDemandAndCompetition)
     product->SetProductMarketResearch(
         New<BusinessProductMarketResearch>("Rye Loaf", product->ProductType(), product->IconImg(), 75, 10, 1234.5f));
     InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
-        InteractionType::Business_ProductCheckMarketResearch, product);
+        product, InteractionType::Business_ProductCheckMarketResearch);
     test::StepFrames(2);
     // The rings lie in a list's row, which a screen's own search leaves alone.
     const std::function<QQuickItem*(QQuickItem*, const char*)> find = [&](QQuickItem* item, const char* name) {

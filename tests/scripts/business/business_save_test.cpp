@@ -93,8 +93,8 @@ TEST(BusinessSave, TheCancelAsksUnderTheScreenItWasChosenOn)
     engine::Object& screen = engine::Object::Create("ProductMenu");
     test::StepFrames();
 
-    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductCancel,
-                                                                               product, &screen);
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessProduct(
+        product, InteractionType::Business_ProductCancel, &screen);
     test::StepFrames(10);
     ASSERT_TRUE(ConfirmDialogUI::IsAsking());
     screen.Destroy();

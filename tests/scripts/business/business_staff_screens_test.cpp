@@ -126,7 +126,7 @@ TEST(BusinessStaffScreens, EachBusinessMenuAnswersItsRowsItsOwnWay)
     settle();
 
     for (const auto type : {Business_ProductReviews, Business_ProductPromote}) {
-        Service::Instance().ExecuteInteractionActivity_BusinessProduct(type, product);
+        Service::Instance().ExecuteInteractionActivity_BusinessProduct(product, type);
         settle();
         EXPECT_TRUE(test::Shows("Coming soon")) << engine::NameOf(type);
         EXPECT_TRUE(test::Shows("This feature is coming soon.")) << engine::NameOf(type);

@@ -218,7 +218,7 @@ TEST_F(EquipmentScreens, OutsideABusinessTheSeatActionsDoNothing)
     BusinessDataService().SetCurrentAccessingBusinessData(nullptr);
     for (const auto type :
          {InteractionType::Business_NPC_RemoveFromDesk, InteractionType::Business_EmployeePlaceAndAssign}) {
-        InteractionsService::Instance().ExecuteInteractionActivity_BusinessItem(type, machine);
+        InteractionsService::Instance().ExecuteInteractionActivity_BusinessItem(machine, type);
         test::StepFrames(20);
         EXPECT_FALSE(ConfirmDialogUI::IsAsking()) << engine::NameOf(type);
         EXPECT_FALSE(engine::World::Find<ChooseEmployeeToBePlacedPopupView>()) << engine::NameOf(type);
