@@ -184,17 +184,18 @@ void InteractionsService::ExecuteInteractionActivity_Education(Type type, Educat
     Execute(Menu::Education, {.type = type, .education = education, .parentView = screen});
 }
 
-void InteractionsService::ExecuteInteractionActivity_FullTimeWork(Type type, engine::Object* screen)
+// The job's own kind goes with its actions (quitting is made with it); the kind in transit is the operation's.
+void InteractionsService::ExecuteInteractionActivity_FullTimeWork(Type type, WorkType workType, engine::Object* screen)
 {
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::FullTimeJob;
-    Execute(Menu::Work, {.type = type, .work = WorkType::FullTimeJob, .parentView = screen});
+    Execute(Menu::Work, {.type = type, .work = workType, .parentView = screen});
 }
 
-void InteractionsService::ExecuteInteractionActivity_PartTimeWork(Type type, engine::Object* screen)
+void InteractionsService::ExecuteInteractionActivity_PartTimeWork(Type type, WorkType workType, engine::Object* screen)
 {
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
     if (Holds(InPartTimeJobs, type))
-        Execute(Menu::Work, {.type = type, .work = WorkType::PartTimeJob, .parentView = screen});
+        Execute(Menu::Work, {.type = type, .work = workType, .parentView = screen});
 }
 
 void InteractionsService::ExecuteInteractionActivity_SocialMedia(Type type, std::string accountId)

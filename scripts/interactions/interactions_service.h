@@ -44,8 +44,8 @@ public:
     void ExecuteInteractionActivity_House(Type type, const Ref<HouseData>& house, engine::Object* parentView = nullptr);
     void ExecuteInteractionActivity_Education(Type type, EducationType education, engine::Object* screen = nullptr);
     // Under the job's screen, the questions of quitting and of becoming CEO go when it does.
-    void ExecuteInteractionActivity_FullTimeWork(Type type, engine::Object* screen = nullptr);
-    void ExecuteInteractionActivity_PartTimeWork(Type type, engine::Object* screen = nullptr);
+    void ExecuteInteractionActivity_FullTimeWork(Type type, WorkType workType, engine::Object* screen = nullptr);
+    void ExecuteInteractionActivity_PartTimeWork(Type type, WorkType workType, engine::Object* screen = nullptr);
     void ExecuteInteractionActivity_SocialMedia(Type type, std::string accountId);
     void ExecuteInteractionActivity_SocialMedia(SocialMediaType platform, std::string accountId);
 

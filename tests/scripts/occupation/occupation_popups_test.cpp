@@ -164,7 +164,8 @@ TEST_F(WorkPopups, ARecordBarsFullTimeVacanciesAtApplyButNotPartTimeOnes)
 TEST_F(WorkPopups, BecomingCeoIsLoggedAsAPromotion)
 {
     ArrangeJob("Baker");
-    InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(InteractionType::Occupation_BecomeCEO);
+    InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(InteractionType::Occupation_BecomeCEO,
+                                                                            WorkType::FullTimeJob);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(Press("Positive"));

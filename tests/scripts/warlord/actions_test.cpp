@@ -253,8 +253,10 @@ TEST_F(Actions, TheClientAndRivalListsOpenWithoutALine)
     const auto client = ArrangeClient(*company, "Ministry", FactionType::Government);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_Clients);
-    InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_RivalPMCs);
+    InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_Clients,
+                                                                            WorkType::FullTimeJob);
+    InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_RivalPMCs,
+                                                                            WorkType::FullTimeJob);
     InteractionsService::Instance().ExecuteInteractionActivity_Warlord_Client(UniqueProfession_Warlord_Client_Contracts,
                                                                               client->UID());
     engine::SetLogSink(nullptr);

@@ -203,7 +203,8 @@ void DynamicDetailsActionsView::SetupView_Occupation(DetailsViewType assetsOrOcc
             sheet.title = job->OccupationPartTimeTitle();
             // Quitting asks under the screen, and its question goes when the screen does.
             sheet.executeUnder = [](InteractionType type, engine::Object& screen) {
-                InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(type, &screen);
+                InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(type, WorkType::PartTimeJob,
+                                                                                        &screen);
             };
             const std::string salary =
                 fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek());
@@ -221,7 +222,8 @@ void DynamicDetailsActionsView::SetupView_Occupation(DetailsViewType assetsOrOcc
             return;
         // Quitting and becoming CEO ask under the screen, and their questions go when the screen does.
         sheet.executeUnder = [](InteractionType type, engine::Object& screen) {
-            InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type, &screen);
+            InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type, WorkType::FullTimeJob,
+                                                                                    &screen);
         };
         switch (occupation.ProfessionType()) {
         case ProfessionType::Regular:

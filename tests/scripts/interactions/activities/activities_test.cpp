@@ -594,7 +594,7 @@ TEST_F(Activities, TheWorkActionsAreLoggedByName)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     for (const InteractionType type : {Occupation_WorkMore, Occupation_BecomeCEO, Occupation_Resign}) {
-        InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type);
+        InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type, WorkType::FullTimeJob);
         Wait();
         while (test::TapText("Ok") || test::TapText("No") || test::TapText("Cancel"))
             Wait();
@@ -607,7 +607,7 @@ TEST_F(Activities, TheWorkActionsAreLoggedByName)
 TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
 {
     Begin(20, 0);
-    InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(Occupation_Resign);
+    InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(Occupation_Resign, WorkType::PartTimeJob);
     Wait();
     EXPECT_FALSE(Shows("Quit Job"));
 
@@ -617,7 +617,7 @@ TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
     ArrangeJob(titleOf(0));
     ArrangeJob(titleOf(1));
     Globals().TRANSIT_JOB_TITLE = titleOf(1);
-    InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(Occupation_Resign);
+    InteractionsService::Instance().ExecuteInteractionActivity_PartTimeWork(Occupation_Resign, WorkType::PartTimeJob);
     Wait();
     Press("Positive");
     ASSERT_EQ(life->CharacterOccupationData()->PartTimeJobs().size(), 1u);
@@ -647,7 +647,7 @@ TEST_F(Activities, AJobsQuestionGoesWithItsScreen)
         SCOPED_TRACE(engine::NameOf(type));
         Begin(30, 0);
         engine::Object& screen = engine::Object::Create("JobScreen");
-        InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type, &screen);
+        InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type, WorkType::FullTimeJob, &screen);
         Wait();
         EXPECT_TRUE(Shows(type == Occupation_Resign ? "Do you really want to quit your job"
                                                     : "Are you sure that you want to become CEO?"));
