@@ -61,9 +61,9 @@ SupportingMainPopupView::SupportingMainPopupView(SupportingMainPopupController c
 
 void SupportingMainPopupView::Start()
 {
-    // No fixed drawing order of its own (20000 in place of the stacking counter): every view is raised above all that
-    // were opened before it (UIViewService), so this one already covers them, and a screen or popup opened while it
-    // shows comes above it rather than out of sight beneath.
+    // The engine layer: no fixed drawing order of its own (20000 in place of the stacking counter), as every view is
+    // raised above all that were opened before it (UIViewService), so this one already covers them, and a screen or
+    // popup opened while it shows comes above it rather than out of sight beneath.
     BaseInitialize(0.15f);
     supPopupObj = Root();
     detailsStackViewHolderObj = Find("Lines");
