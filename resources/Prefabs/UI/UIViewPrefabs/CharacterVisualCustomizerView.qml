@@ -71,62 +71,13 @@ Screen {
     Rows { objectName: "OtherTabs"; spacing: 4; EditorChip {} }
     Label { objectName: "PanelName"; size: Theme.small; bold: true; muted: true }
     // Of the styles' panels only the hair of the person's gender, and a man's beards, are filled.
-    StylePanel { objectName: "HairPanelMale" }
-    StylePanel { objectName: "HairPanelFemale" }
-    StylePanel { objectName: "BeardPanel" }
-    ColorPanel { objectName: "SkinColorPanel" }
-    ColorPanel { objectName: "EyeColorPanel" }
-    ColorPanel { objectName: "HairColorPanel" }
-    ColorPanel { objectName: "UnderpantsColorPanel" }
+    StylePanel { objectName: "HairPanelMale"; besideSliders: editor.sliders; small: editor.height < 800 }
+    StylePanel { objectName: "HairPanelFemale"; besideSliders: editor.sliders; small: editor.height < 800 }
+    StylePanel { objectName: "BeardPanel"; besideSliders: editor.sliders; small: editor.height < 800 }
+    ColorPanel { objectName: "SkinColorPanel"; small: editor.height < 800 }
+    ColorPanel { objectName: "EyeColorPanel"; small: editor.height < 800 }
+    ColorPanel { objectName: "HairColorPanel"; small: editor.height < 800 }
+    ColorPanel { objectName: "UnderpantsColorPanel"; small: editor.height < 800 }
     SliderPanel { id: baseSliders; objectName: "BaseEditPanel" }
     SliderPanel { id: faceSliders; objectName: "FaceEditPanel" }
-
-    // A panel of styles is given less room while sliders share the page with it.
-    component StylePanel: ScrollArea {
-        visible: false
-        implicitHeight: 100
-        Layout.maximumHeight: !editor.sliders ? Infinity : editor.height < 800 ? 96 : 148
-
-        Rows { objectName: "StyleGrid"; columns: 3; EditorChip {} }
-    }
-    component ColorPanel: ScrollArea {
-        visible: false
-        Layout.fillHeight: false
-        spacing: Theme.gap
-
-        Rectangle {
-            objectName: "ColorPreview"
-            Layout.fillWidth: true
-            implicitHeight: 12
-            radius: 6
-            color: Theme.well
-        }
-        DragArea {
-            objectName: "Palette"
-            Layout.fillWidth: true
-            implicitHeight: swatches.implicitHeight
-
-            Rows {
-                id: swatches
-                objectName: "Swatches"
-                width: parent.width
-                columns: 8
-                spacing: 3
-
-                Rectangle { implicitHeight: editor.height < 800 ? 20 : 28; radius: 8 }
-            }
-            Rectangle {
-                objectName: "PickerIcon"
-                visible: false
-                width: 28
-                height: 28
-                x: -width / 2
-                y: -height / 2
-                radius: width / 2
-                color: "transparent"
-                border.width: 3
-                border.color: Theme.surface
-            }
-        }
-    }
 }
