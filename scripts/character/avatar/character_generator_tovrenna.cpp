@@ -324,8 +324,11 @@ void CharacterGeneratorTovrenna::AddItemsToInventoryFromCharacterVisualSetup(con
         if (worn == None)
             continue;
         for (const JsonModel::ClothesOutfit& piece : LoadJsonService().LoadJSON_Clothes(player->Gender(), type))
+            // Through the inventory service rather than straight onto the inventory part: a life read from an older
+            // save may have no part, and appending to it would throw and lose the worn clothes (an obvious fault
+            // mended). The service appends in the same way and makes the part when it is missing.
             if (piece.InternalItemIndex == worn)
-                InventoryDataService::AddItemToInventory(
+                InventoryDataService().AddItemToInventory(
                     player, New<InventoryItemData>(piece.Title, piece.CategoryItem, piece.ImageName, "", worn), false);
     }
 }

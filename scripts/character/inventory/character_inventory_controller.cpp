@@ -16,7 +16,7 @@ void CharacterInventoryController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<CharacterInventoryView>(Model.ViewPrefabPath, true);
 }
 
-void CharacterInventoryController::ExecuteInteraction(InteractionType interactionType)
+void CharacterInventoryController::ExecuteInteraction(InteractionType interactionType) const
 {
     using enum InteractionType;
     struct Page {

@@ -16,7 +16,7 @@ public:
     void SetupControllerAndSpawnView() const;
 
     // Anything but one of the six pages opens nothing.
-    static void ExecuteInteraction(InteractionType interactionType);
+    void ExecuteInteraction(InteractionType interactionType) const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -9,9 +9,13 @@ namespace TOVRENNA_FILES::Scripts {
 void InventoryDataService::AddItemToInventory(const Ref<TovrennaCharacter>& character,
                                               const Ref<InventoryItemData>& inventoryItemData, bool isSaved)
 {
-    if (!character->CharacterInventoryData())
-        character->SetCharacterInventoryData(New<InventoryData>());
-    character->CharacterInventoryData()->AddToInventoryItemsData(inventoryItemData);
+    if (const Ref<InventoryData>& inventory = character->CharacterInventoryData()) {
+        inventory->AddToInventoryItemsData(inventoryItemData);
+    } else {
+        const Ref<InventoryData> fresh = New<InventoryData>();
+        fresh->AddToInventoryItemsData(inventoryItemData);
+        character->SetCharacterInventoryData(fresh);
+    }
     if (isSaved)
         CharacterService().SaveMainCharacterDataToFile();
 }

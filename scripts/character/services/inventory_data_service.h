@@ -7,11 +7,11 @@ namespace TOVRENNA_FILES::Scripts {
 class InventoryItemData;
 class TovrennaCharacter;
 
-// Hands people what they buy or are given.
+// Hands people what they buy or are given. It keeps nothing of its own, so each use makes one.
 class InventoryDataService {
 public:
-    static void AddItemToInventory(const Ref<TovrennaCharacter>& character,
-                                   const Ref<InventoryItemData>& inventoryItemData, bool isSaved);
+    void AddItemToInventory(const Ref<TovrennaCharacter>& character, const Ref<InventoryItemData>& inventoryItemData,
+                            bool isSaved);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

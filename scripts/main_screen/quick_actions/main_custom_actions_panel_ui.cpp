@@ -291,7 +291,7 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
     if (HasLostItsTarget(*action)) {
         CustomActionsListView::OnCustomActionUpdated.Raise();
     } else if (IsAmong(type, CharacterPages)) {
-        CharacterInventoryController::ExecuteInteraction(type);
+        CharacterInventoryController().ExecuteInteraction(type);
     } else if (IsAmong(type, WithPerson) && action->CharacterInUse()) {
         // A person's action is dispatched only with its person, an obvious fault mended: with none, it would read
         // through an empty target. Such a slot, which the assignment screen fills from the player's own menus, runs

@@ -290,11 +290,11 @@ void ShopListView::PurchaseGoods(int index, int64_t price)
         const auto item =
             New<InventoryItemData>(cell.title, cell.categoryItem, cell.iconLeft, cell.value_07, cell.value_02);
         engine::Log("_cellViews[index].iconLeft: " + cell.iconLeft);
-        InventoryDataService::AddItemToInventory(Steps::Player(), item, false);
+        InventoryDataService().AddItemToInventory(Steps::Player(), item, false);
     } else {
         const auto item = New<InventoryItemData>(cell.title, cell.categoryItem, cell.iconLeft, cell.value_07,
                                                  cell.value_01, cell.value_03);
-        InventoryDataService::AddItemToInventory(Steps::Player(), item, false);
+        InventoryDataService().AddItemToInventory(Steps::Player(), item, false);
     }
     const std::string deed = "purchased " + Priced(cell.title, cell.value_06) + ".";
     switch (kind) {

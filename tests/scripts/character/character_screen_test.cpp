@@ -46,7 +46,7 @@ TEST(CharacterScreen, TheHeaderWritesTheBalanceInTheColourOfItsSign)
 TEST(WantsAndFears, ACellTapIsOnlyLogged)
 {
     GivenLife(30);
-    CharacterInventoryController::ExecuteInteraction(InteractionType::CharacterAndInventory_WantsAndFears);
+    CharacterInventoryController().ExecuteInteraction(InteractionType::CharacterAndInventory_WantsAndFears);
     test::StepFrames(2);
     const auto* list = engine::World::Find<WantsAndFearsListView>();
     ASSERT_TRUE(list);

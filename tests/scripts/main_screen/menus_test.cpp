@@ -609,7 +609,7 @@ TEST(Menus, EachPageOfTheCharacterScreenIsLoggedAsItOpens)
     for (const InteractionType page : {CharacterAndInventory_Assets, CharacterAndInventory_Items,
                                        CharacterAndInventory_Skills, CharacterAndInventory_Attributes,
                                        CharacterAndInventory_WantsAndFears, CharacterAndInventory_Finances, None}) {
-        CharacterInventoryController::ExecuteInteraction(page);
+        CharacterInventoryController().ExecuteInteraction(page);
         test::StepSeconds(1);
         GameManager::CloseAllViews();
     }

@@ -37,11 +37,11 @@ const Shortcut Clothes("clothes", [](Words words) {
     for (const ClothesOutfitType type : {Accessory, Hat, Pants, Shirt, Shoes})
         for (const auto& piece : LoadJsonService().LoadJSON_Clothes(life->Gender(), type))
             if (piece.Title == words.Text(0))
-                InventoryDataService::AddItemToInventory(life,
-                                                         New<InventoryItemData>(piece.Title, piece.CategoryItem,
-                                                                                piece.ImageName, "",
-                                                                                piece.InternalItemIndex),
-                                                         true);
+                InventoryDataService().AddItemToInventory(life,
+                                                          New<InventoryItemData>(piece.Title, piece.CategoryItem,
+                                                                                 piece.ImageName, "",
+                                                                                 piece.InternalItemIndex),
+                                                          true);
 });
 
 } // namespace

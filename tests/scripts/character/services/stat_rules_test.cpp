@@ -279,7 +279,7 @@ TEST(Inventory, AMissingInventoryIsMadeForTheFirstItem)
 {
     const auto person = PersonAged(30);
     person->SetCharacterInventoryData(nullptr);
-    InventoryDataService::AddItemToInventory(person, New<InventoryItemData>("Hat", "Hats", "", "", 3), false);
+    InventoryDataService().AddItemToInventory(person, New<InventoryItemData>("Hat", "Hats", "", "", 3), false);
     EXPECT_EQ(person->CharacterInventoryData()->InventoryItemsData().size(), 1u);
 }
 
