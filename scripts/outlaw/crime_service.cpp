@@ -5,21 +5,22 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-namespace CrimePenaltiesAndChargesData::CountryUK {
-
-const engine::OrderedMap<CrimeType, Penalty> CrimeCharges = {
-    {CrimeType::Theft, {1, 7}},
-    {CrimeType::Fraud, {1, 5}},
-    {CrimeType::Robbery, {5, 100}},
-    {CrimeType::AttemptedRobbery, {3, 5}},
-    {CrimeType::Murder, {7, 100}},
-    {CrimeType::AttemptedMurder, {5, 8}},
-    {CrimeType::UnauthorisedAccess, {2, 10}},
-    {CrimeType::Assault, {1, 5}},
-    {CrimeType::ObstructingPolice, {0, 1}},
-};
-
-} // namespace CrimePenaltiesAndChargesData::CountryUK
+const engine::OrderedMap<CrimeType, CrimePenaltiesAndChargesData::CountryUK::Penalty>&
+CrimePenaltiesAndChargesData::CountryUK::CrimeCharges()
+{
+    static const engine::OrderedMap<CrimeType, Penalty> charges = {
+        {CrimeType::Theft, {1, 7}},
+        {CrimeType::Fraud, {1, 5}},
+        {CrimeType::Robbery, {5, 100}},
+        {CrimeType::AttemptedRobbery, {3, 5}},
+        {CrimeType::Murder, {7, 100}},
+        {CrimeType::AttemptedMurder, {5, 8}},
+        {CrimeType::UnauthorisedAccess, {2, 10}},
+        {CrimeType::Assault, {1, 5}},
+        {CrimeType::ObstructingPolice, {0, 1}},
+    };
+    return charges;
+}
 
 void CrimeService::AddExpToCharacterNotoriety(const Ref<TovrennaCharacter>& character, int exp, bool isSaved)
 {
@@ -42,7 +43,7 @@ void CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(co
         return;
     record->ClearChargesForCourtCrimes();
     for (CrimeType crime : crimes) {
-        if (const auto* penalty = CrimePenaltiesAndChargesData::CountryUK::CrimeCharges.Find(crime)) {
+        if (const auto* penalty = CrimePenaltiesAndChargesData::CountryUK::CrimeCharges().Find(crime)) {
             const int years = SharedRandom().Next(penalty->minimumYears, penalty->maximumYears + 1);
             record->AddToChargesForCourtCrimes(New<Crime>(crime, years, false));
         }

@@ -9,16 +9,19 @@ namespace TOVRENNA_FILES::Scripts {
 class TovrennaCharacter;
 
 // The years in prison that each crime carries, both ends included. Every country sentences by this one table.
-namespace CrimePenaltiesAndChargesData::CountryUK {
+class CrimePenaltiesAndChargesData {
+public:
+    class CountryUK {
+    public:
+        struct Penalty {
+            int minimumYears;
+            int maximumYears;
+        };
 
-struct Penalty {
-    int minimumYears;
-    int maximumYears;
+        // Built once, when it is first asked for.
+        static const engine::OrderedMap<CrimeType, Penalty>& CrimeCharges();
+    };
 };
-
-extern const engine::OrderedMap<CrimeType, Penalty> CrimeCharges;
-
-} // namespace CrimePenaltiesAndChargesData::CountryUK
 
 // Notoriety and court charges. A person without a crime record is left alone.
 class CrimeService {
