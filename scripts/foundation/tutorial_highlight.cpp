@@ -27,8 +27,14 @@ engine::Routine Follow(engine::Widget overlay)
 
 } // namespace
 
+// The overlay first, then the control above it, then the pointer on the control. The engine layer: a template's
+// controls share one canvas, so a control "lifted" over the overlay at the given order + 1 stands for a canvas of its
+// own that overrides its parents' sorting, and takes taps there as the raycaster let it.
 void Add(engine::Widget control, engine::Widget overlay, int sortOrder)
 {
+    const bool showsOverlay = overlay && !overlay.IsVisible();
+    if (showsOverlay)
+        overlay.SetVisible(true);
     if (control) {
         control.Set("lifted", true).Set("z", sortOrder + 1);
         // A cell already pointed at keeps its one hand: a clean-up takes one hand away, and a second would stay
@@ -36,10 +42,9 @@ void Add(engine::Widget control, engine::Widget overlay, int sortOrder)
         if (!control.Has(PointerHandName))
             control.Spawn(PointerHandTemplate).SetName(PointerHandName);
     }
-    if (overlay && !overlay.IsVisible()) {
-        overlay.SetVisible(true);
+    // Started once the control is lifted, so that the overlay's first frame already leaves it in sight.
+    if (showsOverlay)
         engine::StartRoutine(overlay.WhileBound(), Follow(overlay));
-    }
 }
 
 void Cleanup(engine::Widget control, engine::Widget overlay, bool hideOverlay)
@@ -50,6 +55,8 @@ void Cleanup(engine::Widget control, engine::Widget overlay, bool hideOverlay)
         overlay.SetVisible(false);
     if (control.Has(PointerHandName))
         control.Find(PointerHandName).Destroy();
+    // The raycaster and the canvas of the lifting are one mark here (the engine layer, above): the control keeps taking
+    // taps until the mark is taken off, a frame later, with the sorting override.
     engine::StartRoutine(control.WhileBound(), SetDown(control));
 }
 

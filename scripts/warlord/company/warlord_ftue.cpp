@@ -60,6 +60,8 @@ void WarlordFTUE::ShowTutorialMessage()
 engine::Routine WarlordFTUE::ShowMessageLater()
 {
     co_await engine::Seconds(2);
+    // The engine layer: a dialog stands at the top level of the views, where the parent of this component's root would
+    // hold it, so it is asked for with no parent. Its one button takes it away.
     ConfirmDialogUI::Ask({.Title = "Tutorial",
                           .Message = "Now choose the item to place. \nAfter placing it, go back to equipment and "
                                      "purchase the cash machine. \nThen after placing it on top of the table counter, "

@@ -4,6 +4,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The kinds of the company's records. Each is reached by its record's name as well (PMCFacility::FacilityType,
+// PMCEquipment::EquipmentType, PMCPersonnel::PersonnelType and their siblings, as aliases in those records), and is
+// saved by value name either way. They stand here, outside the records, because the records name one another's kinds
+// before the other record is complete (an equipment names the facility it needs), which a kind nested in its record
+// cannot allow.
 NAMED_ENUM(FacilityType, CommandCenter, Barracks, TrainingGrounds, Infirmary, Armory, Helipad, RepairBay, IntelCenter,
            CaptiveJail, FuelDepot, RecreationCenter);
 
