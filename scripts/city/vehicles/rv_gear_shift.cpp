@@ -20,8 +20,14 @@ namespace TOVRENNA_FILES::Scripts {
 void RVGearShift::OnTriggerEnter(engine::Object& other)
 {
     RVNitroSetup* pickup = other.Get<RVNitroSetup>();
-    if (pickup && pickup->GiveNitro(NitroValue, MaxNitroValue, PickUpSource.Get()))
-        pickup->Reset = true;
+    if (!pickup || NitroValue >= MaxNitroValue)
+        return;
+    if (engine::AudioSource* sound = PickUpSource.Get()) {
+        sound->SetClip(pickup->PickUpSound);
+        sound->Play();
+    }
+    NitroValue = std::min(MaxNitroValue, NitroValue + pickup->NitroValue);
+    pickup->Reset = true;
 }
 
 void RVGearShift::Start()

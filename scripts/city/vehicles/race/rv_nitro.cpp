@@ -1,12 +1,9 @@
 #include "scripts/city/vehicles/race/rv_nitro.h"
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
-
-#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -39,24 +36,6 @@ void RVNitroSetup::Awake()
 {
     if (!PickUpSound)
         PickUpSound = engine::AudioClip::Find(PickUpClip);
-}
-
-bool RVNitroSetup::GiveNitro(float& store, float most, engine::AudioSource* sound) const
-{
-    if (store >= most)
-        return false;
-    if (sound) {
-        sound->SetClip(PickUpSound);
-        sound->Play();
-    }
-    store = std::min(most, store + NitroValue);
-    return true;
-}
-
-bool RVNitroSetup::IsShown() const
-{
-    const engine::Collider* trigger = Owner().Get<engine::Collider>();
-    return trigger && trigger->IsEnabled();
 }
 
 void RVNitroSetup::FixedUpdate()

@@ -8,10 +8,6 @@ namespace engine {
 class AudioClip;
 }
 
-namespace engine {
-class AudioSource;
-} // namespace engine
-
 namespace TOVRENNA_FILES::Scripts {
 
 // A spinning nitro canister on the road. A car that drives through it takes its nitro; it then hides for a moment
@@ -26,11 +22,6 @@ public:
     const engine::AudioClip* PickUpSound = nullptr;
     bool Reset = false;
     float ResetTime = 1.5f;
-
-    bool IsShown() const;
-
-    // Tops a car's store up with this pickup's nitro and plays its sound; false, changing nothing, when it is full.
-    bool GiveNitro(float& store, float most, engine::AudioSource* sound) const;
 
 private:
     void Awake() override;

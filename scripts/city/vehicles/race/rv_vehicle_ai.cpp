@@ -15,6 +15,7 @@
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -620,8 +621,14 @@ Routine RVVehicleAI::flametime(float seconds)
 void RVVehicleAI::OnTriggerEnter(Object& other)
 {
     const RVNitroSetup* pickup = other.Get<RVNitroSetup>();
-    if (pickup && pickup->GiveNitro(NitroValue, MaxNitroValue, PickUpSource.Get()))
-        other.Destroy();
+    if (!pickup || NitroValue >= MaxNitroValue)
+        return;
+    if (engine::AudioSource* sound = PickUpSource.Get()) {
+        sound->SetClip(pickup->PickUpSound);
+        sound->Play();
+    }
+    NitroValue = std::min(MaxNitroValue, NitroValue + pickup->NitroValue);
+    other.Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -335,6 +335,7 @@ TEST(NitroPickup, AFullStoreLeavesThePickupAndANearlyFullOneIsFilledToTheTop)
     Object& pickup = *spawner.Children().front();
     RVNitroSetup& nitro = *pickup.Get<RVNitroSetup>();
     nitro.NitroValue = 30;
+    const auto shown = [&] { return pickup.Get<engine::Collider>()->IsEnabled(); };
 
     Object& car = Object::Create("Car");
     RVGearShift& gears = car.Add<RVGearShift>();
@@ -342,15 +343,15 @@ TEST(NitroPickup, AFullStoreLeavesThePickupAndANearlyFullOneIsFilledToTheTop)
     gears.NitroValue = 100;
     gears.OnTriggerEnter(pickup);
     test::StepFrames(2);
-    EXPECT_TRUE(nitro.IsShown());
+    EXPECT_TRUE(shown());
 
     gears.NitroValue = 80;
     gears.OnTriggerEnter(pickup);
     EXPECT_EQ(gears.NitroValue, 100);
     test::StepFrames(2);
-    EXPECT_FALSE(nitro.IsShown());
+    EXPECT_FALSE(shown());
     test::StepSeconds(1.6f);
-    EXPECT_TRUE(nitro.IsShown());
+    EXPECT_TRUE(shown());
     EXPECT_EQ(spawner.Children().size(), 1u) << "a hidden pickup is not replaced";
 }
 
