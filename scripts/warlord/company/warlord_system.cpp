@@ -180,7 +180,7 @@ std::vector<Ref<PrivateMilitaryCompany>> WarlordSystem::GeneratePrivateMilitaryC
         company->Reputation()->SetReputationValue(Draw(25, 69));
         company->Reputation()->SetStrengthValue(Draw(25, 69));
         company->SetMisc(DrawWarlordText(WarlordContentData::PrivateMilitaryCompanySaleReasons));
-        company->Finances()->SetNetWorth(PMCFinances::GetNetWorth(company));
+        company->Finances()->SetNetWorth(company->Finances()->GetNetWorth(company));
         companies.push_back(company);
     }
     return companies;

@@ -68,7 +68,7 @@ void PMCFinances::RecordTransaction(engine::Decimal amount, std::string category
         New<TransactionRecord>(amount, std::move(category), std::move(type), engine::Clock::Now()));
 }
 
-int64_t PMCFinances::GetNetWorth(const Ref<PrivateMilitaryCompany>& company)
+int64_t PMCFinances::GetNetWorth(const Ref<PrivateMilitaryCompany>& company) const
 {
     int64_t worth = company->Finances()->BankAccountBusiness();
     for (const auto& facility : company->Base()->Facilities())

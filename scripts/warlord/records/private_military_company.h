@@ -57,7 +57,7 @@ public:
     void RecordTransaction(engine::Decimal amount, std::string category, std::string type);
 
     // The facilities, the living members' salaries, the unbroken equipment and the account.
-    static int64_t GetNetWorth(const Ref<PrivateMilitaryCompany>& company);
+    int64_t GetNetWorth(const Ref<PrivateMilitaryCompany>& company) const;
 };
 
 // How well a company is regarded, and how hard it can fight, each from 0 to 100.

@@ -64,7 +64,7 @@ TEST_F(Warlord, ACompanyForSaleIsPricedAtItsNetWorthAndBuyingItTakesThePrice)
     const auto companies = warlord.GeneratePrivateMilitaryCompaniesForSale();
     ASSERT_EQ(companies.size(), 10u);
     for (const auto& company : companies) {
-        EXPECT_EQ(company->Finances()->NetWorth(), PMCFinances::GetNetWorth(company));
+        EXPECT_EQ(company->Finances()->NetWorth(), company->Finances()->GetNetWorth(company));
         EXPECT_GE(company->Personnel().size(), 3u);
         EXPECT_FALSE(company->Misc().empty());
         for (const auto& member : company->Personnel())

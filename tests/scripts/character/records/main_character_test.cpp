@@ -220,7 +220,7 @@ TEST(MainCharacter, ALifeWithEveryAreaSurvivesSavingAndLoading)
     EXPECT_EQ(client->Contracts().at(0)->Client(), client);
     EXPECT_EQ(client->Competitions().at(0)->Status(), RivalryStatus::BitterEnemies);
     EXPECT_EQ(army->Base()->Facilities().at(0)->Name(), "Repair Bay");
-    EXPECT_EQ(PMCFinances::GetNetWorth(army), 1500 + 300 + 96'000);
+    EXPECT_EQ(army->Finances()->GetNetWorth(army), 1500 + 300 + 96'000);
 
     const auto sports = loaded->UniqueProfessionSportspersonData();
     EXPECT_EQ(sports->SportSoccer()->MyTeam(), sports->SportSoccer()->AllTeamsProEnglishSoccerLeague()->at(0));
