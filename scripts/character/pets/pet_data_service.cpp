@@ -41,9 +41,9 @@ void PetDataService::AddPetToCharacterData(const Ref<TovrennaCharacter>& charact
     if (!character->CharacterPetData())
         character->SetCharacterPetData(New<PetData>());
     character->CharacterPetData()->AddToPetCharacters(petCharacter);
-    engine::Log(fmt::format("Pet added: {} the {}", petCharacter->Name(), petCharacter->Breed()));
     if (isSaved)
         CharacterService().SaveMainCharacterDataToFile();
+    engine::Log(fmt::format("Pet added: {} the {}", petCharacter->Name(), petCharacter->Breed()));
 }
 
 void PetDataService::CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacter>& character)

@@ -7,8 +7,7 @@ namespace TOVRENNA_FILES::Scripts {
 class PetCharacter;
 class TovrennaCharacter;
 
-// Gives people their pets. A pet lives in its owner's records alone and does nothing in a scene, so it has no scene
-// component (no PetController).
+// Gives people their pets, which live in their owners' records.
 class PetDataService {
 public:
     // The first pet also gives its owner a pet part.

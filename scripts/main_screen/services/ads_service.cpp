@@ -79,6 +79,8 @@ void AdsLauncher::MainView_OnAdShown()
 void AdsLauncher::MainView_OnDelayedAdShown()
 {
     After(2, [] {
+        // The review mark lives in the game's run-wide state, so that a restart in one process starts afresh (engine
+        // layer), and is read here through its getter rather than as the field itself.
         if (!ReviewHelper::GetIsAskForReviewShown())
             AdsService::CallToShowAd(AdsService::ChanceAdShown::High);
     });

@@ -653,6 +653,8 @@ void SportspersonSystem::ImproveSportSkills(SportspersonSportType sport)
         player->CharacterStatsData()->Increase(stats[index], gains[index]);
     player->CharacterSkillsData()->IncreaseFitness(SharedRandom().Next(3, 5));
     InteractionGymService().ReduceFatAndIncreaseMuscles(3, 3);
+    // A mend: a life with no career record would lose the tap reading through nothing, so Career() gives it one (and
+    // saves it) first. The club and the games reach here only with one already.
     VisitSportRecord(Career(), sport, true, [&](auto& record) {
         for (const auto& [skill, level] : record.GetSkillsDic()) {
             const int amount = SharedRandom().Next(3, 7);

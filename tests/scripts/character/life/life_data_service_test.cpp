@@ -4,6 +4,7 @@
 #include "engine/storage/data_folder.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/life/dna_genetics_service.h"
+#include "scripts/character/pets/pet_controller.h"
 #include "scripts/character/pets/pet_data_service.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/character_precondition_service.h"
@@ -96,6 +97,9 @@ TEST(NewLife, TheFathersAgeIsDrawnFromComingOfAgeAndRaisedToNineteen)
         EXPECT_LE(parents->MotherCharacter()->Age(), 49);
     }
 }
+
+// A pet's figure may carry the mark, which asks nothing of the scene.
+static_assert(std::is_base_of_v<engine::Component, PetController>);
 
 // A random pet is a dog or a cat of either sex, from a newborn to fourteen, alive, and costs at least its breed's
 // lowest expense and less than its highest; the first pet makes the owner's pet part.
