@@ -78,7 +78,8 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
                  VibrationService::Instance().VibrateHaptic();
                  DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
                  HideCloseUp();
-                 // Nothing else lets the two walk on, so they would stand frozen in the street after the screen.
+                 // Nothing else lets the two walk on, so they would stand frozen in the street after the screen (an
+                 // obvious fault mended): they walk again when the person's screen closes, not at this tap.
                  if (ItemInteraction* dispatch = ItemInteraction::Instance())
                      dispatch->ReleaseWhenTheScreenCloses(other);
              },
