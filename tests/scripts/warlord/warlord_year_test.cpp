@@ -58,6 +58,24 @@ TEST_F(Warlord, AfterFoundingTheMainScreenShowsTheNewJobAndWhatTheDepositLeft)
     EXPECT_EQ(main("OccupationTitle"), "Warlord");
 }
 
+// The dead member and the broken item count nothing; an account below nought is worth what it holds.
+TEST_F(Warlord, ANetWorthSumsFacilitiesLivingSalariesWorkingEquipmentAndTheAccount)
+{
+    const auto company = ArrangeCompany({}, 100);
+    ArrangeFacility(*company, FacilityType::RepairBay)->SetValue(300);
+    ArrangeFacility(*company, FacilityType::CommandCenter)->SetValue(200);
+    ArrangeMember(*company, PersonnelType::Soldier, "Ana")->SetSalary(50);
+    ArrangeMember(*company, PersonnelType::Soldier, "Ben")->SetSalary(50);
+    const auto dead = ArrangeMember(*company, PersonnelType::Soldier, "Cal");
+    dead->Character()->CharacterPersonalData()->SetIsAlive(false);
+    ArrangeEquipment(*company, EquipmentType::SUV, "Runner")->SetValue(900);
+    ArrangeEquipment(*company, EquipmentType::SUV, "Wreck")->SetIsBroken(true);
+    EXPECT_EQ(company->Finances()->GetNetWorth(company), 1600);
+
+    const auto bare = ArrangeCompany({}, -250, "Empty Hands");
+    EXPECT_EQ(bare->Finances()->GetNetWorth(bare), -250);
+}
+
 TEST_F(Warlord, ACompanyForSaleIsPricedAtItsNetWorthAndBuyingItTakesThePrice)
 {
     WarlordSystem warlord;
