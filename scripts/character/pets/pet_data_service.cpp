@@ -21,12 +21,12 @@ const engine::TextTable& NamesFor(bool isDog, bool isMale)
 
 } // namespace
 
-std::string PetDataService::DrawName(bool isDog, bool isMale)
+std::string DrawPetName(bool isDog, bool isMale)
 {
     return SharedRandom().Pick(NamesFor(isDog, isMale));
 }
 
-void PetDataService::DrawStats(PetCharacter& pet)
+void DrawPetStats(PetCharacter& pet)
 {
     ProbabilityAndRandomizerService chance;
     pet.SetHappiness(chance.GetRandomizedStat(false));
@@ -56,13 +56,13 @@ void PetDataService::CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacte
         if (breeds.empty())
             return;
         const auto breed = SharedRandom().Pick(breeds);
-        const std::string name = DrawName(isDog, isMale);
+        const std::string name = DrawPetName(isDog, isMale);
         const int age = SharedRandom().Next(15);
         const auto pet =
             New<PetCharacter>(true, name, breed.Breed, breed.ImageIcon, breed.PrefabName,
                               isMale ? GenderType::Male : GenderType::Female, age, isDog ? PetType::Dog : PetType::Cat);
 
-        DrawStats(*pet);
+        DrawPetStats(*pet);
         pet->SetMonthlyExpense(SharedRandom().Next(breed.MonthlyExpenseRange.at(0), breed.MonthlyExpenseRange.at(1)));
         AddPetToCharacterData(character, pet, false);
     };

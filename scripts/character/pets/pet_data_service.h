@@ -14,12 +14,13 @@ public:
     void AddPetToCharacterData(const Ref<TovrennaCharacter>& character, const Ref<PetCharacter>& petCharacter,
                                bool isSaved);
 
-    // A new pet's name, which for a farm animal is a cat's, and its happiness, health, intellect and affection.
-    std::string DrawName(bool isDog, bool isMale);
-    void DrawStats(PetCharacter& pet);
-
     // The dog or cat that a new life finds at home.
     void CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacter>& character);
 };
+
+// A new pet's name, which for a farm animal is a cat's, and its happiness, health, intellect and affection, drawn as a
+// new life's pet draws them; the shop names and raises the pets it sells the same way.
+std::string DrawPetName(bool isDog, bool isMale);
+void DrawPetStats(PetCharacter& pet);
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -316,12 +316,12 @@ void ShopListView::PurchasePet(int index, int64_t price, GenderType gender, PetT
         return;
     const CellView& cell = _cellViews.at(index);
     const auto player = Steps::Player();
-    const std::string name = pets.DrawName(species == PetType::Dog, gender == GenderType::Male);
+    const std::string name = DrawPetName(species == PetType::Dog, gender == GenderType::Male);
     const auto pet =
         New<PetCharacter>(true, name, cell.title, cell.iconLeft, cell.value_07, gender, cell.value_02, species);
     pet->SetOwnerUID(player->IdentityString());
     pet->SetLocation(PlayerLocation());
-    pets.DrawStats(*pet);
+    DrawPetStats(*pet);
     pet->SetMonthlyExpense(cell.value_05);
     Finances().AddMonthlyOutflowToCharacter(player, cell.value_05, false);
     pets.AddPetToCharacterData(player, pet, false);
