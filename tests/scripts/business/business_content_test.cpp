@@ -1,4 +1,5 @@
 #include "engine/scene/object.h"
+#include "engine/ui/qt/icon_table.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/products/business_product_service.h"
@@ -352,6 +353,15 @@ TEST(BusinessContent, EveryKindsOwnOperationGivesThatKindsProducts)
     EXPECT_EQ(Titles(Service().GetProductStructs_Bar()), (std::vector<std::string>{"Coffee"}));
     EXPECT_TRUE(Service().GetProductStructs_Shop().empty());
     EXPECT_TRUE(Service().GetProductStructs_Manufacturing().empty());
+}
+
+// A product's picture is drawn on its definition, its market research and its first steps: each has one in the icon
+// tables, so that none draws blank.
+TEST(BusinessContent, EveryCataloguedProductHasAPicture)
+{
+    for (const BusinessProductCatalogueEntry& entry : BusinessProductStructsData::All())
+        EXPECT_TRUE(engine::FindIcon(QString::fromUtf8(entry.IconImg.data(), entry.IconImg.size())).has_value())
+            << entry.Title << ": " << entry.IconImg;
 }
 
 } // namespace
