@@ -184,15 +184,15 @@ void MurderChooseTargetPopupView::RefreshDetailLines(const MurderTarget& target)
 }
 
 // The refusals that ask for a target put a slip in the shown text right: "Choose who will you murder." and its
-// siblings for the pickpocket, the robbery, the scam and the hack asked the question backwards; each now says it in
-// words of its own.
+// siblings for the pickpocket, the robbery (which the scam shares) and the hack asked the question backwards; each now
+// reads as a statement, "Choose who you will murder.", as the fight club's refusal does.
 void MurderChooseTargetPopupView::MainBtnClicked()
 {
     if (_scrollViewText.empty())
-        return Refuse("Choose Target", "Pick out the one you mean to kill.");
+        return Refuse("Choose Target", "Choose who you will murder.");
     if (!HasPistol(_inventoryData))
         return Refuse("You need weapon", "You need to purchase a pistol for this crime.");
-    const auto picked = SelectedTarget("Pick out the one you mean to kill.");
+    const auto picked = SelectedTarget("Choose who you will murder.");
     if (!picked)
         return;
     const MurderTarget& target = picked->first;
@@ -226,7 +226,7 @@ void PickpocketPopupView::RefreshDetailLines(const PickpocketTarget& target)
 
 void PickpocketPopupView::PickpocketBtnClicked()
 {
-    const auto picked = SelectedTarget("Point to the stranger whose pockets you want to empty.");
+    const auto picked = SelectedTarget("Choose who you will pickpocket.");
     if (!picked)
         return;
     engine::Log(fmt::format("{} ({})", picked->first.Name, picked->second));
@@ -255,10 +255,10 @@ void RobberyChooseTargetPopupView::RefreshDetailLines(const RobberyTarget& targe
 void RobberyChooseTargetPopupView::MainBtnClicked()
 {
     if (_scrollViewText.empty())
-        return Refuse("Choose Target", "Decide whom you are going to hold up.");
+        return Refuse("Choose Target", "Choose who you will rob.");
     if (!HasPistol(_inventoryData))
         return Refuse("You need a weapon", "You need to purchase a pistol for this crime.");
-    const auto picked = SelectedTarget("Decide whom you are going to hold up.");
+    const auto picked = SelectedTarget("Choose who you will rob.");
     if (!picked)
         return;
     const RobberyTarget& target = picked->first;
@@ -300,7 +300,7 @@ void ScamPopupView::MainBtnClicked()
 {
     if (!HasSmartphone(Steps::Player()->CharacterInventoryData()))
         return Refuse("Smartphone Required", "You need to purchase a smartphone for access. (Visit items shop)");
-    const auto picked = SelectedTarget("Decide whom you are going to hold up.");
+    const auto picked = SelectedTarget("Choose who you will rob.");
     if (!picked)
         return;
     engine::Log(fmt::format("{} ({})", picked->first.Name, picked->second));
@@ -340,8 +340,8 @@ void HackingChooseTargetPopupView::RefreshDetailLines(const HackingTarget& targe
 void HackingChooseTargetPopupView::MainBtnClicked()
 {
     if (_scrollViewText.empty())
-        return Refuse("Choose Target", "Select whose computer you want to break into.");
-    if (const auto picked = SelectedTarget("Select whose computer you want to break into.")) {
+        return Refuse("Choose Target", "Choose who you will hack.");
+    if (const auto picked = SelectedTarget("Choose who you will hack.")) {
         const HackingTarget& target = picked->first;
         engine::Log(fmt::format("Hacking {} ({})", target.Name, picked->second));
         const double programming = _skillsData ? _skillsData->Programming() : 0;

@@ -234,11 +234,11 @@ TEST(CrimePopups, RefuseInTheirOrderAndStayOpen)
     Open<ScamPopupController>();
     refuses("Smartphone Required");
     Give(player, "Smartphone", "Phones");
-    refuses("Decide whom you are going to hold up.");
+    refuses("Choose who you will rob.");
     EXPECT_TRUE(test::Shows("Mira Lee"));
 
     Open<MurderChooseTargetPopupController>();
-    refuses("Pick out the one you mean to kill.");
+    refuses("Choose who you will murder.");
     ASSERT_TRUE(test::TapText("Mira Lee"));
     refuses("You need to purchase a pistol for this crime.", "You need weapon");
     EXPECT_TRUE(player->CharacterCrimeData()->ChargesForCourtCrimes().empty());
