@@ -215,9 +215,9 @@ void PrisonMissionEscape::DeactivateAllEscapeWaypoints()
             HideEscapeWaypoint(*waypoint);
 }
 
-// The trail is our prison's own content, seen at a zoom where the marker to head for can stand out of the picture: a
-// trail that cannot be found cannot be followed, so the marker showing is also put on the HUD's map, which follows the
-// player.
+// A mend of an obvious fault: the trail is our prison's own content, seen at a zoom where the marker to head for can
+// stand out of the picture, and an escape whose next marker cannot be found cannot be made; so the marker showing is
+// also put on the HUD's map, which follows the player, and taken off it as it hides.
 void PrisonMissionEscape::ShowEscapeWaypoint(size_t index)
 {
     if (index >= escapeWayPoints.size() || !escapeWayPoints[index])
