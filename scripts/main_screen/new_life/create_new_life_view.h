@@ -24,7 +24,9 @@ class ChooseNation;
 // scene's own component, not a stacked screen: it binds the scene's canvas and closes nothing.
 class CreateNewLifeView : public engine::Component {
 public:
-    // The life to create, written by whoever asks for it and kept across scene loads.
+    // The life to create, written by whoever asks for it and kept across scene loads. The engine layer: the six
+    // class-wide fields are one piece of run-wide state, each reached through its own reference, so that a restart of
+    // the game within one process (as the tests make) starts them again from their first values.
     static std::string& firstName();
     static std::string& lastName();
     static GenderType& genderType();
