@@ -122,10 +122,14 @@ void AssetSteps::ConcludePurchase(const InteractionResult& result)
     ShowQueuedPopup();
 }
 
-void AssetSteps::ConcludeRename(const InteractionResult& result)
+void AssetSteps::QueueRenamedPopup(const InteractionResult& result)
 {
     QueuesDispatcher::EnqueueSupportPopupQueue(
         SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text)));
+}
+
+void AssetSteps::ConcludeRename(const InteractionResult& result)
+{
     MainStoryDataService().AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story), result.icon,
                                               true);
     ShowQueuedPopup();

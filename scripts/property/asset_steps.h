@@ -47,7 +47,9 @@ public:
     // The same for a repair, whose action is recorded, unsaved, once its result shows and before the screens close.
     static void ConcludeRepair(const InteractionResult& result, const char* storyIcon, const Action& record);
 
-    // The same for a rename, whose result shows before the screen is updated.
+    // A rename queues its result first, while the old title stands, and is concluded once the title is set and
+    // recorded: the story line, the result shown before the screen is updated, then the screens close.
+    static void QueueRenamedPopup(const InteractionResult& result);
     static void ConcludeRename(const InteractionResult& result);
 
 private:

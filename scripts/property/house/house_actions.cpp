@@ -341,12 +341,17 @@ void InteractionRenameService::ProcessRename(const Ref<HouseData>& house, const 
         return;
     }
     const std::string old = house->Title();
+    // The "Renamed" popup is queued while the old title still stands; only then is the title set and the rename
+    // recorded.
+    const InteractionResult result{
+        .title = "Renamed",
+        .text = fmt::format("You have renamed your property. \nOld name: {}. \nNew name: {}.", old, name),
+        .story = fmt::format("I have renamed my property. Old name: {}. New name: {}.", old, name),
+        .icon = RenameIcon};
+    QueueRenamedPopup(result);
     house->SetTitle(name);
     RecordAction(HouseAsset_RenameProperty, InteractionOutcomeType::Success, InteractWithType::House, house->UID());
-    ConcludeRename({.title = "Renamed",
-                    .text = fmt::format("You have renamed your property. \nOld name: {}. \nNew name: {}.", old, name),
-                    .story = fmt::format("I have renamed my property. Old name: {}. New name: {}.", old, name),
-                    .icon = RenameIcon});
+    ConcludeRename(result);
     CheckAchievements();
 }
 
