@@ -363,8 +363,11 @@ std::vector<InteractionRow> Rows()
 {
     std::vector<InteractionRow> rows;
     for (const auto& [type, make] : Activities)
-        rows.push_back(
-            {type, [make](const InteractionRequest& request) { make()->ExecuteInteractionWith(request.character); }});
+        rows.push_back({type, [make](const InteractionRequest& request) {
+                            const auto activity = make();
+                            KeepStartedInteraction(activity);
+                            activity->ExecuteInteractionWith(request.character);
+                        }});
     return rows;
 }
 

@@ -234,7 +234,8 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     case CelebrityMoney::None: break;
     }
 
-    const auto change = (deal.fameSystem.*activity.change)(FameStat(), deal.kind);
+    FameSystem fameSystem;
+    const auto change = (fameSystem.*activity.change)(FameStat(), deal.kind);
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, deal.icon, deal.title, deal.resultText);
     popup->SetTextLines(lines);
     popup->SetProgressBars(ChangePopularity(change.change, change.isPositive));

@@ -118,10 +118,10 @@ public:
 
 private:
     // What the offer holds until it is answered: the kind, the activity's icon, the result's title, its text in the
-    // popup's words and in the story's, the money it names, the fame system that worked the money out, which also
-    // works out the move in popularity on "Accept", and a book's outcome word, "Bestseller" or "Standard", set once
-    // its outcome is drawn. Merchandise and a book also hold the finances service that pays for the making and pays
-    // in what it earns, and a book the story service that writes its line.
+    // popup's words and in the story's, the money it names, the fame system that worked the money out (the move in
+    // popularity on "Accept" is worked out on a new one), and a book's outcome word, "Bestseller" or "Standard", set
+    // once its outcome is drawn. Merchandise and a book also hold the finances service that pays for the making and
+    // pays in what it earns, and a book the story service that writes its line.
     struct Deal {
         std::string kind;
         std::string icon;
