@@ -28,8 +28,13 @@ const engine::Prefab GangHeistsPopup(GangHeistsPopupView::ViewPrefabPath, [](eng
 
 void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
 {
+    Open(heading);
+    SetRows(std::move(choices));
+}
+
+void CrimePopupView::Open(const Heading& heading)
+{
     BaseInitialize(0.1f);
-    cells = std::move(choices);
     mainPrefabContainer = &Owner();
     scrollViewHolder = scrollViewPanel = Find("Options");
     mainBtn = Find("Confirm");
@@ -53,10 +58,23 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
     });
     for (int line = 1; line <= std::min(heading.dashedLines, DetailLines); ++line)
         SetDetailLine(line, "---");
+}
+
+void CrimePopupView::SetScrollView(const std::vector<std::string>& labels)
+{
+    std::vector<Cell> rows;
+    for (size_t index = 0; index < labels.size(); ++index)
+        rows.push_back({ShownPartOf(labels[index]), "", RowPerson(static_cast<int>(index))});
+    SetRows(std::move(rows));
+}
+
+void CrimePopupView::SetRows(std::vector<Cell> choices)
+{
+    cells = std::move(choices);
     scrollViewPanel.SetRows(static_cast<int>(cells.size()), [this](Widget row, int index) {
         const Cell& cell = cells.at(index);
         row.SetText(cell.text).Set("subtitle", cell.subtitle).SetSelected(ticked == index).OnTap([this, index] {
-            CellClicked(index);
+            CellClicked(index, _targets);
         });
         if (cell.person)
             ShowPortrait(cell.person, row);
@@ -94,12 +112,12 @@ void CrimePopupView::Refuse(std::string title, std::string text)
     SupportPopup().LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
 }
 
-void CrimePopupView::CellClicked(int index)
+void CrimePopupView::CellClicked(int index, const std::vector<std::string>& labels)
 {
     ticked = index;
     _isRefreshDetailLinesNeeded = true;
-    if (index >= 0 && static_cast<size_t>(index) < _targets.size())
-        _scrollViewText = _targets[static_cast<size_t>(index)];
+    if (index >= 0 && static_cast<size_t>(index) < labels.size())
+        _scrollViewText = labels[static_cast<size_t>(index)];
     CellTicked(index);
     scrollViewPanel.RefreshRows();
 }

@@ -35,8 +35,14 @@ protected:
         int dashedLines = 3;
     };
 
-    // Call it first in Start.
+    // Call it first in Start: the popup base with its fade-in, the frame's widgets bound, and the lines set to "---".
+    void Open(const Heading& heading);
+    // Both at once, for a popup whose rows are more than their labels.
     void Open(const Heading& heading, std::vector<Cell> cells);
+    // One row for each label, in order, showing the label up to the marker; with no label the list offers nothing.
+    // A row shows the portrait of the person `RowPerson` gives for it, where there is one.
+    void SetScrollView(const std::vector<std::string>& labels);
+    virtual Ref<TovrennaCharacter> RowPerson(int) const { return {}; }
 
     // The main button, after the haptic tap. It either closes the popup or leaves it open behind a notice.
     virtual void MainBtnClicked() = 0;
@@ -81,7 +87,9 @@ protected:
     void LateUpdate() override;
 
 private:
-    void CellClicked(int index);
+    void SetRows(std::vector<Cell> choices);
+    // Ticks row index and keeps its label, from the labels the rows were made from.
+    void CellClicked(int index, const std::vector<std::string>& labels);
 
     std::vector<Cell> cells;
     std::optional<int> ticked;

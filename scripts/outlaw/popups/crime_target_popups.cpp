@@ -59,13 +59,12 @@ Target Drawn(const PersonToTarget& listed)
     }
 }
 
-// Builds the targets and their rows together, so that a row's index is its target's.
-// The notoriety in a label is what the act promises; what it really gives is drawn when it succeeds.
+// Walks the relations, then the strangers, making each one's target and its row's label, so that a label's index is
+// its target's. The notoriety in a label is what the act promises; what it really gives is drawn when it succeeds.
 template <class Target>
-std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, std::vector<std::string>& labels,
-                                              std::vector<std::string>& words, int minimumAge, std::string_view promise)
+void ListTargets(std::vector<Target>& targets, std::vector<std::string>& labels, std::vector<std::string>& words,
+                 int minimumAge, std::string_view promise)
 {
-    std::vector<CrimePopupView::Cell> cells;
     PeopleToTarget(
         minimumAge,
         [&](const PersonToTarget& listed) {
@@ -73,10 +72,8 @@ std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, std:
             labels.push_back(target.Name + " (" + listed.word + "). Notoriety EXP: " + std::string(promise) +
                              std::string(IdentityMarker) + target.TargetID);
             words.push_back(listed.word);
-            cells.push_back(CellOf(labels.back(), listed.person));
         },
         true);
-    return cells;
 }
 
 std::string Shown(auto value)
@@ -84,9 +81,10 @@ std::string Shown(auto value)
     return std::string(engine::NameOf(value));
 }
 
-void ShowChance(CrimePopupView& view, int chance)
+void ShowChance(engine::Widget fill, engine::Widget caption, int chance)
 {
-    view.Find("Chance").SetValue(chance / 100.0).Set("text", fmt::format("{0}%", chance));
+    fill.SetValue(chance / 100.0);
+    caption.Set("text", fmt::format("{0}%", chance));
 }
 
 bool Succeeds(int chance)
@@ -101,11 +99,11 @@ bool HasItem(const Ref<InventoryData>& inventory, bool (*matches)(const Inventor
 }
 
 // The rows of a pickpocketing or a scam: how watchful the target is, no item needed, and the chance.
-void ShowWatchfulnessAndChance(CrimePopupView& view, const auto& target)
+void ShowWatchfulnessAndChance(CrimePopupView& view, const auto& target, engine::Widget fill, engine::Widget caption)
 {
     view.SetDetailLine(1, Shown(AwarenessOf(target)));
     view.SetDetailLine(2, "None");
-    ShowChance(view, target.SuccessChance);
+    ShowChance(fill, caption, target.SuccessChance);
 }
 
 // A pickpocketing or a scam: the act is taken on the target, the popup goes, and the act's cutscene plays its result.
@@ -172,9 +170,10 @@ bool HasSmartphone(const Ref<InventoryData>& inventory)
 
 void MurderChooseTargetPopupView::Start()
 {
+    Open({.title = "Murder", .icon = "Icons/OutlawIcons/iconOutlaw_Murder", .button = "Murder", .dashedLines = 2});
     _inventoryData = Steps::Player()->CharacterInventoryData();
-    Open({.title = "Murder", .icon = "Icons/OutlawIcons/iconOutlaw_Murder", .button = "Murder", .dashedLines = 2},
-         ListTargets(_murderTargets, _targets, words, 10, "20-30"));
+    ListTargets(_murderTargets, _targets, words, 10, "20-30");
+    SetScrollView(_targets);
 }
 
 void MurderChooseTargetPopupView::RefreshDetailLines(const MurderTarget& target)
@@ -215,13 +214,15 @@ void PickpocketPopupView::Start()
     Open({.title = "Pickpocket",
           .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket",
           .button = "Pickpocket",
-          .dashedLines = 2},
-         ListTargets(_pickpocketTargets, _targets, words, 16, "10-20"));
+          .dashedLines = 2});
+    circleProgressBarImg = circleProgressBarTxt = Find("Chance");
+    ListTargets(_pickpocketTargets, _targets, words, 16, "10-20");
+    SetScrollView(_targets);
 }
 
 void PickpocketPopupView::RefreshDetailLines(const PickpocketTarget& target)
 {
-    ShowWatchfulnessAndChance(*this, target);
+    ShowWatchfulnessAndChance(*this, target, circleProgressBarImg, circleProgressBarTxt);
 }
 
 void PickpocketPopupView::PickpocketBtnClicked()
@@ -240,9 +241,10 @@ void PickpocketPopupView::PickpocketBtnClicked()
 
 void RobberyChooseTargetPopupView::Start()
 {
+    Open({.title = "Robbery", .icon = "Icons/OutlawIcons/iconOutlaw_Robbery", .button = "Rob"});
     _inventoryData = Steps::Player()->CharacterInventoryData();
-    Open({.title = "Robbery", .icon = "Icons/OutlawIcons/iconOutlaw_Robbery", .button = "Rob"},
-         ListTargets(_robberyTargets, _targets, words, 16, "15-25"));
+    ListTargets(_robberyTargets, _targets, words, 16, "15-25");
+    SetScrollView(_targets);
 }
 
 void RobberyChooseTargetPopupView::RefreshDetailLines(const RobberyTarget& target)
@@ -287,13 +289,15 @@ void RobberyChooseTargetPopupView::MainBtnClicked()
 
 void ScamPopupView::Start()
 {
-    Open({.title = "Scam", .icon = "Icons/OutlawIcons/iconOutlaw_Scam", .button = "Scam", .dashedLines = 2},
-         ListTargets(_scamTargets, _targets, words, 16, "10-20"));
+    Open({.title = "Scam", .icon = "Icons/OutlawIcons/iconOutlaw_Scam", .button = "Scam", .dashedLines = 2});
+    circleProgressBarImg = circleProgressBarTxt = Find("Chance");
+    ListTargets(_scamTargets, _targets, words, 16, "10-20");
+    SetScrollView(_targets);
 }
 
 void ScamPopupView::RefreshDetailLines(const ScamTarget& target)
 {
-    ShowWatchfulnessAndChance(*this, target);
+    ShowWatchfulnessAndChance(*this, target, circleProgressBarImg, circleProgressBarTxt);
 }
 
 void ScamPopupView::MainBtnClicked()

@@ -72,6 +72,14 @@ protected:
 
     std::vector<std::string> words; // who each target is to the player, by row
 
+    // A row's portrait is its target's person.
+    Ref<TovrennaCharacter> RowPerson(int index) const override
+    {
+        return index >= 0 && static_cast<size_t>(index) < targetList.size()
+                   ? targetList[static_cast<size_t>(index)].Character
+                   : Ref<TovrennaCharacter>();
+    }
+
 private:
     static bool IsPersonTarget(const Target& target)
     {
@@ -120,6 +128,12 @@ private:
     void PickpocketBtnClicked();
 
     std::vector<PickpocketTarget> _pickpocketTargets;
+
+    // The success chance's ring, bound as the popup starts: its fill and its caption. The engine layer: our kit's ring
+    // draws the fill and the caption as one widget, so both fields hold that widget, the fill as its value and the
+    // caption as its text.
+    engine::Widget circleProgressBarImg;
+    engine::Widget circleProgressBarTxt;
 };
 
 class RobberyChooseTargetPopupView : public CrimeTargetPopupView<RobberyTarget> {
@@ -147,6 +161,12 @@ private:
     void MainBtnClicked() override;
 
     std::vector<ScamTarget> _scamTargets;
+
+    // The success chance's ring, bound as the popup starts: its fill and its caption. The engine layer: our kit's ring
+    // draws the fill and the caption as one widget, so both fields hold that widget, the fill as its value and the
+    // caption as its text.
+    engine::Widget circleProgressBarImg;
+    engine::Widget circleProgressBarTxt;
 };
 
 // People with a phone or a computer worth breaking into. The player needs the programming skill each one asks.
