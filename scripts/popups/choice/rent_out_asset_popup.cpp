@@ -53,10 +53,14 @@ void RentOutAssetPopupView::Start()
     const RentOutAssetPopupModel& model = _viewController.Model;
     const auto& house = model.HouseAssetData;
     const bool isProperty = model.OwnershipType == AssetOwnershipType::Property && house;
-    Present({isProperty ? fmt::format("{}, house # {}", house->Title(), house->HouseNumber()) : Root().GetText("title"),
-             "", "", "Rent Out"});
-    Find("Close").OnTap([this] { CloseAndDestroy(); });
+    titleTxt = Root();
+    mainBtn = Find("Confirm");
     scrollViewPanel = Find("Options");
+    mainPrefabContainer = &Owner();
+    Present(
+        {isProperty ? fmt::format("{}, house # {}", house->Title(), house->HouseNumber()) : titleTxt.GetText("title"),
+         "", "", "Rent Out"});
+    Find("Close").OnTap([this] { CloseAndDestroy(); });
     GenerateTenants();
     SetScrollView();
 }

@@ -35,7 +35,7 @@ public:
 
     void CellClicked(int index, const std::vector<std::string>& data);
     void RentOutBtnClicked();
-    void CloseAndDestroy() { Owner().Destroy(); }
+    void CloseAndDestroy() { mainPrefabContainer->Destroy(); }
 
     const std::vector<Ref<PropertyTenant>>& TenantsUsed() const { return _tenantsUsed; }
 
@@ -51,7 +51,13 @@ private:
     std::vector<std::string> _charactersDataTexts;
     std::vector<Ref<PropertyTenant>> _tenantsUsed;
     std::optional<int> _tickedIndex;
+    // The elements of the template. Our kit's popup carries its title on its root (titleTxt), and its list of rows is
+    // its own scroll holder, so the view keeps no scrollViewHolder apart from scrollViewPanel (the engine layer, in
+    // place of a scroll view that holds a panel).
+    Widget titleTxt;
+    Widget mainBtn;
     Widget scrollViewPanel;
+    engine::Object* mainPrefabContainer = nullptr;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
