@@ -32,6 +32,8 @@ public:
     // gets animation alone; everyone spawned has one.
     void Initialize();
 
+    void MakeIdle() { OnStateChangedToIdle.Raise(); }
+
 protected:
     // Each says in the log when the character is made and when it first runs.
     void Awake() override;

@@ -61,6 +61,7 @@ void PetNPCCharacter::SpawnCharacter(const Ref<PetCharacter>& petCharacter)
     SetPetCharacterData(petCharacter);
     CharacterObject = engine::Object::Create(petCharacter->PrefabName(), &Owner());
     PetAnimator = engine::BuildAnimal(*CharacterObject, LookOf(*petCharacter));
+    CharacterObjectHolder = CharacterObject->Parent();
 }
 
 void PetNPCCharacter::InitStateMachine()
@@ -68,9 +69,9 @@ void PetNPCCharacter::InitStateMachine()
     CharacterStateMachine = &Owner().Add<PetCharacterStateMachine>(*this);
 }
 
-void PetNPCCharacter::SpawnCharacterAtPosition(engine::Vec3 position)
+void PetNPCCharacter::SpawnCharacterAtPosition(engine::Vec3 position, engine::Object& characterObj)
 {
-    SceneCharacter::SpawnCharacterAtPosition(position, Owner());
+    SceneCharacter::SpawnCharacterAtPosition(position, characterObj);
 }
 
 void PetNPCCharacter::WalkGoTo(engine::Vec3 coords)

@@ -24,11 +24,11 @@ public:
     void SetPetCharacterData(const Ref<PetCharacter>& petCharacter) { PetCharacterData = petCharacter; }
     void InitStateMachine();
 
-    void SpawnCharacterAtPosition(engine::Vec3 position);
+    static void SpawnCharacterAtPosition(engine::Vec3 position, engine::Object& characterObj);
     void WalkGoTo(engine::Vec3 coords);
 
-    // The model hangs from this component's own object, which holds it.
-    engine::Object& CharacterObjectHolder() const { return Owner(); }
+    // The model's parent, which is this component's own object; set when the model is spawned.
+    Handle<engine::Object> CharacterObjectHolder;
     Handle<engine::Object> CharacterObject;
     Handle<engine::Animator> PetAnimator;
     Handle<class CharacterStateMachine> CharacterStateMachine;

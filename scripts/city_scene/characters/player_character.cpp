@@ -75,12 +75,16 @@ void PlayerCharacter::OnEnable()
             followCamera = camera->Get<engine::FollowCamera>();
         SpawnCharacter(CharacterService::GET_MainCharacterData()->Gender());
         LoadVisualsCharacter();
-        if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Prison && !Owner().Get<WorkoutManager>())
-            Owner().Add<WorkoutManager>();
     }
     // Both go with every hiding, into a car or the garage, so a figure shown again must have them anew to take orders.
     AddAnimation();
     CharacterStateMachine = &Owner().Add<PlayerCharacterStateMachine>(*this);
+}
+
+void PlayerCharacter::Start()
+{
+    if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Prison && !Owner().Get<WorkoutManager>())
+        Owner().Add<WorkoutManager>();
 }
 
 void PlayerCharacter::OnDisable()

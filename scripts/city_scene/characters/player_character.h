@@ -25,6 +25,7 @@ public:
     void ToggleDisablePlayerObj(bool isActive) { Owner().SetActive(isActive); }
 
     void MakeFreeMove() { OnStateChangedToFreeMove.Raise(); }
+    void MakeIdle() { OnStateChangedToIdle.Raise(); }
     void InteractWithCharacter(SceneCharacter& sceneCharacter);
     void AttackCharacter(SceneCharacter& sceneCharacter);
 
@@ -46,6 +47,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    // Only a prison scene gives the player a workout.
+    void Start() override;
 
     Handle<engine::FollowCamera> followCamera;
 };

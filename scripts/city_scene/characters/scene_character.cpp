@@ -72,6 +72,7 @@ void SceneCharacter::SpawnCharacter(GenderType genderType)
                                                                            : "Prefabs/CharacterPrefabs/CharacterFemale",
                                             &Owner());
     Customization = CharacterObject->Get<engine::Figure>();
+    CharacterObjectHolder = CharacterObject->Parent();
     // Passers-by, drivers and officers far down the street are baked as coarsely as they look small.
     Customization->SetDetailFollowsPicture(true);
 }

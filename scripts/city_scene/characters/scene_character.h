@@ -23,10 +23,11 @@ public:
     Handle<engine::Figure> Customization;
     Handle<engine::Object> CharacterObject;
     Handle<CharacterAnimationManager> CharacterAnimation;
+    // The model's parent, which is this component's own object; set when the model is spawned.
+    Handle<engine::Object> CharacterObjectHolder;
     Handle<class CharacterStateMachine> CharacterStateMachine;
     Handle<AnimationEventReceiver> OpponentsAnimationEventReceiver;
 
-    engine::Object& CharacterObjectHolder() const { return Owner(); }
     CharacterSpeechBubble& SpeechBubble() const;
     CharacterWorldUI& WorldUI() const;
 
@@ -58,7 +59,6 @@ public:
     // A timed gesture ends by itself; any other lasts until the next order.
     void MakeBodyGesture(BodyGestureType gesture, bool isTimedGesture);
     void ChatWith(SceneCharacter& sceneCharacter);
-    void MakeIdle() { OnStateChangedToIdle.Raise(); }
     void MakeAngry() { OnStateChangedToAngry.Raise(); }
     void MakeDead() { OnStateChangedToDead.Raise(); }
     void NPCChaseMainPlayer() { OnStateChangedToChasing.Raise(); }

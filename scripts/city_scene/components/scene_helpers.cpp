@@ -46,10 +46,8 @@ void ActivationZone::ShowContent(bool isShown) const
         children.front()->SetActive(isShown);
 }
 
-void BalloonFloating::Update()
+void BalloonFloating::Start()
 {
-    if (std::exchange(hasStarted, true))
-        return;
     initialPosition = Owner().LocalPosition();
     floatingTween = StartRoutine(Bob());
 }
@@ -98,10 +96,8 @@ bool IsObjectVisible(const engine::Camera& camera, const engine::MeshRenderer& r
 
 } // namespace CameraExtension
 
-void GimbleRotator::Update()
+void GimbleRotator::Start()
 {
-    if (std::exchange(hasStarted, true))
-        return;
     if (!zoomBtn) {
         zoomBtn = engine::World::FindByName("ViewZoomBtn");
         rotateBtn = engine::World::FindByName("ViewRotateBtn");

@@ -40,11 +40,10 @@ public:
     engine::Task floatingTween;
 
 private:
-    void Update() override;
+    // The first frame sets the balloon off from where it stands then.
+    void Start() override;
     void OnDestroy() override { floatingTween.Stop(); }
     Routine Bob();
-
-    bool hasStarted = false;
 };
 
 namespace CameraExtension {
@@ -69,14 +68,17 @@ public:
     float rotationSpeed = 10;
     float _desiredRotation = 0;
     bool isZoomModeOn = false;
+
+private:
+    Handle<ScrollZoom> _scrollZoom;
+
+public:
     Handle<engine::Object> zoomBtn;
     Handle<engine::Object> rotateBtn;
 
 private:
-    void Update() override;
-
-    Handle<ScrollZoom> _scrollZoom;
-    bool hasStarted = false;
+    // The first frame finds the buttons, when the scene has not set them, and shows the rotate button first.
+    void Start() override;
 };
 
 // The view from straight above that a city happening opens with while it is being set up.
@@ -86,15 +88,16 @@ public:
 
     void UpdateCamera(bool isCameraUp);
 
-    // The furniture editor, when the scene shows a business office.
-    Handle<CubePlacer> _cubePlacer;
-    bool _moveItemsAround = false;
-
 private:
     Handle<engine::Object> _gridTopCamera;
     Handle<engine::FollowCamera> _sceneFollowCamera;
     Handle<engine::Object> _centerCameraPosition;
     Handle<engine::Object> _mainPlayerObj;
+
+public:
+    // The furniture editor, when the scene shows a business office.
+    Handle<CubePlacer> _cubePlacer;
+    bool _moveItemsAround = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

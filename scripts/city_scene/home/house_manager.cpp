@@ -344,7 +344,7 @@ void HouseMemberScript::StopWalking()
     // behaviours, look-at) to switch off one by one, nor an avatar to take from the animator and give back (so no
     // _avatar is kept); the scene character's idle state stops the figure whole, agent and all, and its routines go
     // with it.
-    if (auto* character = Owner().Get<SceneCharacter>())
+    if (auto* character = Owner().Get<NPCPlainCharacter>())
         character->MakeIdle();
     StopAllRoutines();
 }

@@ -769,6 +769,7 @@ TEST_F(SceneCharacters, APlayerShownAgainKeepsTheFigureAndTakesOrders)
     PlayerCharacter& player = Player();
     const engine::Object* figure = player.CharacterObject.Get();
     ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(player.CharacterObjectHolder.Get(), &player.Owner());
     player.Owner().SetActive(false);
     StepFrames();
     player.Owner().SetActive(true);
@@ -1019,6 +1020,7 @@ TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
     for (const PetType species : {PetType::Dog, PetType::Cat, PetType::Rabbit}) {
         const auto record = New<PetCharacter>(false, "", "", "", "", GenderType::Male, 0, species);
         PetNPCCharacter& pet = PetNPCCharacter::Spawn(record, &*yard);
+        EXPECT_EQ(pet.CharacterObjectHolder.Get(), &pet.Owner());
         StepFrames();
         EXPECT_EQ(pet.PetAnimator->NextState().name.starts_with("Pet_" + std::string(engine::NameOf(species))),
                   species != PetType::Rabbit);
