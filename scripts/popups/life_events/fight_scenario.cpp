@@ -78,7 +78,7 @@ std::string FightScenario::ProcessReadyTextWithRelationshipTypeAndName(Relations
                                                                        const Ref<TovrennaCharacter>& character,
                                                                        std::string_view text)
 {
-    return SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(type, character, text);
+    return FirstKissScenario::ProcessReadyTextWithRelationshipTypeAndName(type, character, text);
 }
 
 void FightScenario::ShowPopupDataFight(const Person& chosenCharacterFromOutside)

@@ -76,25 +76,7 @@ void TellResult(const char* icon, std::string title, const std::string& text, co
     SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 
-// The words of a kiss are drawn through LinesOfLife, not at a bare uniform place: the decision that a life's story does
-// not tell a line twice while its table holds lines untold, made after a first kiss was written twice in a row. The
-// bare word "relationship" is these lines' placeholder, so for the draw it is marked as one; otherwise no line would
-// ever be found told, since the story holds it with the classmate named.
-std::string DrawKissText(const engine::TextTable& texts, const Person& classmate)
-{
-    engine::TextTable marked;
-    marked.reserve(texts.size());
-    for (const std::string& text : texts)
-        marked.push_back(engine::Replace(text, "relationship", "{relationship}"));
-    const size_t drawn = &LinesOfLife::Draw(marked) - marked.data();
-    return SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(classmate->RelationType(), classmate,
-                                                                      texts[drawn]);
-}
-
-} // namespace
-
-std::string SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type, const Person& character,
-                                                                       std::string_view text)
+std::string FillRelationship(RelationshipType type, const Person& character, std::string_view text)
 {
     using enum RelationshipType;
     constexpr std::string_view Placeholder = "relationship";
@@ -110,40 +92,88 @@ std::string SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(Relations
     return TovrennaUtilities::NameAfterLabel(text, Placeholder, naming, character->FirstName());
 }
 
-SchoolRomance::SchoolRomance() : _characterToUse(New<TovrennaCharacter>()) {}
-
-bool SchoolRomance::ChooseAdmirer()
+// The words of a kiss are drawn through LinesOfLife, not at a bare uniform place: the decision that a life's story does
+// not tell a line twice while its table holds lines untold, made after a first kiss was written twice in a row. The
+// bare word "relationship" is these lines' placeholder, so for the draw it is marked as one; otherwise no line would
+// ever be found told, since the story holds it with the classmate named.
+std::string DrawKissText(const engine::TextTable& texts, const Person& classmate)
 {
-    const Person admirer = AnyOf(engine::Where(Classmates(OtherGender(Player()->Gender())), [](const Person& person) {
-        return CharacterLoveDataService().CheckIfCharacterHasAffectionToPlayer(person);
-    }));
-    if (!admirer)
-        return false;
-    _characterToUse = admirer;
-    return true;
+    engine::TextTable marked;
+    marked.reserve(texts.size());
+    for (const std::string& text : texts)
+        marked.push_back(engine::Replace(text, "relationship", "{relationship}"));
+    const size_t drawn = &LinesOfLife::Draw(marked) - marked.data();
+    return FillRelationship(classmate->RelationType(), classmate, texts[drawn]);
 }
 
-void SchoolRomance::ShareMoment(const char* icon, std::string title, const std::string& text) const
+// The classmate chosen by either readiness check, or none.
+Person ChooseAdmirer()
 {
-    _characterToUse->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(SharedRandom().Next(10, 15));
-    for (const Person& person : {_characterToUse, Person(Player())}) {
+    return AnyOf(engine::Where(Classmates(OtherGender(Player()->Gender())), [](const Person& person) {
+        return CharacterLoveDataService().CheckIfCharacterHasAffectionToPlayer(person);
+    }));
+}
+
+// Both are happier, healthier and closer.
+void ShareMoment(const Person& classmate, const char* icon, std::string title, const std::string& text)
+{
+    classmate->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(SharedRandom().Next(10, 15));
+    for (const Person& person : {classmate, Person(Player())}) {
         person->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(1, 5));
         person->CharacterStatsData()->IncreaseHealth(SharedRandom().Next(1, 5));
     }
     TellResult(icon, std::move(title), text, icon);
 }
 
-void SchoolRomance::BeTurnedDown(const char* icon, const char* barTitle) const
+// The classmate says no.
+void BeTurnedDown(const Person& classmate, const char* icon, const char* barTitle)
 {
     const std::string title = SharedRandom().Pick(KissTexts::Kiss_FailTitles);
-    const std::string text = DrawKissText(KissTexts::Kiss_FailTexts, _characterToUse);
+    const std::string text = DrawKissText(KissTexts::Kiss_FailTexts, classmate);
     const int awkwardness = SharedRandom().Next(1, 5);
-    _characterToUse->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(awkwardness);
-    _characterToUse->CharacterStatsData()->DecreaseHappiness(awkwardness);
+    classmate->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(awkwardness);
+    classmate->CharacterStatsData()->DecreaseHappiness(awkwardness);
     Player()->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(1, 5));
 
     const std::vector<PopupBar> bars{{barTitle, double(SharedRandom().Next(1, 100))}};
     TellResult(icon, title, text, "Icons/Interactions/icon_interaction_kiss", std::move(bars));
+}
+
+} // namespace
+
+FirstKissScenario::FirstKissScenario() : _characterToUse(New<TovrennaCharacter>()) {}
+
+bool FirstKissScenario::CheckIfFirstKissScenarioReady()
+{
+    const Person admirer = ChooseAdmirer();
+    if (!admirer)
+        return false;
+    _characterToUse = admirer;
+    return true;
+}
+
+std::string FirstKissScenario::ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type,
+                                                                           const Ref<TovrennaCharacter>& character,
+                                                                           std::string_view text)
+{
+    return FillRelationship(type, character, text);
+}
+
+FirstSchoolDanceScenario::FirstSchoolDanceScenario() : _characterToUse(New<TovrennaCharacter>()) {}
+
+bool FirstSchoolDanceScenario::CheckIfFirstDanceScenarioReady()
+{
+    const Person admirer = ChooseAdmirer();
+    if (!admirer)
+        return false;
+    _characterToUse = admirer;
+    return true;
+}
+
+std::string FirstSchoolDanceScenario::ProcessReadyTextWithRelationshipTypeAndName(
+    RelationshipType type, const Ref<TovrennaCharacter>& character, std::string_view text)
+{
+    return FillRelationship(type, character, text);
 }
 
 void FirstKissScenario::ShowPopupDataFirstKiss() const
@@ -166,7 +196,7 @@ void FirstKissScenario::ExecuteInteractionPositive() const
     RecordKiss(_characterToUse, InteractionOutcomeType::Success);
     Player()->CharacterPersonalData()->SetHadFirstKissOffer(true);
     const std::string title = SharedRandom().Pick(KissTexts::Kiss_SuccessTitles);
-    ShareMoment(KissIcon, title, DrawKissText(KissTexts::Kiss_SuccessTexts, _characterToUse));
+    ShareMoment(_characterToUse, KissIcon, title, DrawKissText(KissTexts::Kiss_SuccessTexts, _characterToUse));
 }
 
 void FirstKissScenario::ExecuteInteractionNegative()
@@ -176,7 +206,7 @@ void FirstKissScenario::ExecuteInteractionNegative()
 
 void FirstKissScenario::ExecuteInteractionNegativeOld() const
 {
-    BeTurnedDown(KissIcon, "Pleasure");
+    BeTurnedDown(_characterToUse, KissIcon, "Pleasure");
 }
 
 void FirstSchoolDanceScenario::ShowPopupDataFirstSchoolDance() const
@@ -200,7 +230,7 @@ void FirstSchoolDanceScenario::ShowPopupDataFirstSchoolDance() const
 void FirstSchoolDanceScenario::ExecuteInteractionPositive() const
 {
     Player()->CharacterPersonalData()->SetHadFirstSchoolDanceOffer(true);
-    ShareMoment(DanceIcon, "First Dance", "This was amazing!");
+    ShareMoment(_characterToUse, DanceIcon, "First Dance", "This was amazing!");
 }
 
 void FirstSchoolDanceScenario::ExecuteInteractionNegative()
@@ -211,7 +241,7 @@ void FirstSchoolDanceScenario::ExecuteInteractionNegative()
 void FirstSchoolDanceScenario::ExecuteInteractionNegativeOld() const
 {
     RecordKiss(_characterToUse, InteractionOutcomeType::Fail);
-    BeTurnedDown(DanceIcon, "Fun");
+    BeTurnedDown(_characterToUse, DanceIcon, "Fun");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

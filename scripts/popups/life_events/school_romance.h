@@ -4,48 +4,49 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// An offer that comes once in a life, from a classmate of the other gender who likes the player and whom the age rules
-// allow. The readiness check chooses the classmate, so it goes first.
-class SchoolRomance {
+// Two offers that come once in a life, each from a classmate of the other gender who likes the player and whom the age
+// rules allow. The readiness check chooses the classmate, so it goes first; until then the classmate is a blank
+// record.
+class FirstKissScenario {
 public:
-    // The classmate is a blank record until the readiness check chooses one.
-    SchoolRomance();
+    FirstKissScenario();
 
-    // Names the person wherever the text says "relationship": "classmate, Ada".
-    static std::string ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type,
-                                                                   const Ref<TovrennaCharacter>& character,
-                                                                   std::string_view text);
-
-protected:
-    bool ChooseAdmirer();
-
-    // Both are happier, healthier and closer; or the classmate says no.
-    void ShareMoment(const char* icon, std::string title, const std::string& text) const;
-    void BeTurnedDown(const char* icon, const char* barTitle) const;
-
-    Ref<TovrennaCharacter> _characterToUse;
-};
-
-class FirstKissScenario : public SchoolRomance {
-public:
-    bool CheckIfFirstKissScenarioReady() { return ChooseAdmirer(); }
+    bool CheckIfFirstKissScenarioReady();
     void ShowPopupDataFirstKiss() const;
 
     // The two answers, and a refusal that no answer leads to.
     void ExecuteInteractionPositive() const;
     static void ExecuteInteractionNegative();
     void ExecuteInteractionNegativeOld() const;
+
+    // Names the person wherever the text says "relationship": "classmate, Ada".
+    static std::string ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type,
+                                                                   const Ref<TovrennaCharacter>& character,
+                                                                   std::string_view text);
+
+private:
+    Ref<TovrennaCharacter> _characterToUse;
 };
 
-class FirstSchoolDanceScenario : public SchoolRomance {
+class FirstSchoolDanceScenario {
 public:
-    bool CheckIfFirstDanceScenarioReady() { return ChooseAdmirer(); }
+    FirstSchoolDanceScenario();
+
+    bool CheckIfFirstDanceScenarioReady();
     void ShowPopupDataFirstSchoolDance() const;
 
     // The two answers, and a refusal that no answer leads to.
     void ExecuteInteractionPositive() const;
     static void ExecuteInteractionNegative();
     void ExecuteInteractionNegativeOld() const;
+
+    // The same filling of "relationship" as the kiss's.
+    static std::string ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type,
+                                                                   const Ref<TovrennaCharacter>& character,
+                                                                   std::string_view text);
+
+private:
+    Ref<TovrennaCharacter> _characterToUse;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
