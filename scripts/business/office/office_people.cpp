@@ -694,6 +694,7 @@ void BusinessEmployeeProgressBar::ActivateEmployeeProgressBar(const Ref<Software
 void BusinessEmployeeProgressBar::Start()
 {
     fill = 0;
+    businessLogic = engine::World::Find<BusinessLogic>();
     Worker();
 }
 
@@ -723,8 +724,7 @@ void BusinessEmployeeProgressBar::FinishSoftwareComponent()
         record->DecreaseEfficiency(slowing);
         record->IncrementTasksDoneCount();
     }
-    // The office's rules are found in the scene, beside its manager.
-    if (BusinessLogic* logic = engine::World::Find<BusinessLogic>())
+    if (BusinessLogic* logic = businessLogic.Get())
         logic->TrackProductComponents(*component);
     if (BusinessSoftwareComponentProcessing* processing = Worker()) {
         processing->isFinishWorkingToBeShown = true;

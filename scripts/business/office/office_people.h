@@ -183,6 +183,8 @@ private:
     Ref<SoftwareComponent> softwareComponent;
     Ref<TovrennaCharacter> employee;
     Handle<class BusinessSoftwareComponentProcessing> softwareProcessing;
+    // The office's rules, found in the scene when the bar starts.
+    Handle<class BusinessLogic> businessLogic;
 };
 
 // The bubble over a customer: the wanted product and count, an alert, a mood, the money paid.
