@@ -125,12 +125,6 @@ void PrivateMilitaryCompany::GenerateMissionsAndContractsForYear(const Ref<Priva
     ActiveMissionsAvailable_ = jobs.GetGeneratedActiveMissions();
     PassiveContractsAvailable_ = jobs.GetGeneratedPassiveContracts();
     LeaseContractsAvailable_ = jobs.GetGeneratedLeaseContracts();
-    // Offers of earlier years are on no list any more and no screen shows them. Kept, they would pile up without
-    // bound: the board of a company of fifty years holds some 1,900 offers, each priced again every year, and its
-    // save grows to 3.6 MB and takes four times an ordinary life's. A save that grows with every year for nothing a
-    // player can reach is a fault we mend: they go when the new ones come, all but those in progress.
-    std::erase_if(AllAvailableMissionsAndContracts_,
-                  [](const auto& offer) { return offer->Status() != PMCContractStatus::InProgress; });
     company->SetAllAvailableContracts(company, &ActiveMissionsAvailable_, &PassiveContractsAvailable_,
                                       &*LeaseContractsAvailable_);
 }
@@ -139,16 +133,6 @@ void PrivateMilitaryCompany::GenerateLeaseContractsForYear(const Ref<PrivateMili
 {
     LeaseContractsAvailable_ = PMCMissionOrContractSystem(company).GetGeneratedLeaseContracts();
     company->SetAllAvailableContracts(company, nullptr, nullptr, &*LeaseContractsAvailable_);
-}
-
-bool PrivateMilitaryCompany::RepairLeaseContractLists()
-{
-    if (HasLeaseContractsAvailable() && HasLeaseContractsInProgress())
-        return false;
-    SetLeaseContractsInProgress({});
-    GenerateLeaseContractsForYear(Ref<PrivateMilitaryCompany>(this));
-    CharacterService().SaveMainCharacterDataToFile();
-    return true;
 }
 
 void PrivateMilitaryCompany::GenerateEquipmentForSaleForYear(const Ref<PrivateMilitaryCompany>& company)

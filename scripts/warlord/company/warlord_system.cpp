@@ -121,7 +121,7 @@ void WarlordSystem::DropOrphansOfLoadedCompany(PrivateMilitaryCompany& company)
     company.SetAllAvailableMissionsAndContracts(keepOffers(company.AllAvailableMissionsAndContracts(), "offer board"));
     company.SetActiveMissionsAvailable(keepOffers(company.ActiveMissionsAvailable(), "active missions"));
     company.SetPassiveContractsAvailable(keepOffers(company.PassiveContractsAvailable(), "passive contracts"));
-    // An absent lease list stays absent, for the details screen to give it (RepairLeaseContractLists).
+    // An absent lease list stays absent, for the details screen to give it.
     if (company.HasLeaseContractsAvailable())
         company.SetLeaseContractsAvailable(keepOffers(company.LeaseContractsAvailable(), "lease offers"));
     if (company.HasLeaseContractsInProgress())

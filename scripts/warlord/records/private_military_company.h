@@ -140,7 +140,7 @@ class PrivateMilitaryCompany : public engine::Record {
     PROPERTY(std::vector<Ref<PMCMissionOrContract>>, ActiveMissionsAvailable);
     PROPERTY(std::vector<Ref<PMCMissionOrContract>>, PassiveContractsAvailable);
     // A company founded or offered for sale holds both lease lists from the start; a file saved before there were
-    // leases leaves them absent, and the company's details screen gives them to it (RepairLeaseContractLists).
+    // leases leaves them absent, and the company's details screen gives them to it.
     LIST_OR_ABSENT_PROPERTY(Ref<PMCMissionOrContract>, LeaseContractsAvailable);
     LIST_OR_ABSENT_PROPERTY(Ref<PMCMissionOrContract>, LeaseContractsInProgress);
     PROPERTY(std::vector<Ref<PMCMissionOrContract>>, FinishedContracts);
@@ -157,6 +157,8 @@ public:
                            int64_t playerYearlySalary);
 
     void IncrementYearsActivePMC() { ++YearsActive_; }
+    // The player's company keeps no count of finished contracts (a rival's record has one): this keeps nothing.
+    void SetFinishedContractsNum(int) {}
 
     // The living members, their mean morale (0 without any), and the items that are not broken.
     std::vector<Ref<PMCPersonnel>> AlivePersonnel() const;
@@ -173,13 +175,10 @@ public:
     void GenerateNewRivalsIfNeeded();
 
     // This year's offers, market and facilities to build, drawn by the services of the company given, which is this
-    // company: the one being founded, bought or run. The lists are written here. The list of all offers keeps those in
-    // progress beside this year's, and every offer there is priced again.
+    // company: the one being founded, bought or run. The lists are written here. The list of all offers is not emptied
+    // first: offers of earlier years that were not taken stay in it, and every offer there is priced again.
     void GenerateMissionsAndContractsForYear(const Ref<PrivateMilitaryCompany>& company);
     void GenerateLeaseContractsForYear(const Ref<PrivateMilitaryCompany>& company);
-    // When either lease list is absent: an empty list of leases in progress, this year's lease offers, and the life
-    // saved at once. True when it had to.
-    bool RepairLeaseContractLists();
     void GenerateEquipmentForSaleForYear(const Ref<PrivateMilitaryCompany>& company);
     void GenerateFacilitiesToBuildForYear(const Ref<PrivateMilitaryCompany>& company);
     // An absent list adds nothing.

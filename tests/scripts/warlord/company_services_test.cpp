@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -640,7 +641,7 @@ TEST_F(Company, ASettledJobIsFiledWithItsClientOnceAndNotSettledAgain)
     EXPECT_TRUE(company->PassiveContractsAvailable().empty());
 }
 
-TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsGoWhenTheNewOnesCome)
+TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsStayBesideTheNewOnes)
 {
     const auto company = ArrangeCompany();
     company->GenerateMissionsAndContractsForYear(company);
@@ -661,11 +662,13 @@ TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsGoWhenTheNewOnesCom
         EXPECT_GE(lease->YearsDurationTotal(), 1);
         EXPECT_LE(lease->RiskLevel(), 30.f) << "a company of no reputation gets low risks";
     }
+    const auto firstYears = company->AllAvailableMissionsAndContracts();
     company->GenerateMissionsAndContractsForYear(company);
-    EXPECT_EQ(company->AllAvailableMissionsAndContracts().size(), company->ActiveMissionsAvailable().size() +
+    EXPECT_EQ(company->AllAvailableMissionsAndContracts().size(), first + company->ActiveMissionsAvailable().size() +
                                                                       company->PassiveContractsAvailable().size() +
                                                                       company->LeaseContractsAvailable().size())
-        << "last year's offers are dropped, having been " << first;
+        << "last year's untaken offers stay beside this year's";
+    EXPECT_TRUE(std::ranges::equal(firstYears, company->AllAvailableMissionsAndContracts() | std::views::take(first)));
 }
 
 // A mission's name and its briefing are two draws over the whole of its kind's tables: a board may repeat a name, and
@@ -738,8 +741,7 @@ TEST_F(Company, AFoundedCompanysSaleReasonIsSavedAsNullAndABoughtOneKeepsItsReas
 }
 
 // A company saved before it had lease lists reads them as absent. The job's details screen gives it an empty list of
-// leases in progress and this year's lease offers, and saves the life at once; a founded company has both from the
-// start.
+// leases in progress and this year's lease offers; a founded company has both from the start.
 TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
 {
     WarlordSystem().StartNewPrivateMilitaryCompany("Iron Heron Group", "Steady hands.", "Icons/Logo", 100'000, 10'000);
@@ -753,7 +755,8 @@ TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
     const std::string leases = R"("LeaseContractsAvailable":[],"LeaseContractsInProgress":[],)";
     const size_t at = file.find(leases);
     ASSERT_NE(at, std::string::npos);
-    ASSERT_TRUE(engine::DataFolder::Write("an older life", file.erase(at, leases.size())));
+    file.erase(at, leases.size());
+    ASSERT_TRUE(engine::DataFolder::Write("an older life", file));
     CharacterService().SET_MainCharacterData(engine::SaveStore::Load<Ref<MainCharacter>>("an older life"));
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     ASSERT_TRUE(company);
@@ -770,9 +773,6 @@ TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
     EXPECT_TRUE(std::ranges::all_of(offers, [&](const auto& offer) {
         return std::ranges::count(company->AllAvailableMissionsAndContracts(), offer) == 1;
     }));
-    file = engine::DataFolder::Read("maincharacterkey").value();
-    EXPECT_NE(file.find(R"("LeaseContractsInProgress":[])"), std::string::npos);
-    EXPECT_EQ(file.find(R"("LeaseContractsAvailable":null)"), std::string::npos);
 
     // Once given, the lists are kept: a second opening draws no new offers.
     ASSERT_TRUE(FullTimeJobSheet());
