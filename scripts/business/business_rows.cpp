@@ -115,27 +115,28 @@ void OpenResearch(const Ref<BusinessProduct>& product)
 using ListType = BusinessEmployeesListModel::EmployeesListViewType;
 
 // An action on one person of the staff.
-InteractionRow OnPerson(InteractionType type, void (*action)(const Ref<TovrennaCharacter>&))
+// An action on one person of the staff, given the view the request came from as the parent of its dialog.
+InteractionRow OnPerson(InteractionType type, void (*action)(const Ref<TovrennaCharacter>&, engine::Object*))
 {
     return {type, [action](const InteractionRequest& request) {
                 if (request.character)
-                    action(request.character);
+                    action(request.character, request.parentView.Get());
             }};
 }
 
-InteractionRow OnPerson(InteractionType type, void (Service::*action)(const Ref<TovrennaCharacter>&))
+InteractionRow OnPerson(InteractionType type, void (Service::*action)(const Ref<TovrennaCharacter>&, engine::Object*))
 {
     return {type, [action](const InteractionRequest& request) {
                 if (request.character)
-                    (Service().*action)(request.character);
+                    (Service().*action)(request.character, request.parentView.Get());
             }};
 }
 
 // Only a person seated at a desk can be taken off it.
-void RemoveFromDeskIfPlaced(const Ref<TovrennaCharacter>& person)
+void RemoveFromDeskIfPlaced(const Ref<TovrennaCharacter>& person, engine::Object* parent)
 {
     if (person->BusinessEmployeeData() && person->BusinessEmployeeData()->IsPlaced())
-        return Service().ExecuteInteraction_RemoveFromDeskEmployee(person);
+        return Service().ExecuteInteraction_RemoveFromDeskEmployee(person, parent);
     ConfirmDialogUI::Ask({.Title = "Employee Not Assigned",
                           .Message = "This employee is not assigned to any workstation.",
                           .PositiveButtonText = "Ok",
@@ -149,7 +150,9 @@ const InteractionRows tables[] = {
         Opens<CreateProductPopupController>(Business_CreateProduct, false),
         Opens<BusinessEmployeesListController>(Business_EmployeesList, ListType::EmployeesList),
         Opens<BusinessEmployeesListController>(Business_HireEmployee, ListType::HireEmployeesList),
-        Runs(Business_EmployeeMakeParty, &Service::ExecuteInteraction_MakePartyForEmployees),
+        {Business_EmployeeMakeParty, [](const InteractionRequest& request) {
+             Service().ExecuteInteraction_MakePartyForEmployees(request.parentView.Get());
+         }},
         {Business_ToggleDoorOpenClose, [](const InteractionRequest& request) {
              Service().ExecuteInteraction_ToggleOpenCloseDoorForCustomers(request.parentView.Get());
          }},
@@ -200,7 +203,9 @@ const InteractionRows tables[] = {
     {Menu::BusinessEmployees, {
         Opens<HireNewEmployeePopupController>(Business_HireEmployee),
         Opens<BusinessEmployeeCandidatesListController>(Business_EmployeeCandidates),
-        Runs(Business_EmployeeMakeParty, &Service::ExecuteInteraction_MakePartyForEmployees),
+        {Business_EmployeeMakeParty, [](const InteractionRequest& request) {
+             Service().ExecuteInteraction_MakePartyForEmployees(request.parentView.Get());
+         }},
     }},
     {Menu::Person, {
         OnPerson(Business_NPC_Appreciate, &Service::ExecuteInteraction_AppreciateEmployee),

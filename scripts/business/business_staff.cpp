@@ -104,7 +104,7 @@ bool RemoveByIdentity(CharacterList& people, const TovrennaCharacter& person)
 
 } // namespace
 
-void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& person)
+void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& person, engine::Object*)
 {
     const auto& job = person->BusinessEmployeeData();
     if (!job)
@@ -166,81 +166,90 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
     card.Show(std::move(dialog));
 }
 
-void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& person)
+void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& person, engine::Object* parent)
 {
     BusinessSteps::Ask(
         {.Title = "Fire Employee",
          .Message = "Do you want to fire this employee (" + FullName(*person) + ")?",
          .icon = FireIcon,
-         .PositiveButtonClickAction = [person] {
-             const auto player = CharacterService::GET_MainCharacterData();
-             CurrentOccupationData& occupation = *player->CharacterOccupationData();
-             if (occupation.IsBusinessActive() && player->MainCharacterBusinessData()) {
-                 if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData()) {
-                     ReleaseFromDesk(*business, *person);
-                     // Only someone on the staff was counted in its salaries, so only then do they come off.
-                     if (std::ranges::find(business->HiredEmployees(), person) != business->HiredEmployees().end()) {
-                         business->RemoveFromHiredEmployees(person);
-                         if (const auto& job = person->BusinessEmployeeData())
-                             business->BusinessFinances()->DecreaseStaffSalariesCost(job->Salary());
+         .PositiveButtonClickAction =
+             [person] {
+                 const auto player = CharacterService::GET_MainCharacterData();
+                 CurrentOccupationData& occupation = *player->CharacterOccupationData();
+                 if (occupation.IsBusinessActive()) {
+                     // With no company part of the life there is no staff to take them off.
+                     if (const auto business = player->MainCharacterBusinessData()
+                                                   ? BusinessDataService().GetCurrentAccessingBusinessData()
+                                                   : nullptr) {
+                         ReleaseFromDesk(*business, *person);
+                         // Only someone on the staff was counted in its salaries, so only then do they come off.
+                         if (std::ranges::find(business->HiredEmployees(), person) !=
+                             business->HiredEmployees().end()) {
+                             business->RemoveFromHiredEmployees(person);
+                             if (const auto& job = person->BusinessEmployeeData())
+                                 business->BusinessFinances()->DecreaseStaffSalariesCost(job->Salary());
+                         }
                      }
+                 } else {
+                     auto& coworkers = occupation.ClassmateOrCoworkerCharacters();
+                     const bool isCoworker = std::ranges::find(coworkers, person->IdentityString(),
+                                                               &TovrennaCharacter::IdentityString) != coworkers.end();
+                     if (isCoworker && coworkers.size() == 1)
+                         return SupportPopup().LoadAndShowSupportPopupInfo("Cannot Fire",
+                                                                           "You cannot fire your last employee.");
+                     if (!RemoveByIdentity(coworkers, *person) &&
+                         !RemoveByIdentity(occupation.FacultyOrManagementCharacters(), *person))
+                         return;
                  }
-             } else {
-                 auto& coworkers = occupation.ClassmateOrCoworkerCharacters();
-                 const bool isCoworker = std::ranges::find(coworkers, person->IdentityString(),
-                                                           &TovrennaCharacter::IdentityString) != coworkers.end();
-                 if (isCoworker && coworkers.size() == 1)
-                     return SupportPopup().LoadAndShowSupportPopupInfo("Cannot Fire",
-                                                                       "You cannot fire your last employee.");
-                 if (!RemoveByIdentity(coworkers, *person) &&
-                     !RemoveByIdentity(occupation.FacultyOrManagementCharacters(), *person))
-                     return;
-             }
-             const std::string text = Pick(BusinessInteractionTexts::FireEmployeeTexts);
-             // Queued, written down and the screen brought up to date before the popup is shown.
-             QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
-                 player->MainCharacterBusinessData() ? PopupType::BusinessDefaultPopup : PopupType::ActivityPopup,
-                 FireIcon, Pick(BusinessInteractionTexts::FireEmployeeTitles), text));
-             BusinessSteps::Story("I have fired employee: " + FullName(*person) + ". " + text, FireIcon);
-             Events::MainView_OnUpdateUI.Raise();
-             SupportingMainPopupController().SetupControllerAndSpawnView();
-             BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
-                                   &Events::BusinessEmployeesListView_OnClose, &Events::CloseAllOpenViews});
-         }});
+                 const std::string text = Pick(BusinessInteractionTexts::FireEmployeeTexts);
+                 // Queued, written down and the screen brought up to date before the popup is shown.
+                 QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+                     player->MainCharacterBusinessData() ? PopupType::BusinessDefaultPopup : PopupType::ActivityPopup,
+                     FireIcon, Pick(BusinessInteractionTexts::FireEmployeeTitles), text));
+                 BusinessSteps::Story("I have fired employee: " + FullName(*person) + ". " + text, FireIcon);
+                 Events::MainView_OnUpdateUI.Raise();
+                 SupportingMainPopupController().SetupControllerAndSpawnView();
+                 BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
+                                       &Events::BusinessEmployeesListView_OnClose, &Events::CloseAllOpenViews});
+             }},
+        parent);
 }
 
-void InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(const Person& person)
+void InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(const Person& person, engine::Object* parent)
 {
     BusinessSteps::Ask({.Title = "Appreciate Employee",
                         .Message = "Do you want to give this employee an appreciation?",
                         .icon = AppreciateIcon,
-                        .PositiveButtonClickAction = [person] {
-                            const std::string title = Pick(BusinessInteractionTexts::AppreciateEmployeeTitles);
-                            const std::string text = Pick(BusinessInteractionTexts::AppreciateEmployeeTexts);
-                            const int rest = SharedRandom().Next(5, 11);
-                            const int lift = SharedRandom().Next(3, 6);
-                            if (const auto& job = person->BusinessEmployeeData()) {
-                                Refresh(*job, rest, lift);
-                                const auto popup =
-                                    SupportPopup::Create(PopupType::BusinessDefaultPopup, AppreciateIcon, title, text);
-                                popup->SetProgressBars({{"Tiredness", job->Tiredness(), static_cast<double>(-rest)},
-                                                        {"Efficiency", static_cast<double>(job->Efficiency()),
-                                                         static_cast<double>(lift)}});
-                                QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-                            }
-                            // Written down first; the popups then come up, this one or any that waits its turn.
-                            BusinessSteps::Story(text, AppreciateIcon);
-                            SupportingMainPopupController().SetupControllerAndSpawnView();
-                        }});
+                        .PositiveButtonClickAction =
+                            [person] {
+                                const std::string title = Pick(BusinessInteractionTexts::AppreciateEmployeeTitles);
+                                const std::string text = Pick(BusinessInteractionTexts::AppreciateEmployeeTexts);
+                                const int rest = SharedRandom().Next(5, 11);
+                                const int lift = SharedRandom().Next(3, 6);
+                                if (const auto& job = person->BusinessEmployeeData()) {
+                                    Refresh(*job, rest, lift);
+                                    const auto popup = SupportPopup::Create(PopupType::BusinessDefaultPopup,
+                                                                            AppreciateIcon, title, text);
+                                    popup->SetProgressBars({{"Tiredness", job->Tiredness(), static_cast<double>(-rest)},
+                                                            {"Efficiency", static_cast<double>(job->Efficiency()),
+                                                             static_cast<double>(lift)}});
+                                    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+                                }
+                                // Written down first; the popups then come up, this one or any that waits its turn.
+                                BusinessSteps::Story(text, AppreciateIcon);
+                                SupportingMainPopupController().SetupControllerAndSpawnView();
+                            }},
+                       parent);
 }
 
-void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
+void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees(engine::Object* parent)
 {
     BusinessDataService businessDataService;
     const auto business = businessDataService.GetCurrentAccessingBusinessData();
     if (!business || business->HiredEmployees().empty())
         return BusinessSteps::Notice(
-            "No Employees", "You don't have any employees yet. Hire someone then you can make a party for them.");
+            "No Employees", "You don't have any employees yet. Hire someone then you can make a party for them.",
+            parent);
     const int cost = SharedRandom().Next(1'000, 3'000);
     BusinessSteps::Ask(
         {.Title = "Make Party",
@@ -248,80 +257,86 @@ void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
                     "tiredness? \n \nParty Cost: " +
                     businessDataService.Money(cost),
          .icon = PartyIcon,
-         .PositiveButtonClickAction = [business, cost] {
-             if (!FinancesDataService().TakeMoneyFromBusiness(business, cost, false))
-                 return;
-             Events::BusinessManager_OnSetupStatsPanelUI.Raise();
-             const int rest = SharedRandom().Next(5, 11);
-             const int lift = SharedRandom().Next(3, 6);
-             for (const auto& person : business->HiredEmployees())
-                 if (const auto& job = person->BusinessEmployeeData())
-                     Refresh(*job, rest, lift);
-             constexpr const char* Text = "Your employees are happy and ready to work even harder now.";
-             // Queued, written down and the details screen closed before the popup is shown.
-             QueuesDispatcher::EnqueueSupportPopupQueue(
-                 SupportPopup::Create(PopupType::BusinessDefaultPopup, PartyIcon, "Great party, Boss!", Text));
-             BusinessSteps::Story(Text, PartyIcon);
-             Events::BusinessDetailsActionsView_OnClose.Raise();
-             SupportingMainPopupController().SetupControllerAndSpawnView();
-         }});
+         .PositiveButtonClickAction =
+             [business, cost] {
+                 if (!FinancesDataService().TakeMoneyFromBusiness(business, cost, false))
+                     return;
+                 Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+                 const int rest = SharedRandom().Next(5, 11);
+                 const int lift = SharedRandom().Next(3, 6);
+                 for (const auto& person : business->HiredEmployees())
+                     if (const auto& job = person->BusinessEmployeeData())
+                         Refresh(*job, rest, lift);
+                 constexpr const char* Text = "Your employees are happy and ready to work even harder now.";
+                 // Queued, written down and the details screen closed before the popup is shown.
+                 QueuesDispatcher::EnqueueSupportPopupQueue(
+                     SupportPopup::Create(PopupType::BusinessDefaultPopup, PartyIcon, "Great party, Boss!", Text));
+                 BusinessSteps::Story(Text, PartyIcon);
+                 Events::BusinessDetailsActionsView_OnClose.Raise();
+                 SupportingMainPopupController().SetupControllerAndSpawnView();
+             }},
+        parent);
 }
 
-void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const Person& person)
+void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const Person& person, engine::Object* parent)
 {
     BusinessSteps::Ask(
         {.Title = "Remove From Workstation",
          .Message = "Do you want to remove this employee from their workstation?",
          .icon = DeskIcon,
-         .PositiveButtonClickAction = [person] {
-             const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
-             if (business && !business->OfficeItems().empty()) {
-                 ReleaseFromDesk(*business, *person);
-                 for (const auto& hired : business->HiredEmployees())
-                     if (hired->IdentityString() == person->IdentityString() && hired->BusinessEmployeeData())
-                         hired->BusinessEmployeeData()->SetIsPlaced(false);
-             }
-             QueueDeskFreed();
-             CharacterService().SaveMainCharacterDataToFile();
-             SupportingMainPopupController().SetupControllerAndSpawnView();
-             BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
-                                   &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
-                                   &Events::PlayerState_OnChangeToFreeMove, &Events::BusinessEmployeesListView_OnClose,
-                                   &Events::CloseAllOpenViews});
-         }});
+         .PositiveButtonClickAction =
+             [person] {
+                 const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
+                 if (business && !business->OfficeItems().empty()) {
+                     ReleaseFromDesk(*business, *person);
+                     for (const auto& hired : business->HiredEmployees())
+                         if (hired->IdentityString() == person->IdentityString() && hired->BusinessEmployeeData())
+                             hired->BusinessEmployeeData()->SetIsPlaced(false);
+                 }
+                 QueueDeskFreed();
+                 CharacterService().SaveMainCharacterDataToFile();
+                 SupportingMainPopupController().SetupControllerAndSpawnView();
+                 BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
+                                       &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
+                                       &Events::PlayerState_OnChangeToFreeMove,
+                                       &Events::BusinessEmployeesListView_OnClose, &Events::CloseAllOpenViews});
+             }},
+        parent);
 }
 
-void InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(const Person& person)
+void InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(const Person& person, engine::Object* parent)
 {
     BusinessSteps::Ask(
         {.Title = "Remove From Desk",
          .Message = "Do you want to remove this employee from desk?",
          .icon = DeskIcon,
-         .PositiveButtonClickAction = [person] {
-             if (const auto& job = person->BusinessEmployeeData()) {
-                 job->SetWorkStationNumberAssigned(-1);
-                 job->SetIsActive(false);
-                 job->SetIsPlaced(false);
-             }
-             if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData()) {
-                 const EmployeesByWorkStation seats = business->WorkStationsInUse();
-                 for (const auto& [number, seated] : seats) {
-                     if (!seated || !seated->Character() ||
-                         !engine::Contains(seated->Character()->IdentityString(), person->IdentityString()))
-                         continue;
-                     OfficeScene::StopWorkAtWorkStation(number);
-                     business->RemoveFromWorkStationsEmployeePlaced(number);
-                     business->RemoveFromDictionaryWorkStationsInUse(number);
+         .PositiveButtonClickAction =
+             [person] {
+                 if (const auto& job = person->BusinessEmployeeData()) {
+                     job->SetWorkStationNumberAssigned(-1);
+                     job->SetIsActive(false);
+                     job->SetIsPlaced(false);
                  }
-             }
-             OfficeScene::RemoveEmployeeObjectNamed(*person);
-             QueueDeskFreed();
-             CharacterService().SaveMainCharacterDataToFile();
-             SupportingMainPopupController().SetupControllerAndSpawnView();
-         }});
+                 if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData()) {
+                     const EmployeesByWorkStation seats = business->WorkStationsInUse();
+                     for (const auto& [number, seated] : seats) {
+                         if (!seated || !seated->Character() ||
+                             !engine::Contains(seated->Character()->IdentityString(), person->IdentityString()))
+                             continue;
+                         OfficeScene::StopWorkAtWorkStation(number);
+                         business->RemoveFromWorkStationsEmployeePlaced(number);
+                         business->RemoveFromDictionaryWorkStationsInUse(number);
+                     }
+                 }
+                 OfficeScene::RemoveEmployeeObjectNamed(*person);
+                 QueueDeskFreed();
+                 CharacterService().SaveMainCharacterDataToFile();
+                 SupportingMainPopupController().SetupControllerAndSpawnView();
+             }},
+        parent);
 }
 
-void InteractionBusinessService::ExecuteInteraction_GiveRaiseEmployee(const Person&)
+void InteractionBusinessService::ExecuteInteraction_GiveRaiseEmployee(const Person&, engine::Object*)
 {
     BusinessSteps::Ask({.Title = "Give Raise",
                         .Message = "Do you want to give raise to this employee?",
@@ -334,7 +349,7 @@ void InteractionBusinessService::ExecuteInteraction_GiveRaiseEmployee(const Pers
                         }});
 }
 
-void InteractionBusinessService::ExecuteInteraction_FixBugsEmployee(const Person& person)
+void InteractionBusinessService::ExecuteInteraction_FixBugsEmployee(const Person& person, engine::Object*)
 {
     const std::string name = person->CharacterPersonalData()->FirstName();
     BusinessSteps::Ask({.Title = "Assign To Fix Bugs",
@@ -347,7 +362,7 @@ void InteractionBusinessService::ExecuteInteraction_FixBugsEmployee(const Person
                         }});
 }
 
-void InteractionBusinessService::ExecuteInteraction_WorkOnFeatureEmployee(const Person& person)
+void InteractionBusinessService::ExecuteInteraction_WorkOnFeatureEmployee(const Person& person, engine::Object*)
 {
     const std::string name = person->CharacterPersonalData()->FirstName();
     BusinessSteps::Ask({.Title = "Assign To Work On Feature",
@@ -361,11 +376,12 @@ void InteractionBusinessService::ExecuteInteraction_WorkOnFeatureEmployee(const 
                         }});
 }
 
-void InteractionBusinessService::ExecuteInteraction_TrainingEmployee(const Person&)
+void InteractionBusinessService::ExecuteInteraction_TrainingEmployee(const Person&, engine::Object* parent)
 {
     BusinessSteps::Ask({.Title = "Employee Training",
                         .Message = "Do you want to send this employee for a training course? \n \n + Efficiency",
-                        .icon = TrainingIcon});
+                        .icon = TrainingIcon},
+                       parent);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -10,12 +10,13 @@ void Ask(Dialog dialog, engine::Object* parent)
 }
 
 // The "Ok" of a one-button notice only closes it: no haptic, unlike a question's answers.
-void Notice(std::string title, std::string message)
+void Notice(std::string title, std::string message, engine::Object* parent)
 {
     ConfirmDialogUI::Ask({.Title = std::move(title),
                           .Message = std::move(message),
                           .PositiveButtonText = "Ok",
-                          .NegativeButtonText = ""});
+                          .NegativeButtonText = ""},
+                         parent);
 }
 
 void Result(std::string icon, std::string title, std::string text, PopupType type)

@@ -13,8 +13,8 @@ namespace BusinessSteps {
 // A two-button question; each answer gives the haptic tap first. Under a parent it also goes when that does.
 void Ask(Dialog dialog, engine::Object* parent = nullptr);
 
-// A one-button notice with "Ok".
-void Notice(std::string title, std::string message);
+// A one-button notice with "Ok", under the parent given (none shows it at the top level).
+void Notice(std::string title, std::string message, engine::Object* parent = nullptr);
 
 // A result popup, queued and shown at once.
 void Result(std::string icon, std::string title, std::string text, PopupType type = PopupType::BusinessDefaultPopup);

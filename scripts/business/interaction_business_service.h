@@ -49,20 +49,25 @@ public:
     void ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product,
                                                   engine::Object* parent = nullptr);
 
-    // The staff. A candidate costs a year's salary; praise and a party rest them and lift their efficiency.
-    void ExecuteInteraction_HireEmployee(const Ref<TovrennaCharacter>& person);
-    void ExecuteInteraction_FireEmployee(const Ref<TovrennaCharacter>& person);
-    void ExecuteInteraction_AppreciateEmployee(const Ref<TovrennaCharacter>& person);
-    void ExecuteInteraction_MakePartyForEmployees();
-    void ExecuteInteraction_RemoveFromDeskEmployee(const Ref<TovrennaCharacter>& person);
+    // The staff. A candidate costs a year's salary; praise and a party rest them and lift their efficiency. Each takes
+    // the parent for its dialog (none asks at the top level): firing, praise, the party, taking someone off a desk and
+    // training ask under it; hiring, a raise and the two assignments ask at the top level all the same.
+    void ExecuteInteraction_HireEmployee(const Ref<TovrennaCharacter>& person, engine::Object* parent = nullptr);
+    void ExecuteInteraction_FireEmployee(const Ref<TovrennaCharacter>& person, engine::Object* parent = nullptr);
+    void ExecuteInteraction_AppreciateEmployee(const Ref<TovrennaCharacter>& person, engine::Object* parent = nullptr);
+    void ExecuteInteraction_MakePartyForEmployees(engine::Object* parent = nullptr);
+    void ExecuteInteraction_RemoveFromDeskEmployee(const Ref<TovrennaCharacter>& person,
+                                                   engine::Object* parent = nullptr);
     // Frees the numbered workstation the person sits at, and the person's record with it.
-    void ExecuteInteraction_PlaceAndAssignEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_PlaceAndAssignEmployee(const Ref<TovrennaCharacter>& person,
+                                                   engine::Object* parent = nullptr);
 
     // A raise and two assignments are told and written down; training is only asked about. None changes a record.
-    void ExecuteInteraction_GiveRaiseEmployee(const Ref<TovrennaCharacter>& person);
-    void ExecuteInteraction_FixBugsEmployee(const Ref<TovrennaCharacter>& person);
-    void ExecuteInteraction_WorkOnFeatureEmployee(const Ref<TovrennaCharacter>& person);
-    void ExecuteInteraction_TrainingEmployee(const Ref<TovrennaCharacter>& person);
+    void ExecuteInteraction_GiveRaiseEmployee(const Ref<TovrennaCharacter>& person, engine::Object* parent = nullptr);
+    void ExecuteInteraction_FixBugsEmployee(const Ref<TovrennaCharacter>& person, engine::Object* parent = nullptr);
+    void ExecuteInteraction_WorkOnFeatureEmployee(const Ref<TovrennaCharacter>& person,
+                                                  engine::Object* parent = nullptr);
+    void ExecuteInteraction_TrainingEmployee(const Ref<TovrennaCharacter>& person, engine::Object* parent = nullptr);
 
     // Names, types and prices the software product of the company in play, and marks the company active. The company's
     // settings are the same change under another name.

@@ -24,6 +24,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -284,6 +285,60 @@ TEST(BusinessStaffScreens, FiringTakesTheSalaryOffTheBooksOnce)
         for (int round = 0; round < 5 && (test::TapText("OK") || test::TapText("Ok")); ++round)
             test::StepFrames(10);
     }
+}
+
+// Firing, praise, the party, taking someone off a desk and training ask under the screen they were tapped on, and
+// their question goes when that screen goes; a raise asks at the top level and stays.
+TEST(BusinessStaffScreens, TheStaffsQuestionsGoWithTheScreenTheyWereAskedFrom)
+{
+    using Service = InteractionBusinessService;
+    const struct {
+        const char* title;
+        std::function<void(const Ref<TovrennaCharacter>&, engine::Object*)> ask;
+        bool underTheScreen;
+    } cases[] = {
+        {"Fire Employee", [](const auto& who, auto* on) { Service().ExecuteInteraction_FireEmployee(who, on); }, true},
+        {"Appreciate Employee",
+         [](const auto& who, auto* on) { Service().ExecuteInteraction_AppreciateEmployee(who, on); }, true},
+        {"Make Party", [](const auto&, auto* on) { Service().ExecuteInteraction_MakePartyForEmployees(on); }, true},
+        {"Remove From Workstation",
+         [](const auto& who, auto* on) { Service().ExecuteInteraction_RemoveFromDeskEmployee(who, on); }, true},
+        {"Remove From Desk",
+         [](const auto& who, auto* on) { Service().ExecuteInteraction_PlaceAndAssignEmployee(who, on); }, true},
+        {"Employee Training", [](const auto& who, auto* on) { Service().ExecuteInteraction_TrainingEmployee(who, on); },
+         true},
+        {"Give Raise", [](const auto& who, auto* on) { Service().ExecuteInteraction_GiveRaiseEmployee(who, on); },
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.title);
+        GivenLife(35);
+        const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
+        const auto rosa = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
+        engine::Object& screen = engine::Object::Create("Staff Screen");
+        each.ask(rosa, &screen);
+        test::StepFrames(10);
+        ASSERT_TRUE(test::Shows(each.title));
+        screen.Destroy();
+        test::StepFrames(10);
+        EXPECT_EQ(test::Shows(each.title), !each.underTheScreen);
+        while (test::TapText("No"))
+            test::StepFrames(10);
+    }
+}
+
+// With no one on the staff, the party's notice is shown under the screen too.
+TEST(BusinessStaffScreens, ThePartysNoStaffNoticeGoesWithItsScreen)
+{
+    GivenLife(35);
+    ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
+    engine::Object& screen = engine::Object::Create("Staff Screen");
+    InteractionBusinessService().ExecuteInteraction_MakePartyForEmployees(&screen);
+    test::StepFrames(10);
+    ASSERT_TRUE(test::Shows("No Employees"));
+    screen.Destroy();
+    test::StepFrames(10);
+    EXPECT_FALSE(test::Shows("No Employees"));
 }
 
 // The firing is written down and the screen brought up to date before its popup comes up.
