@@ -301,24 +301,6 @@ void PrisonEscapeWaypoint::OnEnable()
     });
 }
 
-void PrisonEscapePortal::OnEnable()
-{
-    auto* trigger = Owner().Get<engine::Collider>();
-    if (!trigger)
-        return;
-    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
-        const auto life = CharacterService::GET_MainCharacterData();
-        if (!other || !IsPlayer(*other) || isInside || !life || !life->CharacterCrimeData()->IsInPrison())
-            return;
-        isInside = true;
-        PrisonMissionEscape::InteractWith_EscapePrisonPortal(Owner());
-    });
-    trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
-        if (other && IsPlayer(*other))
-            isInside = false;
-    });
-}
-
 // Positions stand at the feet, so a line from one to the other would run along the floor and strike it first: the
 // line runs from the guard's eyes to the player's chest instead. The guard's own body, inside which the line starts,
 // is passed over, as a cast never strikes a body that it starts in.

@@ -78,13 +78,6 @@ private:
     void OnEnable() override;
 };
 
-// The exit of the prison: walking into it while in prison offers freedom.
-class PrisonEscapePortal : public engine::Component {
-private:
-    void OnEnable() override;
-    bool isInside = false;
-};
-
 // A prison guard's eyes: nine metres and thirty degrees either side, through no wall. The first sight of the player
 // during an escape calls the catch.
 class GuardPatrolAI : public engine::Component {

@@ -19,6 +19,7 @@
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/patrol_path.h"
+#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -301,7 +302,8 @@ void BuildEscape(Object& prison, MeshBuilder& look, std::array<Handle<Object>, 3
     Object& gateway = Object::Create("EscapeExit", &prison);
     gateway.SetLocalPosition({0, 1, 44.6f});
     gateway.Add<engine::Collider>(engine::ColliderShape::Box({3.2f, 2, 1}), true);
-    gateway.Add<PrisonEscapePortal>();
+    // The area's exit: walked into while in prison, it offers freedom.
+    gateway.Add<Outlaw::AreaSceneTransition>();
     look.Paint(0xB8D99A).Box({0, -0.04f, 47}, {30, 0.08f, 8});
 
     // The gym: where a workout is done, the pair of dumbbells and the barbell for the hands.

@@ -15,6 +15,7 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/outlaw/crime_data.h"
 
 #include "scripts/outlaw/interaction_prison_service.h"
@@ -328,6 +329,15 @@ TEST(PrisonEscape, AGuardWhoSeesTheEscapingPlayerCallsTheCatchOnce)
     test::StepSeconds(0.3f);
     EXPECT_FALSE(inmate.mission->isEscapeMissionInProgress);
     EXPECT_TRUE(guard.Get<GuardPatrolAI>()->hasNoticedPlayer);
+}
+
+// The prison's exit is the area's edge, whose walk-in offers freedom to an inmate (the escape's play-through walks
+// into it).
+TEST(PrisonEscape, TheExitIsTheAreasEdge)
+{
+    Inmate inmate;
+    const Object& exit = *engine::World::FindByName("EscapeExit");
+    EXPECT_NE(exit.Get<Outlaw::AreaSceneTransition>(), nullptr);
 }
 
 TEST(PrisonEscape, FreedomAtTheExitReleasesTheInmateWithoutAReleasePopup)
