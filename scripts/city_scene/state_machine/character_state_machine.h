@@ -137,34 +137,41 @@ public:
 
     bool IsWithin(const Handle<engine::Object>& other, float range) const;
 
-    Handle<engine::Animator> animator;
-    Handle<engine::NavAgent> agent;
-    Handle<CharacterAnimationManager> CharacterAnimation;
-    Handle<CharacterWorldUI> characterWorldUI;
+private:
+    CharacterState* currentState = nullptr;
+    CharacterState* previousState = nullptr;
+    uint8_t previousStateNumber = 0;
+    // Read and written through CurrentStateEnumRef.
+    uint8_t currentStateNumber = 0;
 
+public:
     // Where to go, and to whom. A walk sets the flag when it ends.
-    engine::Vec3 CoordsToGoTo{0};
     bool IsReadyToProceed = false;
+    engine::Vec3 CoordsToGoTo{0};
     Handle<SceneCharacter> InteractionTargetSceneCharacter;
-    Handle<engine::Object> TargetInteractionObject;
-
-    BodyGestureType BodyGestureInUse = BodyGestureType::None;
-    bool IsTimedGesture = true;
-
     // Fighting. No weapon means fists.
     bool DoesHaveToAttack = false;
     bool IsInFightPopup = true;
     bool IsInInteractiveMission = false;
-    bool IsTextLogNeeded = false;
-    Ref<WeaponConfig> WeaponConfigCurrent;
     float AttackRange = 0.7f;
-    float TimeAttackInterval = 1.5f;
-    float timeSinceLastAttack = 0;
     int TakenDamage = 0;
     bool IsCriticalTakenDamage = false;
     std::shared_ptr<EnemyList> Enemies = std::make_shared<EnemyList>();
+    BodyGestureType BodyGestureInUse = BodyGestureType::None;
+    Handle<CharacterAnimationManager> CharacterAnimation;
+    Handle<CharacterWorldUI> characterWorldUI;
+    float timeSinceLastAttack = 0;
+    float TimeAttackInterval = 1.5f;
+    bool IsTimedGesture = true;
+    Ref<WeaponConfig> WeaponConfigCurrent;
+    Handle<engine::Object> TargetInteractionObject;
     // What blocks sight; nothing until a machine that looks, the NPC's, sets it.
     engine::LayerMask obstructionMask = 0;
+    bool IsTextLogNeeded = false;
+
+    // The animator of CharacterAnimation, and the navigation agent of the character's object, taken once.
+    Handle<engine::Animator> animator;
+    Handle<engine::NavAgent> agent;
 
 protected:
     // A state goes with the name that the log gives it on entering and leaving it.
@@ -207,11 +214,7 @@ protected:
     void OnDisable() override { opponents.clear(); }
 
 private:
-    CharacterState* currentState = nullptr;
-    CharacterState* previousState = nullptr;
-    uint8_t previousStateNumber = 0;
     std::string_view currentStateName;
-    uint8_t currentStateNumber = 0;
     Lifetime visit;
     std::map<std::string, Lifetime> opponents;
 };

@@ -86,24 +86,22 @@ public:
     // The class of a state, as the log names it.
     static const char* StateClassName(NPCStateType state);
 
+    float TargetChasingRange = 1;
+    bool IsCrouching = false;
+    bool DoesHaveToChase = true;
+    bool CanReceiveGunDamage = true;
     const Handle<NPCCharacter> NpcCharacter;
+    float timeSinceLastSawPlayer = std::numeric_limits<float>::infinity();
+    float StoppingDistance = 0.9f;
     // The player's machine, found with the target at the first frame: what tells whether a target without a machine
     // of its own, the player, is dead.
     Handle<class PlayerCharacterStateMachine> PlayerCharacterStateMachine;
-    float StoppingDistance = 0.9f;
-    bool IsCrouching = false;
-
-    bool DoesHaveToChase = true;
-    float TargetChasingRange = 1;
-    bool CanReceiveGunDamage = true;
-    int PMCPersonnelSkill = 0;
-    float timeSinceLastSawPlayer = std::numeric_limits<float>::infinity();
-    float suspicionTime = 3;
-
     Handle<class PatrolPath> PatrolPath;
-    int currentWaypointIndex = 0;
+    int PMCPersonnelSkill = 0;
     float timeSinceArrivedAtWaypoint = std::numeric_limits<float>::infinity();
+    int currentWaypointIndex = 0;
     float waypointDwellTime = 3;
+    float suspicionTime = 3;
 
 private:
     void OnEnable() override;
