@@ -51,7 +51,9 @@ public:
     static void HideEscapeWaypoint(engine::Object& waypoint);
 
     // The officers are built by the walking character's template (NPCCharacter::SpawnUndressed), which names the
-    // figure "<relation>_<first name>", sets the person on it and starts its machine; there is no scene object to copy.
+    // figure "<relation>_<first name>", sets the person on it and starts its machine. The engine layer: our engine
+    // makes a character from its template, not by copying a character standing in the scene, so there is no `_npcObj`
+    // to copy and hand over; the copies still go under the given parent.
     NPCCharacter& CreateNPCAtCoords(engine::Object& parent, const engine::Object& spawnPos,
                                     const Ref<TovrennaCharacter>& characterToUse, NPCType npcType);
     static void CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaCharacter>& character,
