@@ -64,6 +64,7 @@ void CustomActionsListController::SetupControllerAndSpawnView() const
 void CustomActionsListView::Awake()
 {
     BaseInitialize();
+    panel = Root();
     _mainScreenView = MainScreenView::Instance();
     InitData();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
@@ -87,7 +88,7 @@ void CustomActionsListView::SetupCells()
 
 void CustomActionsListView::SetupSlots()
 {
-    Find("Assigned").SetRows(SlotNames.size(), [this](Widget cell, int slot) {
+    panel.Find("Assigned").SetRows(SlotNames.size(), [this](Widget cell, int slot) {
         const Ref<CustomAction> assigned = ActionIn(slot);
         const Ref<CustomAction> action = assigned ? assigned : Placeholder(slot);
         FillCell(cell, action->Title(), action->IconPath(), action->Type());
@@ -97,12 +98,13 @@ void CustomActionsListView::SetupSlots()
 
 void CustomActionsListView::SetupOffered()
 {
-    Find("Unassigned").SetRows(controller.Model.InteractionsStructureDataToUse.size(), [this](Widget cell, int index) {
-        const InteractionsStructureData& entry = controller.Model.InteractionsStructureDataToUse.at(index);
-        FillCell(cell, entry.Title(), entry.IconImg(), entry.InteractionType()).OnTap([this, index] {
-            CellClicked(index, SectionType::Unassigned);
+    panel.Find("Unassigned")
+        .SetRows(controller.Model.InteractionsStructureDataToUse.size(), [this](Widget cell, int index) {
+            const InteractionsStructureData& entry = controller.Model.InteractionsStructureDataToUse.at(index);
+            FillCell(cell, entry.Title(), entry.IconImg(), entry.InteractionType()).OnTap([this, index] {
+                CellClicked(index, SectionType::Unassigned);
+            });
         });
-    });
 }
 
 // Nothing starts it: the screen fills itself as it is first shown, and both together would list every cell twice.

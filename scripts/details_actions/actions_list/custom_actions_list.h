@@ -80,6 +80,11 @@ private:
     static inline std::optional<CustomActionsListController> _viewController;
 
     CustomActionsListController controller;
+    // The container of the sections and their cells. Our kit fills a list from one row template and a binder, so the
+    // panel's template holds the two section headers and the two lists in place of one header and one cell copied in
+    // turn (the engine layer, in place of copies of template children); the order is the same: "Assigned", slot 1,
+    // slot 2, "Unassigned", the offered actions.
+    Widget panel;
     // The running main screen, looked up as the screen is made; missing in the town.
     Handle<MainScreenView> _mainScreenView;
 };
