@@ -47,20 +47,6 @@ Widget KindRow(const UIView& view, Kind kind)
 
 } // namespace
 
-namespace {
-std::optional<BusinessProductRequirementsPopupController>& BusinessProductRequirementsPopupViewController()
-{
-    static std::optional<BusinessProductRequirementsPopupController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessProductRequirementsPopupView::SetViewController(
-    const BusinessProductRequirementsPopupController& controller)
-{
-    BusinessProductRequirementsPopupViewController() = controller;
-}
-
 void BusinessProductRequirementsPopupController::SetupControllerAndSpawnView() const
 {
     BusinessProductRequirementsPopupView::SetViewController(*this);
@@ -70,12 +56,58 @@ void BusinessProductRequirementsPopupController::SetupControllerAndSpawnView() c
 void BusinessProductRequirementsPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    Find("Close").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        Owner().Destroy();
-    });
-    Shares(*this);
+    productLevelTxt = Find("ProductLevel");
+    componentUIUXDesignCountTxt = componentUIUXDesignObj = KindRow(*this, Kind::UIUXDesign);
+    componentBackendCountTxt = componentBackendObj = KindRow(*this, Kind::Backend);
+    componentNetworkCountTxt = componentNetworkObj = KindRow(*this, Kind::Network);
+    componentDatabaseCountTxt = componentDatabaseObj = KindRow(*this, Kind::Database);
+    componentMemoryCountTxt = componentMemoryObj = KindRow(*this, Kind::Memory);
+    componentAICountTxt = componentAIObj = KindRow(*this, Kind::AI);
+    componentCloudCountTxt = componentCloudObj = KindRow(*this, Kind::Cloud);
+    componentAlgorithmsCountTxt = componentAlgorithmsObj = KindRow(*this, Kind::Algorithms);
+    componentBugsCountTxt = componentBugsObj = KindRow(*this, Kind::Bugs);
+    sharePictureHolder = Find("SharePicture");
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
     SetupView();
+}
+
+std::pair<Widget*, Widget*> BusinessProductRequirementsPopupView::KindFields(Kind kind)
+{
+    switch (kind) {
+    case Kind::UIUXDesign: return {&componentUIUXDesignCountTxt, &componentUIUXDesignObj};
+    case Kind::Backend: return {&componentBackendCountTxt, &componentBackendObj};
+    case Kind::Network: return {&componentNetworkCountTxt, &componentNetworkObj};
+    case Kind::Database: return {&componentDatabaseCountTxt, &componentDatabaseObj};
+    case Kind::Memory: return {&componentMemoryCountTxt, &componentMemoryObj};
+    case Kind::AI: return {&componentAICountTxt, &componentAIObj};
+    case Kind::Cloud: return {&componentCloudCountTxt, &componentCloudObj};
+    case Kind::Algorithms: return {&componentAlgorithmsCountTxt, &componentAlgorithmsObj};
+    case Kind::Bugs: return {&componentBugsCountTxt, &componentBugsObj};
+    default: return {nullptr, nullptr};
+    }
+}
+
+void BusinessProductRequirementsPopupView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    Owner().Destroy();
+}
+
+void BusinessProductRequirementsPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture(
+        [view = Handle<BusinessProductRequirementsPopupView>(this)](const std::string& picture) {
+            if (view)
+                view->ScreenshotCaptured(picture);
+        });
+}
+
+void BusinessProductRequirementsPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessProductRequirementsPopupView::SetupView()
@@ -84,24 +116,14 @@ void BusinessProductRequirementsPopupView::SetupView()
     if (!business)
         return;
     const ProductInfo& product = *business->ProductData();
-    Find("ProductLevel").SetText(fmt::format("Lvl. {}", product.ProductLevel()));
-    for (const auto& requirement : product.CurrentProductLevelSoftwareComponentsRequirements())
-        KindRow(*this, requirement->SoftwareComponent()->Type())
-            .SetVisible(true)
-            .Set("detail", fmt::format(" ({})", requirement->SoftwareComponentCountNum()));
-}
-
-namespace {
-std::optional<BusinessProductLevelUpPopupController>& BusinessProductLevelUpPopupViewController()
-{
-    static std::optional<BusinessProductLevelUpPopupController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessProductLevelUpPopupView::SetViewController(const BusinessProductLevelUpPopupController& controller)
-{
-    BusinessProductLevelUpPopupViewController() = controller;
+    productLevelTxt.SetText(fmt::format("Lvl. {}", product.ProductLevel()));
+    for (const auto& requirement : product.CurrentProductLevelSoftwareComponentsRequirements()) {
+        const auto [countTxt, obj] = KindFields(requirement->SoftwareComponent()->Type());
+        if (!countTxt)
+            continue;
+        obj->SetVisible(true);
+        countTxt->Set("detail", fmt::format(" ({})", requirement->SoftwareComponentCountNum()));
+    }
 }
 
 void BusinessProductLevelUpPopupController::SetupControllerAndSpawnView() const
@@ -113,12 +135,57 @@ void BusinessProductLevelUpPopupController::SetupControllerAndSpawnView() const
 void BusinessProductLevelUpPopupView::Awake()
 {
     BaseInitialize(0.15f);
-    Find("Close").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        Owner().Destroy();
-    });
-    Shares(*this);
+    productLevelTxt = Find("ProductLevel");
+    clientsTxt = Find("Clients");
+    revenueTxt = Find("Revenue");
+    componentUIUXDesignCountTxt = componentUIUXDesignObj = KindRow(*this, Kind::UIUXDesign);
+    componentBackendCountTxt = componentBackendObj = KindRow(*this, Kind::Backend);
+    componentNetworkCountTxt = componentNetworkObj = KindRow(*this, Kind::Network);
+    componentDatabaseCountTxt = componentDatabaseObj = KindRow(*this, Kind::Database);
+    componentMemoryCountTxt = componentMemoryObj = KindRow(*this, Kind::Memory);
+    componentAICountTxt = componentAIObj = KindRow(*this, Kind::AI);
+    componentCloudCountTxt = componentCloudObj = KindRow(*this, Kind::Cloud);
+    componentAlgorithmsCountTxt = componentAlgorithmsObj = KindRow(*this, Kind::Algorithms);
+    sharePictureHolder = Find("SharePicture");
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
     SetupView();
+}
+
+std::pair<Widget*, Widget*> BusinessProductLevelUpPopupView::KindFields(Kind kind)
+{
+    switch (kind) {
+    case Kind::UIUXDesign: return {&componentUIUXDesignCountTxt, &componentUIUXDesignObj};
+    case Kind::Backend: return {&componentBackendCountTxt, &componentBackendObj};
+    case Kind::Network: return {&componentNetworkCountTxt, &componentNetworkObj};
+    case Kind::Database: return {&componentDatabaseCountTxt, &componentDatabaseObj};
+    case Kind::Memory: return {&componentMemoryCountTxt, &componentMemoryObj};
+    case Kind::AI: return {&componentAICountTxt, &componentAIObj};
+    case Kind::Cloud: return {&componentCloudCountTxt, &componentCloudObj};
+    case Kind::Algorithms: return {&componentAlgorithmsCountTxt, &componentAlgorithmsObj};
+    default: return {nullptr, nullptr};
+    }
+}
+
+void BusinessProductLevelUpPopupView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    Owner().Destroy();
+}
+
+void BusinessProductLevelUpPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessProductLevelUpPopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessProductLevelUpPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessProductLevelUpPopupView::SetupView()
@@ -131,22 +198,22 @@ void BusinessProductLevelUpPopupView::SetupView()
     const ProductInfo& product = *business->ProductData();
     const int64_t clients = sales.GenerateClientsPerProductLevel(product.ProductLevel(), product.ProductPrice());
     const int64_t revenue = sales.GenerateRevenuePerClientsAndProductPrice(clients, product.ProductPrice());
-    Find("ProductLevel").SetText(fmt::format("New Product Level: {}", product.ProductLevel()));
-    Find("Clients").SetText(fmt::format("Clients: +{} ({})", engine::FormatGrouped(clients),
-                                        engine::FormatGrouped(business->CustomersTotalNumber())));
-    Find("Revenue").SetText("Revenue: +" + engine::FormatMoney(businessDataService.Currency(), revenue));
+    productLevelTxt.SetText(fmt::format("New Product Level: {}", product.ProductLevel()));
+    clientsTxt.SetText(fmt::format("Clients: +{} ({})", engine::FormatGrouped(clients),
+                                   engine::FormatGrouped(business->CustomersTotalNumber())));
+    revenueTxt.SetText("Revenue: +" + engine::FormatMoney(businessDataService.Currency(), revenue));
     business->BusinessFinances()->IncreaseBankAccountBusiness(revenue);
     business->BusinessFinances()->SetRevenue(engine::Decimal(revenue));
     business->IncreaseCustomersTotalNumber(clients);
     CharacterService().SaveMainCharacterDataToFile();
     Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+    // The level-up card has no place for bugs.
     for (const auto& requirement : product.CurrentProductLevelSoftwareComponentsRequirements()) {
-        const Kind kind = requirement->SoftwareComponent()->Type();
-        // The level-up card has no place for bugs.
-        if (kind >= Kind::UIUXDesign && kind <= Kind::Algorithms)
-            KindRow(*this, kind)
-                .SetVisible(true)
-                .Set("detail", std::to_string(requirement->SoftwareComponentCountNum()));
+        const auto [countTxt, obj] = KindFields(requirement->SoftwareComponent()->Type());
+        if (!countTxt)
+            continue;
+        obj->SetVisible(true);
+        countTxt->Set("detail", std::to_string(requirement->SoftwareComponentCountNum()));
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "scripts/business/records/business_data.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/popups/view/base_popup_view.h"
+
+#include <optional>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -23,11 +24,46 @@ public:
 class BusinessProductRequirementsPopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const BusinessProductRequirementsPopupController& controller);
+    static void SetViewController(const BusinessProductRequirementsPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+    // The close and share controls. A captured picture goes into the share picture holder; a failed capture leaves it
+    // as it was.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
     void SetupView();
+    // A kind's count text and its object; none for a kind the screen has no place for.
+    std::pair<Widget*, Widget*> KindFields(BusinessSoftwareComponentType kind);
+
+    // The template's parts, bound by name when the view is made. The engine layer: a row of our widget templates
+    // carries its count as its own "detail" text, so a kind's count text and its object are the one row of that kind.
+    Widget productLevelTxt;
+    Widget componentUIUXDesignCountTxt;
+    Widget componentBackendCountTxt;
+    Widget componentNetworkCountTxt;
+    Widget componentDatabaseCountTxt;
+    Widget componentMemoryCountTxt;
+    Widget componentAICountTxt;
+    Widget componentCloudCountTxt;
+    Widget componentAlgorithmsCountTxt;
+    Widget componentBugsCountTxt;
+    Widget componentUIUXDesignObj;
+    Widget componentBackendObj;
+    Widget componentNetworkObj;
+    Widget componentDatabaseObj;
+    Widget componentMemoryObj;
+    Widget componentAIObj;
+    Widget componentCloudObj;
+    Widget componentAlgorithmsObj;
+    Widget componentBugsObj;
+    Widget sharePictureHolder;
+    static inline std::optional<BusinessProductRequirementsPopupController> _viewController;
 };
 
 // A level reached: the new clients and revenue it brings, paid in as the screen fills, and the next level's needs.
@@ -45,11 +81,46 @@ public:
 class BusinessProductLevelUpPopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const BusinessProductLevelUpPopupController& controller);
+    static void SetViewController(const BusinessProductLevelUpPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+    // The close and share controls. A captured picture goes into the share picture holder; a failed capture leaves it
+    // as it was.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
     void SetupView();
+    // A kind's count text and its object; none for a kind the screen has no place for.
+    std::pair<Widget*, Widget*> KindFields(BusinessSoftwareComponentType kind);
+
+    // The template's parts, bound by name when the view is made. The engine layer: a row of our widget templates
+    // carries its count as its own "detail" text, so a kind's count text and its object are the one row of that kind.
+    Widget productLevelTxt;
+    Widget clientsTxt;
+    Widget revenueTxt;
+    Widget componentUIUXDesignCountTxt;
+    Widget componentBackendCountTxt;
+    Widget componentNetworkCountTxt;
+    Widget componentDatabaseCountTxt;
+    Widget componentMemoryCountTxt;
+    Widget componentAICountTxt;
+    Widget componentCloudCountTxt;
+    Widget componentAlgorithmsCountTxt;
+    Widget componentUIUXDesignObj;
+    Widget componentBackendObj;
+    Widget componentNetworkObj;
+    Widget componentDatabaseObj;
+    Widget componentMemoryObj;
+    Widget componentAIObj;
+    Widget componentCloudObj;
+    Widget componentAlgorithmsObj;
+    Widget sharePictureHolder;
+    static inline std::optional<BusinessProductLevelUpPopupController> _viewController;
 };
 
 // The batches a product has left, one of which may be thrown away.
