@@ -138,12 +138,15 @@ const std::vector<Ref<BusinessQuest>>& BusinessProductCatalogueEntry::QuestList(
     return found->second;
 }
 
-std::span<const Entry> BusinessProductStructsData::All()
+std::span<const Entry> AllBusinessProductCatalogueEntries()
 {
     return Catalogue();
 }
 
-std::span<const Entry> BusinessProductStructsData::Products(BusinessType kind)
+namespace {
+
+// The catalogue's group for a kind of business: the choice of the service that offers them.
+std::span<const Entry> ProductsOf(BusinessType kind)
 {
     switch (kind) {
     case BusinessType::CoffeeShop: return CoffeeShop;
@@ -164,10 +167,12 @@ std::span<const Entry> BusinessProductStructsData::Products(BusinessType kind)
     }
 }
 
+} // namespace
+
 std::vector<BusinessProductStruct> BusinessProductsStructureDataService::GetProductStructs(BusinessType kind)
 {
     std::vector<BusinessProductStruct> structs;
-    const std::span<const Entry> entries = BusinessProductStructsData::Products(kind);
+    const std::span<const Entry> entries = ProductsOf(kind);
     for (const Entry& entry : entries) {
         // The entries of the catalogue itself, so that the quests are shared with it.
         const auto& own = *std::find_if(Catalogue().begin(), Catalogue().end(), [&](const Entry& one) {

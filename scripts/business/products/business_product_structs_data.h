@@ -121,12 +121,10 @@ struct BusinessProductStructsData {
         static constexpr BusinessProductCatalogueEntry BusinessProduct_VantorV8{"Vantor V8", BusinessProductType::Car, BusinessItemType::CarDisplay, BusinessProductResourceIngredientType::None, BusinessEmployeeType::SalesManager, "Icons/CarIcons/car_vantor_v8_front"};
     };
     // clang-format on
-
-    static std::span<const BusinessProductCatalogueEntry> Products(BusinessType kind);
-
-    // Every entry of every group, in catalogue order.
-    static std::span<const BusinessProductCatalogueEntry> All();
 };
+
+// Every entry of every group of the catalogue, in catalogue order, for those that read the whole of it.
+std::span<const BusinessProductCatalogueEntry> AllBusinessProductCatalogueEntries();
 
 // A product that can be created, as the create-product screen offers it. Built anew at each request.
 class BusinessProductStruct {

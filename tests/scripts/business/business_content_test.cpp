@@ -166,7 +166,7 @@ TEST(BusinessContent, TheSharedSeatsKeepEveryEntryThroughRemovalsAndShuffles)
 TEST(BusinessContent, EveryProductsSuppliersSellWhatItsEquipmentTakes)
 {
     const auto catalogue = Catalogue();
-    for (const auto& entry : BusinessProductStructsData::All()) {
+    for (const auto& entry : AllBusinessProductCatalogueEntries()) {
         using Stock = BusinessProductResourceIngredientType;
         if (entry.RequiredBusinessProductResourceIngredientType == Stock::None ||
             entry.RequiredBusinessProductResourceIngredientType == Stock::SoftwareComponents)
@@ -228,17 +228,17 @@ TEST(BusinessContent, EachCataloguedProductListsItsOwnFirstSteps)
               "BUY - Soda ingredients (MENU)");
 
     size_t all = 0;
-    for (const auto& entry : Data::All())
+    for (const auto& entry : AllBusinessProductCatalogueEntries())
         all += entry.QuestList().size();
-    EXPECT_EQ(Data::All().size(), 39u);
+    EXPECT_EQ(AllBusinessProductCatalogueEntries().size(), 39u);
     EXPECT_EQ(all, 172u);
 
     // Equal keys, but each product ticks its own; asked again, a product hands out the very same steps.
-    const auto& cake = Data::All()[1].QuestList();
-    const auto& croissant = Data::All()[2].QuestList();
+    const auto& cake = AllBusinessProductCatalogueEntries()[1].QuestList();
+    const auto& croissant = AllBusinessProductCatalogueEntries()[2].QuestList();
     EXPECT_EQ(cake.front()->QuestUID(), croissant.front()->QuestUID());
     EXPECT_NE(cake.front(), croissant.front());
-    EXPECT_EQ(&Data::All()[1].QuestList(), &cake);
+    EXPECT_EQ(&AllBusinessProductCatalogueEntries()[1].QuestList(), &cake);
     EXPECT_EQ(&Data::Products_CoffeeShop::BusinessProduct_Cake.QuestList(), &cake);
 }
 
@@ -359,7 +359,7 @@ TEST(BusinessContent, EveryKindsOwnOperationGivesThatKindsProducts)
 // tables, so that none draws blank.
 TEST(BusinessContent, EveryCataloguedProductHasAPicture)
 {
-    for (const BusinessProductCatalogueEntry& entry : BusinessProductStructsData::All())
+    for (const BusinessProductCatalogueEntry& entry : AllBusinessProductCatalogueEntries())
         EXPECT_TRUE(engine::FindIcon(QString::fromUtf8(entry.IconImg.data(), entry.IconImg.size())).has_value())
             << entry.Title << ": " << entry.IconImg;
 }
