@@ -10,8 +10,9 @@ class TovrennaCharacter;
 
 NAMED_ENUM(NPCType, Common, Police, Swat, Doctor, Firefighter, ManSuit, PersonnelSoldier);
 
-// Anyone but the player. An outline can mark them as an enemy, an ally or a bystander. The outline is drawn by the
-// figure itself, so there is no outline component to find when the character is made.
+// Anyone but the player. An outline can mark them as an enemy, an ally or a bystander. The engine layer: the figure
+// draws its own outline, so there is no outline component on the model to find, keep as OutlineShader, or look up with
+// InitOutlineShader when the character is made; the toggle and the colours go to the figure.
 class NPCPlainCharacter : public SceneCharacter {
 public:
     void ToggleOutlineShader(bool isEnabled);

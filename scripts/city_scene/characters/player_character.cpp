@@ -76,7 +76,9 @@ void PlayerCharacter::OnEnable()
         SpawnCharacter(CharacterService::GET_MainCharacterData()->Gender());
         LoadVisualsCharacter();
     }
-    // Both go with every hiding, into a car or the garage, so a figure shown again must have them anew to take orders.
+    // A mend of an obvious fault: both go with every hiding, into a car or the garage, and were made again only for a
+    // forgotten model, so a player shown again with the model kept had no state machine and could take no orders.
+    // Every enabling now makes them anew.
     AddAnimation();
     CharacterStateMachine = &Owner().Add<PlayerCharacterStateMachine>(*this);
 }
@@ -97,6 +99,8 @@ void PlayerCharacter::LoadVisualsCharacter()
 {
     Looks::PutOn(*Customization, CharacterService::GET_MainCharacterData());
     AddRagdoll(Owner());
+    // The engine layer: the figure names its own bones, so the head is asked of it rather than searched for as the
+    // first active descendant named "Head".
     if (followCamera && SceneHelperService().IfSceneIsCity())
         followCamera->target = Customization->BoneObject(engine::Bone::Head);
     if (CityMinimap* minimap = CityMinimap::Instance())
@@ -126,8 +130,9 @@ engine::Object& PlayerCharacter::GetPlayerObject() const
     return car ? *car : Owner();
 }
 
-// The player's component stays on the walking figure while a car is driven, the car being what GetPlayerObject gives,
-// so the car is asked rather than the carrying object's name read for "Player"; the answers are the same.
+// The engine layer: the player's component stays on the walking figure while a car is driven, the car being what
+// GetPlayerObject gives, so the car is asked rather than the carrying object's name read for "Player"; the answers are
+// the same.
 bool PlayerCharacter::IsPlayerDrivingCar() const
 {
     return PlayerVehicle::Current() != nullptr;
