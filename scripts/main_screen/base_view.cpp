@@ -13,7 +13,7 @@ void BaseView::BaseInitialize()
 void BaseView::BaseInitialize(std::string_view title)
 {
     _canvasGroup = Owner().GetInParents<engine::Canvas>();
-    Announce(OnAddToActiveViewsDisplayed, OnRemoveFromActiveViewsDisplayed, std::string(title));
+    Announce(BaseModel, OnAddToActiveViewsDisplayed, OnRemoveFromActiveViewsDisplayed, std::string(title));
     engine::Log("BASE VIEW START INITIALIZE");
     ShowView();
 }

@@ -10,6 +10,9 @@ public:
     static inline Event<Ref<BaseViewModel>> OnAddToActiveViewsDisplayed;
     static inline Event<Ref<BaseViewModel>> OnRemoveFromActiveViewsDisplayed;
 
+    // The identity of this open view, made in BaseInitialize; empty until then.
+    Ref<BaseViewModel> BaseModel;
+
     // The view answers no touch while it fades, and lets none through to what it covers. A hidden view is inactive,
     // but still counts as open.
     void ShowView();

@@ -46,12 +46,13 @@ void UIView::CloseAtOnce()
     Owner().Destroy();
 }
 
-void UIView::Announce(const Announcement& opened, const Announcement& closed, std::string title)
+void UIView::Announce(Ref<BaseViewModel>& model, const Announcement& opened, const Announcement& closed,
+                      std::string title)
 {
     if (model)
         return;
     model = New<BaseViewModel>(title.empty() ? Owner().Name() : std::move(title), Owner());
-    Owner().Add<Farewell>([&closed, model = model] { closed.Raise(model); });
+    Owner().Add<Farewell>([&closed, announced = model] { closed.Raise(announced); });
     opened.Raise(model);
 }
 

@@ -30,18 +30,13 @@ public:
     // up its place in the stack.
     void CloseAtOnce();
 
-    // Empty until BaseInitialize.
-    const Ref<BaseViewModel>& BaseModel() const { return model; }
-
 protected:
     using Announcement = Event<Ref<BaseViewModel>>;
 
-    // Raises the first event now, and the second when the object is destroyed. The title is the object's name unless
-    // another is given.
-    void Announce(const Announcement& opened, const Announcement& closed, std::string title = {});
-
-private:
-    Ref<BaseViewModel> model;
+    // Makes the view's model into `model` and raises the first event with it now, and the second when the object is
+    // destroyed. The title is the object's name unless another is given. A view announced already is left as it is.
+    void Announce(Ref<BaseViewModel>& model, const Announcement& opened, const Announcement& closed,
+                  std::string title = {});
 };
 
 } // namespace TOVRENNA_FILES::Scripts

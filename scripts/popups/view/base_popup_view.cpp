@@ -12,7 +12,7 @@ void BasePopupView::BaseInitialize(float fadeSeconds)
 {
     _fadeDuration = fadeSeconds;
     FadeInPopup();
-    Announce(OnAddToActivePopupsDisplayed, OnRemoveFromActivePopupsDisplayed);
+    Announce(_baseModel, OnAddToActivePopupsDisplayed, OnRemoveFromActivePopupsDisplayed);
     engine::Log("BASE POPUP START INITIALIZE");
 }
 

@@ -16,6 +16,9 @@ public:
     void FadeOutPopup() { Fade(1, 0); }
     void SetFadeDuration(float seconds) { _fadeDuration = seconds; }
 
+    // The identity of this open popup, made in BaseInitialize; empty until then.
+    const Ref<BaseViewModel>& BaseModel() const { return _baseModel; }
+
 protected:
     // Call it first in Awake or Start. The popup's title is the name of its object.
     void BaseInitialize(float fadeSeconds = 0.1f);
@@ -23,6 +26,7 @@ protected:
 private:
     void Fade(float from, float to);
 
+    Ref<BaseViewModel> _baseModel;
     float _fadeDuration = 0.3f;
     engine::Task fade;
 };

@@ -94,13 +94,13 @@ TEST(BusinessOfficeScreens, TheListAndTheSheetShowAtOnceWithoutFading)
     auto* list = engine::World::Find<BusinessOfficeLocationsView>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->GetCanvas().Alpha(), 1);
-    EXPECT_FALSE(list->BaseModel()) << "the list is no announced view";
+    EXPECT_FALSE(dynamic_cast<const BaseView*>(list)) << "the list is no announced view";
     ASSERT_TRUE(test::Tap("Office0"));
     test::StepFrames(1);
     auto* sheet = engine::World::Find<BusinessOfficeDetailsActionsView>();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->GetCanvas().Alpha(), 1);
-    EXPECT_FALSE(sheet->BaseModel());
+    EXPECT_FALSE(dynamic_cast<const BaseView*>(sheet));
     EXPECT_EQ(sheet->Find("Exterior").GetText("icon"),
               "Icons/BusinessIcons/Offices/Exterior/" + business->Offices().front()->ExteriorIcon());
 }

@@ -335,7 +335,7 @@ TEST(BusinessProductScreens, AProductsSheetShowsAtOnceAndClicksFromItsOwnSource)
     auto* details = engine::World::Find<BusinessProductDetailsActionsView>();
     ASSERT_TRUE(details);
     EXPECT_EQ(details->GetCanvas().Alpha(), 1);
-    EXPECT_FALSE(details->BaseModel()) << "the sheet is no announced view";
+    EXPECT_FALSE(dynamic_cast<const BaseView*>(details)) << "the sheet is no announced view";
     const auto* source = details->Owner().Get<engine::AudioSource>();
     ASSERT_TRUE(source);
     EXPECT_EQ(source->Clip(), SoundService::FindClip(Sounds::Button));

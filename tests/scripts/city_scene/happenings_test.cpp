@@ -166,8 +166,8 @@ TEST_F(Happenings, ThePlaceAndHappeningScreensAreOpenViewsThatCloseWithTheRest)
     EXPECT_LT(list->GetCanvas().Alpha(), 1);
     const auto& open = GameManager::GetActiveViewsDisplayed();
     ASSERT_GE(open.size(), 2u);
-    EXPECT_EQ(open[open.size() - 2], places->BaseModel());
-    EXPECT_EQ(open.back(), list->BaseModel());
+    EXPECT_EQ(open[open.size() - 2], places->BaseModel);
+    EXPECT_EQ(open.back(), list->BaseModel);
     test::StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(list->GetCanvas().Alpha(), 1);
 
