@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
@@ -11,6 +12,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/model/popups.h"
 
@@ -33,12 +35,6 @@ std::string MoneyWantsOf(const TovrennaCharacter& person)
                 for (const auto& goal : want->WantGoalMonies())
                     names += goal->Name();
     return names;
-}
-
-void StatState(Widget cell, const AttributeStat& stat)
-{
-    cell.Find("Percent").SetText(PercentText(stat.Value));
-    cell.Find("Level").SetText(stat.LevelWord());
 }
 
 } // namespace
@@ -111,14 +107,17 @@ void PowerModeView::ChangeLookBtnClicked()
 // its row and cell rather than the stat's number and the cell's index.
 void AttributesEditView::Awake()
 {
+    _mainScreenView = engine::World::Find<MainScreenView>();
+    mainPrefabContainer = Owner();
+    scrollViewPanel = Find("Attributes");
+    _attributeStats = &controller.GetListViewContent();
     const PowerModeModel& model = controller.Model();
     Root().Set("editing", model.IsEditing()).Set("subtitle", model.CharacterInUse->FullName());
-    Find("Attributes")
-        .SetRows(static_cast<int>(controller.GetListViewContent().size()),
-                 [this](Widget cell, int index) { BindCell(cell, controller.GetListViewContent().at(index)); });
+    scrollViewPanel.SetRows(static_cast<int>(_attributeStats->size()),
+                            [this](Widget cell, int index) { BindCell(cell, _attributeStats->at(index)); });
     Find("Reset").OnTap([this] { ResetAttributesStatsBtnClicked(); });
     Find("Save").OnTap([this] { SaveAttributesStatsBtnClicked(); });
-    Find("Close").OnTap([this] { CloseBtnClicked(Owner()); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
 void AttributesEditView::BindCell(Widget cell, AttributeStat& stat)
@@ -136,7 +135,13 @@ void AttributesEditView::SliderValueChanged(Widget cell, const AttributeStat& st
 {
     engine::Log(fmt::format("{}", value));
     controller.SetValueOfAttribute(value, stat);
+    cell.Find("Percent").SetText(PercentText(stat.Value));
     StatState(cell, stat);
+}
+
+void AttributesEditView::StatState(Widget cell, const AttributeStat& stat) const
+{
+    cell.Find("Level").SetText(stat.LevelWord());
 }
 
 void AttributesEditView::ResetAttributesStatsBtnClicked()
@@ -149,7 +154,7 @@ void AttributesEditView::ResetAttributesStatsBtnClicked()
 // Every row's value goes back into its text and its slider as the row is bound again.
 void AttributesEditView::ResetAllCellValues() const
 {
-    Find("Attributes").RefreshRows();
+    scrollViewPanel.RefreshRows();
 }
 
 void AttributesEditView::SaveAttributesStatsBtnClicked()
@@ -159,7 +164,15 @@ void AttributesEditView::SaveAttributesStatsBtnClicked()
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
     SupportPopup().LoadAndShowSupportPopupInfo("Success", "Stats changed and saved successfully!");
-    CloseBtnClicked(Owner());
+    CloseBtnClicked();
+}
+
+void AttributesEditView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    if (mainPrefabContainer)
+        mainPrefabContainer->Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

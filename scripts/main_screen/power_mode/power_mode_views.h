@@ -4,6 +4,10 @@
 #include "scripts/popups/view/base_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
+class MainScreenView;
+}
+
+namespace TOVRENNA_FILES::Scripts {
 
 // One person, with the buttons that change their name, stats and look.
 class PowerModeView : public BasePopupView {
@@ -33,11 +37,20 @@ private:
     void Awake() override;
     void BindCell(Widget cell, AttributeStat& stat);
     void SliderValueChanged(Widget cell, const AttributeStat& stat, double value);
+    // Writes the row's level word.
+    void StatState(Widget cell, const AttributeStat& stat) const;
     void ResetAttributesStatsBtnClicked();
     void ResetAllCellValues() const;
     void SaveAttributesStatsBtnClicked();
+    void CloseBtnClicked();
 
     PowerModeController controller;
+    // The screen's root (destroyed to close it), the list of rows, and the main screen found as the editor wakes.
+    Handle<engine::Object> mainPrefabContainer;
+    Widget scrollViewPanel;
+    Handle<MainScreenView> _mainScreenView;
+    // The controller's own list of rows, not a copy.
+    std::vector<AttributeStat>* _attributeStats = nullptr;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
