@@ -7,6 +7,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class LifeEventService;
 class MainCharacter;
 enum class ActorProductionPlatformType;
 enum class BusinessEmployeeType;
@@ -73,6 +74,9 @@ public:
     // Ages everyone and lets the relatives live their lives. Returns what there is to tell of them; saves nothing.
     std::vector<std::string> ProcessCharactersRelationshipsYearChange(const Ref<MainCharacter>& player);
     void CheckIfNeedToProgressOccupation(const Ref<TovrennaCharacter>& character, std::vector<std::string>& log);
+    // The same, asking the year's own life rules.
+    void CheckIfNeedToProgressOccupation(const Ref<TovrennaCharacter>& character, std::vector<std::string>& log,
+                                         LifeEventService& life);
     void IncreaseLoveYearTogether(const Ref<TovrennaCharacter>& character);
     void MakeAllLovingCharacterCheckAndSet(const Ref<CharacterRelationshipsData>& relation);
 

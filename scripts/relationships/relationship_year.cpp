@@ -48,10 +48,9 @@ void PassFamilyYear(const Person& person)
     PassYear(person, true);
 }
 
-void LiveOwnLife(const Person& person, Log& log)
+void LiveOwnLife(Life& life, const Person& person, Log& log)
 {
-    Life life;
-    RelationshipService().CheckIfNeedToProgressOccupation(person, log);
+    RelationshipService().CheckIfNeedToProgressOccupation(person, log, life);
     if (life.CheckIfCharacter_CanStartDating(person))
         life.ProcessLoveRelationshipOfCharacter(person, log);
     life.CheckIfNeedToEndRelationshipWithCharacter(person);
@@ -76,9 +75,8 @@ void PassYearOfHousehold(const Person& head)
     }
 }
 
-void PassYearOfRelatives(const MainCharacter& player, Log& log)
+void PassYearOfRelatives(Life& life, const MainCharacter& player, Log& log)
 {
-    Life life;
     // The list may grow on the way.
     for (size_t index = 0; index < player.RelationshipsList().size(); ++index) {
         const Person person = player.RelationshipsList()[index];
@@ -93,7 +91,7 @@ void PassYearOfRelatives(const MainCharacter& player, Log& log)
         // found this year is made at an age fit to date the person, and aged again in the same pass a partner of
         // seventeen would be eighteen beside a seventeen-year-old, an adult paired with a minor.
         PassYearOfHousehold(person);
-        LiveOwnLife(person, log);
+        LiveOwnLife(life, person, log);
     }
 }
 
@@ -133,7 +131,7 @@ void PassYearOfColleagues(const MainCharacter& player)
     }
 }
 
-void PassYearOfPets(const PetData& pets)
+void PassYearOfPets(Life& life, const PetData& pets)
 {
     CharacterStatsDataService stats;
     for (const auto& pet : pets.PetCharacters()) {
@@ -142,7 +140,7 @@ void PassYearOfPets(const PetData& pets)
         pet->IncrementAge();
         stats.RandomizePetCharacterStatsLittleChange(pet);
         stats.RandomizeChangePetCharacterRelationshipStat(pet);
-        Life().CheckIfPetsNeedToDie(pet);
+        life.CheckIfPetsNeedToDie(pet);
         if (IAPService::CheckIfUsingIAP(IAPType::LoveMagnet))
             pet->SetRelationshipWithMainCharacterStat(100);
     }
@@ -158,9 +156,8 @@ bool IsLeftInChildhood(const Person& person)
 }
 
 // True for anyone who has not yet reached high school, whether or not they moved up this year.
-bool ProgressAtSchool(const Person& person, Log& log)
+bool ProgressAtSchool(Life& life, const Person& person, Log& log)
 {
-    Life life;
     // Such a child is taken as one kept from school, and goes on as the jobless do.
     if (IsLeftInChildhood(person)) {
         OccupationDataService().MakeCharacterOccupation_Jobless(person, false);
@@ -193,22 +190,30 @@ bool ProgressAtSchool(const Person& person, Log& log)
 
 Log RelationshipService::ProcessCharactersRelationshipsYearChange(const Ref<MainCharacter>& player)
 {
+    // One set of life rules for the whole year, asked person by person.
+    Life life;
     Log log;
-    PassYearOfRelatives(*player, log);
+    PassYearOfRelatives(life, *player, log);
     PassYearOfColleagues(*player);
     if (player->CharacterPetData())
-        PassYearOfPets(*player->CharacterPetData());
+        PassYearOfPets(life, *player->CharacterPetData());
     return log;
 }
 
 void RelationshipService::CheckIfNeedToProgressOccupation(const Person& character, Log& log)
 {
     Life life;
-    if (ProgressAtSchool(character, log))
+    CheckIfNeedToProgressOccupation(character, log, life);
+}
+
+void RelationshipService::CheckIfNeedToProgressOccupation(const Person& character, Log& log, Life& life)
+{
+    if (ProgressAtSchool(life, character, log))
         return;
 
     if (life.CheckIfCharacter_IsTimeToGraduate_HighSchool(character)) {
-        life.ProcessOccupationAfterHighSchool(character, log);
+        Relations relations;
+        life.ProcessOccupationAfterHighSchool(relations, character, log);
     } else if (life.CheckIfCharacter_IsTimeToGraduate_College(character)) {
         life.ProcessOccupationAfterCollege(character, log);
     } else if (life.CheckIfCharacter_IsInHighSchool(character) || life.CheckIfCharacter_IsInCollege(character)) {

@@ -54,7 +54,8 @@ public:
 
     // Turning points, at which a person's character decides what comes next.
     void ProcessOccupationWhenJobless(const Person& person, Log& log);
-    void ProcessOccupationAfterHighSchool(const Person& person, Log& log);
+    void ProcessOccupationAfterHighSchool(ParseCharacterRelationshipTypeService& relations, const Person& person,
+                                          Log& log);
     void ProcessOccupationAfterCollege(const Person& person, Log& log);
     void MakeCharacterPensioner(const Person& person, Log& log);
 

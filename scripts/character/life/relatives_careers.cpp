@@ -234,11 +234,11 @@ void LifeEventService::ProcessOccupationWhenJobless(const Person& person, Log& l
     }
 }
 
-void LifeEventService::ProcessOccupationAfterHighSchool(const Person& person, Log& log)
+void LifeEventService::ProcessOccupationAfterHighSchool(ParseCharacterRelationshipTypeService& relations,
+                                                        const Person& person, Log& log)
 {
-    const std::string graduated = _parseCharacterRelationshipTypeService.IsCharacter_MyChild(person->RelationType())
-                                      ? "graduated school"
-                                      : "graduated high school";
+    const std::string graduated =
+        relations.IsCharacter_MyChild(person->RelationType()) ? "graduated school" : "graduated high school";
     const bool showsPromise = ShowsPromise(person);
     if (showsPromise && person->CharacterStatsData()->Ambition() > person->CharacterStatsData()->Professionalism()) {
         MakeCharacter_Move_FromHighSchoolToCollege(person);
