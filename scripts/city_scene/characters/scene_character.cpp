@@ -52,6 +52,8 @@ void SceneCharacter::AddBodyParts(Object& root)
 {
     root.Add<engine::Collider>(engine::ColliderShape::Capsule(0.3f, 1.8f, {0, 0.9f, 0}));
     root.Add<engine::NavAgent>();
+    // The engine layer: a figure is built in code rather than from a template whose children stand in a fixed order,
+    // so its name plate and bubble are children of their own names, and every caller finds them by type.
     Object::Create("WorldUI", &root).Add<CharacterWorldUI>();
     Object::Create("SpeechBubble", &root).Add<CharacterSpeechBubble>();
 }

@@ -122,6 +122,8 @@ void CharacterSpeechBubble::SetAndShowOnlyIcon(std::string iconPath, bool doesNe
     ShowHolder(true);
 }
 
+// The badge that ends a fight stays until the bubble is hidden, so the timers of earlier texts are stopped here: an
+// obvious fault mended, as a line still on show when the fight ended would otherwise take the badge away with it.
 void CharacterSpeechBubble::ShowBadge(std::string value, engine::Color color, std::string badgeIcon, bool isIconBeside)
 {
     StopAllRoutines();
@@ -167,7 +169,9 @@ void CharacterSpeechBubble::Fill(Widget widget) const
 {
     const Content shown = Shows();
     widget.SetText(shown.text).SetImage(shown.icon).Set("enlarged", shown.isIconEnlarged);
-    widget.Set("background", isBackgroundShown).Set("pointer", isPointerShown);
+    // The icon is the bubble's own, drawn on the background and with the pointer whenever those are on, as the smile
+    // that follows a text is; an icon shown alone has turned both off.
+    widget.Set("background", isBackgroundShown).Set("pointer", isPointerShown).Set("iconInBubble", true);
     widget.Set("badge", badgeColor.has_value()).Set("iconBeside", shown.isIconBesideBadge);
     if (badgeColor)
         widget.SetColor(*badgeColor);
@@ -302,7 +306,9 @@ void CharacterProgressBar::Fill(Widget widget) const
 
 CharacterNameDisplayer::CharacterNameDisplayer() : display("Prefabs/UI/UIOther/NamePlate") {}
 
-// The household's plate holds the name alone, where the template's dialogue text would take it.
+// The household's plate holds the name alone, where the template's dialogue text would take it. The engine layer: the
+// plate is a world label drawn from its template, which always has that text, so there is no "Text Dialogue" child to
+// look for and none can be missing.
 void CharacterNameDisplayer::SetupName(std::string value)
 {
     name = std::move(value);

@@ -56,6 +56,7 @@ private:
 // The three displays over a character stand on a world-space canvas each, which our engine draws as one world label
 // filled from a template: the parts of a display (its holder, texts, images and pointer) are the values kept here,
 // each shown or hidden as the part would be, and the label is added to the display's object when it is first shown.
+// A world label always faces the camera that draws it, so the bubble has no canvas child to turn toward a camera.
 
 // A bubble with a text or an icon, or the badge that ends a fight. A call does not cancel the timer of an earlier one.
 class CharacterSpeechBubble : public engine::Component {

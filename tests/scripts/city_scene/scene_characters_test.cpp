@@ -930,6 +930,30 @@ TEST_F(SceneCharacters, TheBubbleShowsThePartsEachCallGives)
     EXPECT_EQ(bubble.Shows().icon, "Icons/QuestionIcons/001-happy-18");
 }
 
+// The smile that follows a text stands where the text stood, on the bubble's background and with its pointer, as
+// both are still on; an icon shown alone has neither.
+TEST_F(SceneCharacters, TheSmileAfterATextKeepsItsBubble)
+{
+    OpenScene();
+    engine::Object& eye = Marker({0, 1.4f, -6});
+    eye.Add<engine::Camera>(engine::World::Root()).ShowIn(engine::Canvas::Spawn("Kit/Samples/Parts").Root());
+    CharacterSpeechBubble& bubble = Person({0, 0, 0}).SpeechBubble();
+    const auto part = [&](const char* name) {
+        return bubble.Owner().Get<engine::WorldLabel>()->Shown().Find(name).IsVisible();
+    };
+    bubble.ActivateSpeechBubble("Done.");
+    StepSeconds(5.5f);
+    ASSERT_EQ(bubble.Shows().icon, "Icons/QuestionIcons/001-happy-18");
+    EXPECT_TRUE(part("Bubble"));
+    EXPECT_TRUE(part("BubbleIcon"));
+    EXPECT_TRUE(part("Pointer"));
+    bubble.SetAndShowOnlyIcon("Icons/QuestionIcons/207-exclamation", false);
+    StepFrames(2);
+    EXPECT_TRUE(part("BubbleIcon"));
+    EXPECT_FALSE(part("Pointer"));
+    EXPECT_FALSE(bubble.IsBackgroundShown());
+}
+
 // Round the newborn each relative greets the baby in turn, three seconds apart, in the words of how they feel.
 TEST_F(SceneCharacters, TheFamilyGreetsTheNewbornInTurnAsTheyFeel)
 {

@@ -1,7 +1,8 @@
 import Kit
 
 // A `text` in a bubble, under its `speaker`, on its `background` and with its `pointer` to the one who speaks; an
-// `icon`; or, as a `badge`, the icon over the text in a `tint`.
+// `icon`, over the bubble or, `iconInBubble`, inside it on the same background; or, as a `badge`, the icon over the
+// text in a `tint`.
 Column {
     id: root
 
@@ -17,8 +18,9 @@ Column {
     property color tint: Theme.good
     // A badge's icon to the left of its word instead of over it.
     property bool iconBeside: false
+    property bool iconInBubble: false
 
-    Picture { id: picture; visible: icon !== "" && !(root.badge && root.iconBeside); size: root.enlarged ? 64 : 32; scale: root.iconScale; anchors.horizontalCenter: parent.horizontalCenter }
+    Picture { id: picture; visible: icon !== "" && (root.badge ? !root.iconBeside : !root.iconInBubble); size: root.enlarged ? 64 : 32; scale: root.iconScale; anchors.horizontalCenter: parent.horizontalCenter }
     Row {
         visible: root.badge
         anchors.horizontalCenter: parent.horizontalCenter
@@ -36,11 +38,12 @@ Column {
         }
     }
     Item {
-        visible: !root.badge && root.text !== ""
+        visible: !root.badge && (root.text !== "" || (root.iconInBubble && picture.icon !== ""))
         width: bubble.width
         height: bubble.height + 7
 
         Rectangle {
+            objectName: "Pointer"
             x: (bubble.width - width) / 2
             y: bubble.height - 8
             width: 12
@@ -51,6 +54,7 @@ Column {
         }
         Rectangle {
             id: bubble
+            objectName: "Bubble"
             width: lines.width + 20
             height: lines.height + 12
             radius: 12
@@ -61,8 +65,9 @@ Column {
                 x: 10
                 y: 6
 
+                Picture { objectName: "BubbleIcon"; visible: root.iconInBubble && icon !== ""; icon: picture.icon; size: root.enlarged ? 64 : 32; scale: root.iconScale; anchors.horizontalCenter: parent.horizontalCenter }
                 Label { visible: text !== ""; text: root.speaker; size: Theme.small; bold: true; color: root.background ? Theme.ink : Theme.white; style: root.background ? Text.Normal : Text.Outline; styleColor: Theme.ink }
-                Label { width: Math.min(implicitWidth, 150); text: root.text; size: Theme.small; color: root.background ? Theme.ink : Theme.white; style: root.background ? Text.Normal : Text.Outline; styleColor: Theme.ink }
+                Label { visible: text !== ""; width: Math.min(implicitWidth, 150); text: root.text; size: Theme.small; color: root.background ? Theme.ink : Theme.white; style: root.background ? Text.Normal : Text.Outline; styleColor: Theme.ink }
             }
         }
     }
