@@ -168,7 +168,9 @@ private:
 void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
 {
     BusinessDataService businessDataService;
-    // Without a company and premises in play there is no office to show: the player goes straight back.
+    // Without a company and premises in play there is no office to show: the player goes straight back, as from a
+    // mode the scene cannot show. An obvious fault mended: the office's spawn routine, its furniture and its day all
+    // read that business and its premises, and a load without them failed there and left the player in an empty scene.
     if (!businessDataService.GetCurrentAccessingBusinessData() ||
         !businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData()) {
         engine::Log("No business in play: the office cannot be shown");

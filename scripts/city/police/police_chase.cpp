@@ -410,6 +410,9 @@ void RHDCar::Start()
         leftWheel->SetActive(false);
         rightWheel->SetActive(false);
     }
+    // A car that has already seen the player drives under physics from its start. The engine layer: our cars are
+    // built by code, with no template to hold the mass, damping and forward drive of physics driving, so that car is
+    // given them here, as a later sighting would give them.
     if (!policeHasDetectedPlayer)
         MoveWitoutPhysics();
     else
@@ -729,6 +732,9 @@ void RHDCar::Rotate(float direction, bool avoiding)
     const Vec3 toward = chaseTarget->Position() - Owner().Position();
     if (toward.x == 0 && toward.z == 0)
         return;
+    // The rotation looks at the target along the ground, its height left out. An obvious fault mended: a rotation
+    // that looked at the figure's or a car's origin from a car standing higher or lower would tip the sliding car
+    // nose down into the road or up off it.
     const float rate = (direction == 0 ? 1.5f : 1.25f) * seconds;
     Owner().SetRotation(
         glm::slerp(Owner().Rotation(), engine::LookRotation({toward.x, 0, toward.z}), std::min(1.f, rate)));

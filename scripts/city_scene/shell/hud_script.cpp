@@ -179,7 +179,7 @@ void HUDScript::Update()
     PlaySceneTransition();
     if (engine::Preferences::GetInt(WalkingHintKey) == 0)
         ShowCameraZoomAndControlsMsg();
-    currentSceneName = engine::World::SceneName();
+    _currentSceneName = engine::World::SceneName();
     _joystickHelper = engine::World::Find<JoystickHelper>();
     const std::string& flag = CharacterService::GET_MainCharacterData()->CharacterCountryData()->Flag();
     if (flag.size() > 2)
@@ -188,7 +188,7 @@ void HUDScript::Update()
 
 void HUDScript::SetupView()
 {
-    asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
+    _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
     RefreshCharacterBoothVisual();
     const auto player = CharacterService::GET_MainCharacterData();
     characterNameTxt.SetText(player->FirstName() + " " + player->LastName());
@@ -217,7 +217,7 @@ void HUDScript::RefreshCharacterBoothVisual()
 // at their workstations waits for the business manager to seat them first (PlaySceneTransitionBusiness).
 void HUDScript::PlaySceneTransition()
 {
-    bool uncovers = !engine::Contains(currentSceneName, "Business");
+    bool uncovers = !engine::Contains(_currentSceneName, "Business");
     if (!uncovers)
         if (CharacterService::GET_MainCharacterData()->MainCharacterBusinessData())
             if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
@@ -229,7 +229,7 @@ void HUDScript::PlaySceneTransition()
 
 void HUDScript::PlaySceneTransitionBusiness()
 {
-    if (engine::Contains(currentSceneName, "Business"))
+    if (engine::Contains(_currentSceneName, "Business"))
         MainSceneTransitionManager::PlaySceneTransition();
 }
 
@@ -242,6 +242,8 @@ void HUDScript::ShowCameraZoomAndControlsMsg()
 void HUDScript::SetHealthBarValue(float value)
 {
     const double health = CharacterService::GET_MainCharacterData()->CharacterStatsData()->Health();
+    // A fill amount is held within 0 and 1, as an image's fill is wherever it is drawn; our kit's bar takes any value,
+    // so the engine layer holds it here.
     healthFill = std::clamp(value, 0.f, 1.f);
     characterHealthBarInnerImg.Set("text", fmt::format("{}%", static_cast<int>(health))).SetValue(healthFill);
     SetHealthBarColor(HealthColor(healthFill));
@@ -262,7 +264,7 @@ void HUDScript::UpdatePlayersBankAccountUI()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     std::string text = engine::FormatMoney(player->Currency(), player->CharacterFinancesData()->BankBalance());
-    if (engine::Contains(currentSceneName, "Business"))
+    if (engine::Contains(_currentSceneName, "Business"))
         text += " (Personal)";
     characterBankAccountTxt.SetText(text);
 }
@@ -400,7 +402,7 @@ void HUDScript::ShowPopupToGoToMainStoryScreen()
                                     .PositiveButtonText = "Yes",
                                     .NegativeButtonText = "No",
                                     .PositiveButtonClickAction = [this] {
-                                        if (engine::Contains(currentSceneName, "City"))
+                                        if (engine::Contains(_currentSceneName, "City"))
                                             DestroyObjects();
                                         StartReturnToMainScene(1);
                                     }});
@@ -442,9 +444,9 @@ Routine HUDScript::LoadMainScene(float waitForSec)
     const float covered = std::min(waitForSec, MainSceneTransitionManager::CoverSeconds);
     co_await engine::RealSeconds(covered);
     MainSceneTransitionManager::HoldUncovering(waitForSec - covered);
-    if (!asyncOperation)
-        asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
-    asyncOperation->Activate();
+    if (!_asyncOperation)
+        _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
+    _asyncOperation->Activate();
 }
 
 // Leaving the home for the town loads the scene again in the city's mode. An obvious fault mended: kept as it was, a
@@ -479,7 +481,10 @@ Routine HUDScript::LoadScene(std::string scene)
 {
     if (!std::exchange(isLeaving, true))
         CoverTheScreen();
-    // Built as soon as the cover is whole, and shown once its second is over; on real time, as on the way home.
+    // Built as soon as the cover is whole, and shown once its second is over; on real time, as on the way home. The
+    // engine layer: our scene load builds the whole scene in one long frame, which started once the second is over
+    // would freeze the covered screen and then hold the uncovering back by its length; started under the cover and
+    // held until the second is over, the new scene shows when the load's second is over, as it should.
     constexpr float Covered = MainSceneTransitionManager::CoverSeconds;
     co_await engine::RealSeconds(Covered);
     MainSceneTransitionManager::HoldUncovering(1 - Covered);
@@ -496,29 +501,29 @@ Routine HUDScript::StartAmbientSound_City()
         if (sound)
             SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(sound.Get());
     };
-    if (engine::Contains(currentSceneName, "House") || engine::Contains(currentSceneName, "Business")) {
+    if (engine::Contains(_currentSceneName, "House") || engine::Contains(_currentSceneName, "Business")) {
         loop(ambientSounds.front());
         co_return;
     }
-    if (!engine::Contains(currentSceneName, "City"))
+    if (!engine::Contains(_currentSceneName, "City"))
         co_return;
-    ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
+    _ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
         0, static_cast<int>(ambientSounds.size()))];
-    loop(ambientSoundObj);
+    loop(_ambientSoundObj);
 }
 
 Routine HUDScript::StopAmbientSound_City()
 {
     co_await engine::Seconds(0.3f);
-    if (ambientSoundObj)
-        SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(ambientSoundObj.Get());
+    if (_ambientSoundObj)
+        SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(_ambientSoundObj.Get());
 }
 
 Routine HUDScript::BlockMinimapBtnTouches()
 {
-    isMinimapBtnActive = true;
+    _isMinimapBtnActive = true;
     co_await engine::Seconds(2);
-    isMinimapBtnActive = false;
+    _isMinimapBtnActive = false;
 }
 
 void HUDScript::ShowBusinessMenu()

@@ -121,7 +121,7 @@ public:
     // Holds the map button blocked for two seconds. Nothing in the game starts it, and the map button does not ask:
     // only the tests read the flag.
     Routine BlockMinimapBtnTouches();
-    bool IsMinimapBtnBlocked() const { return isMinimapBtnActive; }
+    bool IsMinimapBtnBlocked() const { return _isMinimapBtnActive; }
 
 private:
     void Awake() override;
@@ -162,14 +162,14 @@ private:
     ObjectInteractionType _objectInteractionType = ObjectInteractionType::None;
     // The ambient loop picked for the town, the held load of the main screen, the scene's name ("" until the first
     // update has read it) and the map button's block.
-    Handle<engine::Object> ambientSoundObj;
-    std::optional<engine::PreparedScene> asyncOperation;
+    Handle<engine::Object> _ambientSoundObj;
+    std::optional<engine::PreparedScene> _asyncOperation;
     Action returnAction;
-    std::string currentSceneName;
+    std::string _currentSceneName;
     float healthFill = 1;
     bool hasStarted = false;
     bool isLeaving = false;
-    bool isMinimapBtnActive = false;
+    bool _isMinimapBtnActive = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
