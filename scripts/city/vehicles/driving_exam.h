@@ -11,7 +11,8 @@ class DrivingTestManager : public engine::Component {
 public:
     static constexpr int Checkpoints = 18;
 
-    // Asked for by the driving school and the exam's life event, and cleared when the exam begins.
+    // Asked for by the driving school and the exam's life event, and cleared when the exam begins. Kept as run-wide
+    // state rather than a bare static, so that a game restarted within one run starts with no exam asked for.
     static bool& isDrivingExam();
 
     // Puts the town in its driving-test mode, for the exam or for practice, for when it is next loaded.
@@ -22,7 +23,9 @@ public:
     std::vector<Handle<engine::Object>> drivingWayPoints;
     Handle<engine::Object> car;
     Handle<engine::Object> carSpawnPos;
-    // The car camera's rig, taken from the town as the exam starts.
+    // The car camera, taken from the town as the exam starts: our car camera is two components on one object, the
+    // follow rig that is told to follow the car and the chase camera that the snap switches off and on, so the object
+    // that holds both is kept.
     Handle<engine::Object> virtualCam;
 
     void SpawnCar();

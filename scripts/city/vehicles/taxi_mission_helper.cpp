@@ -107,8 +107,9 @@ class TaxiPassengerSpot : public engine::Component {
             if (auto* placer = stop->Get<TaxiStopPlacer>())
                 placer->SetEnabled(false);
 
+        // A fare is a stranger of the town like any passer-by, from 16 to 69, who keeps to the kerb until called.
         const auto player = CharacterService::GET_MainCharacterData();
-        const int age = ProbabilityAndRandomizerService::RandomizerRandom().Next(18, 75);
+        const int age = ProbabilityAndRandomizerService::RandomizerRandom().Next(16, 70);
         const auto person = LifeDataService().CreateRandomTovrennaCharacter(
             age, LifeDataService().GenerateRandomGender(), player->CharacterCountryData()->CountryCode(),
             player->CharacterCountryData()->City());
@@ -118,7 +119,7 @@ class TaxiPassengerSpot : public engine::Component {
         npc.Owner().SetTag("Pedestrian");
         SceneCharacter::SpawnCharacterAtPosition(at + Owner().Right() * Kerb, npc.Owner());
         npc.Owner().LookAt(at);
-        npc.Owner().Add<PedestrianScript>(std::vector<Vec3>());
+        npc.Owner().Add<PedestrianScript>(std::vector<Vec3>()).StopPedestrianWalking();
         npc.Owner().Add<GetTovrennaCharacterScript>().SetCharacterData(person);
         npc.Owner().Add<TaxiMissionHelper>();
     }

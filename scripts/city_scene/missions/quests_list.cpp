@@ -57,7 +57,8 @@ void QuestsListView::SetupCells()
     });
 }
 
-// The close sound is the main screen's, heard only when the list lies over it.
+// The close sound is the main screen's, heard only when the list lies over it. A view is spawned as the root of its
+// own template, so the view's object is the whole screen, the container that goes on close.
 void QuestsListView::CloseBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();

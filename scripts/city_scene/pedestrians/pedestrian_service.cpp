@@ -121,7 +121,7 @@ void PedestrianScript::RegisterWithMessageSystem()
     if (!engine::Contains(Owner().Name(), "Pedestrian"))
         return;
     engine::MessageBus::Listen(
-        *this, RagdollOnOff::_pedestrianFleeFromPlayer, RagdollOnOff::_pedestrianFleeFromPlayer,
+        *this, pedestrianFleeFromPlayer, pedestrianFleeFromPlayer,
         [this](const std::string& message, const std::string& parameter) { OnMessage(message, parameter); });
 }
 
@@ -132,7 +132,7 @@ void PedestrianScript::UnregisterWithMessageSystem()
 
 void PedestrianScript::OnMessage(const std::string& message, const std::string&)
 {
-    if (message == RagdollOnOff::_pedestrianFleeFromPlayer)
+    if (message == pedestrianFleeFromPlayer)
         MakePedestrianFleeFromPlayer();
 }
 
@@ -184,11 +184,14 @@ Routine PedestrianScript::Stroll()
     }
 }
 
+// One held out of sight is switched on to be seen standing there.
 void PedestrianScript::StopPedestrianWalking()
 {
     isStopped = true;
-    if (character)
-        character->MakeIdle();
+    if (NPCCharacter* person = character ? character.Get() : Owner().Get<NPCCharacter>()) {
+        Owner().SetActive(true);
+        person->MakeIdle();
+    }
 }
 
 void PedestrianScript::LeaveTheCrowd()
@@ -224,6 +227,10 @@ void PedestrianScript::EnableOutline(bool isEnabled)
         character->SetOutlineShaderColorToYellow();
 }
 
+// The crowd draws a giver's errand before the giver is made, so that the giver can wear a relative's look; the draw
+// is therefore the class's own and touches no pedestrian: the giver's own first step, that its errand is not closed
+// yet, is taken in EnableMission. Neither the gang boss nor the taxi comes through here: the turf hands its boss
+// GangBossQuestId, and the rank's taxi carries its shift from the start.
 const engine::QuestAsset* PedestrianScript::GetQuest()
 {
     if (Globals().IS_COMING_FROM_QUESTS_LIST)
@@ -324,7 +331,8 @@ void PedestrianScript::AddTriggerToStartDialogueWithPlayer()
 // A tap on them switches the sphere on; the player walks up, and walking in starts the talk. The walk up mends a plain
 // fault: with the sphere switched on and nobody moving, a tap on someone a few steps off opened nothing, so no errand
 // could be taken unless the player already stood beside its giver. The walk is to them, not to a spot before them,
-// for it ends within a stride of its goal, and a stride short of that spot is outside the sphere.
+// for it ends within a stride of its goal, and a stride short of that spot is outside the sphere. A sphere shrunk to
+// nothing has no talk to walk up to.
 void PedestrianScript::PedestrianMission()
 {
     if (!talkTrigger)
@@ -334,7 +342,7 @@ void PedestrianScript::PedestrianMission()
         sphere->SetEnabled(true);
     }
     PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-    if (!player)
+    if (!player || IsTalkSphereShrunk())
         return;
     // The taxi's sphere reaches past its body, and the walk ends at its side, well inside the sphere: walked to its
     // middle, the figure would go on pushing against the car it is about to drive.
@@ -388,13 +396,25 @@ void PedestrianScript::OnTalkTriggerEntered()
             indicator->Indicator()->SetActive(false);
         if (CityMinimap* minimap = CityMinimap::Instance())
             minimap->RemoveItem(Owner());
-        if (talkTrigger)
-            talkTrigger->Destroy();
-        return;
+        ShrinkTalkSphere();
     }
     if (talkTrigger)
         if (auto* sphere = talkTrigger->Get<engine::Collider>())
             sphere->SetEnabled(false);
+}
+
+// A found target and a giver whose errand is over keep their sphere, shrunk to nothing: a tap still switches it on, as
+// for anyone with a talk sphere, and no one can walk into it, so the tap opens nothing.
+void PedestrianScript::ShrinkTalkSphere()
+{
+    if (auto* sphere = talkTrigger ? talkTrigger->Get<engine::Collider>() : nullptr)
+        sphere->SetShape(engine::ColliderShape::Sphere(0, sphere->Shape().centre));
+}
+
+bool PedestrianScript::IsTalkSphereShrunk() const
+{
+    const auto* sphere = talkTrigger ? talkTrigger->Get<engine::Collider>() : nullptr;
+    return sphere && sphere->Shape().size.x <= 0;
 }
 
 void PedestrianScript::DisableMission()
@@ -402,6 +422,7 @@ void PedestrianScript::DisableMission()
     if (_isMissionCompleted || !Owner().Get<IndicatorManager>() || !talkTrigger)
         return;
     _isMissionCompleted = true;
+    ShrinkTalkSphere();
     if (auto* sphere = talkTrigger->Get<engine::Collider>())
         sphere->SetEnabled(false);
     if (engine::Object* indicator = Owner().Get<IndicatorManager>()->Indicator())

@@ -25,6 +25,7 @@ public:
     explicit PedestrianScript(std::vector<engine::Vec3> walkways) : walkways(std::move(walkways)) {}
 
     // A passer-by whose name says so hears "pedestrianFleeFromPlayer" from its start until it goes.
+    static constexpr const char* pedestrianFleeFromPlayer = "pedestrianFleeFromPlayer";
     void UnregisterWithMessageSystem() override;
     void RegisterWithMessageSystem() override;
     void OnMessage(const std::string& message, const std::string& parameter) override;
@@ -76,6 +77,8 @@ private:
     Routine Stroll();
     void MakePedestrianFleeFromPlayer();
     void OnTalkTriggerEntered();
+    void ShrinkTalkSphere();
+    bool IsTalkSphereShrunk() const;
 
     std::vector<engine::Vec3> walkways;
     Handle<NPCCharacter> character;

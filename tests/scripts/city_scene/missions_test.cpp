@@ -262,6 +262,8 @@ TEST_F(Missions, TheTargetIsTheFirstPersonWithoutAnErrandEvenOneOutOfSight)
     ASSERT_TRUE(missions->randomPerson);
     EXPECT_EQ(missions->randomPerson.Get(), first);
     EXPECT_FALSE(first->currentQuest);
+    // Held in place to be found, the target is switched on to stand there.
+    EXPECT_TRUE(first->Owner().IsActive());
 }
 
 TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
@@ -317,6 +319,47 @@ TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
     // The errand done, the giver stops going along.
     test::StepSeconds(3.5f);
     EXPECT_FALSE(giver->Owner().Get<Mover>()->IsEnabled());
+}
+
+// Once found, the target's sphere shrinks to nothing and stays, and so does the giver's once the errand is over: a
+// later tap on either opens nothing, neither a talk with a stranger nor the errand offered again.
+TEST_F(Missions, AFoundTargetAndADoneErrandsGiverOpenNothingWhenTappedAgain)
+{
+    for (const bool isTarget : {true, false}) {
+        SCOPED_TRACE(isTarget ? "the target" : "the giver");
+        GivenLife(25);
+        EnterWithQuest("SimpleMission09");
+        Accept();
+        PedestrianScript* giver = Giver();
+        ASSERT_NE(giver, nullptr);
+        PedestrianScript& target = *MissionSpawnerHelper::Instance()->randomPerson;
+        const auto tap = [](PedestrianScript& pedestrian) {
+            engine::RayHit hit;
+            hit.collider = pedestrian.Owner().Get<engine::Collider>();
+            hit.point = pedestrian.Owner().Position();
+            ItemInteraction::Instance()->InteractWithItem(hit);
+        };
+        tap(target);
+        WalkTo(target.Owner().Position() + engine::Vec3(0, 0, 0.8f));
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::TapText("OK"));
+        test::StepSeconds(6);
+        ASSERT_TRUE(giver->IsMissionComplete());
+
+        PedestrianScript& tapped = isTarget ? target : *giver;
+        EXPECT_TRUE(tapped.HasTalkTrigger());
+        if (const Object* trigger = tapped.Owner().FindDescendant("TalkTrigger")) {
+            EXPECT_FLOAT_EQ(trigger->Get<engine::Collider>()->Shape().size.x, 0);
+        }
+        const engine::Vec3 from = tapped.Owner().Position() + engine::Vec3(0, 0, 5);
+        WalkTo(from);
+        tap(tapped);
+        test::StepSeconds(3);
+        EXPECT_LT(glm::distance(Player().Position(), from), 0.5f) << "the player is not walked up";
+        EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+        EXPECT_FALSE(test::Shows("Pedestrian: \""));
+        EXPECT_FALSE(test::Shows("Accept"));
+    }
 }
 
 // The friend rides along in the friend's car; at the shops the friend speaks and the car stops, and the drive back to

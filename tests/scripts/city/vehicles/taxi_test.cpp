@@ -5,13 +5,16 @@
 #include "engine/quest/quest.h"
 #include "engine/quest/spawner.h"
 #include "engine/scene/input.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "scripts/character/person.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/taxi_mission_helper.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/target_indicator.h"
@@ -187,6 +190,26 @@ TEST(TaxiMission, APassengerArrivesOnlyWithItsBoxCollider)
     fare.PersonReachedDestination();
     EXPECT_EQ(taxi.taxiMissionState, TaxiMissionState::PickUp);
     EXPECT_TRUE(box.IsEnabled());
+}
+
+// A fare is a stranger of the player's own town, aged as every passer-by is, from 16 to 69.
+TEST(TaxiMission, AFareIsAStrangerAgedAsAPasserByIs)
+{
+    Town town;
+    std::vector<int> ages;
+    for (int fare = 0; fare < 60; ++fare) {
+        Object* spot = engine::Prefab::Spawn(TaxiMissionHelper::PassengerTemplate);
+        ASSERT_NE(spot, nullptr);
+        test::StepFrames(1);
+        const auto* person = spot->GetInChildren<NPCCharacter>();
+        ASSERT_NE(person, nullptr);
+        ASSERT_TRUE(person->CharacterData);
+        ages.push_back(person->CharacterData->Age());
+        EXPECT_EQ(person->CharacterData->RelationType(), RelationshipType::Stranger);
+        spot->Destroy();
+    }
+    EXPECT_GE(*std::ranges::min_element(ages), 16);
+    EXPECT_LE(*std::ranges::max_element(ages), 69);
 }
 
 // The cabbie's offer taken by walking up to the taxi after a tap on a car of the traffic that was let be: the player
