@@ -195,6 +195,8 @@ NAMED_ENUM(CustomerMoodType, Happy, Sad);
 NAMED_ENUM(CustomerAlert, None, NotAvailable, PriceHigh);
 class ProductWantCustomer : public engine::Component {
 public:
+    using CustomerMoodType = TOVRENNA_FILES::Scripts::CustomerMoodType;
+
     static constexpr const char* TemplatePath = "Prefabs/UI/UIBusinessPrefabs/CustomerBubble";
 
     // The wish, then either alert over it: a product that is not there, or a price too high, said out loud.

@@ -59,10 +59,11 @@ void BusinessEndSalesDayReportPopupController::SetupControllerAndSpawnView() con
 }
 
 BusinessEndSalesDayReportPopupView::OfficeDay
-BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessData& business, const BuildingOfficeData& office)
+BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessClientsAndFinancesLogic& logic,
+                                                      BusinessDataService& businessDataService, BusinessData& business,
+                                                      const BuildingOfficeData& office)
 {
     BusinessProductService products;
-    BusinessDataService businessDataService;
     OfficeDay day;
     const auto& research = business.ProductsMarketResearchForThisBusinessType();
     const int traffic = office.CustomerTrafficIndex();
@@ -79,16 +80,18 @@ BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessData& business, co
         if (!buys)
             continue;
         const int before = day.units;
-        std::tie(day.sales, day.units) = BusinessClientsAndFinancesLogic().ProcessTransactionVirtual(
-            business, office, *wanted, day.sales, day.units, count);
+        std::tie(day.sales, day.units) =
+            logic.ProcessTransactionVirtual(business, office, *wanted, day.sales, day.units, count);
         if (day.units == before)
             continue;
         for (const auto& product : business.BusinessProductsList())
             if (product->ProductType() == *wanted) {
-                const engine::Decimal unitCost =
-                    product->ProductIngredientsStock().empty()
-                        ? engine::Decimal(1)
-                        : products.Exact(product->ProductIngredientsStock().front()->UnitPrice());
+                // Priced as the company's simulated day prices its stock: the first batch, else the last purchase.
+                engine::Decimal unitCost = 1;
+                if (!product->ProductIngredientsStock().empty())
+                    unitCost = products.Exact(product->ProductIngredientsStock().front()->UnitPrice());
+                else if (product->StockPurchaseUnitCostHistory() > 0)
+                    unitCost = product->StockPurchaseUnitCostHistory();
                 day.stockCost += engine::Decimal(day.units - before) * unitCost;
                 break;
             }
@@ -116,6 +119,7 @@ void BusinessEndSalesDayReportPopupView::LoadData()
         TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
         return;
     }
+    BusinessClientsAndFinancesLogic logic;
     const auto inPlay = businessDataService.GetCurrentAccessingBusinessData();
     const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData();
     for (const auto& business : businesses) {
@@ -142,15 +146,14 @@ void BusinessEndSalesDayReportPopupView::LoadData()
             engine::Decimal extraStock;
             for (const auto& office : business->Offices())
                 if (office && office->UID() != building->UID()) {
-                    const OfficeDay day = SimulateOfficeDay(*business, *office);
+                    const OfficeDay day = SimulateOfficeDay(logic, businessDataService, *business, *office);
                     cell.extraSales += day.sales;
                     cell.extraUnitsSold += day.units;
                     extraStock += day.stockCost;
                 }
             books.IncreaseBankAccountBusiness(cell.extraSales.ToInt64() - extraStock.ToInt64());
         } else {
-            const VirtualSalesDay day =
-                BusinessClientsAndFinancesLogic().SimulateBusinessVirtualSales(*business, false, false);
+            const VirtualSalesDay day = logic.SimulateBusinessVirtualSales(*business, false, false);
             cell.products = ProductsText(*business);
             books.IncreaseBankAccountBusiness(day.sales.ToInt64() - day.stockExpense.ToInt64());
             cell.sales = day.sales;

@@ -9,6 +9,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 class BusinessData;
 class BuildingOfficeData;
+class BusinessClientsAndFinancesLogic;
+class BusinessDataService;
 
 class BusinessEndSalesDayReportPopupController {
 public:
@@ -54,7 +56,8 @@ public:
         int units = 0;
         engine::Decimal stockCost;
     };
-    static OfficeDay SimulateOfficeDay(BusinessData& business, const BuildingOfficeData& office);
+    static OfficeDay SimulateOfficeDay(BusinessClientsAndFinancesLogic& logic, BusinessDataService& businessDataService,
+                                       BusinessData& business, const BuildingOfficeData& office);
 
 private:
     void Awake() override;

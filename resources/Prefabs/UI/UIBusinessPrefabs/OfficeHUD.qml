@@ -74,12 +74,13 @@ Item {
                 Item {
                     implicitWidth: viralIcon.implicitWidth
                     implicitHeight: viralIcon.implicitHeight
-                    Picture { id: viralIcon; objectName: "ViralIcon"; icon: "emoji:🔥"; size: 28 }
+                    // Hidden until a beat of the pulse shows it: each beat opens with a hidden second.
+                    Picture { id: viralIcon; objectName: "ViralIcon"; icon: "emoji:🔥"; size: 28; visible: false }
                 }
                 Item {
                     implicitWidth: viralText.implicitWidth
                     implicitHeight: viralText.implicitHeight
-                    Label { id: viralText; objectName: "ViralText"; text: "Gone viral!"; bold: true; anchors.verticalCenter: parent.verticalCenter }
+                    Label { id: viralText; objectName: "ViralText"; text: "Gone viral!"; bold: true; visible: false; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
         }

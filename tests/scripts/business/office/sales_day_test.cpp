@@ -545,8 +545,13 @@ TEST_F(SalesDay, AViralitysCardBlinksWithItsFireBesideTheCountdown)
     stats.StartViralityForSeconds();
     ASSERT_TRUE(stats.IsTimerRunning());
     const engine::Canvas& hud = *stats.Owner().Get<engine::Canvas>();
-    // The fire shows in the second second of each three and hides in the third.
-    test::StepSeconds(1.5f);
+    // The fire shows in the second second of each three and hides in the third; the first beat begins hidden too.
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(hud.Find("ViralIcon").IsVisible());
+    EXPECT_FALSE(hud.Find("ViralText").IsVisible());
+    EXPECT_EQ(hud.Find("ViralCard").GetNumber("opacity"), 0);
+    EXPECT_TRUE(hud.Find("ViralTimer").IsVisible());
+    test::StepSeconds(1);
     EXPECT_TRUE(hud.Find("ViralIcon").IsVisible());
     EXPECT_NEAR(hud.Find("ViralIcon").GetNumber("scale"), 1.1, 1e-6);
     EXPECT_EQ(hud.Find("ViralCard").GetNumber("opacity"), 1);
