@@ -204,7 +204,8 @@ protected:
     void SwitchState(const CachedState* newState, uint8_t newNumber);
 
     // The first switch, unless an order has come before the first frame: then the first state is where that order
-    // goes back to.
+    // goes back to. An obvious fault mended: a figure is often ordered in the frame it is made (a pet sent walking, a
+    // guard sent on his round), and the first frame's switch would throw that order away.
     void BeginIn(const CachedState* firstState, uint8_t number);
 
     // The owner of the subscription to one opponent's blows. Asking again ends the one made before.

@@ -108,6 +108,7 @@ PetCharacterStateMachine::PetCharacterStateMachine(PetNPCCharacter& pet)
     cachedStates.Add(PetStateType::Gesturing, "PetGesturingState", std::make_unique<PetGesturingCharacterState>(*this));
 }
 
+// A walk ordered before this first frame is kept rather than given up for a pastime (see BeginIn).
 void PetCharacterStateMachine::Start()
 {
     PlayerObject = engine::World::FindByTag("Player");

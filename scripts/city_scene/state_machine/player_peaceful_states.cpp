@@ -149,6 +149,8 @@ private:
         engine::Log("StateMachine_InteractionsHUD_OnInteractionEvent");
         engine::Log(std::string("stateMachine.Interacter.isInsideInteractionRadius: ") +
                     (CharacterStateMachine.Interacter->isInsideInteractionRadius ? "True" : "False"));
+        // A radius whose object has gone since the player walked into it offers nothing: an obvious fault mended, as
+        // acting on the object that is no more would end the tap in a fault.
         if (!CharacterStateMachine.Interacter->isInsideInteractionRadius || !object)
             return;
         engine::Log("StateMachine_InteractionsHUD_OnInteractionEvent INSIDE");
@@ -179,6 +181,8 @@ private:
         }
     }
 
+    // The machines are not handed the player: the bank's dialogs need no transform to find their parent in our
+    // engine layer (see BankRobberyLogic::InteractWith_ATM).
     static void UseBankThing(engine::Object& thing, ObjectInteractionType kind)
     {
         BankRobberyLogic* bank = BankRobberyLogic::Instance();
@@ -217,7 +221,8 @@ private:
     }
 
     // A good of the shop is taken, counted and cleared away by the shop itself, which leaves one out of reach on
-    // the shelf.
+    // the shelf. An obvious fault mended: the shop's goods light the hand button, and a good taken with it would
+    // otherwise vanish from the shelf without being counted as stolen or seen by the staff.
     void PickUp(Handle<engine::Object> item) const
     {
         CharacterStateMachine.SwitchTo(PickingUp);

@@ -1060,6 +1060,18 @@ TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
     }
 }
 
+// A pet sent walking in the frame it is made still goes: its first frame keeps the order rather than a pastime.
+TEST_F(SceneCharacters, APetSentOffAsItIsMadeStillGoes)
+{
+    OpenScene();
+    PetNPCCharacter& pet =
+        PetNPCCharacter::Spawn(New<PetCharacter>(false, "", "", "", "", GenderType::Male, 0, PetType::Cat), &*yard);
+    pet.WalkGoTo({3, 0, 0});
+    StepSeconds(2);
+    EXPECT_NEAR(pet.Owner().Position().x, 2.1f, 0.1f);
+    EXPECT_EQ(pet.Owner().Get<PetCharacterStateMachine>()->State(), PetStateType::Idle);
+}
+
 TEST_F(SceneCharacters, TheHeldItemIsShownAgainOnTheNextVisit)
 {
     OpenScene("Town");
