@@ -182,6 +182,7 @@ void BusinessEmployeesListView::CloseBtnClicked()
 
 void HireNewEmployeePopupController::SetupControllerAndSpawnView() const
 {
+    HireNewEmployeePopupView::SetViewController(*this);
     UIViewService::SpawnUIView<HireNewEmployeePopupView>(Model.ViewPrefabPath, true);
 }
 
@@ -192,6 +193,8 @@ void HireNewEmployeePopupView::Awake()
     mainBtn = Find("Search");
     closeBtn = Find("Close");
     mainBtnLoadingBarHolder = mainBtnLoadingBarImg = Find("SearchBar");
+    mainPrefabContainer = Owner();
+    sharePictureHolder = Find("SharePicture");
     _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (_businessData)
         _employeeTypes = BusinessEmployeeService().LoadEmployeeTypesPerBusinessType(_businessData->BusinessCategory());
@@ -199,9 +202,29 @@ void HireNewEmployeePopupView::Awake()
     mainBtn.OnTap([this] { MainBtnClicked(); });
     closeBtn.OnTap([this] {
         if (!searching)
-            Owner().Destroy();
+            CloseBtnClicked();
     });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void HireNewEmployeePopupView::CloseBtnClicked()
+{
+    mainPrefabContainer->Destroy();
+}
+
+void HireNewEmployeePopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<HireNewEmployeePopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void HireNewEmployeePopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void HireNewEmployeePopupView::SetScrollView()
@@ -239,6 +262,12 @@ void HireNewEmployeePopupView::MainBtnClicked()
     // absent company, or make candidates for one that is no longer open.
     if (!_businessData || BusinessDataService().GetCurrentAccessingBusinessData() != _businessData)
         return;
+    StartRoutine(StartLoading());
+}
+
+// Its first step runs inside the button press: the routine runs up to its first wait as it starts.
+Routine HireNewEmployeePopupView::StartLoading()
+{
     searching = true;
     // Both buttons stop answering. The engine layer: the kit's button carries no image of its own to clear, so the bar
     // takes its place with the button hidden, label and all.
@@ -256,14 +285,9 @@ void HireNewEmployeePopupView::MainBtnClicked()
                                                                        static_cast<int>(_chosenBusinessEmployeeType));
     else
         BusinessEmployeeService().GenerateEmployeesCandidates(*_businessData, 1, 3, _chosenBusinessEmployeeType);
-    StartRoutine(StartLoading());
-}
-
-Routine HireNewEmployeePopupView::StartLoading()
-{
     co_await LoadProgressBar();
     BusinessEmployeeCandidatesListController().SetupControllerAndSpawnView();
-    Owner().Destroy();
+    mainPrefabContainer->Destroy();
 }
 
 Routine HireNewEmployeePopupView::LoadProgressBar()

@@ -120,6 +120,16 @@ public:
 
 // A search for candidates of one kind of job. It takes three and a half seconds and cannot be stopped.
 class HireNewEmployeePopupView : public BasePopupView {
+public:
+    // Keeps the controller that opened the popup; the last one opened stands.
+    static void SetViewController(const HireNewEmployeePopupController& controller) { _viewController = controller; }
+
+    // The close and share controls. A captured picture goes into the share picture holder; a failed capture leaves it
+    // as it was.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
+
 private:
     void Awake() override;
     void SetScrollView();
@@ -131,10 +141,13 @@ private:
     // The template's parts, found as the popup wakes. The engine layer: the kit's bar is the holder and its fill at
     // once (mainBtnLoadingBarHolder, mainBtnLoadingBarImg).
     Widget scrollViewPanel, mainBtn, closeBtn, mainBtnLoadingBarHolder, mainBtnLoadingBarImg;
+    Handle<engine::Object> mainPrefabContainer;
+    Widget sharePictureHolder;
     std::vector<BusinessEmployeeType> _employeeTypes;
     BusinessEmployeeType _chosenBusinessEmployeeType = BusinessEmployeeType::None;
     Ref<BusinessData> _businessData;
     bool searching = false;
+    static inline std::optional<HireNewEmployeePopupController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -31,6 +31,7 @@ void Refuse(std::string title, std::string text)
 
 void CreateProductPopupController::SetupControllerAndSpawnView() const
 {
+    CreateProductPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<CreateProductPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
@@ -55,29 +56,59 @@ std::string CreateProductPopupView::ParseTextRequirements(const BusinessProductS
 void CreateProductPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
+    scrollViewPanel = Find("Products");
+    productNameField = Find("ProductName");
+    doMarketResearchBtnTxt = Find("MarketResearch");
+    closeBtn = Find("Close");
+    mainPrefabContainer = Owner();
+    sharePictureHolder = Find("SharePicture");
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     LoadProductsData();
     SetScrollView();
-    if (businessData && businessData->HasSeenProductMarketResearch())
+    if (_businessData && _businessData->HasSeenProductMarketResearch())
         RefreshUIMarketResearchText();
     else
         SetupDoMarketResearchTxt();
-    Find("MarketResearch").OnTap([this] { DoMarketResearchBtnClicked(); });
+    // The first product cannot be put off: the close control is hidden, and the kit shows no close button until one
+    // is bound, so it is left unbound too, which also keeps Escape from closing the popup.
+    if (model.IsFirstTimeShown)
+        closeBtn.SetVisible(false);
+    else
+        closeBtn.OnTap([this] { CloseBtnClicked(); });
+    doMarketResearchBtnTxt.OnTap([this] { DoMarketResearchBtnClicked(); });
     Find("Create").OnTap([this] { CreateProductBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
-    if (!model.IsFirstTimeShown)
-        Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void CreateProductPopupView::CloseBtnClicked()
+{
+    mainPrefabContainer->Destroy();
+}
+
+void CreateProductPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<CreateProductPopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void CreateProductPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void CreateProductPopupView::SetScrollView()
 {
-    Find("Products").SetRows(engine::Count(products), [this](Widget cell, int index) {
-        const BusinessProductStruct& product = products.at(index);
+    scrollViewPanel.SetRows(engine::Count(_products), [this](Widget cell, int index) {
+        const BusinessProductStruct& product = _products.at(index);
         cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.Title))
             .SetText(product.Title)
             .Set("subtitle", ParseTextRequirements(product))
             .SetImage(product.IconImg)
-            .SetSelected(product.Title == scrollViewText)
+            .SetSelected(product.Title == _scrollViewText)
             .OnTap([this, index] { CellClicked(index); });
     });
 }
@@ -85,32 +116,32 @@ void CreateProductPopupView::SetScrollView()
 // The kinds of product of the company's category, in the catalogue's order.
 void CreateProductPopupView::LoadProductsData()
 {
-    if (businessData)
-        products = BusinessProductService().GetProductsDataStructs(businessData->BusinessCategory());
+    if (_businessData)
+        _products = BusinessProductService().GetProductsDataStructs(_businessData->BusinessCategory());
 }
 
 void CreateProductPopupView::SetupDoMarketResearchTxt()
 {
-    Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService().Money(_marketResearchPrice) + ")");
+    doMarketResearchBtnTxt.SetText("Do Market Research (" + BusinessDataService().Money(_marketResearchPrice) + ")");
 }
 
 void CreateProductPopupView::RefreshUIMarketResearchText()
 {
-    Find("MarketResearch").SetText("Check Market Research");
+    doMarketResearchBtnTxt.SetText("Check Market Research");
 }
 
 void CreateProductPopupView::CellClicked(int index)
 {
-    scrollViewText = products.at(index).Title;
-    Find("Products").RefreshRows();
+    _scrollViewText = _products.at(index).Title;
+    scrollViewPanel.RefreshRows();
 }
 
 void CreateProductPopupView::DoMarketResearchBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
     // With no business in play there is no research seen to read: the account refuses the price with its own popup.
-    if (!businessData || !businessData->HasSeenProductMarketResearch()) {
-        if (!FinancesDataService().TakeMoneyFromBusiness(businessData, _marketResearchPrice, false))
+    if (!_businessData || !_businessData->HasSeenProductMarketResearch()) {
+        if (!FinancesDataService().TakeMoneyFromBusiness(_businessData, _marketResearchPrice, false))
             return;
         TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
     }
@@ -120,31 +151,31 @@ void CreateProductPopupView::DoMarketResearchBtnClicked()
 void CreateProductPopupView::CreateProductBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
-    if (scrollViewText.empty())
+    if (_scrollViewText.empty())
         return Refuse("Choose Product Type", "Choose a new product type.");
-    const std::string name = Find("ProductName").TypedText();
+    const std::string name = productNameField.TypedText();
     // Only an empty name is refused, as in renaming a product: blanks are kept as typed.
     if (name.empty())
         return Refuse("Choose Product Name", "Choose a new product name.");
     // With no business in play there is nothing to add a product to, and the tap is passed over.
-    if (!businessData)
+    if (!_businessData)
         return;
-    for (const auto& product : businessData->BusinessProductsList())
+    for (const auto& product : _businessData->BusinessProductsList())
         if (product->Name() == name)
             return Refuse("Same Product Name Exists",
                           "Choose a new product name that is different from your other product's name.");
-    for (const BusinessProductStruct& entry : products) {
-        if (entry.Title != scrollViewText)
+    for (const BusinessProductStruct& entry : _products) {
+        if (entry.Title != _scrollViewText)
             continue;
         const auto product =
             New<BusinessProduct>(name, entry.BusinessProduct, entry.RequiredBusinessProductResourceIngredientType,
                                  entry.IconImg, 0, 0, 0, 0, std::vector<int>{}, std::vector<int>{});
-        for (const auto& research : businessData->ProductsMarketResearchForThisBusinessType())
+        for (const auto& research : _businessData->ProductsMarketResearchForThisBusinessType())
             if (research->Title() == entry.Title) {
                 product->SetProductMarketResearch(research);
                 break;
             }
-        if (businessData->BusinessProductsList().empty()) {
+        if (_businessData->BusinessProductsList().empty()) {
             BusinessMilestonesTutorial().LoadProductDataIntoQuest(entry, model.IsFirstTimeShown);
             if (auto* checklist = engine::World::Find<HUDQuestInfoPanel>()) {
                 checklist->DestroyAllCells();
@@ -152,11 +183,11 @@ void CreateProductPopupView::CreateProductBtnClicked()
             } else
                 OfficeScene::RefreshChecklist();
         }
-        businessData->AddToBusinessProductsList(product);
+        _businessData->AddToBusinessProductsList(product);
         TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
         TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
         CharacterService().SaveMainCharacterDataToFile();
-        Owner().Destroy();
+        mainPrefabContainer->Destroy();
         BusinessPurchaseProductIngredientsPopupController(product, true).SetupControllerAndSpawnView();
         return;
     }

@@ -52,21 +52,35 @@ void BusinessProductDevelopmentPopupController::SetupControllerAndSpawnView() co
     UIViewService::SpawnUIView<BusinessProductDevelopmentPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
-// The engine layer: each kind's kit tile is its holder, its add button and its count at once
-// (componentUIUXDesignHolderObj .. componentBugsHolderObj, componentUIUXDesignCountTxt .. componentBugsCountTxt), named
-// for the kind, and the popup's own frame carries its title (navTitleTxt).
 void BusinessProductDevelopmentPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    for (const KindEntry& entry : Kinds)
-        Find(HolderName(entry.kind)).OnTap([this, kind = entry.kind] { AddFeature(kind); });
-    Find("Requirements").OnTap([] { BusinessProductRequirementsPopupController{}.SetupControllerAndSpawnView(); });
+    navTitleTxt = Root();
+    productLevelTxt = Find("ProductLevel");
+    featuresToLevelUpTxt = Find("FeaturesToLevelUp");
+    bugsToFixTxt = Find("BugsToFix");
+    workingOnTxtObj = Find("WorkingOn");
+    workingOnQueueObj = Find("Queue");
+    workingOnQueueEmptyObj = Find("QueueEmpty");
+    workingOnQueueScrollViewPanel = workingOnQueueCell = Find("QueueRows");
+    for (const KindEntry& entry : Kinds) {
+        const auto [holder, countTxt] = KindFields(entry.kind);
+        *holder = *countTxt = Find(HolderName(entry.kind));
+    }
+    sharePictureHolder = Find("SharePicture");
+    componentUIUXDesignHolderObj.OnTap([this] { AddFeature_UXUIDesign(); });
+    componentBackendHolderObj.OnTap([this] { AddFeature_Backend(); });
+    componentNetworkHolderObj.OnTap([this] { AddFeature_Network(); });
+    componentDatabaseHolderObj.OnTap([this] { AddFeature_Database(); });
+    componentMemoryHolderObj.OnTap([this] { AddFeature_Memory(); });
+    componentAIHolderObj.OnTap([this] { AddFeature_AI(); });
+    componentCloudHolderObj.OnTap([this] { AddFeature_Cloud(); });
+    componentAlgorithmsHolderObj.OnTap([this] { AddFeature_Algorithms(); });
+    componentBugsHolderObj.OnTap([this] { RemoveBug(); });
+    Find("Requirements").OnTap([this] { ProductRequirementsPopup(); });
     Find("TransferMoney").OnTap([this] { TransferMoneyBtnClicked(); });
-    Find("Close").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        Owner().Destroy();
-    });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
     SetupView();
     _businessManager = BusinessManager::Instance();
     if (!model.EmployeeCharacter)
@@ -92,8 +106,8 @@ void BusinessProductDevelopmentPopupView::Awake()
 void BusinessProductDevelopmentPopupView::SetupView()
 {
     for (const KindEntry& entry : Kinds)
-        Find(HolderName(entry.kind)).Set("count", std::to_string(CountOf(entry.kind)));
-    Find("BugsToFix").SetText(fmt::format("Bugs To Fix: {}", CountOf(Kind::Bugs)));
+        KindFields(entry.kind).second->Set("count", std::to_string(CountOf(entry.kind)));
+    bugsToFixTxt.SetText(fmt::format("Bugs To Fix: {}", _componentBugsCount));
 }
 
 void BusinessProductDevelopmentPopupView::SetupViewPerEmployee(const TovrennaCharacter& employee)
@@ -101,19 +115,18 @@ void BusinessProductDevelopmentPopupView::SetupViewPerEmployee(const TovrennaCha
     const auto& job = employee.BusinessEmployeeData();
     if (!job)
         return;
-    Root().Set("title", employee.FirstName() + "'s Work");
-    Find("ProductLevel").SetVisible(false);
-    Find("FeaturesToLevelUp").SetVisible(false);
-    Find("BugsToFix").SetVisible(false);
-    Find("WorkingOn")
-        .SetVisible(true)
-        .SetText("I'm not working on anything at the moment. \n Please assign a new task to me.");
+    navTitleTxt.Set("title", employee.FirstName() + "'s Work");
+    productLevelTxt.SetVisible(false);
+    featuresToLevelUpTxt.SetVisible(false);
+    bugsToFixTxt.SetVisible(false);
+    workingOnTxtObj.SetVisible(true).SetText(
+        "I'm not working on anything at the moment. \n Please assign a new task to me.");
     for (const KindEntry& entry : Kinds)
-        Find(HolderName(entry.kind)).SetVisible(false);
+        KindFields(entry.kind).first->SetVisible(false);
     for (const KindEntry& entry : Kinds)
         if (job->HasSkill(entry.kind))
-            Find(HolderName(entry.kind)).SetVisible(true);
-    Find(HolderName(Kind::Bugs)).SetVisible(true);
+            KindFields(entry.kind).first->SetVisible(true);
+    componentBugsHolderObj.SetVisible(true);
 }
 
 void BusinessProductDevelopmentPopupView::AddFeature(Kind kind)
@@ -126,7 +139,7 @@ void BusinessProductDevelopmentPopupView::AddFeature(Kind kind)
                          "to improve the situation. Or you can live up one year to let them refresh.)");
     int& count = CounterOf(kind);
     ++count;
-    Find(HolderName(kind)).Set("count", std::to_string(count));
+    KindFields(kind).second->Set("count", std::to_string(count));
     const KindEntry& entry = *std::ranges::find(Kinds, kind, &KindEntry::kind);
     auto component = New<SoftwareComponent>();
     component->SetTitle(entry.title);
@@ -142,6 +155,8 @@ void BusinessProductDevelopmentPopupView::AddAndEnqueueSoftwareComponentForExecu
     const auto& job = model.EmployeeCharacter ? model.EmployeeCharacter->BusinessEmployeeData() : nullptr;
     if (!job)
         return;
+    if (!job->WorkInProgressSoftwareComponentQueue())
+        job->SetWorkInProgressSoftwareComponentQueue(New<engine::List<Ref<SoftwareComponent>>>());
     job->EnqueueToWorkInProgressSoftwareComponentQueue(component);
     CharacterService().SaveMainCharacterDataToFile();
     if (_cellViews.empty())
@@ -156,17 +171,17 @@ void BusinessProductDevelopmentPopupView::InitCells()
     if (!job)
         return;
     if (!job->PeekFromWorkInProgressSoftwareComponentQueue()) {
-        Find("WorkingOn").SetText("I'm not working on anything at the moment.");
-        Find("Queue").SetVisible(false);
-        Find("QueueEmpty").SetVisible(false);
+        workingOnTxtObj.SetText("I'm not working on anything at the moment.");
+        workingOnQueueObj.SetVisible(false);
+        workingOnQueueEmptyObj.SetVisible(false);
         return;
     }
     _cellViews.clear();
     for (const auto& component : *job->WorkInProgressSoftwareComponentQueue())
         _cellViews.push_back({component->Title(), component->IconPath(), component->Progress()});
-    Find("WorkingOn").SetText("I'm currently working on:");
-    Find("Queue").SetVisible(true);
-    Find("QueueEmpty").SetVisible(false);
+    workingOnTxtObj.SetText("I'm currently working on:");
+    workingOnQueueObj.SetVisible(true);
+    workingOnQueueEmptyObj.SetVisible(false);
     SetupCells();
 }
 
@@ -180,7 +195,7 @@ void BusinessProductDevelopmentPopupView::SetupCells()
 void BusinessProductDevelopmentPopupView::AddNewCell()
 {
     removed.resize(_cellViews.size(), false);
-    Find("QueueRows").SetRows(static_cast<int>(_cellViews.size()), [this](engine::Widget row, int index) {
+    workingOnQueueScrollViewPanel.SetRows(static_cast<int>(_cellViews.size()), [this](engine::Widget row, int index) {
         const CellView& cell = _cellViews.at(index);
         row.SetName(fmt::format("QueueRow{}", index))
             .SetText(cell.title)
@@ -191,6 +206,49 @@ void BusinessProductDevelopmentPopupView::AddNewCell()
             row.SetVisible(false);
         });
     });
+}
+
+void BusinessProductDevelopmentPopupView::ProductRequirementsPopup()
+{
+    BusinessProductRequirementsPopupController().SetupControllerAndSpawnView();
+}
+
+void BusinessProductDevelopmentPopupView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    Owner().Destroy();
+}
+
+void BusinessProductDevelopmentPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture(
+        [view = Handle<BusinessProductDevelopmentPopupView>(this)](const std::string& picture) {
+            if (view)
+                view->ScreenshotCaptured(picture);
+        });
+}
+
+void BusinessProductDevelopmentPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
+}
+
+std::pair<Widget*, Widget*> BusinessProductDevelopmentPopupView::KindFields(Kind kind)
+{
+    switch (kind) {
+    case Kind::UIUXDesign: return {&componentUIUXDesignHolderObj, &componentUIUXDesignCountTxt};
+    case Kind::Backend: return {&componentBackendHolderObj, &componentBackendCountTxt};
+    case Kind::Network: return {&componentNetworkHolderObj, &componentNetworkCountTxt};
+    case Kind::Database: return {&componentDatabaseHolderObj, &componentDatabaseCountTxt};
+    case Kind::Memory: return {&componentMemoryHolderObj, &componentMemoryCountTxt};
+    case Kind::AI: return {&componentAIHolderObj, &componentAICountTxt};
+    case Kind::Cloud: return {&componentCloudHolderObj, &componentCloudCountTxt};
+    case Kind::Algorithms: return {&componentAlgorithmsHolderObj, &componentAlgorithmsCountTxt};
+    case Kind::Bugs: return {&componentBugsHolderObj, &componentBugsCountTxt};
+    default: throw std::out_of_range("no component of that kind has a button");
+    }
 }
 
 void BusinessProductDevelopmentPopupView::TransferMoneyBtnClicked()

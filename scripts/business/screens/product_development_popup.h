@@ -6,6 +6,7 @@
 #include "scripts/popups/view/base_popup_view.h"
 
 #include <array>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -60,7 +61,14 @@ public:
     void AddFeature_Algorithms() { AddFeature(BusinessSoftwareComponentType::Algorithms); }
     void RemoveBug() { AddFeature(BusinessSoftwareComponentType::Bugs); }
     void AddAndEnqueueSoftwareComponentForExecution(const Ref<SoftwareComponent>& component);
+    // Opens the requirements of the product's next level over this screen.
+    void ProductRequirementsPopup();
     void TransferMoneyBtnClicked();
+    // The close and share controls. A captured picture goes into the share picture holder; a failed capture leaves it
+    // as it was.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
     const std::vector<CellView>& Cells() const { return _cellViews; }
     int CountOf(BusinessSoftwareComponentType kind) const
@@ -77,9 +85,44 @@ private:
     void AddNewCell();
     void AddFeature(BusinessSoftwareComponentType kind);
     int& CounterOf(BusinessSoftwareComponentType kind);
+    // A kind's add-button holder and its count text.
+    std::pair<Widget*, Widget*> KindFields(BusinessSoftwareComponentType kind);
 
     static inline std::optional<BusinessProductDevelopmentPopupController> _viewController;
     BusinessProductDevelopmentPopupModel model;
+    // The template's parts, bound by name when the screen starts. The engine layer: the popup's own frame carries its
+    // title (navTitleTxt); the list of queued work makes its rows from the card it holds itself, so the panel and the
+    // row template are the one list (workingOnQueueScrollViewPanel, workingOnQueueCell); and each kind's kit tile is
+    // its holder, its add button and its count at once (componentUIUXDesignHolderObj .. componentBugsHolderObj,
+    // componentUIUXDesignCountTxt .. componentBugsCountTxt).
+    Widget navTitleTxt;
+    Widget productLevelTxt;
+    Widget featuresToLevelUpTxt;
+    Widget bugsToFixTxt;
+    Widget workingOnTxtObj;
+    Widget workingOnQueueObj;
+    Widget workingOnQueueEmptyObj;
+    Widget workingOnQueueScrollViewPanel;
+    Widget workingOnQueueCell;
+    Widget componentUIUXDesignHolderObj;
+    Widget componentBackendHolderObj;
+    Widget componentNetworkHolderObj;
+    Widget componentDatabaseHolderObj;
+    Widget componentMemoryHolderObj;
+    Widget componentAIHolderObj;
+    Widget componentCloudHolderObj;
+    Widget componentAlgorithmsHolderObj;
+    Widget componentBugsHolderObj;
+    Widget componentUIUXDesignCountTxt;
+    Widget componentBackendCountTxt;
+    Widget componentNetworkCountTxt;
+    Widget componentDatabaseCountTxt;
+    Widget componentMemoryCountTxt;
+    Widget componentAICountTxt;
+    Widget componentCloudCountTxt;
+    Widget componentAlgorithmsCountTxt;
+    Widget componentBugsCountTxt;
+    Widget sharePictureHolder;
     // The components of each kind added while the screen is open.
     int _componentUiuxDesignCount = 0;
     int _componentBackendCount = 0;

@@ -21,6 +21,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -33,30 +34,20 @@ std::string Pennies(float value)
     return BusinessDataService().PriceMoney(BusinessProductService().Exact(value));
 }
 
-// A typed price, blanks round it allowed; anything that is no finite number reads as 0.
+// A typed price, blanks round it allowed; anything that is no finite price reads as 0. A number beyond a price's range
+// ("1e39") is no finite price either, and is refused rather than set as an endless one.
 float ParsePrice(const std::string& typed)
 {
     const auto parsed = engine::ParseDouble(engine::Trim(typed));
     if (!parsed || !std::isfinite(*parsed))
         return 0;
     engine::Log(fmt::format("price: {}", *parsed));
+    if (std::abs(*parsed) > std::numeric_limits<float>::max())
+        return 0;
     return static_cast<float>(*parsed);
 }
 
 } // namespace
-
-namespace {
-std::optional<BusinessProductMarkUpPopupController>& BusinessProductMarkUpPopupViewController()
-{
-    static std::optional<BusinessProductMarkUpPopupController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessProductMarkUpPopupView::SetViewController(const BusinessProductMarkUpPopupController& controller)
-{
-    BusinessProductMarkUpPopupViewController() = controller;
-}
 
 void BusinessProductMarkUpPopupController::SetupControllerAndSpawnView() const
 {
@@ -81,20 +72,50 @@ int BusinessProductMarkUpPopupView::MarkUpPercent(float price, float averageCost
 void BusinessProductMarkUpPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
+    productPriceField = Find("Price");
+    closeBtn = Find("Close");
+    lineValueTxt_01 = Find("Line1");
+    lineValueTxt_02 = Find("Line2");
+    lineValueTxt_03 = Find("Line3");
+    lineValueTxt_04 = Find("Line4");
+    lineValueTxt_05 = Find("Line5");
+    markUpValueTxt = Find("MarkUp");
+    setProductPriceTitleTxt = Find("PriceTitle");
+    sharePictureHolder = Find("SharePicture");
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     SetupView();
-    Find("Price").OnChanged([this] { CalculateMarkUp(true); });
+    productPriceField.OnChanged([this] { CalculateMarkUp(true); });
     Find("Confirm").OnTap([this] { MainBtnClicked(); });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    closeBtn.OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessProductMarkUpPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
+}
+
+void BusinessProductMarkUpPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessProductMarkUpPopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessProductMarkUpPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessProductMarkUpPopupView::SetupView()
 {
     const BusinessProduct& product = *model.AccessingBusinessProduct;
-    Find("PriceTitle").SetText("Set Product Price (" + BusinessDataService().Currency() + "):");
-    Find("Line1").SetText(product.Name());
-    Find("Line2").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(product.ProductType())));
+    setProductPriceTitleTxt.SetText("Set Product Price (" + BusinessDataService().Currency() + "):");
+    lineValueTxt_01.SetText(product.Name());
+    lineValueTxt_02.SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(product.ProductType())));
     int units = 0;
     if (!product.ProductIngredientsStock().empty()) {
         float sum = 0;
@@ -104,37 +125,37 @@ void BusinessProductMarkUpPopupView::SetupView()
         }
         _avgProductIngredientCost = sum / static_cast<float>(product.ProductIngredientsStock().size());
     }
-    Find("Line3").SetText(Pennies(_avgProductIngredientCost) + " (unit)");
-    Find("Line4").SetText(fmt::format("{} units", units));
-    Find("Line5").SetText(Pennies(product.Price()));
+    lineValueTxt_03.SetText(Pennies(_avgProductIngredientCost) + " (unit)");
+    lineValueTxt_04.SetText(fmt::format("{} units", units));
+    lineValueTxt_05.SetText(Pennies(product.Price()));
     CalculateMarkUp(false);
 }
 
 void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)
 {
     if (!isFromField) {
-        Find("MarkUp").SetText("0%");
+        markUpValueTxt.SetText("0%");
         return;
     }
-    const float price = ParsePrice(Find("Price").TypedText());
-    Find("MarkUp").SetText(fmt::format("{} ({}%)", Pennies(price - _avgProductIngredientCost),
+    const float price = ParsePrice(productPriceField.TypedText());
+    markUpValueTxt.SetText(fmt::format("{} ({}%)", Pennies(price - _avgProductIngredientCost),
                                        MarkUpPercent(price, _avgProductIngredientCost)));
 }
 
 void BusinessProductMarkUpPopupView::MainBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
-    const std::string typed = Find("Price").TypedText();
+    const std::string typed = productPriceField.TypedText();
     if (typed.empty())
         return SupportPopup().LoadAndShowSupportPopupInfo("Choose Product Price", "Choose your product price.");
     const float price = ParsePrice(typed);
     if (!(price > 0))
         return SupportPopup().LoadAndShowSupportPopupInfo("Choose Product Price",
                                                           "Product price should be more than 0.");
-    if (!businessData)
+    if (!_businessData)
         return;
     Ref<BusinessProduct> product;
-    for (const auto& own : businessData->BusinessProductsList())
+    for (const auto& own : _businessData->BusinessProductsList())
         if (own->UID() == model.AccessingBusinessProduct->UID()) {
             product = own;
             break;

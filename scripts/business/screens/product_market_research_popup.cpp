@@ -29,20 +29,6 @@ std::optional<engine::Color> BandColour(int value)
 
 } // namespace
 
-namespace {
-std::optional<BusinessProductMarketResearchPopupController>& BusinessProductMarketResearchPopupViewController()
-{
-    static std::optional<BusinessProductMarketResearchPopupController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessProductMarketResearchPopupView::SetViewController(
-    const BusinessProductMarketResearchPopupController& controller)
-{
-    BusinessProductMarketResearchPopupViewController() = controller;
-}
-
 void BusinessProductMarketResearchPopupController::SetupControllerAndSpawnView() const
 {
     BusinessProductMarketResearchPopupView::SetViewController(*this);
@@ -52,6 +38,8 @@ void BusinessProductMarketResearchPopupController::SetupControllerAndSpawnView()
 void BusinessProductMarketResearchPopupView::Awake()
 {
     BaseInitialize(0.1f);
+    scrollViewPanel = Find("Research");
+    sharePictureHolder = Find("SharePicture");
     _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     if (model.AccessingBusinessProductMarketResearch)
         _productsMarketResearchForThisBusinessType.push_back(model.AccessingBusinessProductMarketResearch);
@@ -65,8 +53,29 @@ void BusinessProductMarketResearchPopupView::Awake()
         CharacterService().SaveMainCharacterDataToFile();
     }
     SetScrollView();
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessProductMarketResearchPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
+}
+
+void BusinessProductMarketResearchPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture(
+        [view = Handle<BusinessProductMarketResearchPopupView>(this)](const std::string& picture) {
+            if (view)
+                view->ScreenshotCaptured(picture);
+        });
+}
+
+void BusinessProductMarketResearchPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessProductMarketResearchPopupView::SetScrollView()
@@ -74,7 +83,7 @@ void BusinessProductMarketResearchPopupView::SetScrollView()
     // Rows are made from the list and keep no authored row on show, so an empty list says so in that row's place: the
     // engine's list stands for the copied cells, and an unfilled sample row would show nothing true.
     Find("NoResearch").SetVisible(_productsMarketResearchForThisBusinessType.empty());
-    Find("Research").SetRows(engine::Count(_productsMarketResearchForThisBusinessType), [this](Widget row, int index) {
+    scrollViewPanel.SetRows(engine::Count(_productsMarketResearchForThisBusinessType), [this](Widget row, int index) {
         const BusinessProductMarketResearch& entry = *_productsMarketResearchForThisBusinessType.at(index);
         row.SetText(entry.Title())
             .Set("subtitle",

@@ -3,6 +3,8 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/popups/view/base_popup_view.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 struct BusinessProductMarketResearchPopupModel {
@@ -26,10 +28,19 @@ public:
 class BusinessProductMarketResearchPopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const BusinessProductMarketResearchPopupController& controller);
+    static void SetViewController(const BusinessProductMarketResearchPopupController& controller)
+    {
+        _viewController = controller;
+    }
     explicit BusinessProductMarketResearchPopupView(BusinessProductMarketResearchPopupModel model)
         : model(std::move(model))
     {}
+
+    // The close and share controls. A captured picture goes into the share picture holder; a failed capture leaves it
+    // as it was.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
@@ -39,9 +50,14 @@ private:
     void SetupProgressBar(Widget demandBar, Widget competitionBar, float demand, float competition, Widget gauge);
 
     BusinessProductMarketResearchPopupModel model;
+    // The template's parts, bound by name when the screen starts. The engine layer: the list makes its rows from the
+    // card it holds itself, so the panel is the list.
+    Widget scrollViewPanel;
+    Widget sharePictureHolder;
     std::vector<Ref<BusinessProductMarketResearch>> _productsMarketResearchForThisBusinessType;
     // The company in the office, taken when the screen starts.
     Ref<BusinessData> _businessData;
+    static inline std::optional<BusinessProductMarketResearchPopupController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

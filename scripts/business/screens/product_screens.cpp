@@ -34,11 +34,6 @@ using Kind = BusinessSoftwareComponentType;
 
 constexpr const char* StockIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productIngredientsStock";
 
-void Shares(UIView& view)
-{
-    SharingService::SharePictureOnTap(view.Find("Share"), view.Find("SharePicture"));
-}
-
 // The row of a kind of software component on the requirement screens: "Kind" + its name.
 Widget KindRow(const UIView& view, Kind kind)
 {
@@ -217,20 +212,6 @@ void BusinessProductLevelUpPopupView::SetupView()
     }
 }
 
-namespace {
-std::optional<BusinessProductIngredientsStockPopupController>& BusinessProductIngredientsStockPopupViewController()
-{
-    static std::optional<BusinessProductIngredientsStockPopupController> controller;
-    return controller;
-}
-} // namespace
-
-void BusinessProductIngredientsStockPopupView::SetViewController(
-    const BusinessProductIngredientsStockPopupController& controller)
-{
-    BusinessProductIngredientsStockPopupViewController() = controller;
-}
-
 void BusinessProductIngredientsStockPopupController::SetupControllerAndSpawnView() const
 {
     BusinessProductIngredientsStockPopupView::SetViewController(*this);
@@ -240,32 +221,57 @@ void BusinessProductIngredientsStockPopupController::SetupControllerAndSpawnView
 void BusinessProductIngredientsStockPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
+    scrollViewPanel = Find("Stock");
+    sharePictureHolder = Find("SharePicture");
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
     InitData();
     SetScrollView();
     Find("Discard").OnTap([this] { MainBtnClicked(); });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    Shares(*this);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessProductIngredientsStockPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
+}
+
+void BusinessProductIngredientsStockPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture(
+        [view = Handle<BusinessProductIngredientsStockPopupView>(this)](const std::string& picture) {
+            if (view)
+                view->ScreenshotCaptured(picture);
+        });
+}
+
+void BusinessProductIngredientsStockPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessProductIngredientsStockPopupView::InitData()
 {
     if (!model.AccessingBusinessProduct->ProductIngredientsStock().empty())
-        productIngredients = &model.AccessingBusinessProduct->ProductIngredientsStock();
+        _productIngredients = &model.AccessingBusinessProduct->ProductIngredientsStock();
 }
 
 void BusinessProductIngredientsStockPopupView::SetScrollView()
 {
-    Find("Stock").SetRows(engine::Count(*productIngredients), [this](Widget row, int index) {
-        const BusinessProductIngredient& batch = *productIngredients->at(index);
+    scrollViewPanel.SetRows(engine::Count(*_productIngredients), [this](Widget row, int index) {
+        const BusinessProductIngredient& batch = *_productIngredients->at(index);
         row.SetName(fmt::format("Batch{}", index))
             .SetText(batch.NameIngredient())
             .Set("subtitle", batch.SupplierName())
             .SetImage(batch.ProductIconImgPath())
+            // A slip of the shown texts put right: a unit price reads as money to the penny, as on the mark-up screen
+            // and the price tags, not as a bare float ("$0.33333334" for a third).
             .Set("unitPrice", BusinessDataService().PriceMoney(BusinessProductService().Exact(batch.UnitPrice())))
             .Set("units", std::to_string(batch.CurrentStockNum()))
             .Set("quality", fmt::format("{}%", batch.Quality()))
-            .SetSelected(!scrollViewText.empty() && batch.UID() == scrollViewText)
+            .SetSelected(!_scrollViewText.empty() && batch.UID() == _scrollViewText)
             .OnTap([this, index] { CellClicked(index); });
     });
 }
@@ -274,14 +280,14 @@ void BusinessProductIngredientsStockPopupView::SetScrollView()
 // out by hand: only the tapped batch shows its tick.
 void BusinessProductIngredientsStockPopupView::CellClicked(int index)
 {
-    scrollViewText = productIngredients->at(index)->UID();
-    Find("Stock").RefreshRows();
+    _scrollViewText = _productIngredients->at(index)->UID();
+    scrollViewPanel.RefreshRows();
 }
 
 void BusinessProductIngredientsStockPopupView::MainBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
-    if (scrollViewText.empty())
+    if (_scrollViewText.empty())
         return SupportPopup().LoadAndShowSupportPopupInfo("Choose Stock Ingredients",
                                                           "Choose stock ingredients to discard.");
     BusinessSteps::Ask({.Title = "Discard Selected Stock",
@@ -298,8 +304,8 @@ void BusinessProductIngredientsStockPopupView::MainBtnClicked()
 void BusinessProductIngredientsStockPopupView::Discard()
 {
     BusinessProduct& product = *model.AccessingBusinessProduct;
-    const auto chosen = std::ranges::find(*productIngredients, scrollViewText, &BusinessProductIngredient::UID);
-    if (chosen != productIngredients->end()) {
+    const auto chosen = std::ranges::find(*_productIngredients, _scrollViewText, &BusinessProductIngredient::UID);
+    if (chosen != _productIngredients->end()) {
         // Held by value: the list shown is the product's own, which the removal below changes.
         const Ref<BusinessProductIngredient> batch = *chosen;
         const auto& stock = product.ProductIngredientsStock();

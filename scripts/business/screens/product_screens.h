@@ -142,12 +142,21 @@ public:
 class BusinessProductIngredientsStockPopupView : public BasePopupView {
 public:
     // Keeps the controller that opened the screen; the last one opened stands.
-    static void SetViewController(const BusinessProductIngredientsStockPopupController& controller);
+    static void SetViewController(const BusinessProductIngredientsStockPopupController& controller)
+    {
+        _viewController = controller;
+    }
     explicit BusinessProductIngredientsStockPopupView(BusinessProductIngredientsStockPopupModel model)
         : model(std::move(model))
     {}
 
-    const std::string& Selected() const { return scrollViewText; }
+    const std::string& Selected() const { return _scrollViewText; }
+
+    // The close and share controls. A captured picture goes into the share picture holder; a failed capture leaves it
+    // as it was.
+    void CloseBtnClicked();
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
@@ -158,12 +167,17 @@ private:
     void Discard();
 
     BusinessProductIngredientsStockPopupModel model;
-    std::string scrollViewText;
+    // The template's parts, bound by name when the screen starts. The engine layer: the list makes its rows from the
+    // card it holds itself, so the panel is the list.
+    Widget scrollViewPanel;
+    std::string _scrollViewText;
+    Widget sharePictureHolder;
     // The batches shown: the product's own stock list when it has any, else a list of the screen's own that stays
     // empty.
     std::vector<Ref<BusinessProductIngredient>> noBatches;
-    const std::vector<Ref<BusinessProductIngredient>>* productIngredients = &noBatches;
-    Ref<BusinessData> businessData;
+    const std::vector<Ref<BusinessProductIngredient>>* _productIngredients = &noBatches;
+    Ref<BusinessData> _businessData;
+    static inline std::optional<BusinessProductIngredientsStockPopupController> _viewController;
 };
 
 // What the customers of the software product wrote about it.

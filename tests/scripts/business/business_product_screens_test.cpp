@@ -455,8 +455,8 @@ TEST(BusinessProductScreens, TheMarkUpFollowsTheTypedPriceOverTheAverageBatchPri
     EXPECT_EQ(empty.Find("MarkUp").Text(), "$5 (0%)");
 }
 
-// Only an empty price asks for one; blanks are no number and are refused as one. A launch writes its whole summary,
-// the tutorial's note included, to the story.
+// Only an empty price asks for one; blanks are no number and are refused as one, as is a price too large to hold. A
+// launch writes its whole summary, the tutorial's note included, to the story.
 TEST(BusinessProductScreens, TheMarkUpRefusesBlanksAndTellsALaunchInFull)
 {
     GivenLife(30);
@@ -469,7 +469,8 @@ TEST(BusinessProductScreens, TheMarkUpRefusesBlanksAndTellsALaunchInFull)
     BusinessProductMarkUpPopupController(product, true, "Rye Flour", 2, 10).SetupControllerAndSpawnView();
     test::StepFrames(20);
     for (const auto& [typed, refusal] :
-         {std::pair("", "Choose your product price."), std::pair("   ", "Product price should be more than 0.")}) {
+         {std::pair("", "Choose your product price."), std::pair("   ", "Product price should be more than 0."),
+          std::pair("1e39", "Product price should be more than 0.")}) {
         ASSERT_TRUE(test::Type("Price", typed));
         ASSERT_TRUE(test::Tap("Confirm"));
         test::StepFrames(20);
