@@ -308,6 +308,48 @@ TEST_F(CityShell, AModeTheSceneCannotShowSendsThePlayerBack)
     }
 }
 
+// The home is lit by day in about half of the visits and by the avatar light alone in the rest; the town, the prison
+// and a happening switch the sun on at its strength. The town and the home hide the menu and design buttons, the
+// prison shows its menu only.
+TEST_F(CityShell, EachModeSetsTheSunAndTheMenuAndDesignButtonsItsOwnWay)
+{
+    const auto lights = [] {
+        EXPECT_TRUE(World::FindByName("AvaLight"));
+        const CityGeneralSceneManager* manager = CityGeneralSceneManager::Instance();
+        return manager ? manager->SunLightObject().Get() : nullptr;
+    };
+    const auto buttons = [](bool menu, bool design, Mode mode) {
+        EXPECT_EQ(Hud().Find("MenuBtn").IsVisible(), menu) << engine::NameOf(mode);
+        EXPECT_EQ(Hud().Find("DesignBtn").IsVisible(), design) << engine::NameOf(mode);
+    };
+    int daylight = 0;
+    constexpr int Visits = 12;
+    for (int visit = 0; visit < Visits; ++visit) {
+        ActiveSceneMode() = SceneMode::House;
+        Enter(Mode::House);
+        const engine::Object* sun = lights();
+        ASSERT_TRUE(sun);
+        daylight += sun->IsActive() ? 1 : 0;
+        buttons(false, false, Mode::House);
+    }
+    EXPECT_GT(daylight, 0);
+    EXPECT_LT(daylight, Visits);
+
+    const auto crime = CharacterService::GET_MainCharacterData()->CharacterCrimeData();
+    crime->SetIsInPrison(true);
+    crime->SetPrisonCellNum(2);
+    for (const auto& [mode, menu] :
+         {std::pair{Mode::City, false}, std::pair{Mode::Prison, true}, std::pair{Mode::CityHappening, false}}) {
+        ActiveSceneMode() = SceneMode::City;
+        Enter(mode);
+        const engine::Object* sun = lights();
+        ASSERT_TRUE(sun);
+        EXPECT_TRUE(sun->IsActive()) << engine::NameOf(mode);
+        EXPECT_FLOAT_EQ(sun->Get<engine::Light>()->brightness, 0.6f) << engine::NameOf(mode);
+        buttons(menu, false, mode);
+    }
+}
+
 TEST_F(CityShell, ASecondVisitWithoutANewModeShowsTheModeOfTheFirst)
 {
     Enter(Mode::City);
