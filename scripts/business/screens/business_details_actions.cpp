@@ -27,12 +27,6 @@ namespace {
 
 using Menus = InteractionsStructureDataService;
 
-void Tap()
-{
-    VibrationService::Instance().VibrateHaptic();
-    SoundService::PlaySound(Sounds::Button);
-}
-
 void FillActions(Widget grid, const MenuEntries& entries, std::function<void(int)> clicked,
                  bool greyForTheYoung = false)
 {
@@ -60,10 +54,19 @@ void BusinessDetailsActionsController::SetupControllerAndSpawnView() const
 void BusinessDetailsActionsView::Awake()
 {
     BaseInitialize();
+    _gameManager = GameManager::Instance();
+    _mainScreenView = MainScreenView::Instance();
+    sharePictureHolder = Find("SharePicture");
+    // The click of a cell sounds from the screen's own source.
+    Owner().Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessDetailsActionsView::Start()
+{
     InitData();
-    if (!businessData)
+    if (!_businessData)
         return;
     SetupView();
     SetupLogoDesign();
@@ -85,21 +88,21 @@ void BusinessDetailsActionsView::OnEnable()
 void BusinessDetailsActionsView::InitData()
 {
     BusinessDataService businessDataService;
-    businessData = businessDataService.GetCurrentAccessingBusinessData();
-    if (!businessData)
+    _businessData = businessDataService.GetCurrentAccessingBusinessData();
+    if (!_businessData)
         return;
-    for (const auto& product : businessData->BusinessProductsList())
+    for (const auto& product : _businessData->BusinessProductsList())
         _productCellViews.push_back({product->Name(), product->UID(), businessDataService.Money(product->TotalSales()),
                                      std::to_string(product->CurrentTotalIngredientsStockNum()),
                                      Words(product->ProductType()), product->IconImg()});
-    interactionsStructureData = Menus().GetInteractions_Business();
-    const auto door = std::ranges::find(interactionsStructureData, InteractionType::Business_ToggleDoorOpenClose,
+    _interactionsStructureData = Menus().GetInteractions_Business();
+    const auto door = std::ranges::find(_interactionsStructureData, InteractionType::Business_ToggleDoorOpenClose,
                                         &InteractionsStructureData::InteractionType);
     if (const auto building = businessDataService.GetCurrentAccessingBusiness_BuildingOfficeData()) {
-        if (door != interactionsStructureData.end())
+        if (door != _interactionsStructureData.end())
             door->SetTitle(building->IsFrontDoorOpenForCustomers() ? "Close Front Door" : "Open Front Door");
     } else {
-        std::erase_if(interactionsStructureData, [](const InteractionsStructureData& entry) {
+        std::erase_if(_interactionsStructureData, [](const InteractionsStructureData& entry) {
             return entry.InteractionType() == InteractionType::Business_ToggleDoorOpenClose;
         });
     }
@@ -108,7 +111,7 @@ void BusinessDetailsActionsView::InitData()
 void BusinessDetailsActionsView::SetupView()
 {
     BusinessDataService businessDataService;
-    const BusinessData& business = *businessData;
+    const BusinessData& business = *_businessData;
     Root().Set("title", business.CompanyName());
     Find("Line1").SetText(Words(business.BusinessCategory()));
     Find("Line2").SetText(std::to_string(business.BusinessDemandPercentage()) + "%");
@@ -120,7 +123,7 @@ void BusinessDetailsActionsView::SetupView()
 
 void BusinessDetailsActionsView::SetupLogoDesign()
 {
-    if (const auto& logo = businessData->CompanyLogoDesign())
+    if (const auto& logo = _businessData->CompanyLogoDesign())
         Find("Logo")
             .Set("title", logo->TitleText())
             .Set("icon", logo->IconImgPath())
@@ -131,11 +134,11 @@ void BusinessDetailsActionsView::SetupLogoDesign()
 
 void BusinessDetailsActionsView::SetupActionsTableCells()
 {
-    _cellsToBeUsed.assign(interactionsStructureData.size(), Widget());
-    FillActions(Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index, false, ""); });
+    _cellsToBeUsed.assign(_interactionsStructureData.size(), Widget());
+    FillActions(Find("Actions"), _interactionsStructureData, [this](int index) { CellClicked(index, false, ""); });
     const Widget grid = Find("Actions");
-    for (int index = 0; index < engine::Count(interactionsStructureData); ++index) {
-        const InteractionType type = interactionsStructureData.at(index).InteractionType();
+    for (int index = 0; index < engine::Count(_interactionsStructureData); ++index) {
+        const InteractionType type = _interactionsStructureData.at(index).InteractionType();
         if (const std::string name(engine::NameOf(type)); grid.Has(name))
             _cellsToBeUsed.at(index) = grid.Find(name);
         if (type == InteractionType::Business_OfficeEquipment)
@@ -160,27 +163,29 @@ void BusinessDetailsActionsView::SetupProductsTableCells()
 
 void BusinessDetailsActionsView::CellClicked(int index, bool isProduct, const std::string& uid)
 {
-    Tap();
+    VibrationService::Instance().VibrateHaptic();
+    SoundService::Instance().PlaySoundFromGameObjectAudioSource(Owner());
     if (!isProduct &&
-        interactionsStructureData.at(index).InteractionType() == InteractionType::Business_OfficeEquipment)
+        _interactionsStructureData.at(index).InteractionType() == InteractionType::Business_OfficeEquipment)
         BusinessTutorial::Cleanup(_cellsToBeUsed.at(index), true);
     // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
     InteractionsService::Instance();
     if (isProduct) {
-        for (const auto& product : businessData->BusinessProductsList())
+        for (const auto& product : _businessData->BusinessProductsList())
             if (product->UID() == uid)
                 return BusinessProductDetailsActionsController(product).SetupControllerAndSpawnView();
         return;
     }
     InteractionsService::Instance().ExecuteInteractionActivity_Business(
-        interactionsStructureData.at(index).InteractionType());
+        _interactionsStructureData.at(index).InteractionType());
 }
 
 void BusinessDetailsActionsView::CloseBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
-    if (GameManager::Instance())
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (_gameManager)
         GameManager::ClearUIViewsToShowFromReturnBtn();
     if (GridPlacerManager* editor = GridPlacerManager::Instance())
         editor->stopTouches = false;
@@ -191,6 +196,21 @@ void BusinessDetailsActionsView::CloseBtnClicked()
 void BusinessDetailsActionsView::CloseAndDestroy()
 {
     Owner().Destroy();
+}
+
+void BusinessDetailsActionsView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessDetailsActionsView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessDetailsActionsView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessProductDetailsActionsController::SetupControllerAndSpawnView() const

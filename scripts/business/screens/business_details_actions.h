@@ -8,6 +8,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class GameManager;
+class MainScreenView;
+
 struct BusinessDetailsActionsModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessDetailsActionsView";
 };
@@ -25,23 +28,28 @@ public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
     // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
     // a plainly wrong result mended.
-    static void SetViewController(const BusinessDetailsActionsController& controller) { _viewController = controller; }
+    static void SetViewController(const BusinessDetailsActionsController& controller) { viewController = controller; }
     // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
     // ended, and the files of its people could never be swept.
-    ~BusinessDetailsActionsView() override { _viewController.reset(); }
+    ~BusinessDetailsActionsView() override { viewController.reset(); }
 
 private:
-    static inline std::optional<BusinessDetailsActionsController> _viewController;
+    static inline std::optional<BusinessDetailsActionsController> viewController;
 
 public:
     struct ProductCellView {
         std::string title, uid, sales, stock, type, iconPath;
     };
 
-    const MenuEntries& Actions() const { return interactionsStructureData; }
+    const MenuEntries& Actions() const { return _interactionsStructureData; }
+
+    // The share button: a captured picture goes into the share picture holder; a failed capture leaves it as it was.
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
 
 private:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void InitData();
     void SetupView();
@@ -52,12 +60,16 @@ private:
     void CloseBtnClicked();
     void CloseAndDestroy();
 
-    Ref<BusinessData> businessData;
-    MenuEntries interactionsStructureData;
+    Ref<BusinessData> _businessData;
+    MenuEntries _interactionsStructureData;
     std::vector<ProductCellView> _productCellViews;
     // The action cells in the order of the actions, so that the tutorial's highlight is taken off the cell tapped. The
     // dark overlay it lifts a cell above is the tutorial's own, made when it lights a control, so the menu holds none.
     std::vector<Widget> _cellsToBeUsed;
+    // Found as the screen wakes; in the office's scene there is no main screen, and there may be no game manager.
+    Handle<GameManager> _gameManager;
+    Handle<MainScreenView> _mainScreenView;
+    Widget sharePictureHolder;
 };
 
 struct BusinessProductDetailsActionsModel {

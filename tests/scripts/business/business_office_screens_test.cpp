@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
@@ -18,6 +19,8 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "tests/support/life.h"
@@ -125,6 +128,37 @@ TEST(BusinessOfficeScreens, TheBusinessMenuShowsItsKindAndItsCloseClearsTheWayBa
     test::StepFrames(10);
     EXPECT_FALSE(engine::World::Find<BusinessDetailsActionsView>());
     EXPECT_FALSE(GameManager::HasUIViewsToShowFromReturnBtn());
+}
+
+// A tap on one of the menu's cells clicks from the menu's own source, an action and a product alike.
+TEST(BusinessOfficeScreens, TheBusinessMenusCellsClickFromItsOwnSource)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
+    const auto product = ArrangeSellingProduct(*business);
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
+    const std::string cells[] = {"Business_OfficesAndLocations",
+                                 "Product" + TovrennaUtilities::RemoveSpacesString(product->Name())};
+    for (const std::string& cell : cells) {
+        SCOPED_TRACE(cell);
+        BusinessDetailsActionsController().SetupControllerAndSpawnView();
+        test::StepSeconds(1);
+        auto* menu = engine::World::Find<BusinessDetailsActionsView>();
+        ASSERT_TRUE(menu);
+        const auto* source = menu->Owner().Get<engine::AudioSource>();
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->Clip(), SoundService::FindClip(Sounds::Button));
+        EXPECT_FALSE(source->IsPlaying());
+        ASSERT_TRUE(test::Tap(cell));
+        EXPECT_TRUE(source->IsPlaying());
+        test::StepFrames(2);
+        for (UIView* view : {static_cast<UIView*>(engine::World::Find<BusinessOfficeLocationsView>()),
+                             static_cast<UIView*>(engine::World::Find<BusinessProductDetailsActionsView>()),
+                             static_cast<UIView*>(menu)})
+            if (view)
+                view->Owner().Destroy();
+        test::StepSeconds(0.5f);
+    }
 }
 
 // Choosing another office on the placing screen leaves the workstation unchosen, even when a piece chosen on an
@@ -279,6 +313,8 @@ TEST(BusinessOfficeScreens, EachScreenShowsThePictureItSharesInItsOwnHolder)
          opened.operator()<BusinessPurchaseBusinessView>([] { UIViewService::InstantiatePopup_PurchaseBusiness(); })},
         {"partners", opened.operator()<BusinessPartnersInvestorsListView>(
                          [] { UIViewService::InstantiatePopup_PartnersInvestorsBusiness(); })},
+        {"business menu", opened.operator()<BusinessDetailsActionsView>(
+                              [] { BusinessDetailsActionsController().SetupControllerAndSpawnView(); })},
     };
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);

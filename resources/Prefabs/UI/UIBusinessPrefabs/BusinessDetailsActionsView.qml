@@ -55,4 +55,5 @@ Screen {
             }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }
