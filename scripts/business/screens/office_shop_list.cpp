@@ -1,5 +1,6 @@
 #include "scripts/business/screens/office_shop_list.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/random_order.h"
 #include "scripts/business/business_data_service.h"
@@ -10,6 +11,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
@@ -127,17 +129,9 @@ Ref<BuildingOfficeData>& OfficeShopListView::TempBuildingOfficeData()
     return Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
 }
 
-namespace {
-std::optional<OfficeShopListController>& OfficeShopListViewController()
-{
-    static std::optional<OfficeShopListController> controller;
-    return controller;
-}
-} // namespace
-
 void OfficeShopListView::SetViewController(const OfficeShopListController& controller)
 {
-    OfficeShopListViewController() = controller;
+    _viewController = controller;
 }
 
 void OfficeShopListController::SetupControllerAndSpawnView() const
@@ -170,9 +164,19 @@ Ref<BuildingOfficeData> OfficeShopListView::BuildOffice(const Place& place)
 void OfficeShopListView::Awake()
 {
     _mainScreenView = MainScreenView::Instance();
-    InitCells();
+    scrollViewPanel = Find("Places");
+    // The spawner has given the canvas the views' stacking order as it placed it.
+    canvas = &GetCanvas();
+    mainPrefabContainer = &Owner();
+    // The click of the inquiry sounds from the root's own source.
+    mainPrefabContainer->Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void OfficeShopListView::Start()
+{
+    InitCells();
     SetupOfficesShopCells();
     if (!model.IsGettingOfficeFirstTimeForThisBusiness)
         _characterBusinessData = BusinessDataService().GetCurrentAccessingBusinessData();
@@ -191,7 +195,8 @@ void OfficeShopListView::InitCells()
 // the work of the copied cells.
 void OfficeShopListView::SetupOfficesShopCells()
 {
-    Find("Places").SetRows(engine::Count(_officesAndShops), [this](Widget cell, int index) { SetupCell(cell, index); });
+    scrollViewPanel.SetRows(engine::Count(_officesAndShops),
+                            [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
 void OfficeShopListView::SetupCells()
@@ -242,7 +247,7 @@ void OfficeShopListView::SetupCell(Widget cell, int index) const
 void OfficeShopListView::BuyBtnClicked(int index)
 {
     BusinessDataService businessDataService;
-    SoundService::PlaySound(Sounds::Button);
+    SoundService::Instance().PlaySoundFromGameObjectAudioSource(*mainPrefabContainer);
     const Place& place = _officesAndShops.at(index);
     const int64_t yearly = 12 * static_cast<int64_t>(place.RentPerMonthValue);
     const Ref<BusinessData>& business = _characterBusinessData;
@@ -251,17 +256,18 @@ void OfficeShopListView::BuyBtnClicked(int index)
             ? "<b>Deposited Company Money</b>: " + businessDataService.Money(model.DepositedMoney)
             : "<b>Company Money</b>: " +
                   businessDataService.Money(business ? business->BusinessFinances()->BankAccountBusiness() : 0);
-    BusinessSteps::Ask({.Title = "Property Inquiry",
-                        .Message = fmt::format("Do you want to rent {}? \n\n<b>Rent</b>: {} per year \n(No maintenance "
-                                               "costs)\n {}",
-                                               place.Title, businessDataService.Money(yearly), money),
-                        .icon = OfficeIcon,
-                        .PositiveButtonText = "Rent",
-                        .NegativeButtonText = "Cancel",
-                        .PositiveButtonClickAction = [self = Handle<OfficeShopListView>(this), index] {
-                            if (self)
-                                self->Rent(index);
-                        }});
+    ConfirmDialogUI::Ask(
+        {.Title = "Property Inquiry",
+         .Message = fmt::format("Do you want to rent {}? \n\n<b>Rent</b>: {} per year \n(No maintenance "
+                                "costs)\n {}",
+                                place.Title, businessDataService.Money(yearly), money),
+         .icon = OfficeIcon,
+         .PositiveButtonText = "Rent",
+         .NegativeButtonText = "Cancel",
+         .PositiveButtonClickAction = [self = Handle<OfficeShopListView>(this), index] {
+             if (self)
+                 self->Rent(index);
+         }});
 }
 
 void OfficeShopListView::Rent(int index)
@@ -302,7 +308,7 @@ void OfficeShopListView::Rent(int index)
     // stand one above the screens open after every rent, so that each later screen sorted a step higher than its
     // place, an obvious fault mended.
     UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    mainPrefabContainer->Destroy();
 }
 
 void OfficeShopListView::ProcessPropertyTransaction(int index, ShopListView::PropertyPurchaseType propertyPurchaseType,
@@ -329,7 +335,7 @@ void OfficeShopListView::ProcessPropertyTransaction(int index, ShopListView::Pro
 
 void OfficeShopListView::CloseBtnClicked()
 {
-    CloseBusinessScreen(Owner());
+    CloseBusinessScreen(static_cast<bool>(_mainScreenView), [this] { mainPrefabContainer->Destroy(); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/views/ui_view.h"
@@ -48,6 +50,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void InitCells();
     // The rows are made as they scroll into sight.
     void SetupOfficesShopCells();
@@ -66,6 +69,13 @@ public:
     void SetupCells();
 
 private:
+    static inline std::optional<OfficeShopListController> _viewController;
+
+    // The template's list panel, canvas and root, bound as the view is made.
+    Widget scrollViewPanel;
+    engine::Canvas* canvas = nullptr;
+    engine::Object* mainPrefabContainer = nullptr;
+
     OfficeShopListModel model;
     std::vector<JsonModel::BusinessOfficeShopPlace> _officesAndShops;
     // The company that grows, in expansion mode, and the main screen when the list was opened over it.

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/business_data_service.h"
@@ -17,6 +18,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -404,6 +406,23 @@ TEST(BusinessFounding, RentingForAFoundingKeepsThePopupAndClosesTheScreensBehind
     EXPECT_FALSE(engine::World::Find<OfficeShopListView>());
     EXPECT_TRUE(engine::World::Find<StartBusinessPopupView>());
     EXPECT_FALSE(engine::World::Find<BusinessOfficeEquipmentView>());
+}
+
+// An inquiry clicks from the list's own source.
+TEST(BusinessFounding, AnInquiryClicksFromThePremisesListsOwnSource)
+{
+    GivenLife(30);
+    OfficeShopListController(true, 100'000).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    auto* list = engine::World::Find<OfficeShopListView>();
+    ASSERT_TRUE(list);
+    const auto* source = list->Owner().Get<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->Clip(), SoundService::FindClip(Sounds::Button));
+    EXPECT_FALSE(source->IsPlaying());
+    ASSERT_TRUE(test::TapText("Inquire"));
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(test::Shows("Property Inquiry"));
 }
 
 // Away from the main screen the premises list shares nothing.
