@@ -76,17 +76,9 @@ void DrawMarket(MainCharacter& player, const std::vector<TypeData>& types)
 
 } // namespace
 
-namespace {
-std::optional<ChooseBusinessTypePopupController>& ChooseBusinessTypePopupViewController()
-{
-    static std::optional<ChooseBusinessTypePopupController> controller;
-    return controller;
-}
-} // namespace
-
 void ChooseBusinessTypePopupView::SetViewController(const ChooseBusinessTypePopupController& controller)
 {
-    ChooseBusinessTypePopupViewController() = controller;
+    _viewController = controller;
 }
 
 void ChooseBusinessTypePopupController::SetupControllerAndSpawnView() const
@@ -110,20 +102,33 @@ std::vector<TypeData> ChooseBusinessTypePopupView::GenerateDataBusinessTypes()
 
 void ChooseBusinessTypePopupView::Awake()
 {
+    // The popup's title is its frame's own.
+    titleTxt = Root();
+    mainBtn = Find("Choose");
+    scrollViewPanel = Find("Types");
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    mainBtn.OnTap([this] { ChooseBtnClicked(); });
+}
+
+void ChooseBusinessTypePopupView::Start()
+{
     BaseInitialize(0.1f);
-    Root().Set("title", "Business Type");
+    titleTxt.Set("title", "Business Type");
     _businessTypeDatas = GenerateDataBusinessTypes();
     for (const auto& type : _businessTypeDatas)
         _chosenBusinessTypeDatas.push_back(type->typeName);
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Choose").OnTap([this] { ChooseBtnClicked(); });
     SetScrollViewBusinessTypes();
+}
+
+void ChooseBusinessTypePopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
 }
 
 void ChooseBusinessTypePopupView::SetScrollViewBusinessTypes()
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    Find("Types").SetRows(engine::Count(_businessTypeDatas), [this, player](Widget cell, int index) {
+    scrollViewPanel.SetRows(engine::Count(_businessTypeDatas), [this, player](Widget cell, int index) {
         const auto& type = *_businessTypeDatas.at(index);
         cell.SetName("Type" + type.businessType)
             .SetText(type.typeName)
@@ -132,7 +137,7 @@ void ChooseBusinessTypePopupView::SetScrollViewBusinessTypes()
             .Set("competitors", std::to_string(FigureOf(player->CachedStateBusinessCompetitorsNum(), type)))
             .Set("demand", std::to_string(FigureOf(player->CachedStateBusinessDemandPercentage(), type)) + "%")
             .Set("minimum", "> " + BusinessDataService().Money(type.minMoneyRequired))
-            .SetSelected(type.typeName == scrollViewText)
+            .SetSelected(type.typeName == _scrollViewText)
             .OnTap([this, index] { CellClickedWithString(index, _chosenBusinessTypeDatas); });
     });
 }
@@ -143,17 +148,17 @@ void ChooseBusinessTypePopupView::CellClickedWithString(int index, const std::ve
 {
     if (index < 0 || index >= engine::Count(names))
         return;
-    scrollViewText = names.at(index);
-    Find("Types").RefreshRows();
+    _scrollViewText = names.at(index);
+    scrollViewPanel.RefreshRows();
 }
 
 void ChooseBusinessTypePopupView::ChooseBtnClicked()
 {
     VibrationService::Instance().VibrateHaptic();
-    if (scrollViewText.empty())
+    if (_scrollViewText.empty())
         return;
     for (const auto& type : _businessTypeDatas)
-        if (type->typeName == scrollViewText) {
+        if (type->typeName == _scrollViewText) {
             Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = type;
             break;
         }

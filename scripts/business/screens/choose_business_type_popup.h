@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -27,13 +29,23 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void SetScrollViewBusinessTypes();
     // Ticks cell `index` alone and selects the name at that place.
     void CellClickedWithString(int index, const std::vector<std::string>& names);
     void ChooseBtnClicked();
+    // Closes without a choice, and without a haptic tap.
+    void CloseBtnClicked();
+
+    static inline std::optional<ChooseBusinessTypePopupController> _viewController;
+
+    // The template's title, choose button and list, bound as the popup is made.
+    Widget titleTxt;
+    Widget mainBtn;
+    Widget scrollViewPanel;
 
     std::vector<Ref<JsonModel::BusinessTypeData>> _businessTypeDatas;
-    std::string scrollViewText;
+    std::string _scrollViewText;
     // The listed kinds' names, in cell order.
     std::vector<std::string> _chosenBusinessTypeDatas;
 };
