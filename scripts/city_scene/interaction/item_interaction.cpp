@@ -415,8 +415,8 @@ Routine ItemInteraction::FaceEachOther(Handle<Object> other)
         mine->isStopped = true;
         mine->ResetPath();
     }
+    // Only the other turns: the player keeps the way they faced, and the other is brought before them.
     other->LookAt(Owner().Position());
-    Owner().LookAt(other->Position());
     co_await engine::Seconds(0.2f);
     if (!other)
         co_return;

@@ -469,10 +469,12 @@ void MissionTriggerEventSetter::OnEntered()
     // A destination counts once and goes, where it stayed and counted again at every entry. An obvious fault mended:
     // the flyers errand's three markers fill its count of three, so walking in and out of one of them would win it,
     // and a stolen car parked in the drop-off would be paid again at each entry.
+    // A thing to find, as the lost bag, goes as every taken thing goes, with its chime and the errand's picture; the
+    // destination says nothing of its own, and no word is shown with it.
     if (!IdHas(quest, "SimpleMission28")) {
         engine::MessageBus::Send("Found", "Destination");
         if (auto* pickup = Owner().Get<PickupItem>())
-            pickup->ShowAnimationAndDestroyItem("Found!", "Icons/CityIcons/cityIcon_MissionTarget");
+            pickup->ShowAnimationAndDestroyItem("", "Icons/CityIcons/cityIcon_MissionTarget");
         else
             Owner().Destroy();
         if (CityMinimap* minimap = CityMinimap::Instance())

@@ -15,22 +15,37 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
 void JoystickTovrenna::OnEnable()
 {
     CreateVirtualAxes();
+    // The pad under the stick hears every finger on it, and passes on those set down on the knob: the knob's own
+    // handlers answer only a finger that pressed it, and one set down on the ring beside it moves nothing.
     pad.OnDrag([this](const engine::Drag& drag) {
         switch (drag.phase) {
-        case engine::Drag::Phase::Pressed:
+        case engine::Drag::Phase::Pressed: {
+            const engine::ScreenRect on = knob.Rect();
+            isKnobHeld = drag.position.x >= on.x && drag.position.x <= on.x + on.width && drag.position.y >= on.y &&
+                         drag.position.y <= on.y + on.height;
+            if (!isKnobHeld)
+                return;
             // Our HUD's layout may move the stick between two drags (a turned phone, a resized window), where a
             // canvas in screen pixels kept it put: so the rest is taken again from the knob, which lies at rest, as
             // each drag begins. On a layout that stays, this is the very place taken at the start.
             UpdateStartingPos();
             return OnPointerDown(drag.position);
-        case engine::Drag::Phase::Moved: return OnDrag(drag.position);
-        case engine::Drag::Phase::Released: return OnPointerUp();
+        }
+        case engine::Drag::Phase::Moved:
+            if (isKnobHeld)
+                OnDrag(drag.position);
+            return;
+        case engine::Drag::Phase::Released:
+            if (std::exchange(isKnobHeld, false))
+                OnPointerUp();
+            return;
         }
     });
 }
@@ -59,6 +74,7 @@ void JoystickTovrenna::OnDisable()
         m_VerticalVirtualAxis->Remove();
     m_HorizontalVirtualAxis.reset();
     m_VerticalVirtualAxis.reset();
+    isKnobHeld = false;
     pad.OnDrag({});
 }
 

@@ -61,6 +61,8 @@ private:
     engine::Vec3 KnobPosition() const;
 
     engine::Widget pad, knob;
+    // The finger on the pad was set down on the knob.
+    bool isKnobHeld = false;
     engine::Vec2 input{0};
     // The knob's rest, in the window's points.
     engine::Vec3 m_StartPos{0};

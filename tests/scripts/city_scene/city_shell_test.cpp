@@ -1287,6 +1287,36 @@ TEST_F(CityShell, TheStickIsPlacedOnceAScene)
     stick.EnableJoystick(false);
 }
 
+// The knob takes the finger that is set down on it: one set down on the ring beside it moves nothing.
+TEST_F(CityShell, TheStickAnswersAFingerSetDownOnItsKnobAlone)
+{
+    Enter();
+    DismissHint();
+    auto& stick = *World::Find<JoystickHelper>();
+    stick.EnableJoystick(true);
+    test::StepFrames(2);
+    const engine::Vec2 rest = Hud().Find("JoystickKnob").Rect().Center();
+    const auto drag = [](engine::Vec2 from, engine::Vec2 to) {
+        engine::Inspector::PressAt(from);
+        test::StepFrames();
+        engine::Inspector::MoveTo(glm::mix(from, to, 0.5f));
+        engine::Inspector::MoveTo(to);
+        test::StepFrames();
+    };
+    drag(rest + engine::Vec2(55, 0), rest + engine::Vec2(55, -40));
+    EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0);
+    engine::Inspector::ReleaseAt(rest + engine::Vec2(55, -40));
+    test::StepFrames();
+    drag(rest, rest + engine::Vec2(30, -60));
+    EXPECT_GT(engine::Input::GetAxis("Horizontal"), 0.4f);
+    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 1);
+    engine::Inspector::ReleaseAt(rest + engine::Vec2(30, -60));
+    test::StepFrames();
+    EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0);
+    stick.EnableJoystick(false);
+}
+
 // Facing another character, a finger held on the ground moves the goal and not the player: the walk there starts
 // once the talk is over.
 TEST_F(CityShell, AFingerHeldDuringATalkOnlyMovesTheGoal)

@@ -16,6 +16,7 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/missions/quest_services.h"
@@ -198,6 +199,25 @@ TEST_F(Missions, AGiverHandsOverTheChosenErrandAndReachingTheMarkerPaysOnce)
     WalkTo(marker);
     test::StepSeconds(3);
     EXPECT_EQ(Money(), before + 100);
+}
+
+// A thing to find goes as a taken thing goes, with its chime and its picture, and no word of its own.
+TEST_F(Missions, AThingToFindIsTakenWithoutAWordWhenReached)
+{
+    EnterWithQuest("SimpleMission03");
+    Accept();
+    test::StepSeconds(1.5f);
+    ASSERT_EQ(Destinations().size(), 1u);
+    const Handle<Object> bag = *Destinations()[0];
+    auto* thing = bag->Get<PickupItem>();
+    ASSERT_NE(thing, nullptr);
+    const int64_t before = Money();
+    WalkTo(bag->Position());
+    EXPECT_TRUE(thing->IsPickedUp());
+    EXPECT_EQ(thing->ShownText(), "");
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(bag);
+    EXPECT_EQ(Money(), before + 300);
 }
 
 // The errands' helper hears the bus only while registered: unregistered, an accepted errand sets nothing up.

@@ -25,6 +25,7 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
@@ -247,6 +248,26 @@ TEST_F(SceneCharacters, TheStickDoesNotWalkAPlayerAwayFromATalk)
     Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
     StepSeconds(1);
     EXPECT_GT(player.Owner().Position().z, 1.5f);
+}
+
+// A passer-by stopped for a talk comes to stand before the player, facing them; the player keeps the way they faced.
+TEST_F(SceneCharacters, APasserByStoppedForATalkTurnsToThePlayerWhoKeepsTheirFacing)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    auto& taps = player.Owner().Add<ItemInteraction>();
+    NPCCharacter& passerBy = Person({3, 0, 2});
+    StepFrames(2);
+    const Vec3 facing = player.Owner().Forward();
+    taps.MakeCharactersFaceEachOtherForInteraction(passerBy.Owner());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    EXPECT_NEAR(glm::dot(player.Owner().Forward(), facing), 1, 1e-3);
+    Vec3 toPlayer = player.Owner().Position() - passerBy.Owner().Position();
+    toPlayer.y = 0;
+    EXPECT_GT(glm::dot(player.Owner().Forward(), -engine::Normalized(toPlayer)), 0.99f);
+    EXPECT_GT(glm::dot(passerBy.Owner().Forward(), engine::Normalized(toPlayer)), 0.99f);
+    ItemInteraction::StopInteractionWithOtherCharacter(&passerBy.Owner());
 }
 
 TEST_F(SceneCharacters, FightToAKnockOut)
