@@ -18,6 +18,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/components/building_hide.h"
 #include "scripts/city_scene/components/player_can_hear.h"
 #include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/components/small_components.h"
@@ -27,6 +28,7 @@
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
+#include "scripts/city_scene/town/city_place.h"
 #include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 #include "tests/support/engine_test.h"
@@ -467,6 +469,47 @@ TEST_F(SceneComponents, TheTopCameraCentresOnThePlayerOrOnTheHeldPiece)
     EXPECT_EQ(rig.target.Get(), &walker.GetPlayerObject());
     EXPECT_EQ(rig.offset, Vec3(0));
     engine::SetLogSink(nullptr);
+}
+
+// Two houses of one name stand on the line and go see-through; while either is struck both stay so, and once the line
+// strikes neither each gets its own look back, except the one the camera stands in.
+TEST_F(SceneComponents, BuildingsOnTheLineAreReleasedByNameAndNotWhileTheCameraIsInside)
+{
+    Object& lens = Object::Create("Lens");
+    lens.SetTag("MainCamera");
+    BuildingHide& hide = lens.Add<BuildingHide>();
+    const engine::Material own{.tint = {0.8f, 0.4f, 0.2f}};
+    const auto house = [&](Vec3 place) -> Object& {
+        Object& building = Object::Create("House_7");
+        building.SetPosition(place);
+        building.Add<engine::Collider>(engine::ColliderShape::Box({4, 4, 4}));
+        building.Add<engine::MeshRenderer>(nullptr, own);
+        return building;
+    };
+    Object& near = house({0, 0, 10});
+    Object& far = house({0, 0, 30});
+    Object& fountain = Object::Create("Fountain");
+    const auto hit = [](Object& struck) { return engine::RayHit{.collider = struck.Get<engine::Collider>()}; };
+    fountain.Add<engine::Collider>(engine::ColliderShape::Sphere(1));
+    test::StepFrames();
+
+    hide.CheckIfNeedToHideAnyOtherBuildings({hit(near), hit(far)});
+    EXPECT_EQ(hide.HiddenBuildings().size(), 2u);
+    EXPECT_EQ(far.Get<engine::MeshRenderer>()->material, hide.transparentMaterial);
+    EXPECT_EQ(far.Layer(), SeeThroughLayer);
+    hide.CheckIfNeedToHideAnyOtherBuildings({hit(near)});
+    EXPECT_EQ(hide.HiddenBuildings().size(), 2u) << "the far house shares the near one's name";
+
+    lens.SetPosition({0, 1, 30});
+    hide.CheckIfNeedToHideAnyOtherBuildings({hit(fountain)});
+    ASSERT_EQ(hide.HiddenBuildings().size(), 1u);
+    EXPECT_EQ(hide.HiddenBuildings().front().Get(), &far);
+    EXPECT_EQ(near.Get<engine::MeshRenderer>()->material, own);
+    EXPECT_EQ(near.Layer(), 0);
+
+    hide.ClearAllBuildings();
+    EXPECT_TRUE(hide.HiddenBuildings().empty());
+    EXPECT_EQ(far.Get<engine::MeshRenderer>()->material, own);
 }
 
 TEST_F(SceneComponents, CrossingCarsComeFromEachEndInTurnAndAHitIsToldOncePerEntry)
