@@ -299,6 +299,41 @@ struct ChaseRoad {
     }
 };
 
+// A car that comes within reach of the player stops beside them and has seen them: within 20 of the player on foot,
+// within 15 of the player at the wheel; a car farther off goes on.
+TEST(PoliceChase, ACarStopsBesideThePlayerWithinTwentyOnFootAndFifteenAtTheWheel)
+{
+    struct Case {
+        bool isDriving;
+        float distance;
+        bool stops;
+    };
+    for (const Case& each :
+         {Case{false, 18, true}, Case{false, 22, false}, Case{true, 13, true}, Case{true, 17, false}}) {
+        ChaseRoad road;
+        Object& figure = PlayerCharacter::Spawn(nullptr).Owner();
+        figure.SetPosition({each.distance, 0, 0});
+        if (each.isDriving) {
+            figure.SetPosition({0, 0, 300});
+            Object& driven = *CarPrefabs::Spawn(CarPrefabs::Taxi, nullptr, {each.distance, 0, 0}, 0);
+            if (auto* body = driven.Get<engine::RigidBody>())
+                body->SetKinematic(false);
+            PlayerVehicle::Set(&driven);
+        }
+        road.chase->gameStarted = true;
+        RHDCar& chaser = road.PoliceCar(Vec3(0));
+        // Standing where it was put, so that each sighting measures the distance set here.
+        chaser.speed = 0;
+        chaser.speedVariation = 0;
+        test::StepSeconds(1.2f);
+        EXPECT_NEAR(chaser.distance, each.distance, 0.2f) << each.distance;
+        EXPECT_EQ(!chaser.IsEnabled(), each.stops) << each.isDriving << " " << each.distance;
+        EXPECT_EQ(chaser.policeHasDetectedPlayer, each.stops) << each.isDriving << " " << each.distance;
+        PlayerVehicle::Set(nullptr);
+        test::Restart();
+    }
+}
+
 // An officer set on the player must stand where people can walk; one who does not stays as it was.
 TEST(PoliceChase, AnOfficerOffTheWalkableGroundIsNotSetOnThePlayer)
 {
