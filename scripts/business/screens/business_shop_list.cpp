@@ -1,5 +1,6 @@
 #include "scripts/business/screens/business_shop_list.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
@@ -76,21 +77,39 @@ void BusinessShopListController::SetupControllerAndSpawnView() const
 void BusinessShopListView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    });
-    Find("Share").OnTap([] { VibrationService::Instance().VibrateHaptic(); });
+    mainTitleTxt = Root();
+    scrollViewPanel = Find("Items");
+    // The spawner has given the canvas the views' stacking order as it placed it.
+    canvas = &GetCanvas();
+    // The click of a buy button sounds from the root's own source.
+    Owner().Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessShopListView::Start()
+{
     SetupView();
     InitCells();
     SetupShopCells_BusinessItems();
 }
 
+void BusinessShopListView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+void BusinessShopListView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+}
+
 void BusinessShopListView::SetupView()
 {
     if (const auto catalogue = CatalogueOf(model.InteractType))
-        Root().Set("title", catalogue->second);
+        mainTitleTxt.Set("title", catalogue->second);
 }
 
 void BusinessShopListView::InitCells()
@@ -128,7 +147,7 @@ void BusinessShopListView::InitCells()
 // (_actionCellsToBeUsed).
 void BusinessShopListView::SetupShopCells_BusinessItems()
 {
-    Find("Items").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
+    scrollViewPanel.SetRows(engine::Count(_cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
 void BusinessShopListView::SetupCells()
@@ -172,7 +191,7 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
     if (engine::Contains(view.iconRight, "Table_01")) {
         engine::Log("Table_01");
         if (!isTourStepOver)
-            BusinessTutorial::Highlight(buy, GetCanvas().SortOrder());
+            BusinessTutorial::Highlight(buy, canvas->SortOrder());
     } else
         // A row that showed the counter before now shows another piece: the tour's light leaves its button.
         BusinessTutorial::Cleanup(buy, false);
@@ -191,16 +210,15 @@ void BusinessShopListView::QtyPlusBtnClicked(int index)
 void BusinessShopListView::ChangeQtyItemInCellView(int index, int qty)
 {
     _itemsQty.at(index) = qty;
-    Find("Items").RefreshRows();
+    scrollViewPanel.RefreshRows();
 }
 
 void BusinessShopListView::BuyBtnClicked(int index)
 {
     engine::Log(fmt::format("Buy btn index: {}", index));
     VibrationService::Instance().VibrateHaptic();
-    // The engine layer: a 2D template carries no audio source, so the game's synthesised button sound plays in the
-    // place of the view root's clip.
-    SoundService::PlaySound(Sounds::Button);
+    if (auto* source = Owner().Get<engine::AudioSource>())
+        source->PlayOneShot(source->Clip(), 1);
     const CellView& view = _cellViews.at(index);
     const int64_t total = static_cast<int64_t>(view.value_06) * _itemsQty.at(index);
     BusinessSteps::Ask({.Title = "Purchase",

@@ -51,8 +51,13 @@ public:
     // Fills the cells as the shop does when it starts. Nothing calls it.
     void SetupCells();
 
+    // The template's close and share controls; sharing is a haptic tap alone.
+    void CloseBtnClicked();
+    void ShowShare();
+
 private:
     void Awake() override;
+    void Start() override;
     // The title of the catalogue.
     void SetupView();
     // The catalogue with a price drawn for each item, those the company can use first.
@@ -67,6 +72,13 @@ private:
     bool IsForSale(const CellView& view) const;
 
     static inline std::optional<BusinessShopListController> _viewController;
+
+    // The template's title, list and canvas, bound as the view is made. The tour's dark overlay is the tour's own,
+    // made when it lights a control, so the shop holds none.
+    Widget mainTitleTxt;
+    Widget scrollViewPanel;
+    engine::Canvas* canvas = nullptr;
+
     BusinessShopListModel model;
     std::vector<JsonModel::BusinessItemJson> _businessItemsJson;
     std::vector<CellView> _cellViews;

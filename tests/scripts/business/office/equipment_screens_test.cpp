@@ -13,6 +13,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/popups/supporting_main_popup.h"
@@ -86,6 +87,22 @@ TEST_F(EquipmentScreens, TheShopsCellsHoldTheCatalogueAtPricesDrawnInItsRanges)
         EXPECT_FALSE(forSale && pastUsable) << cell.iconRight << " comes after a piece the shop cannot use";
         pastUsable = pastUsable || !forSale;
     }
+}
+
+// A buy button clicks once from the shop's own source, as it asks.
+TEST_F(EquipmentScreens, TheShopsBuyButtonClicksFromItsOwnSource)
+{
+    BusinessShopListController(InteractionType::ShopBusinessMenu_Appliances).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    const auto* shop = engine::World::Find<BusinessShopListView>();
+    ASSERT_TRUE(shop);
+    const auto* source = shop->Owner().Get<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->Clip(), SoundService::FindClip(Sounds::Button));
+    EXPECT_FALSE(source->IsPlaying());
+    ASSERT_TRUE(test::Tap("Buy" + TovrennaUtilities::RemoveSpacesString(shop->Cells().front().title)));
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(test::Shows("Purchase"));
 }
 
 TEST_F(EquipmentScreens, TheSheetShowsItsFactsAndRefusesToUnseatNobody)
