@@ -184,12 +184,13 @@ void BusinessTutorial::RemoveBusinessMenuButtonHighlight()
 
 void BusinessTutorial::RemoveBusinessDesignButtonHighlight()
 {
-    ShowTutorialMessage();
+    StartRoutine(ShowMessageLater());
     CleanupTutorialModeHighlight(_designButtonObj, true);
     engine::Preferences::SetInt(PreferenceKey, 1);
     isTutorialActive = false;
 }
 
+// The message alone, two seconds on; the design button's handler starts the same routine itself.
 void BusinessTutorial::ShowTutorialMessage()
 {
     StartRoutine(ShowMessageLater());

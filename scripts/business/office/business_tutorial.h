@@ -15,9 +15,10 @@ namespace TOVRENNA_FILES::Scripts {
 // runs once per installation. While it is not running every highlight does nothing, so screens call them freely.
 // Our screens are laid out by the engine's templates, which give a control no canvas or ray-caster of its own to lift
 // above an overlay: the tour keeps one overlay of its own just above the screens and cuts a hole over the lit
-// control, with the hand in the overlay at the control's place, and a screen's own overlay and sort order only place
-// it. The lit screen's close button is left free as well: with it blocked, a player who cannot or will not take the
-// lit step was held on that screen with no way back, a dead end mended here.
+// control, with the hand in the overlay at the control's place. So a screen hands over no overlay of its own, only its
+// sort order, above which the tour's overlay is placed. The lit screen's close button is left free as well: with it
+// blocked, a player who cannot or will not take the lit step was held on that screen with no way back, a dead end
+// mended here.
 class BusinessTutorial : public engine::Component {
 public:
     static constexpr const char* PreferenceKey = "BusinessTutorial";
