@@ -53,6 +53,7 @@ void BusinessDetailsActionsController::SetupControllerAndSpawnView() const
 
 void BusinessDetailsActionsView::Awake()
 {
+    // The spawner has given the canvas the views' stacking order as it placed it.
     BaseInitialize();
     _gameManager = GameManager::Instance();
     _mainScreenView = MainScreenView::Instance();

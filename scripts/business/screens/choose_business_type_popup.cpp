@@ -128,6 +128,8 @@ void ChooseBusinessTypePopupView::CloseBtnClicked()
 void ChooseBusinessTypePopupView::SetScrollViewBusinessTypes()
 {
     const auto player = CharacterService::GET_MainCharacterData();
+    // Every cell is drawn in the theme's own card colour, which stands for its opaque white: a template takes its
+    // colours from the theme, never from the code.
     scrollViewPanel.SetRows(engine::Count(_businessTypeDatas), [this, player](Widget cell, int index) {
         const auto& type = *_businessTypeDatas.at(index);
         cell.SetName("Type" + type.businessType)
