@@ -27,6 +27,8 @@ namespace {
 
 using Menus = InteractionsStructureDataService;
 
+// The engine layer: the kit's two-column grid lays out only the cells it is given, so an odd count leaves the last
+// row's right place empty, which stands for a blanked slot, and there is no template row to destroy.
 void FillActions(Widget grid, const MenuEntries& entries, std::function<void(int)> clicked,
                  bool greyForTheYoung = false)
 {
@@ -92,6 +94,7 @@ void BusinessDetailsActionsView::InitData()
     _businessData = businessDataService.GetCurrentAccessingBusinessData();
     if (!_businessData)
         return;
+    Find("NoProducts").SetVisible(_businessData->BusinessProductsList().empty());
     for (const auto& product : _businessData->BusinessProductsList())
         _productCellViews.push_back({product->Name(), product->UID(), businessDataService.Money(product->TotalSales()),
                                      std::to_string(product->CurrentTotalIngredientsStockNum()),
@@ -147,9 +150,10 @@ void BusinessDetailsActionsView::SetupActionsTableCells()
     }
 }
 
+// As with the actions, an odd count leaves the last row's right place empty in place of a cell switched off and made
+// transparent.
 void BusinessDetailsActionsView::SetupProductsTableCells()
 {
-    Find("NoProducts").SetVisible(_productCellViews.empty());
     Find("Products").SetRows(engine::Count(_productCellViews), [this](Widget cell, int index) {
         const ProductCellView& product = _productCellViews.at(index);
         cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.title))

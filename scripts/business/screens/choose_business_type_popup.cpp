@@ -128,8 +128,9 @@ void ChooseBusinessTypePopupView::CloseBtnClicked()
 void ChooseBusinessTypePopupView::SetScrollViewBusinessTypes()
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    // Every cell is drawn in the theme's own card colour, which stands for its opaque white: a template takes its
-    // colours from the theme, never from the code.
+    // The engine layer: the list makes its cells from the kept records, the template's own cell being the first, so
+    // with none kept no cell is filled. Every cell is drawn in the theme's own card colour, which stands for its opaque
+    // white: a template takes its colours from the theme, never from the code.
     scrollViewPanel.SetRows(engine::Count(_businessTypeDatas), [this, player](Widget cell, int index) {
         const auto& type = *_businessTypeDatas.at(index);
         cell.SetName("Type" + type.businessType)
