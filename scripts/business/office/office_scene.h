@@ -25,7 +25,6 @@ void ShowItemEmpty(const BusinessItemData& item);
 void ShowPriceOnTags(const BusinessProduct& product);
 // The workstation's computer goes dark and the figure seated there stops working.
 void StopWorkAtWorkStation(int number);
-void RefreshChecklist();
 } // namespace OfficeScene
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -232,10 +232,4 @@ void OfficeScene::ShowPriceOnTags(const BusinessProduct& product)
     }
 }
 
-void OfficeScene::RefreshChecklist()
-{
-    if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
-        stats->SetupQuestTutorial();
-}
-
 } // namespace TOVRENNA_FILES::Scripts

@@ -5,7 +5,6 @@
 #include "engine/ui/rich_text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
-#include "scripts/business/office/office_scene.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/screens/product_market_research_popup.h"
 #include "scripts/business/screens/purchase_product_ingredients_popup.h"
@@ -180,8 +179,7 @@ void CreateProductPopupView::CreateProductBtnClicked()
             if (auto* checklist = engine::World::Find<HUDQuestInfoPanel>()) {
                 checklist->DestroyAllCells();
                 checklist->SetupQuestTutorial();
-            } else
-                OfficeScene::RefreshChecklist();
+            }
         }
         _businessData->AddToBusinessProductsList(product);
         TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();

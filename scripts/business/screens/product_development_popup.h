@@ -94,7 +94,8 @@ private:
     // title (navTitleTxt); the list of queued work makes its rows from the card it holds itself, so the panel and the
     // row template are the one list (workingOnQueueScrollViewPanel, workingOnQueueCell); and each kind's kit tile is
     // its holder, its add button and its count at once (componentUIUXDesignHolderObj .. componentBugsHolderObj,
-    // componentUIUXDesignCountTxt .. componentBugsCountTxt).
+    // componentUIUXDesignCountTxt .. componentBugsCountTxt). No code writes a kind's in-progress text
+    // (inProgressComponentUIUXDesignTxt .. inProgressComponentBugsTxt), so the tiles carry none.
     Widget navTitleTxt;
     Widget productLevelTxt;
     Widget featuresToLevelUpTxt;
