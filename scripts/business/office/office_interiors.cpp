@@ -473,8 +473,18 @@ void BusinessDisplaySign::Start()
         widget.Set("icon", logo.IconImgPath());
     });
     label.keepsWithinPicture = false;
+    label.hidden = IsBlank();
     if (businessDisplaySignType == BusinessDisplaySignType::Inside)
         ShowLogo_Interior();
+}
+
+// An outdoor sign that no company has painted is its empty design, every colour of which is clear: it shows nothing,
+// where our badge would still draw its frame.
+bool BusinessDisplaySign::IsBlank() const
+{
+    return businessDisplaySignType == BusinessDisplaySignType::Outside &&
+           (!currentBusinessLogoDesign ||
+            (currentBusinessLogoDesign->TitleText().empty() && currentBusinessLogoDesign->IconImgPath().empty()));
 }
 
 void BusinessDisplaySign::ShowLogo()
@@ -534,8 +544,10 @@ bool BusinessDisplaySign::CheckIfItIsPlayerBusiness() const
 
 void BusinessDisplaySign::Paint()
 {
-    if (auto* label = Owner().Get<engine::WorldLabel>())
+    if (auto* label = Owner().Get<engine::WorldLabel>()) {
+        label->hidden = IsBlank();
         label->Refresh();
+    }
 }
 
 std::string BusinessDisplaySign::GetBusinessOfficeUID() const

@@ -110,6 +110,7 @@ public:
 private:
     void Start() override;
     void Paint();
+    bool IsBlank() const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

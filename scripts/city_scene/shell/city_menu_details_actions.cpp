@@ -92,10 +92,10 @@ void CityMenuDetailsActionsView::InitData()
 
 void CityMenuDetailsActionsView::SetupBusinessCells()
 {
-    // With no company at all, one grey line says so (the kit's well: 70 high, in the theme's grey, with no tap); with
-    // companies the player no longer runs, the list stays as its template shows it. The kit's list draws its template
-    // only as the rows it is given, so that is an empty list, not a row of unfilled labels whose tap would find no
-    // company.
+    // With no company at all, one grey line says so (the kit's well, 70 high, in the theme's card grey, with no tap);
+    // with companies the player no longer runs, the list stays as its template shows it. The kit's list draws its
+    // template only as the rows it is given, so that is an empty list, not a row of unfilled labels whose tap would
+    // find no company.
     Find("NoBusinesses").SetVisible(BusinessDataService().PlayerBusinesses().empty());
     Find("Businesses").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
         const CellView& business = _cellViews.at(index);

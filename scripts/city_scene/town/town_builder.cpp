@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
+#include "scripts/business/office/office_interiors.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/property/city_houses_manager.h"
@@ -175,6 +176,11 @@ void OfferForBusiness(Object& body, CityPlaceKind kind, float depth)
     door.SetLocalPosition({0, 0, depth / 2 + 2.5f});
     door.SetLocalRotation(Yaw(0));
     building.buildingEntranceExitSpawn = door;
+    // The sign over the door, which a company of the player's paints with its logo when the town binds its office to
+    // the building; no company of the player's there, it stays blank.
+    Object& sign = Object::Create("BusinessDisplaySign", &body);
+    sign.SetLocalPosition({0, 4.2f, depth / 2 + 0.2f});
+    sign.Add<BusinessDisplaySign>(BusinessDisplaySignType::Outside);
 }
 
 // The parts of a building that stand out over the walkway before it.

@@ -55,7 +55,7 @@ Ref<MainPopup> TutorialPopup(std::string title, std::string text, std::string qu
          .title = std::move(title),
          .text = std::move(text),
          .question = std::move(question)},
-        {{.label = "Ok", .consequence = std::move(consequence), .stats = {10, 0, 0, 0}, .run = std::move(onOk)}});
+        {{.label = "Ok", .consequence = std::move(consequence), .stats = {10, 0, 0, 0, 0}, .run = std::move(onOk)}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     return popup;
 }
@@ -218,7 +218,6 @@ void CH_WalkingTutorial::SpawnCharacter()
     }
     NPCCharacter& npc = *spawned;
     npc.Owner().SetName("WalkingTutorialGuide");
-    SceneCharacter::SpawnCharacterAtPosition(GuideStart, npc.Owner());
     _npc = npc;
     _characterObject = npc.Owner();
     if (engine::Component* host = _routineHost.Get())
@@ -450,6 +449,8 @@ void CH_WalkingTutorial::FinishHappening(bool)
     engine::Log("CH_WalkingTutorial FinishCityHappening");
     Globals().HAS_FINISHED_CITY_TUTORIAL = true;
     engine::SaveStore::Save(SharedConstants::SavedKeyString::HasFinishedCityTutorial, true);
+    // "SceneTransition_Start" is played by the HUD's return itself, as its first step in this same frame: our engine
+    // has no animator on the HUD, and its cover, once up, stays, so playing it here as well would show nothing more.
     if (engine::Component* host = _routineHost.Get(); host && _hudScript)
         host->StartRoutine(_hudScript->LoadMainScene(1));
 }
@@ -481,6 +482,9 @@ void CityTutorialStarter::Start()
         HUDScript* hud = HUDScript::Instance();
         if (!player || !hud)
             return;
+        // The walk's holder stands where the guide turns up: he is made under it, at its place, and is put at his
+        // start 2 s into the walk.
+        Owner().SetPosition(CH_WalkingTutorial::GuideStart);
         auto& waypoints = CityTutorialWaypointsController::Build(Owner(), WalkingTutorialWaypoints);
         // The scene's happening manager holds the rings too, as the scene gives it them; its holder is switched off
         // on a walk in town, so it is looked for under the scene's root.

@@ -28,6 +28,9 @@ TEST(CityMenu, WithoutACompanyOneGreyLineSaysSoAndMainMenuIsTheOneAction)
     EXPECT_EQ(menu.Root().GetText("title"), "");
     EXPECT_TRUE(menu.Find("NoBusinesses").IsVisible());
     EXPECT_TRUE(test::Shows("No Active Businesses"));
+    // The line is 70 high, in the grey of 190 that says there is nothing to open.
+    EXPECT_EQ(menu.Find("NoBusinesses").GetText("color"), "#bebebe");
+    EXPECT_EQ(menu.Find("NoBusinesses").Rect().height, 70);
     EXPECT_EQ(menu.Find("Businesses").RowCount(), 0);
     ASSERT_EQ(menu.Find("Actions").RowCount(), 1);
     EXPECT_EQ(menu.Actions().front().Title(), "Main Menu");

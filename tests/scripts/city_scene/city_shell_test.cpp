@@ -62,6 +62,7 @@
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/object_helpers.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -1138,16 +1139,25 @@ TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersO
     player->CharacterOccupationData()->SetIsBusinessActive(true);
     office->SetBusinessLogoDesign(New<BusinessLogoDesign>("Sunny Buns", "", engine::Color{1, 1, 1, 1},
                                                           engine::Color{0, 0, 0, 1}, engine::Color{1, 0, 0, 1}));
-    // A sign outside the building takes the company's logo when the office is bound to it.
+    // Every business building has its sign outside, blank while no company of the player's is in it; the sign takes
+    // the company's logo when the office is bound to the building.
+    for (const CityBuilding* building : buildings) {
+        engine::Object* outside = ObjectHelperService::GetChildWithName(building->Owner(), "BusinessDisplaySign");
+        ASSERT_NE(outside, nullptr) << building->Owner().Name();
+        ASSERT_NE(outside->Get<BusinessDisplaySign>(), nullptr);
+        EXPECT_EQ(outside->Get<BusinessDisplaySign>()->businessDisplaySignType, BusinessDisplaySignType::Outside);
+        EXPECT_TRUE(outside->Get<engine::WorldLabel>()->hidden) << building->Owner().Name();
+    }
     const auto third = std::ranges::find(buildings, 3, &CityBuilding::buildingNumber);
     ASSERT_NE(third, buildings.end());
-    auto& sign = engine::Object::Create("BusinessDisplaySign", &(*third)->Owner())
-                     .Add<BusinessDisplaySign>(BusinessDisplaySignType::Outside);
+    auto& sign =
+        *ObjectHelperService::GetChildWithName((*third)->Owner(), "BusinessDisplaySign")->Get<BusinessDisplaySign>();
     const std::string before = cache.at(2)->UID();
     World::Find<CityBuildingsManager>()->SetCityBuildingsData();
     EXPECT_EQ(cache.at(3), office);
     ASSERT_TRUE(sign.currentBusinessLogoDesign);
     EXPECT_EQ(sign.currentBusinessLogoDesign->TitleText(), "Sunny Buns");
+    EXPECT_FALSE(sign.Owner().Get<engine::WorldLabel>()->hidden);
     EXPECT_EQ(cache.at(2)->UID(), before);
     TapBuilding("Fast Food Building");
     EXPECT_TRUE(test::Shows("Sunny Buns (Coffee Shop)"));

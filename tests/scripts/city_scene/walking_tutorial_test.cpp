@@ -17,6 +17,7 @@
 #include "scripts/city_scene/tutorial/walking_tutorial.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -72,9 +73,23 @@ TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLif
     const auto life = GivenLife(8);
     ASSERT_FALSE(Globals().HAS_FINISHED_CITY_TUTORIAL);
     EnterTheTown();
+    // The guide is made where the scene's holder of the walk stands, and put at his start 2 s into the walk.
+    const Object* holder = World::FindByName("CityTutorial");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(World::Find<CityTutorialStarter>()->Tutorial(), nullptr);
+    const NPCCharacter* made = World::Find<CityTutorialStarter>()->Tutorial()->Guide();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Owner().Parent(), holder);
+    EXPECT_LT(glm::distance(made->Owner().Position(), holder->Position()), 0.01f);
     test::StepSeconds(3.5f);
     ASSERT_TRUE(test::Shows("How To Move Around"));
     EXPECT_TRUE(test::Shows("Hey kid, let me show you how you need to move around the city as you grow up."));
+    // Both popups of the walk give the same five stat changes, 10 to the first.
+    const auto statsShown = [] {
+        const auto* view = World::Find<MainPopupView>();
+        return view ? view->GetMainPopupData()->Answer(0).stats : std::vector<int>{};
+    };
+    EXPECT_EQ(statsShown(), (std::vector<int>{10, 0, 0, 0, 0}));
     CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
     ASSERT_NE(tutorial.Guide(), nullptr);
     // A happening of the town whose rings are its scenario: there is none to play besides.
@@ -114,6 +129,7 @@ TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLif
     }
     test::StepSeconds(1.5f);
     ASSERT_TRUE(test::Shows("Well done, kid! You now know how to move around in the city!"));
+    EXPECT_EQ(statsShown(), (std::vector<int>{10, 0, 0, 0, 0}));
     ASSERT_TRUE(test::TapText("Ok"));
     test::StepSeconds(3);
     EXPECT_EQ(World::SceneName(), SharedConstants::SceneNames::ViewMainScene);

@@ -5,11 +5,13 @@ import Kit
 Screen {
     titled: false
 
+    // 70 high in the fixed grey of a card that leads nowhere, with its label in ink on it.
     Well {
         objectName: "NoBusinesses"
         visible: false
+        color: Theme.cardGrey
 
-        Label { Layout.fillWidth: true; Layout.preferredHeight: 46; verticalAlignment: Text.AlignVCenter; text: "No Active Businesses"; muted: true; centered: true }
+        Label { Layout.fillWidth: true; Layout.preferredHeight: 46; verticalAlignment: Text.AlignVCenter; text: "No Active Businesses"; color: Theme.ink; centered: true }
     }
     Rows {
         objectName: "Businesses"
