@@ -207,6 +207,8 @@ void BusinessShopListView::QtyPlusBtnClicked(int index)
     ChangeQtyItemInCellView(index, _itemsQty.at(index) + 1);
 }
 
+// The engine layer: the list's rows read their quantity from `_itemsQty` as they are bound, so the label is written by
+// keeping the quantity there and binding the rows in sight again; a row out of sight reads it as it comes in.
 void BusinessShopListView::ChangeQtyItemInCellView(int index, int qty)
 {
     _itemsQty.at(index) = qty;
