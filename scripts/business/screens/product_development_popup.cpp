@@ -89,7 +89,9 @@ void BusinessProductDevelopmentPopupView::Awake()
     InitCells();
     BusinessManager* manager = _businessManager.Get();
     // While the employee sits down again the desk may still name the figure just removed; the manager hands them to
-    // the new figure's worker once it is seated.
+    // the new figure's worker once it is seated. An obvious fault mended: handed to the figure being removed, the work
+    // queued here would never be done at the desk. Without a manager the desks are read from the company open in the
+    // office, where reading a manager that is not there would fail.
     if (manager && manager->IsSeatingAt(model.WorkStationNumberAccessed))
         return manager->HandOverWhenSeated(model.WorkStationNumberAccessed, model.EmployeeCharacter);
     const auto business = manager && manager->businessData ? manager->businessData
