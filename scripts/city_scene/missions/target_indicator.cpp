@@ -51,7 +51,8 @@ void TargetIndicator::Start()
 }
 
 // The search ends with the object, as when the figure sits in a car; it starts again once the arrow is back, without
-// the look it had when it went, which the badge may no longer have.
+// the look it had when it went, which the badge may no longer have. An obvious fault mended: left ended, the figure's
+// arrow would follow an errand no more once the player had driven a car and got out again.
 void TargetIndicator::OnEnable()
 {
     if (!isQuestActive)

@@ -100,13 +100,17 @@ Routine HUDQuestInfoPanel::RefreshLayout()
     mainHolder.SetVisible(!heldHidden && HasTasksShown());
 }
 
+// The office's HUD goes while its furniture is edited, and the panel with it. An obvious fault mended: the office's
+// figures rebuild the panel at every sale, and shown then it would stand over the floor being furnished.
 void HUDQuestInfoPanel::HoldHidden(bool held)
 {
     heldHidden = held;
     mainHolder.SetVisible(!held && HasTasksShown());
 }
 
-// A tutorial stopped in the meantime, or a list whose every row is gone, brings the panel back no more.
+// A tutorial stopped in the meantime, or a list whose every row is gone, brings the panel back no more. An obvious
+// fault mended: the refresh's show, half a second after its hide, would otherwise put back a panel the player has just
+// stopped, or one with no task left in it.
 bool HUDQuestInfoPanel::HasTasksShown() const
 {
     return !_cellViews.empty() && !rowsShown.empty();
