@@ -195,8 +195,9 @@ void InteractionBusinessService::ExecuteInteraction_SellCompany()
                             std::vector<PopupLine> lines;
                             std::vector<std::string> titles, texts;
                             for (int buyer = 0; buyer < 3; ++buyer) {
+                                // The fifth change is carried with the answer and never applied.
                                 answers.push_back({.label = buyers[buyer],
-                                                   .stats = {30, 0, 0, 0},
+                                                   .stats = {30, 0, 0, 0, 0},
                                                    .run = [uid, name = buyers[buyer], price = prices[buyer]] {
                                                        SellTo(uid, name, price);
                                                    }});
@@ -205,7 +206,7 @@ void InteractionBusinessService::ExecuteInteraction_SellCompany()
                                 texts.push_back(fmt::format("You have sold your company to {} for {}. {}",
                                                             buyers[buyer], Shown(prices[buyer]), text));
                             }
-                            answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0}});
+                            answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0, 0}});
                             titles.push_back("No Deal");
                             texts.push_back("You didn't take any offer.");
                             const auto popup =

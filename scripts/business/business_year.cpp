@@ -27,7 +27,8 @@ constexpr int64_t BankruptcyLine = -50'000;
 
 struct StaffYear {
     int64_t salaries = 0;
-    // Hiring pays a newcomer's first year at once, so the year's end charges only those hired before it began.
+    // Hiring pays a newcomer's first year at once, so the year's end charges only those hired before it began: an
+    // obvious fault mended, as charging everyone would pay a newcomer's first year twice.
     int64_t salariesDue = 0;
     bool viralBoost = false;
 };
@@ -109,13 +110,14 @@ void BecomeCelebrity()
 }
 
 // True when the company has gone under and was closed.
-bool CloseTheYear(BusinessData& business)
+bool CloseTheYear(BusinessData& business, BusinessClientsAndFinancesLogic& sales)
 {
     MainStoryDataService story;
     BusinessDataService businessDataService;
     business.SetIsYearlyReportShown(false);
     BusinessFinancesData& books = *business.BusinessFinances();
-    // The founding took the first year's rent out of the deposit; from the second year on, the year's end pays it.
+    // The founding took the first year's rent out of the deposit; from the second year on, the year's end pays it. An
+    // obvious fault mended: charging the first year's end as well would pay that year's rent twice.
     const int64_t premisesDue = books.FiscalYear() > 1 ? books.BusinessPremisesCost() : 0;
     books.IncrementFiscalYear();
     business.ClearCandidateEmployees();
@@ -123,13 +125,14 @@ bool CloseTheYear(BusinessData& business)
         item->DecreaseCondition(5.0f);
     const StaffYear staff = AgeAndRestTheStaff(business);
 
-    // A sales day that was left unfinished in the office is not charged a second time as a year.
+    // A sales day that was left unfinished in the office is not charged a second time as a year. An obvious fault
+    // mended: the year is simulated as one day added to the day figures and then multiplied by 365, so a part day left
+    // in them would be counted 365 times over.
     for (const auto& product : business.BusinessProductsList()) {
         product->SetDaySales(0);
         product->SetDayUnitsSold(0);
     }
-    const VirtualSalesDay day =
-        BusinessClientsAndFinancesLogic().SimulateBusinessVirtualSales(business, true, staff.viralBoost);
+    const VirtualSalesDay day = sales.SimulateBusinessVirtualSales(business, true, staff.viralBoost);
     const engine::Decimal revenue = day.sales * 365;
     // Counted in 64 bits: a whole-number year of a very busy day would wrap round in 32 (an obvious fault mended).
     const int64_t productsSold = static_cast<int64_t>(day.unitsSold) * 365;
@@ -159,7 +162,8 @@ bool CloseTheYear(BusinessData& business)
     books.SetProfitOrLoss(profit);
 
     if (books.BankAccountBusiness() < BankruptcyLine) {
-        // The line that the balance fell below is a debt, so it reads "$-50,000", not "$50,000".
+        // A slip in the shown text put right: the line that the balance fell below is a debt, so it reads "$-50,000",
+        // not "$50,000".
         story.AddTextToStoryline(
             fmt::format("My business ({}) is bankrupt and company is closed. Reason: business bank balance falling "
                         "below {}-50,000 ({}).",
@@ -170,18 +174,18 @@ bool CloseTheYear(BusinessData& business)
         return true;
     }
 
-    // The year's revenue is shown as a whole amount, a half going to the even neighbour: 1,642.5 reads 1,642.
-    story.AddTextToStoryline(
-        fmt::format("Company: {} (Yearly Update) \nProducts Sold: +{} ({}) \nRevenue: +{} \nEmployee Salary Costs: {} "
-                    "\nMy Salary Costs: {} \nOffice Costs: {} \nTotal business bank account: {} \n{}",
-                    business.CompanyName(), engine::FormatGrouped(productsSold),
-                    engine::FormatGrouped(business.CustomersTotalNumber()), businessDataService.Money(revenue.Round()),
-                    businessDataService.Money(staff.salaries), salaryText,
-                    businessDataService.Money(books.BusinessPremisesCost()),
-                    businessDataService.Money(books.BankAccountBusiness()),
-                    business.IsTaxPaid() ? "Business Tax has been paid." : "Business Tax has NOT been paid."),
-        "Icons/OccupationIcons/occupationIcon_business", false);
+    // The year's revenue is shown as a whole amount, a half going to the even neighbour: 1,642.5 reads 1,642. The
+    // line tells this year's tax before the flag is cleared for the next.
+    const std::string report = fmt::format(
+        "Company: {} (Yearly Update) \nProducts Sold: +{} ({}) \nRevenue: +{} \nEmployee Salary Costs: {} "
+        "\nMy Salary Costs: {} \nOffice Costs: {} \nTotal business bank account: {} \n{}",
+        business.CompanyName(), engine::FormatGrouped(productsSold),
+        engine::FormatGrouped(business.CustomersTotalNumber()), businessDataService.Money(revenue.Round()),
+        businessDataService.Money(staff.salaries), salaryText, businessDataService.Money(books.BusinessPremisesCost()),
+        businessDataService.Money(books.BankAccountBusiness()),
+        business.IsTaxPaid() ? "Business Tax has been paid." : "Business Tax has NOT been paid.");
     business.SetIsTaxPaid(false);
+    story.AddTextToStoryline(report, "Icons/OccupationIcons/occupationIcon_business", false);
 
     if (IAPService::CheckIfUsingIAP(IAPType::Superstar) || revenue >= engine::Decimal(10'000'000))
         BecomeCelebrity();
@@ -193,10 +197,15 @@ bool CloseTheYear(BusinessData& business)
 void InteractionBusinessService::ProcessYearlyAlgorithms_Business()
 {
     // A copy, since a bankrupt company leaves the list. The others still have their year: stopping the whole step at a
-    // bankruptcy would leave every later company a year behind (no sales, wear, salaries or report), which is a fault.
-    for (const auto& business : BusinessDataService().PlayerBusinesses())
+    // bankruptcy would leave every later company a year behind (no sales, wear, salaries or report), an obvious fault
+    // mended here.
+    const auto businesses = BusinessDataService().PlayerBusinesses();
+    if (businesses.empty())
+        return;
+    BusinessClientsAndFinancesLogic sales;
+    for (const auto& business : businesses)
         if (business)
-            CloseTheYear(*business);
+            CloseTheYear(*business, sales);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

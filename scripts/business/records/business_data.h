@@ -15,7 +15,11 @@ class Object;
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A company's books. Nothing here checks or clamps: whoever pays looks at the balance first.
+// A company's books. Nothing here checks or clamps: whoever pays looks at the balance first. As for the company
+// below, our record declaration gives every saved property a writer, the engine's form of a saved field; the game
+// moves the books only through the operations here. Of the writers no operation names, only ProfitOrLoss is used, by
+// the year's end, which keeps the year's profit there; MarketingCost and DevelopmentCost keep what they were made or
+// loaded with, and their writers are left to the tests' fixtures.
 class BusinessFinancesData : public engine::Record {
     RECORD(BusinessFinancesData, engine::Record);
     PROPERTY(int, FiscalYear, 1);
