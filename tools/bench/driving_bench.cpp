@@ -47,7 +47,10 @@ engine::Object* TakeATrafficCar(const fs::path& folder)
     if (traffic.empty() || !EnterOrExitCar::Instance())
         return nullptr;
     engine::Object& car = traffic.front()->Owner();
-    CityCarDriver::Get()->EnableDriving(car);
+    if (ItemInteraction* taps = ItemInteraction::Instance()) {
+        taps->interactibleObject = car;
+        taps->EnableDriving();
+    }
     EnterOrExitCar::Instance()->EnterTheCar(car);
     for (int frame = 0; frame < 150; ++frame)
         engine::World::Step(1.f / 30);

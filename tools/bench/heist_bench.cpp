@@ -119,7 +119,10 @@ void CrimeFiftyRounds(benchmark::State& state)
                 PlayASecond();
                 const std::vector<TrafficCar*> traffic = TrafficSystem::AllVehicles();
                 if (!traffic.empty() && EnterOrExitCar::Instance()) {
-                    CityCarDriver::Get()->EnableDriving(traffic.front()->Owner());
+                    if (ItemInteraction* taps = ItemInteraction::Instance()) {
+                        taps->interactibleObject = traffic.front()->Owner();
+                        taps->EnableDriving();
+                    }
                     EnterOrExitCar::Instance()->EnterTheCar(traffic.front()->Owner());
                 }
                 break;

@@ -593,9 +593,10 @@ void SetCarDriven(engine::Object& car, bool driven, bool hideWheels)
             part->SetEnabled(driven);
     for (RVSpringBalance* bar : car.GetAllInChildren<RVSpringBalance>())
         bar->SetEnabled(driven);
+    // Every "DrivingObjects" under the body, however deep it sits.
     if (engine::Object* holder = car.FindDescendant("CarHolder"))
-        for (engine::Object* part : holder->Children())
-            if (auto* driving = part->Name() == "DrivingObjects" ? part->Get<DrivingObjects>() : nullptr)
+        for (DrivingObjects* driving : holder->GetAllInChildren<DrivingObjects>())
+            if (driving->Owner().Name() == "DrivingObjects")
                 driving->EnableObjects(driven, hideWheels);
     ShowCarInDetail(car, driven);
 }

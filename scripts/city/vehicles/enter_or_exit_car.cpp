@@ -99,40 +99,6 @@ void SetMoverEnabled(Object& figure, bool enabled)
     }
 }
 
-// The town's cars are driven by the one component that knows how to drive them.
-class Driver : public CityCarDriver {
-    void EnableDriving(Object& car) override
-    {
-        SetCarDriven(car, true);
-        if (VehicleCollisionHelper* helper = car.Get<VehicleCollisionHelper>())
-            helper->ShowCarSpeedText(true);
-    }
-    void EnterTheCar(Object& car, bool isComingFromHouse) override
-    {
-        if (EnterOrExitCar* cars = EnterOrExitCar::Instance()) {
-            cars->isComingFromHouse = isComingFromHouse;
-            cars->EnterTheCar(car);
-        }
-    }
-    void EnterCarForDrivingTest(Object& car, bool isComingFromHouse) override
-    {
-        if (EnterOrExitCar* cars = EnterOrExitCar::Instance()) {
-            cars->isComingFromHouse = isComingFromHouse;
-            cars->EnterCarForDrivingTest(car);
-        }
-    }
-    void StartPoliceChase() override
-    {
-        if (RHDGameController* chase = RHDGameController::Instance())
-            chase->StartPoliceChase();
-    }
-    void StartPoliceChaseWithPoliceCar(Object& car) override
-    {
-        if (RHDGameController* chase = RHDGameController::Instance())
-            chase->StartPoliceChaseWithCurrentPoliceCar(car);
-    }
-};
-
 // The taxi's errand, when the car carries it.
 Ref<engine::Quest> TaxiQuestOf(const Object& car)
 {
@@ -141,11 +107,6 @@ Ref<engine::Quest> TaxiQuestOf(const Object& car)
         return {};
     return giver->currentQuest;
 }
-
-const bool Registered = [] {
-    CityCarDriver::Register(std::make_unique<Driver>());
-    return true;
-}();
 
 // Taking a stranger's car sets the police on the player only in a town with errands, and only while none of them
 // is in hand.

@@ -9,6 +9,7 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -193,8 +194,8 @@ void InteractionCityService::InteractWith_DriveCar(engine::Object&, engine::Obje
             // The car is made drivable and the player seated in it. Our EnterTheCar takes no mission arrow: the car
             // makes its own on the first time in (EnterOrExitCar::ShowCarArrow).
             dispatch->EnableDriving();
-            if (CityCarDriver* driver = CityCarDriver::Get())
-                driver->EnterTheCar(tapped, false);
+            if (EnterOrExitCar* cars = dispatch->CarLogic())
+                cars->EnterTheCar(tapped);
         });
 }
 

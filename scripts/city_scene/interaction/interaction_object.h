@@ -83,7 +83,10 @@ private:
     Handle<WorkoutManager> workoutManager;
 };
 
-// The marker over a quest giver or a mission's target.
+// The marker over a quest giver or a mission's target. The quest package's indicator, of which the fifth element, the
+// talk mark, was switched on, is here our label template "Prefabs/UI/UIOther/QuestIndicator", a mark alone, made at
+// the first activation: so questIndicatorUI holds nothing until then, where it held the package's template (the
+// engine layer). Its mark shows "!" or, over an errand's target, the picture of what the errand is about.
 class IndicatorManager : public engine::Component {
 public:
     // The marker over its object, its talk element showing the picture set last, if any.

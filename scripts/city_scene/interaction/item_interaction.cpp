@@ -13,10 +13,16 @@
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/police/police_chase.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/interaction/interaction_city_service.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
+#include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/town/city_place.h"
@@ -37,12 +43,6 @@ std::vector<ItemInteraction::BranchSpec>& Branches()
 {
     static std::vector<ItemInteraction::BranchSpec> branches;
     return branches;
-}
-
-std::unique_ptr<CityCarDriver>& Driver()
-{
-    static std::unique_ptr<CityCarDriver> driver;
-    return driver;
 }
 
 bool Matches(const ItemInteraction::BranchSpec& branch, const Object& object)
@@ -111,36 +111,32 @@ const ItemInteraction::Branch Car({.order = 20,
                                            dispatch.ShowHideOutline(car);
                                        },
                                    .flashes = false});
-const ItemInteraction::Branch Pedestrian(
-    {.tag = "Pedestrian",
-     .run =
-         [](ItemInteraction& dispatch, Object& pedestrian) {
-             engine::Log("Pedestrian");
-             dispatch.interactibleObject = pedestrian;
-             // A quest giver or an errand's target: walking up starts the talk.
-             if (auto* script = pedestrian.Get<PedestrianScript>(); script && script->HasTalkTrigger())
-                 return script->PedestrianMission();
-             const auto* person = pedestrian.Get<NPCCharacter>();
-             if (!person || !person->CharacterData)
-                 return;
-             dispatch.MakeCharactersFaceEachOtherForInteraction(pedestrian);
-             if (auto* closeUp = DisplayOtherCharacterToInteractWith::Instance(); closeUp && person->Customization)
-                 closeUp->ShowOtherCharacter(person->CharacterData, *person->Customization);
-             InteractionOtherCharacterService().InteractWith_OtherCharacter(person->CharacterData, pedestrian);
-         },
-     .flashes = false});
+const ItemInteraction::Branch
+    Pedestrian({.tag = "Pedestrian",
+                .run =
+                    [](ItemInteraction& dispatch, Object& pedestrian) {
+                        engine::Log("Pedestrian");
+                        dispatch.interactibleObject = pedestrian;
+                        // A quest giver or an errand's target: walking up starts the talk.
+                        if (auto* script = pedestrian.Get<PedestrianScript>(); script && script->HasTalkTrigger())
+                            return script->PedestrianMission();
+                        // Only someone who carries a life of their own can be talked to.
+                        const auto* record = pedestrian.Get<GetTovrennaCharacterScript>();
+                        if (!record || !record->CharacterData)
+                            return;
+                        dispatch.MakeCharactersFaceEachOtherForInteraction(pedestrian);
+                        const auto* figure = pedestrian.Get<NPCCharacter>();
+                        if (auto* closeUp = DisplayOtherCharacterToInteractWith::Instance();
+                            closeUp && figure && figure->Customization)
+                            closeUp->ShowOtherCharacter(record->CharacterData, *figure->Customization);
+                        // The player's transform, which the original took for placing the conversation's popup, is not
+                        // handed on: our popups stand at the top of the views by themselves (the engine layer).
+                        InteractionOtherCharacterService().InteractWith_OtherCharacter(record->CharacterData,
+                                                                                       pedestrian);
+                    },
+                .flashes = false});
 
 } // namespace
-
-void CityCarDriver::Register(std::unique_ptr<CityCarDriver> driver)
-{
-    Driver() = std::move(driver);
-}
-
-CityCarDriver* CityCarDriver::Get()
-{
-    return Driver().get();
-}
 
 ItemInteraction::Branch::Branch(BranchSpec spec)
 {
@@ -166,7 +162,23 @@ void ItemInteraction::Start()
 {
     if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
         mainPlayerObject = player->Owner();
+    carLogic = EnterOrExitCar::Instance();
+    chaseController = RHDGameController::Instance();
     RegisterWithMessageSystem();
+}
+
+EnterOrExitCar* ItemInteraction::CarLogic()
+{
+    if (!carLogic)
+        carLogic = EnterOrExitCar::Instance();
+    return carLogic.Get();
+}
+
+RHDGameController* ItemInteraction::ChaseController()
+{
+    if (!chaseController)
+        chaseController = RHDGameController::Instance();
+    return chaseController.Get();
 }
 
 void ItemInteraction::OnDestroy()
@@ -247,15 +259,16 @@ Object* ShiftTaxi(Object* tapped)
 
 void ItemInteraction::StartTaxiMission()
 {
-    CityCarDriver* driver = CityCarDriver::Get();
     Object* shiftTaxi = ShiftTaxi(interactibleObject.Get());
-    if (!shiftTaxi || !driver)
+    if (!shiftTaxi)
         return;
     // Seated in a parked car instead, the cabbie would have stolen it.
     interactibleObject = *shiftTaxi;
     Object& taxi = *shiftTaxi;
-    driver->EnableDriving(taxi);
-    driver->EnterTheCar(taxi, false);
+    EnableDriving();
+    if (EnterOrExitCar* cars = CarLogic())
+        cars->EnterTheCar(taxi);
+    TakeTheCarsArrow(taxi);
     taxi.SetTag("Player");
     SetKinematicToFalse(1.5f);
 }
@@ -291,7 +304,9 @@ void ItemInteraction::ShowAndHideOutlineBuilding(Object& object, float seconds)
     Flash(object, seconds, true);
 }
 
-// A car's body is made of several models: each glows, and goes back to how it was.
+// The car's outline switched on for 0.75 s. Our outline is a setting of each model rather than one component of the
+// car whose colour its template set (the engine layer): a car's body is made of several models, each glows white,
+// the car outline's colour here, and goes back to how it was.
 void ItemInteraction::ShowHideOutline(Object& car)
 {
     for (engine::MeshRenderer* model : car.GetAllInChildren<engine::MeshRenderer>()) {
@@ -336,26 +351,52 @@ void ItemInteraction::Flash(Object& object, float seconds, bool isGreen)
     });
 }
 
-// The car keeps its collision layer: our physics has no layer for the player, and what must tell the player's car
-// from the others (the chase, the police, the collision helper) asks PlayerVehicle, which entering the car sets.
+// The car is made the player's to drive. Three of the steps are the car logic's, as the player gets in at once after
+// this on every road here:
+// - The car keeps its collision layer: our physics has no layer for the player, and what must tell the player's car
+//   from the others (the chase, the police, the collision helper) asks PlayerVehicle, which entering the car sets.
+// - A traffic car leaves the traffic, and its theft sets the police on, where its driver is thrown out at the door
+//   (EnterOrExitCar::ThrowOutPersonFromCar). The original engine destroyed the traffic's component of the car at the
+//   end of the frame, after that entering had found it and thrown the driver out; ours would take it at once, and
+//   the driver would stay in a car the player drives, so the car logic takes the car out of the traffic itself, with
+//   the same test of whose car it is and whether an errand is in hand (the engine layer).
+// - The arrow over the car is made by the car logic's ShowCarArrow as the player gets in, from our arrow's builder,
+//   which draws it at its size a little over the roof; the template's own scale and offset belong to a model we do
+//   not have (the engine layer). The dispatcher takes it as its missionTargetIndicator once the player is in.
 void ItemInteraction::EnableDriving()
 {
-    CityCarDriver* driver = CityCarDriver::Get();
-    if (!driver)
-        return engine::ReportFault(engine::Fault::MissingResource, "the cars' driver");
     if (!interactibleObject)
         return;
-    driver->EnableDriving(*interactibleObject);
+    Object& car = *interactibleObject;
+    SetCarDriven(car, true);
+    if (VehicleCollisionHelper* helper = car.Get<VehicleCollisionHelper>())
+        helper->ShowCarSpeedText(true);
+}
+
+void ItemInteraction::TakeTheCarsArrow(Object& car)
+{
+    if (auto* arrow = car.GetInChildren<TargetIndicator>())
+        missionTargetIndicator = arrow->Owner();
+}
+
+void ItemInteraction::EnterTheCar(Object& car, bool isComingFromHouse, bool isDrivingTest)
+{
+    interactibleObject = car;
+    EnableDriving();
+    if (EnterOrExitCar* cars = CarLogic()) {
+        cars->isComingFromHouse = isComingFromHouse;
+        if (isDrivingTest)
+            cars->EnterCarForDrivingTest(car);
+        else
+            cars->EnterTheCar(car);
+    }
+    if (!isDrivingTest)
+        TakeTheCarsArrow(car);
 }
 
 void ItemInteraction::GetInsideCar(Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer)
 {
-    CityCarDriver* driver = CityCarDriver::Get();
-    if (!driver)
-        return engine::ReportFault(engine::Fault::MissingResource, "the cars' driver");
-    interactibleObject = car;
-    driver->EnableDriving(car);
-    driver->EnterTheCar(car, isComingFromHomeOrAssets);
+    EnterTheCar(car, isComingFromHomeOrAssets, false);
     if (setTagToPlayer)
         car.SetTag("Player");
     SetKinematicToFalse(1.5f);
@@ -363,12 +404,7 @@ void ItemInteraction::GetInsideCar(Object& car, bool isComingFromHomeOrAssets, b
 
 void ItemInteraction::GetInsideCarForDrivingTest(Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer)
 {
-    CityCarDriver* driver = CityCarDriver::Get();
-    if (!driver)
-        return engine::ReportFault(engine::Fault::MissingResource, "the cars' driver");
-    interactibleObject = car;
-    driver->EnableDriving(car);
-    driver->EnterCarForDrivingTest(car, isComingFromHomeOrAssets);
+    EnterTheCar(car, isComingFromHomeOrAssets, true);
     if (setTagToPlayer)
         car.SetTag("Player");
     SetKinematicToFalse(1.5f);
@@ -385,14 +421,14 @@ bool ItemInteraction::CheckIfPlayersCar(std::string_view carName)
 
 void ItemInteraction::StartPoliceChase()
 {
-    if (CityCarDriver* driver = CityCarDriver::Get())
-        driver->StartPoliceChase();
+    if (RHDGameController* chase = ChaseController())
+        chase->StartPoliceChase();
 }
 
 void ItemInteraction::StartPoliceChaseWithPoliceCar(Object& policeCar)
 {
-    if (CityCarDriver* driver = CityCarDriver::Get())
-        driver->StartPoliceChaseWithPoliceCar(policeCar);
+    if (RHDGameController* chase = ChaseController())
+        chase->StartPoliceChaseWithCurrentPoliceCar(policeCar);
 }
 
 void ItemInteraction::MakeCharactersFaceEachOtherForInteraction(Object& other)

@@ -1,32 +1,20 @@
 #pragma once
 
 #include "engine/physics/physics.h"
+#include "engine/quest/message_bus.h"
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
-// What driving needs of the cars: to make a car the player's to drive, to seat the player in it and to set the police
-// on a thief. The cars register the one driver, and a car taken without it is a missing resource.
-class CityCarDriver {
-public:
-    virtual ~CityCarDriver() = default;
-
-    virtual void EnableDriving(engine::Object& car) = 0;
-    virtual void EnterTheCar(engine::Object& car, bool isComingFromHouse) = 0;
-    virtual void EnterCarForDrivingTest(engine::Object& car, bool isComingFromHouse) = 0;
-    virtual void StartPoliceChase() = 0;
-    virtual void StartPoliceChaseWithPoliceCar(engine::Object& policeCar) = 0;
-
-    static void Register(std::unique_ptr<CityCarDriver> driver);
-    static CityCarDriver* Get();
-};
+class EnterOrExitCar;
+class RHDGameController;
 
 // Decides what a tap on a scene object means: by the tapped collider's tag, then by words in the object's name, the
 // first branch that matches. Areas whose objects stand in the scene add their own branches where they are built:
 //     const ItemInteraction::Branch Loot({.order = ItemInteraction::Order::MoneyStack, .tag = "Item",
 //                                         .nameHas = {"MoneyStack"}, .run = [](ItemInteraction&, Object& item) {...}});
-class ItemInteraction : public engine::Component {
+class ItemInteraction : public engine::Component, public engine::MessageHandler {
 public:
     // Where a branch stands among the others of its tag: the lower the first.
     struct Order {
@@ -85,10 +73,14 @@ public:
 
     static ItemInteraction* Instance();
 
+    // The scene's car logic and chase controller, found as the component starts and looked up again when missing.
+    EnterOrExitCar* CarLogic();
+    RHDGameController* ChaseController();
+
     // Hears the taxi errand's "Start Spawner" and "StartCar" on the message bus while the component lives.
-    virtual void UnregisterWithMessageSystem();
-    virtual void RegisterWithMessageSystem();
-    virtual void OnMessage(const std::string& message, const std::string& parameter);
+    void UnregisterWithMessageSystem() override;
+    void RegisterWithMessageSystem() override;
+    void OnMessage(const std::string& message, const std::string& parameter) override;
 
     // A talk's own choices answer for themselves: nothing to do here.
     void InteractWith(std::string_view interaction);
@@ -105,8 +97,12 @@ private:
     void Start() override;
     void OnDestroy() override;
     Routine FaceEachOther(Handle<engine::Object> other);
+    void EnterTheCar(engine::Object& car, bool isComingFromHouse, bool isDrivingTest);
+    void TakeTheCarsArrow(engine::Object& car);
     Routine WaitForTheScreen(Handle<engine::Object> other);
-    void TapPedestrian(engine::Object& pedestrian);
+
+    Handle<EnterOrExitCar> carLogic;
+    Handle<RHDGameController> chaseController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

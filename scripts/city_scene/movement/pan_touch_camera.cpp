@@ -18,12 +18,6 @@ using engine::Vec3;
 
 constexpr float TouchDepth = 18;
 
-engine::Camera* Lens()
-{
-    Object* lens = engine::World::FindByTag("MainCamera");
-    return lens ? lens->Get<engine::Camera>() : nullptr;
-}
-
 } // namespace
 
 PanTouchCamera* PanTouchCamera::Instance()
@@ -33,7 +27,24 @@ PanTouchCamera* PanTouchCamera::Instance()
 
 void PanTouchCamera::Start()
 {
+    MainCamera();
+    GridPlacer();
     ReadBounds();
+}
+
+engine::Camera* PanTouchCamera::MainCamera() const
+{
+    if (!mainCamera)
+        if (Object* lens = engine::World::FindByTag("MainCamera"))
+            mainCamera = lens->Get<engine::Camera>();
+    return mainCamera.Get();
+}
+
+const GridPlacerManager* PanTouchCamera::GridPlacer() const
+{
+    if (!gridPlacerManager)
+        gridPlacerManager = GridPlacerManager::Instance();
+    return gridPlacerManager.Get();
 }
 
 // The office is built after the rig starts, and again for other premises: the bounds are read at each touch.
@@ -58,13 +69,13 @@ void PanTouchCamera::ReadBounds()
 // moves, not a second camera blended to.
 bool PanTouchCamera::CanPan() const
 {
-    const GridPlacerManager* editor = GridPlacerManager::Instance();
+    const GridPlacerManager* editor = GridPlacer();
     return editor && editor->IsEditMode() && !editor->stopTouches && !editor->IsUserTouchHoldingDown;
 }
 
 std::optional<Vec3> PanTouchCamera::WorldPointAt(Vec2 windowPoint) const
 {
-    engine::Camera* camera = Lens();
+    engine::Camera* camera = MainCamera();
     const CityTouches* touches = CityTouches::Instance();
     if (!camera || !touches)
         return std::nullopt;

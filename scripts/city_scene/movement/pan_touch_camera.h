@@ -3,7 +3,13 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace TOVRENNA_FILES::Scripts {
+
+class GridPlacerManager;
 
 // On the camera rig, for the top-down view of the furniture editor: a finger dragged where it holds no piece slides
 // the view, so that the touched point of the floor stays under it, and the middle of the view stops at the bounds of
@@ -33,6 +39,13 @@ private:
     bool CanPan() const;
     // The point of the world under the finger, 18 metres deep in the view.
     std::optional<engine::Vec3> WorldPointAt(engine::Vec2 windowPoint) const;
+
+    // The main camera and the office's grid placer, taken as the camera starts and looked up again when missing:
+    // the office is built after the rig.
+    engine::Camera* MainCamera() const;
+    const GridPlacerManager* GridPlacer() const;
+    mutable Handle<engine::Camera> mainCamera;
+    mutable Handle<GridPlacerManager> gridPlacerManager;
 
     engine::Vec3 touchStart{0};
     engine::Vec3 boundsCentre{0};

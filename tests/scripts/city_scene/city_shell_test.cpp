@@ -1607,6 +1607,36 @@ TEST(PassersByGreeting, SuitsThePlayersAge)
     }
 }
 
+// A passer-by is talked to through the life they carry: a figure in the street without one only answers the tap.
+TEST_F(CityShell, APasserByWithoutALifeOfTheirOwnOpensNoTalk)
+{
+    Enter();
+    DismissHint();
+    test::StepSeconds(1);
+    PedestrianScript* const walker = PlainPasserBy();
+    ASSERT_NE(walker, nullptr);
+    NPCCharacter& figure =
+        NPCCharacter::Spawn(walker->Owner().Get<NPCCharacter>()->CharacterData, walker->Owner().Parent());
+    figure.Owner().SetTag("Pedestrian");
+    figure.Owner().SetPosition(walker->Owner().Position() + engine::Vec3(2, 0, 0));
+    test::StepFrames(2);
+    ASSERT_FALSE(figure.Owner().Get<GetTovrennaCharacterScript>());
+    engine::RayHit hit;
+    hit.collider = figure.Owner().Get<engine::Collider>();
+    ASSERT_TRUE(hit.collider);
+    World::Find<ItemInteraction>()->InteractWithItem(hit);
+    test::StepSeconds(0.6f);
+    EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    EXPECT_FALSE(ConfirmDialogUI::IsAsking());
+    figure.Owner().Add<GetTovrennaCharacterScript>().SetCharacterData(figure.CharacterData);
+    World::Find<ItemInteraction>()->InteractWithItem(hit);
+    test::StepSeconds(0.6f);
+    EXPECT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    EXPECT_TRUE(ConfirmDialogUI::IsAsking());
+    ASSERT_TRUE(test::TapText("Cancel"));
+    test::StepSeconds(0.5f);
+}
+
 TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThePersonsScreenCloses)
 {
     Enter();

@@ -5,6 +5,7 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/driving_exam.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_cameras.h"
@@ -110,6 +111,26 @@ TEST(DrivingObjects, TheDrivenPartsSwitchWithTheCarAndTheWheelsOnlyWhenAsked)
     EXPECT_FALSE(lights.IsActive());
     EXPECT_FALSE(nested.IsActive());
     EXPECT_TRUE(wheels.IsActive());
+}
+
+// Driving a car switches on every "DrivingObjects" under its body, however deep, and driving it no more switches them
+// off; a part of another name is left alone.
+TEST(DrivingObjects, DrivingACarReachesItsDrivenPartsAtAnyDepth)
+{
+    Object& car = Object::Create("Car");
+    Object& body = Object::Create("Body", &Object::Create("CarHolder", &car));
+    Object& deep = Object::Create("DrivingObjects", &body);
+    Object& lights = Object::Create("Lights", &deep);
+    deep.Add<DrivingObjects>();
+    Object& other = Object::Create("Extras", &body);
+    Object& horn = Object::Create("Horn", &other);
+    other.Add<DrivingObjects>();
+    EXPECT_FALSE(lights.IsActive());
+    SetCarDriven(car, true);
+    EXPECT_TRUE(lights.IsActive());
+    EXPECT_FALSE(horn.IsActive());
+    SetCarDriven(car, false);
+    EXPECT_FALSE(lights.IsActive());
 }
 
 TEST(DrivingExam, PracticeOpensNoGate)
