@@ -261,6 +261,8 @@ void MainScreenView::ShowUpdateMessage()
 void MainScreenView::LiveButtonClicked()
 {
     VibrationService::Instance().VibrateHaptic();
+    // The Live button's own click, played by name: what the engine layer does in place of the audio source on
+    // liveBtnObj, as our sounds are synthesised clips.
     SoundService::PlaySound(Sounds::Live);
     const auto life = Life();
     {
@@ -445,6 +447,9 @@ void MainScreenView::SetupShadows()
     SettingsDataService().ToggleShadowsInWholeProject(SettingsDataService().GetStatus_Shadows());
 }
 
+// The click is the menu button's (menuBtnObj), lent to every button of the main screen; the engine layer plays it by
+// name in place of that button's audio source (PlaySoundFromGameObjectAudioSource), as our sounds are synthesised
+// clips.
 void PlayMenuButtonFeedback()
 {
     VibrationService::Instance().VibrateHaptic();
@@ -467,9 +472,7 @@ void ShareScreen()
 // The icons' set-up of the story log, which the inventory and the details screens share too.
 void SetupMainScreenIcon(Widget image, std::string_view path)
 {
-    const bool lacksFolder = path.starts_with("QuestionIcons") || path.starts_with("JobIcons");
-    const std::string whole = (lacksFolder ? "Icons/" : "") + std::string(path);
-    ImageService::LoadImageRaw(whole == "clear" || whole == "Icons/QuestionIcons/" ? "" : whole, image);
+    Story::SetupIcon(image, path);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

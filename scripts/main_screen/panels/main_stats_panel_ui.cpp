@@ -195,7 +195,14 @@ void MainStatsPanelUI::BoostExecute(CharacterStatsDataType stat)
 {
     const std::string name(engine::NameOf(stat));
     OfferAdvert("Get Boost +" + name, "Do you want to watch a quick ad to get a boost of +" + name + "?", [stat, name] {
-        CharacterService::GET_MainCharacterData()->CharacterStatsData()->Increase(stat, SharedRandom().Next(20, 30));
+        const int boost = SharedRandom().Next(20, 30);
+        CharacterStatsData& stats = *CharacterService::GET_MainCharacterData()->CharacterStatsData();
+        switch (stat) {
+        case CharacterStatsDataType::Happiness: stats.IncreaseHappiness(boost); break;
+        case CharacterStatsDataType::Health: stats.IncreaseHealth(boost); break;
+        case CharacterStatsDataType::Intellect: stats.IncreaseIntellect(boost); break;
+        default: stats.IncreaseLooks(boost); break;
+        }
         MainStoryDataService().AddTextToStoryline("I have watched some entertainment and boosted my " + name + "!",
                                                   AdvertIcon, true);
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();

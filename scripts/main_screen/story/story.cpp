@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -62,19 +63,11 @@ void Story::SetupScrollView()
             lines.push_back({opensYear ? YearHeading(age) : "", entry->Text(), entry->IconImgPath(), age});
         }
     ShowLines();
+    // The panel opens at its end: the engine layer lays the kit's list out here and jumps to its end in this frame, so
+    // that the first frame drawn is already at the newest line, and ScrollToBottom without its wait keeps it there.
     engine::Window::Settle();
     scrollRect.ScrollToEnd();
-    scroll = StartRoutine(StayAtEnd());
-}
-
-// Coming back from a screen of its own, such as the look editor, the list can stop filling itself above the rows it
-// opened at and show an empty band there until it is scrolled. Once the first frame is drawn it is moved a little and
-// back, which makes it fill.
-Routine Story::StayAtEnd()
-{
-    co_await engine::NextFrame();
-    scrollRect.ScrollTo(0.99f);
-    scrollRect.ScrollToEnd();
+    scroll = StartRoutine(ScrollToBottom(false));
 }
 
 void Story::AddTextToStory(const std::string& text, const std::string& iconPath)
@@ -83,7 +76,7 @@ void Story::AddTextToStory(const std::string& text, const std::string& iconPath)
     const std::string heading = headedAges.insert(age).second ? YearHeading(age) : "";
     lines.push_back({heading, text, iconPath, age, engine::Clock::Time()});
     scroll.Stop();
-    scroll = StartRoutine(ScrollToBottom());
+    scroll = StartRoutine(ScrollToBottom(true));
 }
 
 void Story::ShowLines()
@@ -103,7 +96,7 @@ engine::Widget::RowBinder Story::LineBinder()
 void Story::BindLine(Widget row, const Line& line) const
 {
     row.Set("heading", line.heading).Set("age", line.age).SetText(line.text);
-    SetupMainScreenIcon(row.Find("Icon"), line.iconPath);
+    SetupIcon(row.Find("Icon"), line.iconPath);
 
     const auto shown = static_cast<float>((engine::Clock::Time() - line.writtenAt) / FadeSeconds);
     if (shown < 1)
@@ -111,16 +104,32 @@ void Story::BindLine(Widget row, const Line& line) const
                                                              [row](float alpha) { row.SetOpacity(alpha); }));
 }
 
-// Waits for the frame after the one the lines were written in, where the panel waited only for the end of that frame:
-// what the engine layer does in place of one layout rebuild per line, since the kit's list lays out the rows it adds
-// in one pass. So a year's lines cost one layout between them and the frame that answers a tap lays out only the
-// popup it opens; the player sees the lines one frame later. The rows already made stay as they are, so the list
-// keeps its place and lays out only the new lines.
-Routine Story::ScrollToBottom()
+void Story::SetupIcon(Widget image, std::string_view path)
+{
+    const bool lacksFolder = path.starts_with("QuestionIcons") || path.starts_with("JobIcons");
+    const std::string whole = (lacksFolder ? "Icons/" : "") + std::string(path);
+    ImageService::LoadImageRaw(whole == MainStoryDataService::NoIcon || whole == "Icons/QuestionIcons/" ? "" : whole,
+                               image);
+}
+
+// With its wait, it waits for the frame after the one the lines were written in, where the panel waited only for the
+// end of that frame: what the engine layer does in place of one layout rebuild per line, since the kit's list lays out
+// the rows it adds in one pass. So a year's lines cost one layout between them and the frame that answers a tap lays
+// out only the popup it opens; the player sees the lines one frame later. The rows already made stay as they are, so
+// the list keeps its place and lays out only the new lines.
+Routine Story::ScrollToBottom(bool wait)
 {
     co_await engine::EndOfFrame();
     co_await engine::NextFrame();
     const Widget list = scrollRect;
+    // Without the wait the panel has just been built at its end. Coming back from a screen of its own, such as the look
+    // editor, the list can stop filling itself above the rows it opened at and show an empty band there until it is
+    // scrolled: once the first frame is drawn it is moved a little and back, which makes it fill.
+    if (!wait) {
+        list.ScrollTo(0.99f);
+        list.ScrollToEnd();
+        co_return;
+    }
     // An act writes its line as it is done, and the line tells how its cutscene ends: it joins once the scene is over,
     // and fades in then. Shown at once, the story would give away the end of the scene still playing above it (the
     // pickpocket's theft was told so), a plainly wrong order that this mends; the log itself has the line at once.
