@@ -26,6 +26,8 @@ constexpr int FixedHops[] = {3, 5, 8, 4, 7, 2, 3, 1, 6, 1, 3, 1, 8, 4, 7, 2, 3, 
 
 } // namespace
 
+// It listens from the moment it wakes, not from its first update: the main screen that adds it raises the event in
+// its own start, before this component is first updated, and no reward would ever be offered (a mend).
 void DailyRewardsManager::Awake()
 {
     MainScreenView::OnDailyRewardsShown.Subscribe(*this, [this] { MainView_OnDailyRewardsShown(); });
@@ -48,6 +50,7 @@ Routine DailyRewardsManager::ShowRewardsViewDelayed()
 // The template's path is the controller's, with no model beside it (DailyRewardsModel; docs/architecture.md, Screens).
 void DailyRewardsController::SetupControllerAndSpawnView() const
 {
+    DailyRewardsView::SetViewController(*this);
     UIViewService::SpawnUIView<DailyRewardsView>(ViewPrefabPath, false);
 }
 
@@ -94,6 +97,7 @@ void DailyRewardsController::AddRewardToUser(const JsonModel::Rewards& reward)
 // The light's round ends on a cell drawn from all nine, which the stop drawn later never reaches.
 void DailyRewardsView::Awake()
 {
+    SetViewController(DailyRewardsController());
     hops.assign(std::begin(FixedHops), std::end(FixedHops));
     hops.push_back(SharedRandom().Next(0, CellCount));
     cells.resize(CellCount);
@@ -105,12 +109,18 @@ void DailyRewardsView::Awake()
             widget.Set("amount", " +" + CharacterService::GET_MainCharacterData()->Currency() + reward.Description)
                 .Set("picture", reward.ImageName);
     });
-    // The Claim button is grey until a cell is chosen and then gold, and the chosen cell's light turns green: the
-    // theme's muted, gold and good colours stand for the fixed greys, yellow and green (engine layer: every colour of a
-    // screen comes from the player's theme).
-    Find("Claim").SetEnabled(false).OnTap([this] { ClaimBtnClicked(); });
+    Find("Claim").OnTap([this] { ClaimBtnClicked(); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
+    SetupView();
+}
+
+// The Claim button is grey until a cell is chosen and then gold, and the chosen cell's light turns green: the theme's
+// muted, gold and good colours stand for the fixed greys, yellow and green (engine layer: every colour of a screen
+// comes from the player's theme).
+void DailyRewardsView::SetupView()
+{
     StartRoutine(CellHideUnhide());
+    Find("Claim").SetEnabled(false);
 }
 
 Routine DailyRewardsView::CellHideUnhide()

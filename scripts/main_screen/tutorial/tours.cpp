@@ -148,6 +148,7 @@ void MainTutorialManager::HideTutorial()
 // The template's path is the controller's, with no model beside it (IntroTutorialModel; docs/architecture.md, Screens).
 void IntroTutorialController::SetupControllerAndSpawnView() const
 {
+    IntroTutorialView::SetViewController(*this);
     UIViewService::SpawnUIView<IntroTutorialView>(ViewPrefabPath, false);
 }
 
@@ -156,7 +157,10 @@ void IntroTutorialView::Awake()
     MarkIntroSeen();
     SetupStatsView();
     const auto close = [view = Handle(*this)] { view->Owner().Destroy(); };
-    // The popup opens on its story step; the stats and Live steps follow.
+    // The popup opens on its story step; the stats and Live steps follow. The engine layer lights each step through
+    // the tour's one cover with a window over the lit part, in place of moving the story, the stats and the Live
+    // button over or under the dark view (storyArea, statsPanel, mainLiveBtn, darkView) in the drawing order: the
+    // player sees the same part lit and the rest dark.
     TourOverlay::Show({.screen = Root(),
                        .steps = IntroTour,
                        .leadInSeconds = 0,
@@ -166,8 +170,7 @@ void IntroTutorialView::Awake()
                        .finished = close});
 }
 
-// The four rings of the main screen, each icon a path set as it is (no LoadSpriteToImage). The luck ring stands beside
-// them empty: the intro gives luck no value.
+// The four rings of the main screen. The luck ring stands beside them empty: the intro gives luck no value.
 void IntroTutorialView::SetupStatsView()
 {
     CharacterStatsDataService stats;
@@ -178,8 +181,11 @@ void IntroTutorialView::SetupStatsView()
         const double value = life->CharacterStatsData()->Get(stat);
         const Widget ring = Find(engine::NameOf(stat));
         Rings().SetTarget(ring, value / 100);
-        ring.SetColor(stat == Happiness || stat == Looks ? RingColor(value, 50, 10) : RingColor(value))
-            .SetImage(stats.StatIconPath(value, engine::NameOf(stat)));
+        if (value < 0 || value > 100)
+            continue;
+        ring.SetColor(stat == Happiness || stat == Looks ? RingColor(value, 50, 10) : RingColor(value));
+        const std::string path = stats.StatIconPath(value, engine::NameOf(stat));
+        SetupIcon(ring, path.substr(path.rfind('/') + 1));
     }
 }
 
@@ -189,7 +195,15 @@ void IntroTutorialView::SetLuckRingAndImage(Widget ring, double value) const
     if (value < 0 || value > 100)
         return;
     const int band = value >= 70 ? 1 : value >= 20 ? 2 : 3;
-    ring.SetColor(RingColor(value, 70, 20)).SetImage("Icons/StatsIcons/luck" + std::to_string(band));
+    ring.SetColor(RingColor(value, 70, 20));
+    SetupIcon(ring, "luck" + std::to_string(band));
+}
+
+// A picture is named by its path, so the sprite's path is the ring's icon (in place of LoadSpriteToImage).
+void IntroTutorialView::SetupIcon(Widget image, std::string_view iconName)
+{
+    image.SetImage(iconName.empty() || iconName == "clear" ? std::string()
+                                                           : "Icons/StatsIcons/" + std::string(iconName));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -57,6 +57,8 @@ private:
 };
 
 // Walks a new player through the main screen. A tour that is cut short by quitting runs again.
+// The objects that the scene handed the component to show at an age (objectsToShowAtAge) are not kept: the tour never
+// used them, and the engine layer hands a component no scene objects it does not find by name.
 class MainTutorialManager : public UIView {
 public:
     // The very first life's birth popup waits for it, a mend: opened while the tour runs, the popup hid the parts of
@@ -79,12 +81,20 @@ public:
 // The same tour over a likeness of the main screen. It counts as seen as soon as it opens.
 class IntroTutorialView : public UIView {
 public:
+    ~IntroTutorialView() override { _viewController.reset(); }
+    // The controller that opens the popup leaves itself here first.
+    static void SetViewController(const IntroTutorialController& viewController) { _viewController = viewController; }
+
     // Luck in its band's colour and face: 70 and up, 20 and up, below. Off the scale it only fills the ring.
     void SetLuckRingAndImage(Widget ring, double value) const;
+    // An empty name or "clear" hides the ring's icon; any other is a picture of "Icons/StatsIcons/".
+    static void SetupIcon(Widget image, std::string_view iconName);
 
 private:
     void Awake() override;
     void SetupStatsView();
+
+    static inline std::optional<IntroTutorialController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
