@@ -56,8 +56,8 @@ bool IsPlayer(const engine::Collider& collider)
 const ItemInteraction::Branch Portal({.order = ItemInteraction::Order::EscapePrisonPortal,
                                       .tag = "Item",
                                       .nameHas = {"EscapePrisonPortal"},
-                                      .run = [](ItemInteraction&, Object& portal) {
-                                          PrisonMissionEscape::InteractWith_EscapePrisonPortal(portal);
+                                      .run = [](ItemInteraction& dispatch, Object&) {
+                                          PrisonMissionEscape::InteractWith_EscapePrisonPortal(dispatch.Owner());
                                       }});
 
 } // namespace
