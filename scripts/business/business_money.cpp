@@ -128,7 +128,7 @@ int64_t InteractionBusinessService::YearlyProfitForTax(const BusinessData& busin
     return books.Revenue().ToInt64() - (books.StaffSalariesCost() + books.EquipmentCost() + books.DevelopmentCost());
 }
 
-void InteractionBusinessService::ExecuteInteraction_PayTax()
+void InteractionBusinessService::ExecuteInteraction_PayTax(engine::Object*)
 {
     BusinessDataService businessDataService;
     const auto business = businessDataService.GetCurrentAccessingBusinessData();
@@ -165,7 +165,7 @@ void InteractionBusinessService::ExecuteInteraction_PayTax()
          }});
 }
 
-void InteractionBusinessService::ExecuteInteraction_SellCompany()
+void InteractionBusinessService::ExecuteInteraction_SellCompany(engine::Object*)
 {
     const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)

@@ -44,10 +44,11 @@ InteractionRow Runs(InteractionType type, void (*action)())
     return {type, [action](const InteractionRequest&) { action(); }};
 }
 
-// An owner's action: the dispatcher makes the business service for the tap.
-InteractionRow Runs(InteractionType type, void (Service::*action)())
+// An owner's action: the dispatcher makes the business service for the tap, and hands it the view the request came
+// from.
+InteractionRow Runs(InteractionType type, void (Service::*action)(engine::Object*))
 {
-    return {type, [action](const InteractionRequest&) { (Service().*action)(); }};
+    return {type, [action](const InteractionRequest& request) { (Service().*action)(request.parentView.Get()); }};
 }
 
 // The product, office or item that a row is about; a row without one does nothing.

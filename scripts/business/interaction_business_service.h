@@ -25,8 +25,9 @@ public:
     void ExecuteInteraction_TakeOutMoney(const Ref<BusinessData>& business, int64_t amount);
     void ExecuteInteraction_MakeInvestment(const Ref<BusinessData>& business, int64_t amount);
 
-    // 19% of the year's profit, once a year.
-    void ExecuteInteraction_PayTax();
+    // 19% of the year's profit, once a year. The parent is that of the view the request came from; the question is
+    // asked at the top level all the same, as the sale's is.
+    void ExecuteInteraction_PayTax(engine::Object* parent = nullptr);
     int64_t YearlyProfitForTax(const BusinessData& business);
 
     // One more workstation in the company's office, told and written down; the first is saved at once, and the office
@@ -89,7 +90,7 @@ public:
     void GenerateProductReviews();
 
     // Three offers for the company in play; prison sells every company at once.
-    void ExecuteInteraction_SellCompany();
+    void ExecuteInteraction_SellCompany(engine::Object* parent = nullptr);
     void SellBusinessBecauseWentToPrison();
 
     // The founding screen has checked everything and taken the deposit; the money here is the deposit less a year's
