@@ -90,6 +90,13 @@ Routine TourOverlay::ShowNextView()
         else
             co_await engine::Seconds(_userSkipped ? 0 : tour.stepSeconds);
     }
+    HideTutorial();
+}
+
+void TourOverlay::HideTutorial()
+{
+    if (!_storylinePanelShown || !_statsPanelShown || !_mainLiveBtnShown)
+        return;
     Owner().Destroy();
     tour.finished();
 }
@@ -137,8 +144,8 @@ void MainTutorialManager::ShowIntroIfNeeded()
                        .finished = HideTutorial});
 }
 
-// The overlay calls this only once it has shown every step, in order, so the tour cannot end before all three were
-// seen.
+// What is left of ending the tour once the overlay, which hides every cover and text with itself, has refused to end
+// before all three steps were shown.
 void MainTutorialManager::HideTutorial()
 {
     MarkIntroSeen();

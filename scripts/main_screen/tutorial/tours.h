@@ -46,6 +46,8 @@ private:
     Routine ShowNextView();
     // Does nothing for a step shown before; a step newly shown clears the tap's mark.
     void ShowStep(size_t step);
+    // Does nothing unless every step was shown; then the cover and its text go, and the tour's end is told.
+    void HideTutorial();
     // Whether the story, stats or Live step, by its place in the tour, was shown.
     bool& Shown(size_t step);
     // The last step shown, which is the one lit; none before the first.
