@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -21,6 +22,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/daily_rewards/daily_rewards.h"
@@ -500,6 +502,29 @@ TEST(Menus, TheDailyRewardDrawsItsRoundBeforeItsAmounts)
         EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), 50000 + amounts.at(Round[stop - 1])) << seed;
         test::StepFrames();
     }
+}
+
+// Claim answers only once a cell is uncovered; closing the window pays nothing and still puts the next offer a day off.
+TEST(Menus, TheDailyRewardClosedUnclaimedPaysNothingAndIsPostponed)
+{
+    using SharedConstants::SavedKeyString::LastSavedDate;
+    const auto life = GivenLife(20);
+    test::StepSeconds(5);
+    life->CharacterFinancesData()->SetBankBalance(50000);
+    const engine::DateTime lastOffer = engine::Clock::UtcNow().AddDays(-2);
+    engine::SaveStore::Save(LastSavedDate, lastOffer);
+    DailyRewardsController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    test::Tap("Claim");
+    test::StepFrames(2);
+    EXPECT_TRUE(engine::World::Find<DailyRewardsView>()) << "Claim before the reveal closes nothing";
+    EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), 50000);
+
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepFrames(2);
+    EXPECT_FALSE(engine::World::Find<DailyRewardsView>());
+    EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), 50000);
+    EXPECT_GT(engine::SaveStore::Load<engine::DateTime>(LastSavedDate), lastOffer.AddDays(1));
 }
 
 TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
