@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <type_traits>
 
@@ -210,6 +211,88 @@ TEST(BusinessRules, ACustomersRatingIsDrawnFromTheBandOfTheProductsQuality)
     const auto rated = New<BusinessProduct>();
     rated->SetRatings({10, 9});
     EXPECT_EQ(products.GetProductRating(*rated), 9.0f);
+}
+
+// A price is fair up to the market's average, high above it and too high only above twice the average; a kind that
+// the market has not been researched for reads an average of nothing.
+TEST(BusinessRules, ACustomerReactsToThePriceAgainstTheFirstResearchOfItsKind)
+{
+    GivenLife(30);
+    BusinessProductService products;
+    const auto business = New<BusinessData>();
+    const auto other = New<BusinessProduct>();
+    other->SetProductType(BusinessProductType::Cake);
+    other->SetPrice(100);
+    business->AddToBusinessProductsList(other);
+    const auto coffee = New<BusinessProduct>();
+    coffee->SetProductType(BusinessProductType::Coffee);
+    business->AddToBusinessProductsList(coffee);
+    business->AddToProductsMarketResearchForThisBusinessType(
+        New<BusinessProductMarketResearch>("Coffee", BusinessProductType::Coffee, "", 50, 50, 5.0f));
+    business->AddToProductsMarketResearchForThisBusinessType(
+        New<BusinessProductMarketResearch>("Coffee", BusinessProductType::Coffee, "", 50, 50, 50.0f));
+    for (const auto& [price, reaction] : {std::pair{5.0f, 0}, {6.0f, 1}, {10.0f, 1}, {10.01f, 2}}) {
+        coffee->SetPrice(price);
+        EXPECT_EQ(products.GetCustomerReactionToProduct(*business, BusinessProductType::Coffee), reaction) << price;
+    }
+    EXPECT_EQ(products.GetCustomerReactionToProduct(*business, BusinessProductType::Cake), 2) << "no research";
+    EXPECT_EQ(products.GetCustomerReactionToProduct(*business, BusinessProductType::Pizza), 0) << "no product";
+}
+
+// Market research is made for every product a kind can sell, none for a kind that sells none; unpriced kinds, the
+// car among them, are researched at an average of nothing.
+TEST(BusinessRules, MarketResearchFollowsTheKindsProducts)
+{
+    GivenLife(30);
+    BusinessProductService products;
+    const auto shop = New<BusinessData>();
+    shop->SetBusinessCategory(BusinessType::Shop);
+    products.GenerateProductMarketResearchData(*shop, false);
+    EXPECT_TRUE(shop->ProductsMarketResearchForThisBusinessType().empty());
+
+    const auto dealer = New<BusinessData>();
+    dealer->SetBusinessCategory(BusinessType::CarDealership);
+    products.GenerateProductMarketResearchData(*dealer, false);
+    ASSERT_FALSE(dealer->ProductsMarketResearchForThisBusinessType().empty());
+    for (const auto& research : dealer->ProductsMarketResearchForThisBusinessType()) {
+        EXPECT_EQ(research->ProductType(), BusinessProductType::Car);
+        EXPECT_EQ(research->AveragePrice(), 0.0f);
+        EXPECT_GE(research->Demand(), 0);
+        EXPECT_LE(research->Demand(), 100);
+    }
+    EXPECT_EQ(products.GenerateProductPriceAverage(BusinessProductType::MobileGame), 0.0f);
+    for (int draw = 0; draw < 200; ++draw) {
+        const float average = products.GenerateProductPriceAverage(BusinessProductType::Taco);
+        EXPECT_GE(average, 1.0f);
+        EXPECT_LE(average, 2.5f);
+        EXPECT_FLOAT_EQ(average * 100, std::round(average * 100)) << "two decimals";
+    }
+}
+
+// Only the open company's own product loses its empty batches; its stock count is left as it was.
+TEST(BusinessRules, EmptyBatchesLeaveOnlyTheOpenCompanysProduct)
+{
+    GivenLife(30);
+    BusinessProductService products;
+    const auto business = ArrangeBusiness("Batch Works");
+    const auto product = New<BusinessProduct>();
+    business->AddToBusinessProductsList(product);
+    product->SetCurrentTotalIngredientsStockNum(5);
+    const auto empty = New<BusinessProductIngredient>();
+    const auto left = New<BusinessProductIngredient>();
+    left->SetCurrentStockNum(5);
+    product->AddToProductIngredientsStock(empty);
+    product->AddToProductIngredientsStock(left);
+
+    BusinessDataService().SetCurrentAccessingBusinessData({});
+    products.CheckIngredientsProductStockExist(*product, false);
+    EXPECT_EQ(product->ProductIngredientsStock().size(), 2u) << "no company open";
+
+    BusinessDataService().SetCurrentAccessingBusinessData(business);
+    products.CheckIngredientsProductStockExist(*product, false);
+    ASSERT_EQ(product->ProductIngredientsStock().size(), 1u);
+    EXPECT_EQ(product->ProductIngredientsStock().front(), left);
+    EXPECT_EQ(product->CurrentTotalIngredientsStockNum(), 5);
 }
 
 // A customer's bubble: the count with the wish and with a price too high, where it also complains; nothing but the
