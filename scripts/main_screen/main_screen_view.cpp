@@ -375,8 +375,9 @@ void MainScreenView::RefreshProgressBarStats()
     MainScreenController::OnStatsUpdate.Raise();
 }
 
-// The header's texts and pictures are widgets of this screen, found by name: no component holds them for the view
-// (MainCharacterDataPanelUI, with its getters GetAgeTxt to GetCityTxt; docs/architecture.md, Screens).
+// The header's texts and pictures are widgets of this screen, found by name: the engine layer binds a widget by the
+// name its template gives it, so no component holds them for the view (MainCharacterDataPanelUI, with its getters
+// GetAgeTxt to GetCityTxt; docs/architecture.md, Screens).
 void MainScreenView::SetupAgeTextView()
 {
     Find("Age").SetText(std::to_string(Life()->Age()));
