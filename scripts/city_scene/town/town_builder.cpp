@@ -179,7 +179,7 @@ void OfferForBusiness(Object& body, CityPlaceKind kind, float depth)
     // The sign over the door, which a company of the player's paints with its logo when the town binds its office to
     // the building; no company of the player's there, it stays blank.
     Object& sign = Object::Create("BusinessDisplaySign", &body);
-    sign.SetLocalPosition({0, 4.2f, depth / 2 + 0.2f});
+    sign.SetLocalPosition({0, 3.0f, depth / 2 + 0.2f});
     sign.Add<BusinessDisplaySign>(BusinessDisplaySignType::Outside);
 }
 

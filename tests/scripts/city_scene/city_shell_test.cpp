@@ -74,6 +74,7 @@
 #include "scripts/property/vehicles/vehicle_interactions.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
+#include "tools/pilot/arranged_business.h"
 
 #include <limits>
 #include <map>
@@ -1895,6 +1896,33 @@ TEST_F(CityShell, ATapOnTheActionButtonNeverWalksTheFigure)
     test::StepSeconds(1);
     EXPECT_LT(glm::distance(figure.Position(), over), 0.3f) << "the finger over the button still walks";
     engine::Inspector::ReleaseAt(button->rect.Center());
+}
+
+// A company's building wears its logo from the visit after the town first made up its companies: the first visit
+// binds the office to the building, and every later one paints the sign over its door.
+TEST_F(CityShell, TheCompanysBuildingShowsItsLogoOverTheDoorOnTheNextVisit)
+{
+    const auto company = ArrangeBusiness("Bean There");
+    ASSERT_EQ(company->Offices().size(), 1u);
+    const int number = company->Offices().front()->BuildingNumber();
+    const auto signOf = [number]() -> BusinessDisplaySign* {
+        for (const CityBuilding* building : World::Find<CityBuildingsManager>()->ActiveBusinessBuildings())
+            if (building->buildingNumber == number)
+                if (engine::Object* sign =
+                        ObjectHelperService::GetChildWithName(building->Owner(), "BusinessDisplaySign"))
+                    return sign->Get<BusinessDisplaySign>();
+        return nullptr;
+    };
+    Enter();
+    DismissHint();
+    ASSERT_NE(signOf(), nullptr);
+    EXPECT_TRUE(signOf()->Owner().Get<engine::WorldLabel>()->hidden);
+    Enter();
+    DismissHint();
+    BusinessDisplaySign* sign = signOf();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(sign->Owner().Get<engine::WorldLabel>()->hidden);
+    EXPECT_EQ(sign->currentBusinessLogoDesign->TitleText(), "Bean There");
 }
 
 } // namespace
