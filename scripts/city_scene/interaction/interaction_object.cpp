@@ -201,9 +201,8 @@ void InteractionProgressBar::Fill(engine::Widget widget) const
 
 void IndicatorManager::ActivateIndicator()
 {
-    // In the bank the heist is the one errand: the marker of a town's errand, held at the edge of the picture, would
-    // lead the robber out of the building, away from the vault the heist is won in. An obvious fault mended: no
-    // marker is set up there.
+    // In the bank the heist is the one errand: the marker of a town's errand would lead the robber out of the
+    // building, away from the vault the heist is won in. An obvious fault mended: no marker is set up there.
     if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::BankHeist)
         return;
     // One marker a character: a second call shows the one there again, or, with a new picture set, puts a new one in
@@ -215,10 +214,13 @@ void IndicatorManager::ActivateIndicator()
         questIndicatorUI->Destroy();
     Object& indicator = Object::Create("QuestIndicator", &Owner());
     indicator.SetLocalPosition({0, 2, 1});
-    indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = talkIcon](engine::Widget label) {
+    // A mark over the head, in the world: out of the picture it is not seen, as a speaker's bubble held at the edge
+    // would be.
+    auto& mark = indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = talkIcon](engine::Widget label) {
         if (!icon.empty())
             label.SetImage(icon);
     });
+    mark.keepsWithinPicture = false;
     questIndicatorUI = indicator;
     shownTalkIcon = talkIcon;
 }

@@ -43,6 +43,7 @@
 #include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/interaction_city_service.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
@@ -1606,6 +1607,33 @@ TEST(PassersByGreeting, SuitsThePlayersAge)
             said.insert(service.GetProperAgeGreeting());
         EXPECT_EQ(said, *lines) << age;
     }
+}
+
+// The mark over someone with an errand hangs over their head: in the picture it shows, and out of it it goes, with
+// nothing of it held at the picture's edge.
+TEST_F(CityShell, AnErrandsMarkShowsOverItsGiverOnlyWhileTheGiverIsInThePicture)
+{
+    Enter();
+    DismissHint();
+    test::StepSeconds(1);
+    IndicatorManager* marked = nullptr;
+    for (IndicatorManager* each : World::FindAll<IndicatorManager>())
+        if (each->Indicator() && each->Indicator()->IsActive())
+            marked = each;
+    ASSERT_NE(marked, nullptr);
+    engine::Object& giver = marked->Owner();
+    if (auto* agent = giver.Get<engine::NavAgent>())
+        agent->SetEnabled(false);
+    const engine::Object& player = World::Find<PlayerCharacter>()->Owner();
+    const auto mark = [&] { return marked->Indicator()->Get<engine::WorldLabel>()->Shown(); };
+    // A few steps ahead of the player, who faces down the street from where the town begins.
+    giver.SetPosition(player.Position() + player.Forward() * 3.f);
+    test::StepFrames(3);
+    ASSERT_TRUE(mark());
+    EXPECT_TRUE(mark().IsVisible());
+    giver.SetPosition(player.Position() + engine::Vec3(60, 0, 0));
+    test::StepFrames(3);
+    EXPECT_FALSE(mark() && mark().IsVisible());
 }
 
 // A passer-by is talked to through the life they carry: a figure in the street without one only answers the tap.
