@@ -43,7 +43,8 @@ void SupportingMainPopupController::SetupControllerAndSpawnView() const
 {
     // The engine layer: our view layer builds a view with arguments, so the view is given its controller as it is
     // made, where a view made from a template alone would pick it up from a static slot
-    // (_viewControllerStaticTransitionalOnly).
+    // (_viewControllerStaticTransitionalOnly); neither that slot nor SetViewController, which would write it, has a
+    // place here.
     if (Model.SupportPopupData)
         UIViewService::SpawnUIView<SupportingMainPopupView>(Model.ViewPrefabPath, true, *this);
 }
@@ -59,16 +60,21 @@ SupportingMainPopupView::SupportingMainPopupView(SupportingMainPopupController c
       _viewController(std::move(controller))
 {}
 
+// The template's parts are found as the view is made, once its component is on the template's object.
+void SupportingMainPopupView::Awake()
+{
+    supPopupObj = Root();
+    detailsStackViewHolderObj = Find("Lines");
+    supPopupProgressBarsPanelObj = Find("Rings");
+    SetInitialView();
+}
+
 void SupportingMainPopupView::Start()
 {
     // The engine layer: no fixed drawing order of its own (20000 in place of the stacking counter), as every view is
     // raised above all that were opened before it (UIViewService), so this one already covers them, and a screen or
     // popup opened while it shows comes above it rather than out of sight beneath.
     BaseInitialize(0.15f);
-    supPopupObj = Root();
-    detailsStackViewHolderObj = Find("Lines");
-    supPopupProgressBarsPanelObj = Find("Rings");
-    SetInitialView();
     for (const char* button : {"Close", "Ok"})
         Find(button).OnTap([this] { CloseSupportBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });

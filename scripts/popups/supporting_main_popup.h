@@ -53,6 +53,7 @@ public:
     void ShowShare();
 
 private:
+    void Awake() override;
     void Start() override;
     void CheckHowProperlyClose() const;
     // A view without a record shows nothing and goes after two seconds.

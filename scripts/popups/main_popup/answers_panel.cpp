@@ -26,6 +26,8 @@ std::vector<Choice> ChoicesOf(const MainPopup& popup)
     // the player with no way out, so it gets an "Ok" that answers its first.
     if (choices.empty() && !std::string_view(engine::NameOf(scene)).starts_with("InteractiveScenario"))
         choices.push_back({0, "Ok", ""});
+    // A happening's marker (the template's child 2) would reach only buttons made later on the same popup; a
+    // happening's answers carry none, which is the template's to choose, and the fight's badge is not given there.
     if (scene == ActivityInteractionSceneType::Fight && popup.Type() != PopupType::HappeningEvent && choices.size() > 1)
         choices[1].icon = "Icons/IAPs/icon_iap_topfighter";
     return choices;

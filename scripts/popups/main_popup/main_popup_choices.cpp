@@ -73,7 +73,7 @@ void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
             ToggleTwoChoicesPanelObj(true);
             SetScrollViewTwoChoicesEquipment(_choicesEquipments);
         }
-        Find("Question").SetVisible(false);
+        mainPopupSupportQuestionTxt.SetVisible(false);
         ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
         SetFirstScrollViewHorizontalPanel(_units, HorizontalScrollViewType::WarlordMissionDeployment);
         return;

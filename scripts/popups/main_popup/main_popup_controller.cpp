@@ -85,7 +85,8 @@ void MainPopupController::SetupControllerAndSpawnView() const
 {
     if (Model.MainPopupData) {
         // Our view layer builds a view with arguments, so the view is given its controller as it is made, where a
-        // view made from a template alone would pick it up from a static slot (_viewControllerStaticTransitionalOnly).
+        // view made from a template alone would pick it up from a static slot (_viewControllerStaticTransitionalOnly),
+        // which SetViewController would write: neither has a place here.
         UIViewService::SpawnUIView<MainPopupView>(Model.ViewPrefabPath, true, *this);
         return;
     }

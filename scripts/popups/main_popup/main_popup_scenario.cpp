@@ -100,17 +100,17 @@ void MainPopupView::FollowTheScenario()
     // A mission's own signal ends it three seconds later; its settled result turns this popup into the result.
     const auto finishLater = [this](bool isSuccess) { FinishMissionAndCloseWindowWithDelay(isSuccess); };
     const auto showResult = [this](bool isSuccess) { ShowFinishMissionPopup(isSuccess); };
-    ActiveMissionAssassination::BulletHitTarget.Subscribe(*this, finishLater);
-    ActiveMissionHelicopterEscape::HelicopterPassedBorder.Subscribe(*this, finishLater);
-    GuardFieldOfView::MissionFailedGuardSpotted.Subscribe(*this, finishLater);
-    ActiveMissionHostageRescue::MissionFinished.Subscribe(*this, showResult);
-    ActiveMissionTankBattle::MissionFinished.Subscribe(*this, showResult);
-    ActiveMissionAssassination::MissionFinished.Subscribe(*this, showResult);
-    ActiveMissionHelicopterEscape::MissionFinished.Subscribe(*this, showResult);
-    HealthConditionEquipment::DamagedEquipmentUnit.Subscribe(*this, [this] { UpdateProgressBar(); });
-    NpcBaseCharacterState::DamagedNPC.Subscribe(*this, [this] { UpdateProgressBar(); });
+    NpcBaseCharacterState::DamagedNPC.Subscribe(WhileEnabled(), [this] { UpdateProgressBar(); });
+    HealthConditionEquipment::DamagedEquipmentUnit.Subscribe(WhileEnabled(), [this] { UpdateProgressBar(); });
     WarlordPassiveContractScenario::ContinueProgress.Subscribe(
-        *this, [this](bool isSuccess) { ResumeProgressPassiveContract(isSuccess); });
+        WhileEnabled(), [this](bool isSuccess) { ResumeProgressPassiveContract(isSuccess); });
+    ActiveMissionHostageRescue::MissionFinished.Subscribe(WhileEnabled(), showResult);
+    ActiveMissionTankBattle::MissionFinished.Subscribe(WhileEnabled(), showResult);
+    ActiveMissionAssassination::MissionFinished.Subscribe(WhileEnabled(), showResult);
+    ActiveMissionHelicopterEscape::MissionFinished.Subscribe(WhileEnabled(), showResult);
+    GuardFieldOfView::MissionFailedGuardSpotted.Subscribe(WhileEnabled(), finishLater);
+    ActiveMissionAssassination::BulletHitTarget.Subscribe(WhileEnabled(), finishLater);
+    ActiveMissionHelicopterEscape::HelicopterPassedBorder.Subscribe(WhileEnabled(), finishLater);
 }
 
 void MainPopupView::HostSportsMatch(Routine match)
@@ -155,7 +155,7 @@ void MainPopupView::StartScenarioLayout(bool keepsStage)
     mainPopupCutscenePanelObj.SetVisible(keepsStage);
     if (keepsStage)
         mainPopupCutscenePanelObj.Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
-    Find("Rings").SetVisible(false);
+    mainPopupProgressBarsPanelObj.SetVisible(false);
     // Both headers go: the portrait and, with the theme line, the plain one.
     HideAvatarHolder();
     Root().Set("caption", "");
@@ -187,7 +187,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
                 return true;
             MainPopupController::MissionOrContractStarted.Raise();
             StartScenarioLayout(true);
-            Find("Lines").SetVisible(false);
+            mainPopupLinesDetailsPanelObj.SetVisible(false);
             ToggleOneChoicesPanelObj(false);
             ToggleTwoChoicesPanelObj(false);
             ToggleFirstHorizontalDetailsScrollViewPanelObj(false, {});
@@ -213,8 +213,8 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
             }
             MainPopupController::MissionOrContractStarted.Raise();
             StartScenarioLayout(false);
-            Find("MainText").SetVisible(false);
-            Find("Lines").SetVisible(false);
+            mainPopupMainTxt.SetVisible(false);
+            mainPopupLinesDetailsPanelObj.SetVisible(false);
             ToggleOneChoicesPanelObj(false);
             ToggleTwoChoicesPanelObj(false);
             ToggleFirstHorizontalDetailsScrollViewPanelObj(false, {});
@@ -250,7 +250,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
         }
         if (!started && indexBtn == 0) {
             StartScenarioLayout(true);
-            Find("Lines").SetVisible(false);
+            mainPopupLinesDetailsPanelObj.SetVisible(false);
             ActivateSportspersonProgressBar(true);
             ToggleSetupTimer(true, _timeForSportsGameSimulation);
         }
@@ -261,9 +261,9 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
     // The kit's layouts follow what they hold by themselves, so the popup asks for no rebuild of its layout groups
     // here or after the next step's texts (RefreshLayoutGroupsImmediateAndRecursive): our engine does it in the frame.
     CleanResetButtons();
-    Find("Question").SetVisible(false);
+    mainPopupSupportQuestionTxt.SetVisible(false);
     if (!tailB)
-        Find("MainText").SetVisible(false);
+        mainPopupMainTxt.SetVisible(false);
     return true;
 }
 
@@ -277,13 +277,13 @@ void MainPopupView::SetupNextDataForInteractiveScenarioPopup()
 void MainPopupView::SetupNextDataForInteractiveScenarioPopupJustText()
 {
     const std::string& text = GetMainPopupData()->MainText();
-    Find("MainText").SetText(text).SetVisible(!text.empty());
+    mainPopupMainTxt.SetText(text).SetVisible(!text.empty());
 }
 
 void MainPopupView::SetupNextDataForInteractiveScenarioPopupJustSupportingText()
 {
     const std::string& question = GetMainPopupData()->SupportQuestion();
-    Find("Question").SetText(question).SetVisible(!question.empty());
+    mainPopupSupportQuestionTxt.SetText(question).SetVisible(!question.empty());
 }
 
 void MainPopupView::ResumeProgressPassiveContract(bool isSuccess)
@@ -441,7 +441,7 @@ void MainPopupView::StartChunkyProgressBar()
     progressBarFillImage.Set("tint", ContractFill);
     progressBarRect.Set("track", BarTrack);
     DrawProgressBar();
-    Find("MainText").SetVisible(true);
+    mainPopupMainTxt.SetVisible(true);
     if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
         progressBarDividerIcon.Set("icon", company->LogoImagePath());
     MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
@@ -465,7 +465,7 @@ void MainPopupView::StartDefaultProgressBar()
     progressBarDividerIcon.Set("icon", "Icons/Interactions/icon_interaction_actor_action");
     progressBarFillImage.Set("tint", ActingFill);
     progressBarRect.Set("track", BarTrack);
-    Find("MainText").SetVisible(true);
+    mainPopupMainTxt.SetVisible(true);
     SetupNextDataForInteractiveScenarioPopupJustText();
     DrawProgressBar();
 }
@@ -847,10 +847,10 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
         slider.Destroy();
     slider = {};
     HeaderPanel(Root()).ShowPlain(popup);
-    Find("MainText").SetVisible(true);
+    mainPopupMainTxt.SetVisible(true);
     mainPopupCutscenePanelObj.SetVisible(false);
-    Find("Question").SetVisible(false);
-    Find("Rings").SetVisible(false);
+    mainPopupSupportQuestionTxt.SetVisible(false);
+    mainPopupProgressBarsPanelObj.SetVisible(false);
     ToggleViewDetailLines(engine::Count(popup.TextLines()));
     ToggleOneChoicesPanelObj(false);
     ToggleTwoChoicesPanelObj(false);

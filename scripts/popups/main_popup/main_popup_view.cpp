@@ -10,12 +10,12 @@
 #include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/main_popup/header_panel.h"
 #include "scripts/popups/panels/detail_lines_panel.h"
-#include "scripts/popups/panels/share_button.h"
 #include "scripts/popups/panels/stat_rings_panel.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
@@ -130,9 +130,18 @@ MainPopupView::MainPopupView(MainPopupController controller) : controller(std::m
 
 MainPopupView::~MainPopupView() = default;
 
-// A try-out's role comes back from the list chooser while the popup is open.
 void MainPopupView::Awake()
 {
+    mainPopupMainTxt = Find("MainText");
+    mainPopupSupportQuestionTxt = Find("Question");
+    mainPopupLinesDetailsPanelObj = Find("Lines");
+    mainPopupProgressBarsPanelObj = Find("Rings");
+    mainPopupTextfieldPanelObj = Find("NameEntry");
+    mainPopupButtonInputHolder = Find("Input");
+    timerHolder = Find("Timer");
+    timerBar = Find("TimerBar");
+    timerCountdownText = Find("TimerText");
+    _mainScreenView = MainScreenView::Instance();
     _uniqueProfessionWarlordProcessorManager = UniqueProfessionWarlordProcessorManager::Instance();
     _uniqueProfessionActorProcessorManager = engine::World::Find<UniqueProfessionActorProcessorManager>();
     _uniqueProfessionSportspersonProcessorManager = engine::World::Find<UniqueProfessionSportspersonProcessorManager>();
@@ -146,8 +155,12 @@ const Ref<PMCMissionOrContract>& MainPopupView::ContractInUse() const
                : none;
 }
 
+// The events of fights, missions, contracts and matches are followed while the popup is enabled, in this order; a
+// try-out's role comes back from the list chooser while the popup is open.
 void MainPopupView::OnEnable()
 {
+    FollowTheFight();
+    FollowTheScenario();
     ChooseScrollPopupView::SportspersonTeamRoleChosen.Subscribe(
         WhileEnabled(), [this](const std::string& role) { OnSportspersonTeamRoleChosen(role); });
     using Manager = UniqueProfessionSportspersonProcessorManager;
@@ -175,11 +188,10 @@ void MainPopupView::Start()
     engine::Guarded("a popup's event", [&] { controller.ExecuteHappenedAction(); });
     engine::Guarded("a popup's layout", [&] { SetupLayout(); });
     SetupButtons();
+    engine::Guarded("a popup's icon", [&] { HeaderPanel(Root()).ShowIcon(*GetMainPopupData()); });
 
     controller.SaveQKeyShown();
     CheerIfDeserved();
-    FollowTheFight();
-    FollowTheScenario();
 }
 
 void MainPopupView::FollowTheFight()
@@ -191,22 +203,28 @@ void MainPopupView::FollowTheFight()
     // follows the knock-out and the player's fall: a person counts as killed by the player only while a fight popup is
     // up, and the player falls only in a fist fight or in a town happening, whose popup comes after the fall. A popup
     // of any other kind has nothing to close for.
-    FightManager::FightFinished.Subscribe(*this, [this] { CloseWindow(); });
-    NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(*this, [this] { CloseWindowWithDelay(); });
-    PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(*this, [this] { CloseWindowWithDelay(); });
+    FightManager::FightFinished.Subscribe(WhileEnabled(), [this] { CloseWindow(); });
+    NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(WhileEnabled(), [this] { CloseWindowWithDelay(); });
+    PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(WhileEnabled(), [this] { CloseWindowWithDelay(); });
 }
 
+// The texts, then the blocks in the order the window is built: the header, the lines and the rings by the type, the
+// stage, the name entry, the support question, the scenarios' own panels and the colour. The answers and the icon
+// follow in Start.
 void MainPopupView::SetupLayout()
 {
     const MainPopup& popup = *GetMainPopupData();
     SetupContents();
-    HeaderPanel(Root()).Show(popup);
-    Find("Lines").SetVisible(engine::Has(ByType::DetailLinesShownFor, popup.Type()));
-    Find("Rings").SetVisible(engine::Has(ByType::StatRingsShownFor, popup.Type()));
-    SetupShareButton(Find("Share"));
-    nameEntry = NameEntryPanel(Find("NameEntry"), popup);
+    const HeaderPanel header(Root());
+    header.Show(popup);
+    mainPopupLinesDetailsPanelObj.SetVisible(engine::Has(ByType::DetailLinesShownFor, popup.Type()));
+    mainPopupProgressBarsPanelObj.SetVisible(engine::Has(ByType::StatRingsShownFor, popup.Type()));
     SetupCutscene();
+    nameEntry = NameEntryPanel(mainPopupTextfieldPanelObj, popup);
+    mainPopupSupportQuestionTxt.SetVisible(!popup.SupportQuestion().empty());
     SetupSpecialLayout();
+    header.ShowColor(popup);
+    Find("Share").OnTap([this] { ShowShare(); });
 }
 
 // A popup's fade holds it wholly transparent in the frame that opens it and in the next, in which its clock starts:
@@ -236,7 +254,7 @@ void MainPopupView::SetupFigures()
 void MainPopupView::ToggleViewDetailLines(int numberOfLines)
 {
     const bool isShown = numberOfLines >= 1 && numberOfLines <= 5;
-    Find("Lines").SetVisible(isShown);
+    mainPopupLinesDetailsPanelObj.SetVisible(isShown);
     if (!isShown)
         return;
     _detailLinesShown = numberOfLines;
@@ -249,13 +267,14 @@ void MainPopupView::SetDetailLinesContent()
 {
     const std::vector<PopupLine>& lines = GetMainPopupData()->TextLines();
     const auto shown = std::min(lines.size(), static_cast<size_t>(std::max(_detailLinesShown, 0)));
-    DetailLinesPanel(Find("Lines")).Show({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown)});
+    DetailLinesPanel(mainPopupLinesDetailsPanelObj)
+        .Show({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown)});
 }
 
 void MainPopupView::ToggleViewProgressBars(int numberOfRings)
 {
     const bool isShown = numberOfRings >= 1 && numberOfRings <= 4;
-    Find("Rings").SetVisible(isShown);
+    mainPopupProgressBarsPanelObj.SetVisible(isShown);
     if (!isShown)
         return;
     _progressBarsShown = numberOfRings;
@@ -267,17 +286,23 @@ void MainPopupView::SetProgressBarsContent()
 {
     const std::vector<PopupBar>& bars = GetMainPopupData()->ProgressBars();
     const auto shown = std::min(bars.size(), static_cast<size_t>(std::max(_progressBarsShown, 0)));
-    StatRingsPanel(Find("Rings"), Rings()).Show({bars.begin(), bars.begin() + static_cast<std::ptrdiff_t>(shown)});
+    StatRingsPanel(mainPopupProgressBarsPanelObj, Rings())
+        .Show({bars.begin(), bars.begin() + static_cast<std::ptrdiff_t>(shown)});
 }
 
 void MainPopupView::SetupContents()
 {
     const MainPopup& popup = *GetMainPopupData();
     Root().Set("caption", popup.ThemeTitle()).Set("title", popup.MainTitle());
-    Find("MainText").SetText(popup.MainText());
-    Find("Question").SetText(popup.SupportQuestion()).SetVisible(!popup.SupportQuestion().empty());
+    mainPopupMainTxt.SetText(popup.MainText());
+    mainPopupSupportQuestionTxt.SetText(popup.SupportQuestion()).SetVisible(!popup.SupportQuestion().empty());
 }
 
+// The stage is told of the scene with the panel and the height it is to take; the panel opens as the stage claims it
+// for its picture (CutscenePanel::Claim), in the same frame for a fight or a scene on set and in the next for the
+// others, while the popup is still faint. That is the engine layer: the stage draws into the panel through our
+// camera, which has a picture to give only once the set stands, so a panel opened here would stand empty wherever no
+// stage can be shown, as over the 3D scene.
 void MainPopupView::SetupCutscene()
 {
     const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
@@ -324,7 +349,7 @@ void MainPopupView::MainButtonClicked(int indexBtn)
     SetupFigures();
     VibrationService::Instance().VibrateHaptic();
     // The answer's sound is the main screen's: a popup over the 3D scene answers without it.
-    if (MainScreenView::Instance())
+    if (_mainScreenView)
         MainScreenView::MainPopupButtonSoundPlay();
     if (RefusesSocialMediaOrFameChoice(indexBtn))
         return;
@@ -375,8 +400,10 @@ void MainPopupView::FightSceneSetup()
     CleanResetButtons();
     InitializeStoryLogScrollPanel(Fight);
     MainPopupController::MainPopupViewTextLogActivated.Raise(true);
-    for (const char* part : {"Question", "Rings", "Lines", "MainText", "NameEntry", "Input"})
-        Find(part).SetVisible(false);
+    for (const engine::Widget& part :
+         {mainPopupSupportQuestionTxt, mainPopupProgressBarsPanelObj, mainPopupLinesDetailsPanelObj, mainPopupMainTxt,
+          mainPopupTextfieldPanelObj, mainPopupButtonInputHolder})
+        part.SetVisible(false);
     // The plain header goes too: its theme line leaves the fight, and the title stays above the stage.
     HideAvatarHolder();
     Root().Set("caption", "");
@@ -385,9 +412,18 @@ void MainPopupView::FightSceneSetup()
     mainPopupCutscenePanelObj.Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
 }
 
+// The screenshot goes to the main screen's screenshot manager, which its ScreenshotCaptured receives, and the share
+// sheet opens with it once it is captured (SharingService::SharePicture does both).
+void MainPopupView::ShowShare() const
+{
+    VibrationService::Instance().VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
+}
+
 void MainPopupView::HideMainText()
 {
-    Find("MainText").SetVisible(false);
+    mainPopupMainTxt.SetVisible(false);
 }
 
 void MainPopupView::HideAvatarHolder()
@@ -397,20 +433,20 @@ void MainPopupView::HideAvatarHolder()
 
 void MainPopupView::SetupButtonInput(std::string_view title, std::string_view label, Action clicked)
 {
-    Find("Question").SetVisible(false);
-    Find("Input").SetVisible(true);
-    Find("InputTitle").SetText(title);
-    Find("InputButton").SetText(label).OnTap(std::move(clicked));
+    mainPopupSupportQuestionTxt.SetVisible(false);
+    mainPopupButtonInputHolder.SetVisible(true);
+    mainPopupButtonInputHolder.Find("InputTitle").SetText(title);
+    mainPopupButtonInputHolder.Find("InputButton").SetText(label).OnTap(std::move(clicked));
 }
 
 std::string MainPopupView::GetButtonInputText() const
 {
-    return Find("InputButton").Text();
+    return mainPopupButtonInputHolder.Find("InputButton").Text();
 }
 
 void MainPopupView::OnSportspersonTeamRoleChosen(std::string_view role)
 {
-    Find("InputButton").SetText(role);
+    mainPopupButtonInputHolder.Find("InputButton").SetText(role);
 }
 
 void MainPopupView::InitializeStoryLogScrollPanel(ActivityInteractionSceneType scene)
@@ -497,12 +533,12 @@ void MainPopupView::ToggleSetupTimer(bool isNeeded, int seconds)
 {
     countdown.Stop();
     _isTimerNeeded = isNeeded;
-    Find("Timer").SetVisible(_isTimerNeeded);
+    timerHolder.SetVisible(_isTimerNeeded);
     if (!_isTimerNeeded) {
         _startCountDown = false;
         _countDownTime = 0;
-        Find("TimerText").SetText("0");
-        Find("TimerBar").SetValue(0);
+        timerCountdownText.SetText("0");
+        timerBar.SetValue(0);
         return;
     }
     _timerSeconds = static_cast<float>(seconds);
@@ -515,14 +551,14 @@ Routine MainPopupView::CountDown()
 {
     // Full from the start. Left as an earlier countdown left it, empty after a stop, the bar would show the time as
     // gone before any of it has run: a mend of an obvious fault, a plainly wrong display.
-    Find("TimerBar").SetValue(1);
+    timerBar.SetValue(1);
     while (_countDownTime > 0) {
         // A mend of an obvious fault: in the theme's text colour rather than a fixed black, which the dark theme's
         // card would swallow.
-        Find("TimerText").SetText(std::to_string(static_cast<int>(_countDownTime)));
+        timerCountdownText.SetText(std::to_string(static_cast<int>(_countDownTime)));
         co_await engine::Seconds(1);
         _countDownTime -= 1;
-        Find("TimerBar").SetValue(_countDownTime / _maxTime);
+        timerBar.SetValue(_countDownTime / _maxTime);
     }
     // The match runs as long as the countdown, both 15 s; its last score and a tie-break land before the whistle.
     // Stopped at once, the match lost them whenever the count woke first in that frame, and a basketball or baseball
@@ -544,7 +580,7 @@ void MainPopupView::TimeIsUp()
     for (engine::Task* task :
          {&sportsMatch, &sportsSway, &contractBar, &pulsating, &shaking, &shakingDivider, &tinting})
         task->Stop();
-    Find("TimerText").SetText("0");
+    timerCountdownText.SetText("0");
     // The line to remember goes, and its answers come.
     if (scene == InteractiveScenarioActorActing)
         if (auto* onSet = _uniqueProfessionActorProcessorManager.Get(); onSet && onSet->ViewInUse() == this)

@@ -11,6 +11,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class ActionStudio;
+class MainScreenView;
 class PMCEquipment;
 class PMCMissionOrContract;
 class PMCEquipmentSystem;
@@ -64,6 +65,11 @@ public:
 
     void HideMainText();
     void HideAvatarHolder();
+
+    // Puts a new suggested first name in the name entry.
+    void GenerateRandomBtnClicked() const { nameEntry.GenerateRandomBtnClicked(); }
+    // Shares a picture of the screen from the main screen; elsewhere it only gives its touch.
+    void ShowShare() const;
 
     // A titled button in place of the question, for a value that is picked elsewhere.
     void SetupButtonInput(std::string_view title, std::string_view label, Action clicked);
@@ -237,6 +243,16 @@ private:
     Routine FlashShakenFill();
 
     MainPopupController controller;
+    // The template's parts, found when the popup is first activated. The window itself, its dimmed background, its
+    // outer and inner panels, both headers with their theme title, portrait and icon, and the main title are the
+    // kit's popup, the view's root (Root()): our template has no objects of its own for them. The support question is
+    // a label that is its own block (mainPopupSupportQuestionPanelObj), and the titled input button a block whose
+    // title and button are found in it by name, not by child position.
+    engine::Widget mainPopupMainTxt, mainPopupSupportQuestionTxt, mainPopupLinesDetailsPanelObj,
+        mainPopupProgressBarsPanelObj, mainPopupTextfieldPanelObj, mainPopupButtonInputHolder;
+    engine::Widget timerHolder, timerBar, timerCountdownText;
+    // The main screen, found when the popup is first activated; absent in the 3D scene.
+    engine::Handle<MainScreenView> _mainScreenView;
     // The follow-up record the last answer made, handed to its own view as it is made.
     Ref<SupportPopup> _supportPopup;
     engine::Task figuring;

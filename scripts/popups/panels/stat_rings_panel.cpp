@@ -18,7 +18,10 @@ namespace {
 
 namespace Colors = SharedConstants::Colors;
 
-// A ring's picture is the stat's own icon, chosen by the same rule as everywhere a stat shows its icon.
+// A ring's picture is the stat's own icon, chosen by the same rule as everywhere a stat shows its icon
+// (CharacterStatsDataService::SetAndShowStatIcon), and replaced by the bar's own path. The engine layer: our ring is
+// one widget that carries its picture with its fill, where the stat icon was an image of its own, so the path is
+// chosen here and set on the ring; SetAndShowStatIcon, which hides its image for no picture, would hide the ring.
 std::string IconOf(const PopupBar& bar)
 {
     if (bar.icon.empty())

@@ -15,6 +15,8 @@
 #include "scripts/popups/supporting_main_popup.h"
 
 #include <algorithm>
+#include <span>
+#include <typeinfo>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -107,14 +109,18 @@ constexpr std::pair<PreconditionRequiredType, Situation> SituationOfTopic[] = {
     {Cond_wantsFriend, OfferFriend},
 };
 
+// The ten situations a life can hold, the first rows of the table above.
+constexpr auto HeldSituations = std::span(SituationOfTopic).first(10);
+static_assert(SituationOfTopic[10].first == Cond_default);
+
 // The year's candidate topics: those the player holds, the everyday ones always, and the wild look for trouble and
 // the unhappy for company.
 std::vector<PreconditionRequiredType> CandidateTopicsOf(const TovrennaCharacter& player)
 {
     std::vector<PreconditionRequiredType> topics;
     for (const PreconditionRequiredType held : player.CharacterPersonalData()->MyPreconditionsTypeList())
-        if (std::ranges::find(SituationOfTopic, held, &std::pair<PreconditionRequiredType, Situation>::first) !=
-            std::end(SituationOfTopic))
+        if (std::ranges::find(HeldSituations, held, &std::pair<PreconditionRequiredType, Situation>::first) !=
+            HeldSituations.end())
             topics.push_back(held);
 
     topics.push_back(Cond_default);
@@ -147,10 +153,14 @@ bool PopupQuestionService::ShowPopupFromQueue()
     const auto& queue = QueuesDispatcher::GetMainPopupQueue();
     if (queue.empty())
         return false;
-    if (queue.front().As<MainPopup>())
+    // A head of any other kind is left where it is.
+    const std::type_info& kind = typeid(*queue.front());
+    if (kind == typeid(MainPopup))
         MainPopupController().SetupControllerAndSpawnView();
-    else
+    else if (kind == typeid(SupportPopup))
         SupportingMainPopupController().SetupControllerAndSpawnView();
+    else
+        return false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "scripts/outlaw/outlaw_acts.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/popups/view/general_text_animation.h"
 #include "scripts/popups/whats_new.h"
@@ -458,6 +459,35 @@ TEST_F(PopupViews, AResultsShareControlAnswersAwayFromTheMainScreenWithoutSharin
     EXPECT_TRUE(test::Tap("Share"));
     test::StepFrames(2);
     EXPECT_NE(engine::World::Find<SupportingMainPopupView>(), nullptr);
+    EXPECT_TRUE(Shows("A quiet year"));
+}
+
+// An illness or an addiction colours the window by the scene behind it, whatever the popup's type.
+TEST_F(PopupViews, TheSceneOfAnIllnessOrAnAddictionColoursTheWindow)
+{
+    using enum ActivityInteractionSceneType;
+    const auto tintOf = [](ActivityInteractionSceneType scene) {
+        MainPopup::Create({.type = PopupType::DefaultPopup, .scene = scene, .title = "Unwell"}, {{"Ok"}})->Show();
+        test::StepSeconds(0.5);
+        const std::string tint = engine::World::Find<MainPopupView>()->Root().GetText("tint");
+        Press("Answer0");
+        test::StepSeconds(0.5);
+        return tint;
+    };
+    EXPECT_EQ(tintOf(NewIllness), "#87420f");
+    EXPECT_EQ(tintOf(NewAddiction), "#384a30");
+    EXPECT_NE(tintOf(Fishing), "#87420f");
+}
+
+// So does a main popup's: away from the main screen its share control gives its touch and shares nothing.
+TEST_F(PopupViews, AMainPopupsShareControlAnswersAwayFromTheMainScreenWithoutSharing)
+{
+    MainPopup::Create({.title = "A quiet year"}, {{"Ok"}})->Show();
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_NE(engine::World::Find<MainPopupView>(), nullptr);
+    EXPECT_FALSE(engine::World::Find<SupportingMainPopupView>());
     EXPECT_TRUE(Shows("A quiet year"));
 }
 

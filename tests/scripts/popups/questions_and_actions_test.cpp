@@ -10,6 +10,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/actions_processor.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/question_data_model.h"
 #include "scripts/popups/questions/json_questions_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
@@ -221,6 +222,29 @@ TEST_F(YearlyQuestions, NoBabyIsAskedTheStreetsQuestions)
         PopupQuestionService().ShowMainQuestionScenarioPopup();
         test::StepFrames(2);
         ASSERT_FALSE(test::Shows("Street")) << year;
+        TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
+        Queue().clear();
+        test::StepFrames(2);
+    }
+}
+
+// Only the ten situations a life can hold are taken from its conditions: a wish held among them, as an old save could
+// hold one, is not a situation of its own, and a calm and happy teenager's year never picks a fight.
+TEST_F(YearlyQuestions, AHeldWishIsNoSituationOfTheYear)
+{
+    player->CharacterPersonalData()->SetAge(15);
+    player->CharacterStatsData()->SetCraziness(0);
+    player->CharacterStatsData()->SetHappiness(100);
+    player->CharacterPersonalData()->SetMyPreconditionsTypeList(
+        {PreconditionRequiredType::Cond_wantsToFight, PreconditionRequiredType::Cond_wantsFriend});
+    for (int year = 0; year < 30; ++year) {
+        PopupQuestionService().ShowMainQuestionScenarioPopup();
+        test::StepFrames(2);
+        const MainPopupView* shown = engine::World::Find<MainPopupView>();
+        ASSERT_FALSE(shown &&
+                     shown->GetMainPopupData()->ActivityInteractionType() == ActivityInteractionSceneType::Fight)
+            << year;
+        ASSERT_FALSE(shown && shown->GetMainPopupData()->Type() == PopupType::AddNewFriend) << year;
         TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
         Queue().clear();
         test::StepFrames(2);
