@@ -320,7 +320,7 @@ void MainPopupView::CheerIfDeserved()
 }
 
 // A popup that only tells something, with Ok for its one answer, takes Escape as that Ok: there is nothing to choose.
-void MainPopupView::SetupButtons()
+void MainPopupView::SetupButtons(int /*unused*/)
 {
     const MainPopup& popup = *GetMainPopupData();
     answers.Show(popup);

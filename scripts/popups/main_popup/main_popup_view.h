@@ -45,7 +45,8 @@ public:
 
     // Shows the record's present texts and answers; or takes the answers away, from the record too.
     void SetupContents();
-    void SetupButtons();
+    // The number it is given is not read: the buttons follow the answers' texts alone.
+    void SetupButtons(int /*unused*/ = 0);
     void CleanResetButtons();
 
     // The index is the answer's place in the record, from 0 to 3.
