@@ -68,18 +68,17 @@ bool MightWalkOut(Chance& chance, const Ref<TovrennaCharacter>& parent)
            chance.GetRandomChanceBoolOutOf100TargetHigh(stats.Craziness());
 }
 
-// At most one parent leaves. Those who both stay are partners.
-void DecideWhoStays(Chance& chance, const Ref<TovrennaCharacter>& father, const Ref<TovrennaCharacter>& mother)
+// At most one parent leaves: the mother is tested only when the father's test keeps him. Gives whether both stay.
+bool DecideWhoStays(Chance& chance, const Ref<TovrennaCharacter>& father, const Ref<TovrennaCharacter>& mother)
 {
     const auto doubter = MightWalkOut(chance, father)   ? father
                          : MightWalkOut(chance, mother) ? mother
                                                         : Ref<TovrennaCharacter>();
     if (doubter && SharedRandom().Next(10) <= 4) {
         doubter->CharacterPersonalData()->SetIsHiddenCharacter(true);
-        return;
+        return false;
     }
-    father->CharacterLoveData()->SetPartnerCharacter(mother);
-    mother->CharacterLoveData()->SetPartnerCharacter(father);
+    return true;
 }
 
 void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& father,
@@ -113,23 +112,29 @@ Ref<CharacterStatsData> StatsOfNewborn(const TovrennaCharacter& father, const To
                                                                                         mother.CharacterStatsData());
 }
 
-// The life that is left goes into the list as it stands now, in the same write that adds the new life: nothing between
-// the two would change it, and the list is written once, not twice, since nothing slow may run inside the tap that
-// starts a life. Mended: a life in play that was not listed, while others were, is added rather than dropped, or it
-// would be lost once the new life replaced it; the saved-lives screen lists the life in play in the same way. A life
-// that has ended was taken off the list at its death and stays off.
+// The life that is left goes into the list as it stands now. Mended: a life in play that was not listed, while others
+// were, is added rather than dropped, or it would be lost once the new life replaced it; the saved-lives screen lists
+// the life in play in the same way. A life that has ended was taken off the list at its death and stays off.
+void StoreLifeLeft()
+{
+    const auto left = CharacterService::GET_MainCharacterData();
+    if (left->FirstName().empty() || !left->IsAlive())
+        return;
+    const Ref<AllMainCharacters> lives = CharacterService().FetchUsers();
+    auto& listed = lives->MainCharacters();
+    const auto entry = std::ranges::find(listed, left->IdentityString(), &MainCharacter::IdentityString);
+    if (entry == listed.end())
+        listed.push_back(left);
+    else
+        *entry = left;
+    CharacterService().SaveAllMainCharactersInProgress(lives);
+}
+
+// The new life is the one in progress, and the last in the list.
 void ListAsLifeInProgress(const Ref<MainCharacter>& user)
 {
     const Ref<AllMainCharacters> lives = CharacterService().FetchUsers();
-    auto& listed = lives->MainCharacters();
-    if (const auto left = CharacterService::GET_MainCharacterData(); !left->FirstName().empty() && left->IsAlive()) {
-        const auto entry = std::ranges::find(listed, left->IdentityString(), &MainCharacter::IdentityString);
-        if (entry == listed.end())
-            listed.push_back(left);
-        else
-            *entry = left;
-    }
-    for (const Ref<MainCharacter>& life : listed)
+    for (const Ref<MainCharacter>& life : lives->MainCharacters())
         life->SetIsLiveInProgress(false);
     lives->AddToMainCharacters(user);
     CharacterService().SaveAllMainCharactersInProgress(lives);
@@ -144,26 +149,31 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
 {
     FinancesDataService finances;
     const auto user = New<MainCharacter>();
+    StoreLifeLeft();
     const CountryCodeType code = CodeOf(*chooseNation);
     user->SetCharacterParentsData(GenerateCharacterParentsData(user, chooseNation));
     user->SetCharacterPersonalData(GenerateRandomPersonalData(code, 0, genderType));
     const auto father = user->CharacterParentsData()->FatherCharacter();
     const auto mother = user->CharacterParentsData()->MotherCharacter();
 
-    // A life without a first name could never be saved, so an empty one leaves the name that was drawn.
     if (isCustomLife) {
+        CharacterPersonalData& personal = *user->CharacterPersonalData();
+        // A life without a first name could never be saved, so an empty one leaves the name that was drawn.
         if (!firstName.empty())
-            user->CharacterPersonalData()->SetFirstName(firstName);
+            personal.SetFirstName(firstName);
+        personal.SetLastName(lastName);
+        personal.SetGender(genderType);
+        personal.SetGenderString(std::string(engine::NameOf(genderType)));
         father->CharacterPersonalData()->SetLastName(lastName);
         mother->CharacterPersonalData()->SetLastName(lastName);
         NationalityDataService().AddNationDataToCharacter(user, chooseNation);
     }
-    user->CharacterPersonalData()->SetLastName(father->LastName());
     AnalyticsWrapperService::LogAnalyticsEvent((isCustomLife ? "start_country_custom_" : "start_country_rnd_") +
                                                engine::ToLower(engine::NameOf(code)));
 
     GiveLooks(user, father, mother);
     user->SetCharacterStatsData(StatsOfNewborn(*father, *mother));
+    user->CharacterPersonalData()->SetLastName(father->LastName());
     user->SetGenerations(1);
     user->SetIsLiveInProgress(true);
     OccupationDataService().MakeCharacterOccupation_Child(user, false);
@@ -277,12 +287,16 @@ Ref<CharacterParentsData> LifeDataService::GenerateCharacterParentsData(const Re
         relationships.AssignInitialLoveDataToCharacter(MaritalStatusType::Married, mother->FirstName()));
     mother->SetCharacterLoveData(
         relationships.AssignInitialLoveDataToCharacter(MaritalStatusType::Married, father->FirstName()));
-    DecideWhoStays(_probabilityAndRandomizerService, father, mother);
+    const bool doBothStay = DecideWhoStays(_probabilityAndRandomizerService, father, mother);
 
     GenerateCharacterSocietyClass(father, false);
     HouseService().AssignHouseToCharacter(father, SocietyClassType::None, chooseNation->NationalityData()->country,
                                           mainCharacter, false);
     ShareHousehold(*father, *mother);
+    if (doBothStay) {
+        father->CharacterLoveData()->SetPartnerCharacter(mother);
+        mother->CharacterLoveData()->SetPartnerCharacter(father);
+    }
 
     const auto parents = New<CharacterParentsData>();
     parents->SetFatherCharacter(father);

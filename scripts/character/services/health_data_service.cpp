@@ -124,6 +124,7 @@ Ref<TovrennaCharacter> Conceive(const Ref<TovrennaCharacter>& otherParent, Count
                                 const std::string& city)
 {
     const Ref<TovrennaCharacter> player = CharacterService::GET_MainCharacterData();
+    // By the age rule no minor is made a parent: a pregnancy would tell of a romance of a minor.
     if (!AgeRules::CanHaveBaby(player, otherParent))
         return nullptr;
 
@@ -176,6 +177,7 @@ void HealthDataService::InfectWithIllness(const Ref<TovrennaCharacter>& characte
 
 void HealthDataService::DevelopAddiction(const Ref<TovrennaCharacter>& character, CharacterAddictionType addictionType)
 {
+    // By the age rule a minor never develops an addiction to sex.
     if (!AgeRules::CanDevelopAddiction(character, addictionType))
         return;
     const int years = SharedRandom().Next(1, 10);
@@ -234,6 +236,7 @@ Ref<TovrennaCharacter> HealthDataService::CreateAndGetNewBabyBorn(const Ref<Tovr
 Ref<TovrennaCharacter> HealthDataService::CreateNewBabyBorn_Grandchild(Ref<TovrennaCharacter> characterFather,
                                                                        Ref<TovrennaCharacter> characterMother)
 {
+    // The age rule, as for the player's own babies.
     if (!AgeRules::CanHaveBaby(characterFather, characterMother))
         return nullptr;
 
