@@ -132,6 +132,8 @@ TEST(MainScene, AThemeColoursTheMainScreenAndLeavesTheOtherScreensBlue)
     ColorThemes::Choose(ColorType::Yellow);
     StepFrames(2);
     EXPECT_EQ(OnMainScreen("TabBar").GetText("color"), "#fffc00");
+    // The panel between the middle and the bar takes the theme's colour as it stands, like the bar below it.
+    EXPECT_EQ(OnMainScreen("Shelf").GetText("color"), "#fffc00");
     engine::Canvas& other = engine::Canvas::Spawn("Kit/Samples/Parts");
     StepFrames(2);
     EXPECT_EQ(other.Find("Buy").GetText("tint"), "#5179f3");
@@ -726,6 +728,9 @@ TEST(YearLoop, APrisonerServesTheTermOnTheMainScreen)
     EXPECT_EQ(OnMainScreen("Occupation").Text(), "Prison");
     EXPECT_FALSE(OnMainScreen("Relationships").IsEnabled());
     EXPECT_FALSE(OnMainScreen("QuickActionOne").IsVisible());
+    // The closed tabs take the cell's grey, label and all.
+    for (const char* tab : {"Actions", "Character", "Relationships"})
+        EXPECT_EQ(OnMainScreen(tab).Find("TabText").GetText("color"), "#3c3c3c") << tab;
     LiveQuietly();
     EXPECT_EQ(OnMainScreen("Occupation").Text(), "Occupation");
     EXPECT_TRUE(OnMainScreen("Actions").IsEnabled() && OnMainScreen("Relationships").IsEnabled());

@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Kit
 
 // A tab of the bottom bar. Too young for it, its icon and label take the bar's grey for a closed tab: a colour emoji
-// takes no tint, so the icon is dimmed instead. In prison the tab is faded and carries a padlock.
+// takes no tint, so the icon is dimmed instead. In prison its icon and label take the cell's grey that the theme
+// switcher gives them; the tab is faded as well, since a colour emoji takes no tint and would keep its colours
+// (engine layer: the icons are emoji where the tab's sprite would be tinted).
 Tappable {
     id: tab
 
@@ -14,7 +16,6 @@ Tappable {
     property color youngTint: tint
     property bool prison: false
     property bool roomy: true
-    property color barColor: Theme.main
     readonly property bool locked: prison && !enabled && objectName !== "Occupation"
     readonly property color ink: tooYoung ? youngTint : tint
 
@@ -34,14 +35,13 @@ Tappable {
         tint: tab.ink
 
         Item { objectName: "Alerts"; x: picture.width; y: 4 }
-        Picture { x: picture.width - 8; y: picture.height - 14; visible: tab.locked; size: 14; icon: "emoji:🔒" }
     }
     Label {
         id: caption
         objectName: "TabText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: picture.y + picture.height + 2
-        color: tab.locked ? Theme.textOn(tab.barColor) : tab.ink
+        color: tab.ink
         size: Theme.small
         weight: Font.DemiBold
     }

@@ -22,7 +22,7 @@ Item {
         objectName: "Shelf"
         width: bar.width
         height: Math.max(first.height, second.height) + 2 * Theme.gap
-        color: Qt.colorEqual(tint, tabBar.color) ? Theme.mix(tint, Theme.ink, 0.14) : tint
+        color: tint
     }
     Rectangle { id: tabBar; objectName: "TabBar"; y: shelf.height; width: bar.width; height: bar.height - y; color: Theme.main }
 
@@ -83,9 +83,9 @@ Item {
         height: bar.roomy ? 62 : 54
         spacing: 0
 
-        BarTab { objectName: "Occupation"; prison: bar.prison; roomy: bar.roomy; barColor: tabBar.color }
-        BarTab { objectName: "Actions"; text: "Actions"; icon: "emoji:🎲"; prison: bar.prison; roomy: bar.roomy; barColor: tabBar.color }
-        BarTab { objectName: "Character"; text: "Character"; icon: "emoji:🎒"; prison: bar.prison; roomy: bar.roomy; barColor: tabBar.color }
-        BarTab { objectName: "Relationships"; text: "Relationships"; icon: "emoji:💞"; prison: bar.prison; roomy: bar.roomy; barColor: tabBar.color }
+        BarTab { objectName: "Occupation"; prison: bar.prison; roomy: bar.roomy }
+        BarTab { objectName: "Actions"; text: "Actions"; icon: "emoji:🎲"; prison: bar.prison; roomy: bar.roomy }
+        BarTab { objectName: "Character"; text: "Character"; icon: "emoji:🎒"; prison: bar.prison; roomy: bar.roomy }
+        BarTab { objectName: "Relationships"; text: "Relationships"; icon: "emoji:💞"; prison: bar.prison; roomy: bar.roomy }
     }
 }
