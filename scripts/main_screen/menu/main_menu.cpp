@@ -6,6 +6,7 @@
 #include "engine/services/links.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/vibration_service.h"
@@ -26,12 +27,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using Settings = SettingsDataService;
-
-// One row of the menu: a section header when its icon is empty.
-struct SettingsModel {
-    const char* title;
-    const char* icon;
-};
 
 void AchievementsBtnClicked()
 {
@@ -76,33 +71,6 @@ void ShowColorThemePicker()
                                                    "You have to be on the main screen to access this menu.");
 }
 
-// The three sections, each headed by its element 0. The feature switches are reached from the main menu, which is
-// where a player looks for them; nothing else leads there.
-constexpr SettingsModel MainSection[] = {
-    {"Main", ""},
-    {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life"},
-    {"Current Lives", "Icons/SettingsIcons/icon_menu_current_lives"},
-    {"Achievements", "Icons/SettingsIcons/icon_achievement_menu"},
-    {"Feature Switches", "Icons/SettingsIcons/icon_menu_feature_switches"},
-};
-
-constexpr SettingsModel AboutSection[] = {
-    {"About", ""},
-    {"Community Social", "Icons/SettingsIcons/icon_menu_community_social"},
-    {"Contact Us", "Icons/QuestionIcons/039-letter"},
-    {"Rate Us", "Icons/QuestionIcons/1004-star-2"},
-    {"About", "Icons/QuestionIcons/025-love"},
-};
-
-constexpr SettingsModel SettingsSection[] = {
-    {"Settings", ""},
-    {MainMenuView::_themeColorPicker, "Icons/SettingsIcons/settings_themeColour"},
-    {MainMenuView::_hapticsToggle, "Icons/SettingsIcons/set_haptics"},
-    {MainMenuView::_muteSoundsToggle, "Icons/SettingsIcons/icon_menu_sounds"},
-    {MainMenuView::_shadowsToggle, "Icons/SettingsIcons/shadows_icon"},
-    {MainMenuView::_customActionsPanelToggle, "Icons/SettingsIcons/icon_menu_custom_panel"},
-};
-
 struct Entry {
     const char* title;
     void (*open)();
@@ -126,7 +94,7 @@ constexpr Entry Entries[] = {
 void ToggleDarkMode(bool on)
 {
     Settings().ToggleDarkMode(on);
-    if (MainScreenView::Instance())
+    if (engine::World::Find<MainScreenView>())
         MainScreenView::SetColorMode();
 }
 
@@ -200,47 +168,6 @@ void BindSwitch(Widget row, bool isOn, std::function<void(bool on)> store, bool 
     });
 }
 
-// A switch's row shows its setting, by the row's title; a title that names no setting leaves the switch as it is.
-void SetupTogglesView(Widget row)
-{
-    const Switch* setting = Titled(Switches, row.Text());
-    if (!setting)
-        return;
-    const bool isOn = setting->isOn();
-    engine::Log(fmt::format("SettingsDataService.{}(): {}", setting->getterName, isOn));
-    row.Find("Switch").SetValue(isOn);
-    engine::Log(fmt::format("toggle.isOn: {}", row.Find("Switch").IsOn()));
-}
-
-// The switch has moved to its new state by the time it is heard, which is the value the row's title stores.
-void ToggleSwitched(Widget row, bool isOn)
-{
-    if (const Switch* setting = Titled(Switches, row.Text()))
-        setting->toggle(isOn);
-}
-
-// Element 0 of a section titles its header; every other element is a row.
-void SetupTable(Widget header, Widget section, std::span<const SettingsModel> models, bool isSettings)
-{
-    header.SetText(models.front().title);
-    const auto rows = models.subspan(1);
-    section.SetRows(static_cast<int>(rows.size()), [rows, isSettings](Widget row, int index) {
-        const SettingsModel& model = rows[index];
-        row.SetText(model.title).SetImage(model.icon);
-        if (isSettings && !engine::Contains(model.title, "Color")) {
-            BindSwitch(row, false, [row](bool isOn) { ToggleSwitched(row, isOn); });
-            return SetupTogglesView(row);
-        }
-        const Entry* entry = isSettings ? nullptr : Titled(Entries, model.title);
-        const auto open = isSettings ? ShowColorThemePicker : entry ? entry->open : nullptr;
-        if (open)
-            row.OnTap([open] {
-                VibrationService::Instance().VibrateHaptic();
-                open();
-            });
-    });
-}
-
 const InteractionRows rows(InteractionMenu::CityMenu,
                            {{InteractionType::CityMenu_MainMenu,
                              [](const InteractionRequest&) { MainMenuController().SetupControllerAndSpawnView(); },
@@ -250,15 +177,92 @@ const InteractionRows rows(InteractionMenu::CityMenu,
 
 void MainMenuController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<MainMenuView>(ViewPrefabPath, true);
+    MainMenuView::_viewController = *this;
+    UIViewService::SpawnUIView<MainMenuView>(MainMenuModel::ViewPrefabPath, true);
 }
+
+// The feature switches are reached from the main menu, which is where a player looks for them; nothing else leads
+// there.
+MainMenuView::MainMenuView()
+    : main{{"Main", ""},
+           {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life"},
+           {"Current Lives", "Icons/SettingsIcons/icon_menu_current_lives"},
+           {"Achievements", "Icons/SettingsIcons/icon_achievement_menu"},
+           {"Feature Switches", "Icons/SettingsIcons/icon_menu_feature_switches"}},
+      about{{"About", ""},
+            {"Community Social", "Icons/SettingsIcons/icon_menu_community_social"},
+            {"Contact Us", "Icons/QuestionIcons/039-letter"},
+            {"Rate Us", "Icons/QuestionIcons/1004-star-2"},
+            {"About", "Icons/QuestionIcons/025-love"}},
+      settings{{"Settings", ""},
+               {_themeColorPicker, "Icons/SettingsIcons/settings_themeColour"},
+               {_hapticsToggle, "Icons/SettingsIcons/set_haptics"},
+               {_muteSoundsToggle, "Icons/SettingsIcons/icon_menu_sounds"},
+               {_shadowsToggle, "Icons/SettingsIcons/shadows_icon"},
+               {_customActionsPanelToggle, "Icons/SettingsIcons/icon_menu_custom_panel"}}
+{}
 
 void MainMenuView::Awake()
 {
-    SetupTable(Find("MainHeader"), Find("MainRows"), MainSection, false);
-    SetupTable(Find("AboutHeader"), Find("AboutRows"), AboutSection, false);
-    SetupTable(Find("SettingsHeader"), Find("SettingsRows"), SettingsSection, true);
+    _mainScreenView = engine::World::Find<MainScreenView>();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+// Element 0 of a section titles its header; every other element is a row. Each section has a header and a list of
+// its own in the template, which stand for the copies of the two templates.
+void MainMenuView::SetupTable()
+{
+    const std::pair<const std::vector<SettingsModel>*, std::string_view> sections[] = {
+        {&main, "Main"}, {&about, "About"}, {&settings, "Settings"}};
+    for (const auto& [models, name] : sections) {
+        Find(fmt::format("{}Header", name)).SetText(models->front().title);
+        const bool isSettings = models == &settings;
+        Find(fmt::format("{}Rows", name))
+            .SetRows(static_cast<int>(models->size() - 1), [this, models, isSettings](Widget row, int index) {
+                const SettingsModel& model = models->at(index + 1);
+                SetupIcon(model.icon, row.SetText(model.title));
+                if (isSettings && !engine::Contains(model.title, "Color")) {
+                    BindSwitch(
+                        row, false, [this, row](bool) { ToggleSwitched(row); }, true);
+                    return SetupTogglesView(row);
+                }
+                const Entry* entry = isSettings ? nullptr : Titled(Entries, model.title);
+                const auto open = isSettings ? ShowColorThemePicker : entry ? entry->open : nullptr;
+                if (open)
+                    row.OnTap([open] {
+                        VibrationService::Instance().VibrateHaptic();
+                        open();
+                    });
+            });
+    }
+}
+
+// The kit's settings row is one control with its switch, so the row stands for the toggle and the title read is the
+// row's own text rather than a sibling's (engine layer).
+void MainMenuView::SetupTogglesView(Widget toggle)
+{
+    const Switch* setting = Titled(Switches, toggle.Text());
+    if (!setting)
+        return;
+    const bool isOn = setting->isOn();
+    engine::Log(fmt::format("SettingsDataService.{}(): {}", setting->getterName, isOn));
+    toggle.Find("Switch").SetValue(isOn);
+    engine::Log(fmt::format("toggle.isOn: {}", toggle.Find("Switch").IsOn()));
+}
+
+// The engine layer: our switch has already moved to its new state when its change is heard, so its isOn is stored as
+// it stands; that is the opposite of the state shown before the tap, which a switch still holding its old state would
+// give negated.
+void MainMenuView::ToggleSwitched(Widget toggle)
+{
+    VibrationService::Instance().VibrateHaptic();
+    if (const Switch* setting = Titled(Switches, toggle.Text()))
+        setting->toggle(toggle.Find("Switch").IsOn());
+}
+
+void MainMenuView::SetupIcon(std::string_view iconPath, Widget rawImage)
+{
+    ImageService::LoadImageRaw(iconPath, rawImage);
 }
 
 void MainMenuView::ShowCommunity()
@@ -274,7 +278,9 @@ void MainMenuView::ShowCustomActions()
 
 void MainMenuView::CloseBtnClicked()
 {
-    PlayCloseButtonFeedback();
+    VibrationService::Instance().VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
     Owner().Destroy();
 }
 

@@ -26,7 +26,7 @@ PowerModeController::PowerModeController(Ref<TovrennaCharacter> characterInUse)
 {}
 
 // Our views are made with what they show, so each screen is handed the person or this controller as it is made rather
-// than reading a class-wide slot (_viewController) when it wakes (engine layer); the flags and the rows are therefore
+// than reading a class-wide slot (_viewController) when it wakes (engine layer); the flags and the stats are therefore
 // ready before the editor is made.
 void PowerModeController::SetupControllerAndSpawnView(bool isEditing,
                                                       bool isMainCharacterNewLifeCustomAttributesEditing,
@@ -46,9 +46,14 @@ void PowerModeController::SetupControllerAndSpawnView(bool isEditing,
     stats = isNewLife ? New<CharacterStatsData>() : _powerModeModel.CharacterInUse->CharacterStatsData();
     if (isNewLife)
         stats->GenerateRandomStats();
-    _attributeStats = AttributeStatsAt(isNewLife ? 0 : _powerModeModel.CharacterInUse->Age());
-    SetInitialValuesFromCharacterStats();
     UIViewService::SpawnUIView<AttributesEditView>(PowerModeModel::ViewPrefabPath, true, *this);
+}
+
+std::vector<AttributeStat>& PowerModeController::GetListViewContent()
+{
+    const bool isNewLife = _powerModeModel.IsMainCharacterNewLifeCustomAttributesEditing();
+    _attributeStats = AttributeStatsAt(isNewLife ? 0 : _powerModeModel.CharacterInUse->Age());
+    return _attributeStats;
 }
 
 void PowerModeController::SetInitialValuesFromCharacterStats()

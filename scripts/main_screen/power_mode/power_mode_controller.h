@@ -41,8 +41,9 @@ public:
     void SetupControllerAndSpawnView(bool isEditing, bool isMainCharacterNewLifeCustomAttributesEditing,
                                      bool isPowerModeView);
 
-    // The rows are a draft of the stats.
-    std::vector<AttributeStat>& GetListViewContent() { return _attributeStats; }
+    // The rows, a draft of the stats, built anew at each call and kept as the controller's own, each at 0 until
+    // SetInitialValuesFromCharacterStats.
+    std::vector<AttributeStat>& GetListViewContent();
     void SetInitialValuesFromCharacterStats();
     // Gives the value to the row of the same stat.
     void SetValueOfAttribute(double value, const AttributeStat& attributeStat);

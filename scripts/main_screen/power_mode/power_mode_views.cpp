@@ -42,10 +42,11 @@ std::string MoneyWantsOf(const TovrennaCharacter& person)
 // The screen finds its portrait and five value texts by name once as it wakes, and fills them at once (SetupView). The
 // engine layer: the canvas and root (canvas, mainPrefabContainer) are the view's own object, and the caption and title
 // (_themeTxt, _titleTxt) are the template's texts, which nothing changes; filling at once stands in for the first
-// update. Its refill on PowerModeView_OnUpdateUI ends with the screen.
+// update.
 void PowerModeView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = engine::World::Find<MainScreenView>();
     avatarImg = Find("Portrait");
     _detailLineOneValueTxt = Find("FullName");
     _detailLineTwoValueTxt = Find("Relation");
@@ -53,7 +54,6 @@ void PowerModeView::Awake()
     _detailLineFourValueTxt = Find("Age");
     _detailLineFiveValueTxt = Find("Wants");
     SetupView();
-    TovrennaEventsDispatcher::PowerModeView_OnUpdateUI.Subscribe(*this, [this] { SetupView(); });
     Find("ChangeName").OnTap([this] { ChangeNameBtnClicked(); });
     Find("ChangeStats").OnTap([this] { ChangeStatsBtnClicked(); });
     Find("ChangeLook").OnTap([this] { ChangeLookBtnClicked(); });
@@ -61,6 +61,11 @@ void PowerModeView::Awake()
     Find("PowerSave").OnTap([] { engine::Log("SaveBtnClicked"); });
     Find("SaveAttributesStats").OnTap([this] { SaveAttributesStatsBtnClicked(); });
     Find("Close").OnTap([this] { CloseBtnClicked(Owner()); });
+}
+
+void PowerModeView::OnEnable()
+{
+    TovrennaEventsDispatcher::PowerModeView_OnUpdateUI.Subscribe(WhileEnabled(), [this] { SetupView(); });
 }
 
 void PowerModeView::SaveAttributesStatsBtnClicked()
@@ -74,13 +79,18 @@ void PowerModeView::SaveAttributesStatsBtnClicked()
 // in place of the avatar rig's baked picture, so a missing file is one not made yet (engine layer).
 void PowerModeView::SetupView()
 {
-    ShowPortrait(person, avatarImg);
+    SetupAvatar(person, avatarImg);
     _detailLineOneValueTxt.SetText(person->FullName());
     _detailLineTwoValueTxt.SetText(
         TovrennaUtilities::Instance.GetShowCorrectRelationshipTypeString(person->RelationType()));
     _detailLineThreeValueTxt.SetText(engine::NameOf(person->Gender()));
     _detailLineFourValueTxt.SetText(std::to_string(person->Age()));
     _detailLineFiveValueTxt.SetText(MoneyWantsOf(*person));
+}
+
+void PowerModeView::SetupAvatar(const Ref<TovrennaCharacter>& character, Widget image)
+{
+    ShowPortrait(character, image);
 }
 
 void PowerModeView::ChangeNameBtnClicked()
@@ -111,6 +121,7 @@ void AttributesEditView::Awake()
     mainPrefabContainer = Owner();
     scrollViewPanel = Find("Attributes");
     _attributeStats = &controller.GetListViewContent();
+    controller.SetInitialValuesFromCharacterStats();
     const PowerModeModel& model = controller.Model();
     Root().Set("editing", model.IsEditing()).Set("subtitle", model.CharacterInUse->FullName());
     scrollViewPanel.SetRows(static_cast<int>(_attributeStats->size()),

@@ -14,8 +14,12 @@ class PowerModeView : public BasePopupView {
 public:
     explicit PowerModeView(Ref<TovrennaCharacter> person) : person(std::move(person)) {}
 
+    // Under four, the baby icon; from four, the saved portrait.
+    static void SetupAvatar(const Ref<TovrennaCharacter>& character, Widget image);
+
 private:
     void Awake() override;
+    void OnEnable() override;
     void SetupView();
     void ChangeNameBtnClicked();
     void ChangeStatsBtnClicked();
@@ -24,6 +28,8 @@ private:
     void SaveAttributesStatsBtnClicked();
 
     Ref<TovrennaCharacter> person;
+    // The main screen found as the screen wakes; none outside the main scene.
+    Handle<MainScreenView> _mainScreenView;
     Widget avatarImg, _detailLineOneValueTxt, _detailLineTwoValueTxt, _detailLineThreeValueTxt, _detailLineFourValueTxt,
         _detailLineFiveValueTxt;
 };

@@ -28,8 +28,7 @@ public:
 // list rows and icons found by name, which stand in for the template children the engine would otherwise hand each
 // menu as fields (_cellTemplate, closeBtn, addBtn, heartSprite, heartFillSprite and the like); the rows' texts are the
 // menu's own list (_actions, _data), and a new list's name is typed into the kit's dialog, whose field stands in for
-// the menu's own (actionName). The menus are opened for nothing but choosing, so no flag says so
-// (isComingForChoosingChar). Open one with `UIViewService::SpawnUIView<Menu>(Menu::ViewPrefabPath, true, ...)`.
+// the menu's own (actionName). Open one with `UIViewService::SpawnUIView<Menu>(Menu::ViewPrefabPath, true, ...)`.
 class FavouritesMenuView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/CustomActionsMenu";
@@ -69,6 +68,9 @@ private:
 class CustomActionsWithMenuView : public FavouritesMenuView {
 public:
     using FavouritesMenuView::FavouritesMenuView;
+
+    // Whether the menu is open to choose the one an action is done with.
+    bool isComingForChoosingChar = true;
 
 private:
     void BindRow(Widget row, const std::string& entry) override;

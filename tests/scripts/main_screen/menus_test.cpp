@@ -193,8 +193,10 @@ TEST(Menus, OnlySavingChangesTheStatsChosenForTheNextLife)
     const auto life = GivenLife(20);
     PowerModeController editor(life);
     editor.SetupControllerAndSpawnView(true, true, false);
-    editor.GetListViewContent().at(0).Value = 42.5;
-    editor.GetListViewContent().at(1).Value = 43.5;
+    std::vector<AttributeStat>& rows = editor.GetListViewContent();
+    editor.SetInitialValuesFromCharacterStats();
+    rows.at(0).Value = 42.5;
+    rows.at(1).Value = 43.5;
     editor.ProcessAndSaveAttributes();
 
     PowerModeController(life).SetupControllerAndSpawnView(true, true, false);
@@ -230,12 +232,16 @@ TEST(Menus, TheEditorsStatsAreTheRecordsStatsOfTheSameName)
     editor.SetupControllerAndSpawnView(true, false, false);
     ASSERT_TRUE(test::Tap("Close"));
     const auto unknown = static_cast<CharPersonalityInternalStatsType>(19);
-    editor.GetListViewContent().push_back({"Unknown", "", "", 7, unknown, {}});
+    std::vector<AttributeStat>& rows = editor.GetListViewContent();
+    rows.push_back({"Unknown", "", "", 7, unknown, {}});
     editor.SetInitialValuesFromCharacterStats();
-    EXPECT_EQ(editor.GetListViewContent().back().Value, 7);
-    editor.SetValueOfAttribute(100.4, editor.GetListViewContent().at(3));
+    EXPECT_EQ(rows.back().Value, 7);
+    editor.SetValueOfAttribute(100.4, rows.at(3));
     editor.ProcessAndSaveAttributes();
     EXPECT_EQ(life->CharacterStatsData()->Looks(), 100);
+    // Each call builds the nineteen rows anew, every one at 0 until filled from the stats.
+    EXPECT_EQ(editor.GetListViewContent().size(), 19u);
+    EXPECT_EQ(editor.GetListViewContent().at(3).Value, 0);
 }
 
 TEST(Menus, TheEditorsSliderResetAndSaveAreLogged)
