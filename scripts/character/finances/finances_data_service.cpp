@@ -251,6 +251,8 @@ void FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(con
 void FinancesDataService::UpdateNetWorthOfCharacter(const Person& person, bool isSaved)
 {
     CharacterFinances& finances = *person->CharacterFinancesData();
+    // Mended: the sums stop at the ends of the range, where a fortune near its top would have wrapped round into a
+    // debt.
     const int64_t owned = engine::SaturatingAdd(finances.AssetsWorth(), finances.BankBalance());
     finances.SetNetWorth(engine::SaturatingAdd(owned, -GetTotalLiabilities(person)));
     SaveIf(isSaved);

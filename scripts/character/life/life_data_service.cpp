@@ -104,6 +104,8 @@ void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& fat
     }
 }
 
+// The stats the player set are taken as they are. Mended: a flag left raised without its stats would have given the
+// life no stats at all, and every bar and check of it would fail; such a life inherits its stats instead.
 Ref<CharacterStatsData> StatsOfNewborn(const TovrennaCharacter& father, const TovrennaCharacter& mother)
 {
     if (std::exchange(Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED, false) && Globals().CUSTOM_CHARACTER_STATS_DATA)

@@ -98,6 +98,35 @@ TEST(NewLife, TheFathersAgeIsDrawnFromComingOfAgeAndRaisedToNineteen)
     }
 }
 
+// At most one parent walks out of a new life; the two who stay are each other's partners, and the child knows a
+// father and a mother only where each stayed.
+TEST(NewLife, AtMostOneParentIsAbsentAndOnlyTheParentsWhoStayArePartners)
+{
+    CharacterPreconditionService conditions;
+    int absences = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::filesystem::remove(engine::DataFolder::PathOf("fetchAllmainCharacters"));
+        SharedRandom() = engine::Random(seed);
+        const auto life = Born("Ada");
+        const auto father = life->CharacterParentsData()->FatherCharacter();
+        const auto mother = life->CharacterParentsData()->MotherCharacter();
+        const bool isFatherAway = father->CharacterPersonalData()->IsHiddenCharacter();
+        const bool isMotherAway = mother->CharacterPersonalData()->IsHiddenCharacter();
+        ASSERT_FALSE(isFatherAway && isMotherAway);
+        absences += isFatherAway || isMotherAway;
+        const bool arePaired = !isFatherAway && !isMotherAway;
+        EXPECT_EQ(father->CharacterLoveData()->PartnerCharacter(), arePaired ? mother : Ref<TovrennaCharacter>());
+        EXPECT_EQ(mother->CharacterLoveData()->PartnerCharacter(), arePaired ? father : Ref<TovrennaCharacter>());
+        EXPECT_EQ(conditions.CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_haveFather), !isFatherAway);
+        EXPECT_EQ(conditions.CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_haveMother), !isMotherAway);
+        EXPECT_TRUE(conditions.CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_haveParents));
+        EXPECT_TRUE(conditions.CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_femaleCharacter));
+    }
+    EXPECT_GT(absences, 0);
+    EXPECT_LT(absences, 60);
+}
+
 // A pet's figure may carry the mark, which asks nothing of the scene.
 static_assert(std::is_base_of_v<engine::Component, PetController>);
 
