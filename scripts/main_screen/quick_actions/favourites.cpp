@@ -105,43 +105,45 @@ void FavouritesMenuView::Awake()
 void FavouritesMenuView::ShowEntries()
 {
     Find("Entries").SetRows(static_cast<int>(entries.size()), [this, shown = entries](Widget row, int index) {
-        BindRow(row.SetText(shown.at(index)), shown.at(index));
+        BindRow(row.SetText(shown.at(index)), static_cast<size_t>(index));
     });
 }
 
 void FavouritesMenuView::Add(std::string entry)
 {
     entries.push_back(std::move(entry));
+    marked.push_back(false);
     ShowEntries();
 }
 
-void FavouritesMenuView::Delete(std::string entry, bool withTap)
+// The entry taken out is the cell's, which bears the same name as the first entry of that name that the list would
+// otherwise lose, so the names left are the same either way; the cells left keep their own marks.
+void FavouritesMenuView::Delete(size_t cell, bool withTap)
 {
     if (withTap)
         VibrationService::Instance().VibrateHaptic();
-    engine::RemoveFirst(entries, entry);
-    marked.erase(entry);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(cell));
+    marked.erase(marked.begin() + static_cast<std::ptrdiff_t>(cell));
     ShowEntries();
 }
 
-void FavouritesMenuView::ToggleMark(const std::string& entry)
+void FavouritesMenuView::ToggleMark(size_t cell)
 {
-    if (!marked.insert(entry).second)
-        marked.erase(entry);
+    marked.at(cell) = !marked.at(cell);
     Find("Entries").RefreshRows();
 }
 
-void CustomActionAddMenuView::BindRow(Widget row, const std::string& entry)
+void CustomActionAddMenuView::BindRow(Widget row, size_t cell)
 {
-    row.Set("selectable", true).SetSelected(IsMarked(entry)).OnTap([this, entry] {
+    row.Set("selectable", true).SetSelected(IsMarked(cell)).OnTap([this, cell] {
         engine::Log(CellClickedLine);
-        if (!IsMarked(entry))
+        if (!IsMarked(cell))
             engine::Log("NOT ACTIVE");
-        ToggleMark(entry);
+        ToggleMark(cell);
     });
 }
 
-void CustomActionsWithMenuView::BindRow(Widget row, const std::string&)
+void CustomActionsWithMenuView::BindRow(Widget row, size_t)
 {
     row.OnTap([] {
         VibrationService::Instance().VibrateHaptic();
@@ -154,16 +156,16 @@ void CustomMainActionsMenuView::Start()
     Find("Add").OnTap([this] { AddBtnClicked(); });
 }
 
-void CustomMainActionsMenuView::BindRow(Widget row, const std::string& entry)
+void CustomMainActionsMenuView::BindRow(Widget row, size_t cell)
 {
     row.OnTap([] { engine::Log("cell clicked"); });
-    row.Find("Heart").SetImage(IsMarked(entry) ? "mdi:heart" : "mdi:heart-outline").OnTap([this, entry] {
+    row.Find("Heart").SetImage(IsMarked(cell) ? "mdi:heart" : "mdi:heart-outline").OnTap([this, cell] {
         engine::Log("heart clicked");
-        ToggleMark(entry);
+        ToggleMark(cell);
     });
-    row.Find("Delete").OnTap([this, entry] {
+    row.Find("Delete").OnTap([this, cell] {
         engine::Log("delete clicked");
-        Delete(entry, false);
+        Delete(cell, false);
     });
 }
 
@@ -194,9 +196,9 @@ void CustomMainActionsActionsMenuView::Start()
     });
 }
 
-void CustomMainActionsActionsMenuView::BindRow(Widget row, const std::string& entry)
+void CustomMainActionsActionsMenuView::BindRow(Widget row, size_t cell)
 {
-    row.Find("Delete").OnTap([this, entry] { Delete(entry, true); });
+    row.Find("Delete").OnTap([this, cell] { Delete(cell, true); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -3,7 +3,8 @@
 
 #include "scripts/foundation/views/ui_view.h"
 
-#include <set>
+#include <string>
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -34,23 +35,26 @@ public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/CustomActionsMenu";
 
     explicit FavouritesMenuView(std::vector<std::string> entries = {}, bool closesWithTap = true)
-        : entries(std::move(entries)), closesWithTap(closesWithTap)
+        : entries(std::move(entries)), marked(this->entries.size(), false), closesWithTap(closesWithTap)
     {}
 
 protected:
     void Awake() override;
-    virtual void BindRow(Widget row, const std::string& entry) = 0;
+    // A row is its cell, known by its place: two entries of one name are two cells, each with its own mark.
+    virtual void BindRow(Widget row, size_t cell) = 0;
 
     void Add(std::string entry);
-    void Delete(std::string entry, bool withTap);
-    void ToggleMark(const std::string& entry);
-    bool IsMarked(const std::string& entry) const { return marked.contains(entry); }
+    // Takes the cell out, with its entry.
+    void Delete(size_t cell, bool withTap);
+    void ToggleMark(size_t cell);
+    bool IsMarked(size_t cell) const { return marked.at(cell); }
 
 private:
     void ShowEntries();
 
     std::vector<std::string> entries;
-    std::set<std::string> marked;
+    // A cell's check mark or heart, by the cell's place.
+    std::vector<bool> marked;
     bool closesWithTap;
 };
 
@@ -61,7 +65,7 @@ public:
     CustomActionAddMenuView() : FavouritesMenuView({"Actions", "Chat with Mother", "Spend Time with Mother"}, false) {}
 
 private:
-    void BindRow(Widget row, const std::string& entry) override;
+    void BindRow(Widget row, size_t cell) override;
 };
 
 // Those with whom an action can be done.
@@ -73,14 +77,14 @@ public:
     bool isComingForChoosingChar = true;
 
 private:
-    void BindRow(Widget row, const std::string& entry) override;
+    void BindRow(Widget row, size_t cell) override;
 };
 
 // The lists, which can be created, given a heart and deleted.
 class CustomMainActionsMenuView : public FavouritesMenuView {
 private:
     void Start() override;
-    void BindRow(Widget row, const std::string& entry) override;
+    void BindRow(Widget row, size_t cell) override;
     void AddBtnClicked();
 };
 
@@ -91,7 +95,7 @@ public:
 
 private:
     void Start() override;
-    void BindRow(Widget row, const std::string& entry) override;
+    void BindRow(Widget row, size_t cell) override;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

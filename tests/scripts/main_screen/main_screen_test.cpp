@@ -1203,6 +1203,37 @@ TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"cell clicked", "heart clicked", "delete clicked", "cancelled"}));
     EXPECT_THAT(lines, testing::Not(testing::Contains("NOT ACTIVE"))) << "only the add menu's check mark says so";
+
+    // Each cell has a heart of its own, even beside another list of the same name, and a delete takes its own cell.
+    for (int list = 0; list < 3; ++list) {
+        ASSERT_TRUE(Tap("Add"));
+        StepSeconds(0.5f);
+        for (const auto& control : engine::Inspector::Controls())
+            if (control.kind == engine::Control::Kind::Type)
+                engine::Inspector::Type(control, list < 2 ? "Holiday" : "Errands");
+        ASSERT_TRUE(TapText("Create"));
+        StepSeconds(0.5f);
+    }
+    const auto named = [](std::string_view name) {
+        std::vector<engine::Control> found;
+        for (const auto& control : engine::Inspector::Controls())
+            if (control.name == name)
+                found.push_back(control);
+        return found;
+    };
+    const auto hearts = [&] {
+        std::vector<std::string> icons;
+        for (const auto& control : named("Heart"))
+            icons.push_back(control.widget.GetText("icon"));
+        return icons;
+    };
+    ASSERT_EQ(hearts().size(), 3u);
+    ASSERT_TRUE(Tap("Heart"));
+    StepFrames();
+    EXPECT_EQ(hearts(), (std::vector<std::string>{"mdi:heart", "mdi:heart-outline", "mdi:heart-outline"}));
+    ASSERT_TRUE(engine::Inspector::Tap(named("Delete").at(1)));
+    StepFrames();
+    EXPECT_EQ(hearts(), (std::vector<std::string>{"mdi:heart", "mdi:heart-outline"}));
 }
 
 // The other favourite menus are opened by nothing: one marks the actions to add, one lists those an action is done
