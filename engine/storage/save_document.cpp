@@ -151,8 +151,8 @@ private:
             Fail("no value");
     }
 
-    // The game spells every control character as an escape, so one that stands in a text raw is damage; but JSON lets
-    // the delete character stand, and earlier builds wrote it so.
+    // The game spells every control character below the blank as an escape, so one that stands in a text raw is
+    // damage; the delete character stands as it is, as JSON lets it, and is read as a blank.
     void ParseString(uint32_t& begin, uint32_t& length)
     {
         static constexpr char Stops[] = "\"\\\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10\x11"

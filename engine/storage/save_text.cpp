@@ -18,11 +18,14 @@ constexpr size_t LongestEscape = 6;
 
 // The letter that follows the backslash for each byte, or 0 for a byte that stands for itself. Beyond ASCII is 'u',
 // and 'c' a control character without a letter of its own, which is spelt as its code, as JSON has it.
+// An obvious fault mended: a file is one JSON value, and JSON has no \a or \0 and lets no character below the blank
+// stand raw in a text, so a bell or a zero written so, or any other such character written as it is, would leave a file
+// that a JSON reader refuses. Every one of them is spelt as its \u code instead, which any reader takes; \a and \0
+// are still read, as files of earlier builds hold them.
 constexpr auto Escapes = [] {
     std::array<char, 256> escapes{};
     std::fill(escapes.begin(), escapes.begin() + ' ', 'c');
     std::fill(escapes.begin() + 128, escapes.end(), 'u');
-    escapes[0x7f] = 'c';
     escapes['"'] = '"';
     escapes['\\'] = '\\';
     escapes['\b'] = 'b';
@@ -38,8 +41,9 @@ char EscapeOf(char byte)
     return Escapes[static_cast<unsigned char>(byte)];
 }
 
-// Whether any of eight bytes may need an escape: one beyond ASCII, a control character, a quote or a backslash. Most
-// text needs none, and is passed over eight bytes at a time.
+// Whether any of eight bytes may need an escape: one beyond ASCII, a control character below the blank, a quote or a
+// backslash. Most text needs none, and is passed over eight bytes at a time. The delete character is written as it is,
+// as JSON lets it stand.
 bool MayNeedEscape(const char* bytes)
 {
     constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
@@ -47,8 +51,7 @@ bool MayNeedEscape(const char* bytes)
     std::memcpy(&word, bytes, sizeof word);
     const auto hasZero = [](uint64_t bits) { return (bits - ones) & ~bits & highs; };
     const uint64_t controls = (word - ones * ' ') & ~word & highs;
-    return ((word & highs) | controls | hasZero(word ^ ones * '"') | hasZero(word ^ ones * '\\') |
-            hasZero(word ^ ones * 0x7f)) != 0;
+    return ((word & highs) | controls | hasZero(word ^ ones * '"') | hasZero(word ^ ones * '\\')) != 0;
 }
 
 // Smaller texts come from the heap as quickly as from here. A few are kept: the life's text as composed, and as put

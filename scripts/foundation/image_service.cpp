@@ -48,6 +48,11 @@ std::string ImageService::LoadClothesImageSprite(std::string_view imageName, Clo
 
 bool ImageService::LoadAvatarImage(std::string_view characterIdentity, engine::Widget image)
 {
+    // A folder that is not there yet holds no portrait: it is made for the portraits to come.
+    if (std::error_code unreadable; !std::filesystem::is_directory(engine::DataFolder::Path(), unreadable)) {
+        std::filesystem::create_directories(engine::DataFolder::Path(), unreadable);
+        return false;
+    }
     if (!IsWholePng(engine::DataFolder::Read(PortraitName(characterIdentity)).value_or("")))
         return false;
     image.SetVisible(true).SetImage(PortraitPath(characterIdentity).string());
@@ -75,6 +80,9 @@ void ImageService::ForgetPortrait(std::string_view characterIdentity)
     });
 }
 
+// The engine layer: the portrait camera's picture reaches us already read back from the renderer (engine::Picture), so
+// there is no render texture to make active and copy into a texture here; SavePNGLater encodes it as PNG on the
+// writer's thread, and SavePNG writes bytes already encoded.
 bool ImageService::SavePNG(std::string_view characterIdentity, std::string_view pngBytes)
 {
     Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = -1;

@@ -53,6 +53,9 @@ public:
     }
 
     // Captures the screen and shares that picture once it exists, showing it first in the main screen's holder.
+    // An obvious fault mended: a share button that asked for the capture (CaptureScreenshot with its SpriteLoaded
+    // receiver) and then shared the file at once handed over the picture of the share before, or no file at all on the
+    // first share. So the capture and the share are one call, and the share waits for the capture it shares.
     static void SharePicture();
     // The same, handing the picture first to a screen's own receiver, as the 3D scene's HUD puts it on its share card.
     // A failed capture is told to the player and reaches neither the receiver nor the share sheet.

@@ -96,10 +96,12 @@ void SoundService::PlaySound(std::string_view fileName)
 const AudioClip* SoundService::FindClip(std::string_view fileName)
 {
     const AudioClip* clip = AudioClip::Find(PathOf(fileName));
-    // Reported as a missing resource, not only logged, so that the tests and the pilot fail on a sound not packaged.
-    if (!clip)
-        engine::ReportFault(engine::Fault::MissingResource,
-                            "Audio file " + std::string(fileName) + " not found in Resources/Audio/");
+    // Logged, and reported as a missing resource as well, so that the tests and the pilot fail on a sound not packaged.
+    if (!clip) {
+        const std::string line = "Audio file " + std::string(fileName) + " not found in Resources/Audio/";
+        engine::Log(line);
+        engine::ReportFault(engine::Fault::MissingResource, line);
+    }
     return clip;
 }
 

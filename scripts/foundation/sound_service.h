@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/scene/component.h"
+
 #include <string_view>
 
 namespace engine {
 class AudioClip;
 class AudioSource;
-class Object;
 } // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
@@ -30,8 +31,9 @@ inline constexpr const char* Alarm = "sound_alarm";
 inline constexpr const char* Siren = "sound_siren";
 } // namespace Sounds
 
-// Plays sounds by name, or from the audio sources of scene objects.
-class SoundService {
+// Plays sounds by name, or from the audio sources of scene objects. A component, though it sits on no object of a
+// scene: its one instance is a plain object that plays through the callers' sources, or by itself.
+class SoundService : public engine::Component {
 public:
     // The one object, made by the static initialiser; it keeps nothing, and plays through the callers' sources:
     // `SoundService::Instance().PlaySoundFromGameObjectAudioSource(button)`.

@@ -38,8 +38,6 @@ void FallInLove(const Ref<TovrennaCharacter>& person, const Ref<TovrennaCharacte
     love.SetMaritalStatus(MaritalStatusType::InRelationship);
     love.SetPartnerCharacter(partner);
     person->CharacterRelationshipsData()->AddToRelationshipsList(partner);
-    CharacterPreconditionService().AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_havePartner,
-                                                              false);
 }
 
 void BecomeSingle(const Ref<TovrennaCharacter>& person)
@@ -67,6 +65,9 @@ bool CharacterLoveDataService::Character_StartDating(Ref<TovrennaCharacter> orig
         BecomePlayersSweetheart(*other);
     FallInLove(originator, other);
     FallInLove(other, originator);
+    for (const auto& person : {originator, other})
+        CharacterPreconditionService().AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_havePartner,
+                                                                  false);
     if (isSaved)
         CharacterService().SaveMainCharacterDataToFile();
     return true;

@@ -6,6 +6,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The fixed vocabulary of wants and fears: sets of keys, and tables from each key to the text that the player sees.
+// The engine layer: the tables are constants of the program, built once as it loads, before anything can use the
+// holder, and never changed afterwards; a reader cannot tell that from being built at the first use.
 namespace WantsAndFearsData {
 
 using Key = const char*;

@@ -139,10 +139,12 @@ TEST(SaveStore, SpellsNumbersAndStrings)
     }
     EXPECT_EQ(Saved(1234.56789f), "1234.568");
 
-    // Every control character is spelt as JSON has it, and read back as a blank: only the line break is kept.
+    // Every control character below the blank is spelt as JSON has it, the delete character stands as it is, and all
+    // are read back as a blank: only the line break is kept.
     using namespace std::literals;
     const std::string text = "\"\\/\a\b\f\n\r\t\0\x01\x1f\x7f Zoë €😀"s;
-    EXPECT_EQ(Saved(text), R"("\"\\/\u0007\b\f\n\r\t\u0000\u0001\u001f\u007f Zo\u00eb \u20ac\ud83d\ude00")");
+    EXPECT_EQ(Saved(text),
+              "\"\\\"\\\\/\\u0007\\b\\f\\n\\r\\t\\u0000\\u0001\\u001f\x7f Zo\\u00eb \\u20ac\\ud83d\\ude00\"");
     EXPECT_EQ(SaveStore::Load<std::string>("key"), "\"\\/   \n       Zoë €😀");
     // As earlier builds spelt two of them.
     EXPECT_EQ(Loaded<std::string>(R"("A\0B\aC\u0000")"), "A B C ");
@@ -153,7 +155,7 @@ TEST(SaveStore, SpellsNumbersAndStrings)
                                         {"é", "\\u00e9"},
                                         {"\x0E", "\\u000e"},
                                         {"\x1F", "\\u001f"},
-                                        {"\x7F", "\\u007f"}})
+                                        {"\x7F", "\x7F"}})
         for (size_t at = 0; at <= 17; ++at) {
             const std::string before(at, 'a'), after(17 - at, 'b');
             EXPECT_EQ(Saved(before + letter + after), '"' + before + spelt + after + '"') << at;

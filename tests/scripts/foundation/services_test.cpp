@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/services/adverts.h"
 #include "engine/services/links.h"
 #include "engine/services/local_notifications.h"
@@ -166,6 +167,19 @@ TEST(Sounds, AnObjectsSourceStartsOnceLoopsAndStops)
     EXPECT_TRUE(source.IsPlaying());
     SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(&radio);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// A name that is no packaged clip is written to the log, counts as a missing resource and sounds nothing.
+TEST(Sounds, AnUnknownClipIsLoggedAndPlaysNothing)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    SoundService::PlaySound("sound_of_nothing");
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("Audio file sound_of_nothing not found in Resources/Audio/"));
+    EXPECT_EQ(engine::FaultCount(engine::Fault::MissingResource), 1);
+    engine::ClearFaults();
+    EXPECT_EQ(engine::World::ObjectCount(), 0);
 }
 
 struct StockedAdverts : engine::Adverts {
@@ -388,6 +402,33 @@ TEST(Portraits, StayInTheDataFolderAndADamagedOneIsNotShown)
         EXPECT_FALSE(ImageService::LoadAvatarImage(identity, {}));
     }
     EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM, -1);
+}
+
+// A saved portrait is shown from its file; an identity without one leaves the picture as it was, shown or hidden; a
+// data folder that is gone is made again.
+TEST(Portraits, ASavedOneIsShownAndAMissingFolderIsMadeAgain)
+{
+    const engine::Widget root = engine::Canvas::Spawn("Kit/Samples/SharedPictures").Root();
+    const engine::Widget shown = root.Find("Main"), hidden = root.Find("Own");
+    const std::string png = "\x89PNG\r\n\x1a\n body IEND\xae\x42\x60\x82";
+    ASSERT_TRUE(ImageService::SavePNG("ada", png));
+    hidden.SetVisible(false);
+    EXPECT_TRUE(ImageService::LoadAvatarImage("ada", hidden));
+    EXPECT_TRUE(hidden.IsVisible());
+    EXPECT_EQ(hidden.GetText("icon"), ImageService::PortraitPath("ada").string());
+
+    shown.SetVisible(true);
+    hidden.SetVisible(false).SetImage("");
+    EXPECT_FALSE(ImageService::LoadAvatarImage("nobody", shown));
+    EXPECT_FALSE(ImageService::LoadAvatarImage("nobody", hidden));
+    EXPECT_TRUE(shown.IsVisible());
+    EXPECT_FALSE(hidden.IsVisible());
+    EXPECT_EQ(hidden.GetText("icon"), "");
+
+    engine::DataFolder::Flush();
+    std::filesystem::remove_all(test::DataFolder());
+    EXPECT_FALSE(ImageService::LoadAvatarImage("ada", hidden));
+    EXPECT_TRUE(std::filesystem::is_directory(test::DataFolder()));
 }
 
 TEST(Portraits, AClothingIconIsLookedUpInTheFolderOfItsGenderAndSlot)

@@ -219,7 +219,7 @@ TEST(Wants, CompletingOneCompletesAllOfThatKey)
         wants.push_back(engine::SaveStore::Load<Ref<WantsData>>("want"));
         ASSERT_EQ(wants.back()->WantOriginalName(), key);
     }
-    FearsWantsService::CompleteWantOfCharacter(wants[0], person);
+    FearsWantsService().CompleteWantOfCharacter(wants[0], person);
     EXPECT_TRUE(wants[0]->IsComplete() && wants[1]->IsComplete());
     EXPECT_FALSE(wants[2]->IsComplete());
 }
@@ -231,7 +231,7 @@ TEST(Wants, AFearIsCompletedByItsKeyAndAMoneyGoalIsDrawnFromTheTable)
     auto& fears = person->CharacterFearsAndWantsData()->Fears();
     for (const char* key : {"Spiders", "Heights"})
         fears.emplace_back(New<FearsData>())->SetFearOriginalName(key);
-    FearsWantsService::CompleteFearOfCharacter(fears[0], person);
+    FearsWantsService().CompleteFearOfCharacter(fears[0], person);
     EXPECT_TRUE(fears[0]->IsComplete());
     EXPECT_FALSE(fears[1]->IsComplete());
 
