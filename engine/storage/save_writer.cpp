@@ -93,6 +93,8 @@ std::shared_ptr<const void> KeepTextsOfFile()
 
 // Writes a graph in one depth-first pass. Only at the end is it known which records were met again,
 // so their "$id" goes in afterwards, as do the texts that steady records keep.
+// The engine layer: the phone's store composed every record afresh at each save; ours takes a steady record's kept text
+// in its place, which is how a large life is composed within a frame. The file is the same as one composed whole.
 class Writer {
     struct Copy;
     struct Open;

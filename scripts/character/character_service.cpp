@@ -253,6 +253,9 @@ void CharacterService::SaveMainCharacterDataToFileFirstTime()
     current.isUnwritten = !current.isFileOfLife && !Life()->FirstName().empty();
 }
 
+// The engine layer: the phone's save store wrote the whole life on the caller's thread before the call returned; ours
+// composes it when the frame ends and writes it on its writer's thread, as nothing slow may run inside a tap. The
+// conditions and the log line are those of the save itself, checked and written when it is made.
 void CharacterService::SaveMainCharacterDataToFile()
 {
     CurrentLife& current = engine::RunWide<CurrentLife>();
