@@ -7,9 +7,10 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Takes the one screenshot, which every capture replaces. The picture is handed on as the path of the file it was
-// written to, which any image widget shows as it is: there is no sprite or texture to reload from the file
-// (GetScreenshotAsSprite, GetScreenshotAsTexture, LoadScreenshot), and the receiver is the SpriteLoaded callback.
+// Takes the one screenshot, which every capture replaces. The engine layer: the picture is handed on as the path of the
+// file it was written to, which any image widget shows as it is, so there is no sprite or texture to reload from the
+// file a second later (GetScreenshotAsSprite, GetScreenshotAsTexture, LoadScreenshot), and the receiver is the
+// SpriteLoaded callback.
 class ScreenshotManager {
 public:
     // The one object, made on first use. The engine layer: the capture waits for the end of the frame in a routine
