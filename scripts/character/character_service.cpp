@@ -318,6 +318,8 @@ bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
     return yearBefore != nullptr;
 }
 
+// An obvious fault mended: a copy of the year before that no longer reads made a nameless placeholder the life in
+// play, which the next first-time save wrote over the real life. The damaged copy is set aside and the life goes on.
 bool CharacterService::LoadMainCharacterDataFromPreviousYear()
 {
     SaveIfDue();
