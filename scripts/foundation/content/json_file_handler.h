@@ -6,9 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-namespace TOVRENNA_FILES::Scripts {
-
-// Plain text files, and values as JSON in the data folder. Every failure is thrown to the caller.
+// Plain text files, and values as JSON in the data folder. Every failure is thrown to the caller. It belongs to no area
+// of the game and stands outside its namespace, at the root.
 class JSONFileHandler {
 public:
     static std::filesystem::path GetPath(std::string_view filename) { return engine::DataFolder::PathOf(filename); }
@@ -46,5 +45,3 @@ public:
         return value;
     }
 };
-
-} // namespace TOVRENNA_FILES::Scripts

@@ -30,7 +30,9 @@ bool SaveLoadCharacterJSON::CheckIfFilePathExists(std::string_view fileName)
     return DataFolder::Exists(FileOf(fileName));
 }
 
-// A look is written as a newborn or a stranger gets it, often in the middle of a tap, which need not wait for the disk.
+// The engine layer: the data folder writes its files on the engine's writer thread, never inside a tap, and a read of
+// a file waits for what is still to be written to it. A look is written as a newborn or a stranger gets it, often in
+// the middle of a tap, which need not wait for the disk.
 void SaveLoadCharacterJSON::SaveSetup(const engine::FigureSetup& setup, std::string_view fileName)
 {
     DataFolder::WriteLater(FileOf(fileName), std::string(ByteOrderMark) + setup.ToJson());

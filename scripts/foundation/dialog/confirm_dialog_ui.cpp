@@ -102,11 +102,22 @@ void ConfirmDialogUI::Awake()
     _defaultPositiveButtonText = Root().GetNumber("buttons") > 1 ? "Yes" : "OK";
     _defaultNegativeButtonText = "No";
     GetCanvas().SetEnabled(false);
-    Find("Positive").OnTap([this] { InvokeEventAndHideDialog([this] { Accept(); }); });
-    Find("Negative").OnTap([this] { InvokeEventAndHideDialog(tempDialog.NegativeButtonClickAction); });
-    Find("Third").OnTap([this] { InvokeEventAndHideDialog(tempDialog.ThirdButtonClickAction); });
+    positiveButton = Find("Positive");
+    negativeButton = Find("Negative");
+    if (Root().Has("Third"))
+        thirdButton = Find("Third");
     if (Root().GetFlag("hasClose"))
-        Find("Close").OnTap([this] { InvokeEventAndHideDialog(tempDialog.CloseButtonClickAction); });
+        closeButton = Find("Close");
+    // The engine layer: a kit canvas answers no tap while it is not interactable, which it is not from the start of a
+    // fade-in to its end and from the start of a fade-out, so the handlers are bound once, here, and the fade-in's end
+    // makes the buttons answer where the handlers would be attached, and Hide's fade-out silences them where they would
+    // be removed. A finger on a box that is fading in thus finds its buttons there, and is refused.
+    if (closeButton)
+        closeButton.OnTap([this] { InvokeEventAndHideDialog(tempDialog.CloseButtonClickAction); });
+    negativeButton.OnTap([this] { InvokeEventAndHideDialog(tempDialog.NegativeButtonClickAction); });
+    positiveButton.OnTap([this] { InvokeEventAndHideDialog([this] { Accept(); }); });
+    if (thirdButton)
+        thirdButton.OnTap([this] { InvokeEventAndHideDialog(tempDialog.ThirdButtonClickAction); });
     ResetDialog();
 }
 
@@ -152,10 +163,10 @@ void ConfirmDialogUI::Show(Dialog whole)
     else
         dialogsQueue.push_back(std::move(whole));
     if (!IsActive)
-        ShowNext();
+        FillDialogAndShow();
 }
 
-void ConfirmDialogUI::ShowNext()
+void ConfirmDialogUI::FillDialogAndShow()
 {
     IsActive = !dialogsQueue.empty();
     GetCanvas().SetEnabled(IsActive);
@@ -179,9 +190,10 @@ void ConfirmDialogUI::FillDialog()
     if (!tempDialog.icon.empty())
         SetIconImg(tempDialog.icon);
     Find("Buttons").SetVisible(tempDialog.HasButtons);
-    Find("Negative").SetText(tempDialog.NegativeButtonText);
-    Find("Third").SetText(tempDialog.ThirdButtonText);
-    Find("Positive").SetText(tempDialog.PositiveButtonText);
+    negativeButton.SetText(tempDialog.NegativeButtonText);
+    if (thirdButton)
+        thirdButton.SetText(tempDialog.ThirdButtonText);
+    positiveButton.SetText(tempDialog.PositiveButtonText);
     Root().Set("positiveTint", dialogButtonColors.at(static_cast<size_t>(tempDialog.ButtonsColor)));
 
     // A mend of an obvious fault: the text field is emptied as each dialog comes up, not as the next one is built:
@@ -214,7 +226,7 @@ void ConfirmDialogUI::SetScrollView(const std::vector<std::string>& data)
     const std::vector<std::string> choices = data;
     chosenRow.reset();
     scrollViewText = "";
-    Find("Positive").SetEnabled(false);
+    positiveButton.SetEnabled(false);
     Root().Set("positiveTint", SharedConstants::Colors::AppColorLightgray);
     Find("Choices").SetRows(static_cast<int>(choices.size()), [this, choices](Widget row, int index) {
         row.SetText(choices.at(index)).SetSelected(chosenRow == index).OnTap([this, index, choices] {
@@ -228,7 +240,7 @@ void ConfirmDialogUI::CellClicked(int index, const std::vector<std::string>& dat
     chosenRow = index;
     scrollViewText = data.at(index);
     Find("Choices").RefreshRows();
-    Find("Positive").SetEnabled(true);
+    positiveButton.SetEnabled(true);
     Root().Set("positiveTint", SharedConstants::Colors::ButtonColorBlack);
 }
 
@@ -262,7 +274,7 @@ void ConfirmDialogUI::Hide()
     // A box of Ask is the asker's own, which it would destroy in its answer, before a fade-out could show; the box goes
     // at once whether or not the answer does so.
     if (endsWithAnswer && dialogsQueue.empty())
-        return ShowNext();
+        return FillDialogAndShow();
     GetCanvas().SetClosing(true);
     StopAllRoutines();
     FadeOut(tempDialog.FadeDuration);
@@ -271,34 +283,38 @@ void ConfirmDialogUI::Hide()
 // The buttons answer once the box has faded in.
 void ConfirmDialogUI::FadeIn(float duration)
 {
-    tempDialog.FadeDuration = duration;
-    Fade(0, 1, [this] { GetCanvas().SetInteractable(true); });
+    Fade(0, 1, duration, [this] { GetCanvas().SetInteractable(true); });
 }
 
 // Once faded out the box is idle, and the next dialog queued comes up.
 void ConfirmDialogUI::FadeOut(float duration)
 {
-    tempDialog.FadeDuration = duration;
-    Fade(1, 0, [this] { ShowNext(); });
+    Fade(1, 0, duration, [this] { FillDialogAndShow(); });
 }
 
-void ConfirmDialogUI::Fade(float from, float to, Action done)
+void ConfirmDialogUI::Fade(float startAlpha, float endAlpha, float duration, Action done)
 {
-    if (from == to) {
+    if (startAlpha == endAlpha) {
         engine::Log("Fade() : startAlpha must be different than endAlpha");
         return;
     }
     // The engine layer: the player's screens fade on real time, which a game paused by its time scale still runs, and a
     // fade-in does not count the frame that first draws the box.
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
-    const bool isFadingIn = to > from;
+    const bool isFadingIn = endAlpha > startAlpha;
     const auto tween = isFadingIn ? engine::PacedTween : engine::RealTween;
     if (isFadingIn)
         GetCanvas().SetArriving();
     else
         GetCanvas().SetInteractable(false);
-    engine::StartRoutine(*this,
-                         tween(from, to, tempDialog.FadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
+    // No time to fade over: the box takes its end opacity at once, and what follows the fade follows at once.
+    if (duration <= 0) {
+        setAlpha(endAlpha);
+        if (done)
+            done();
+        return;
+    }
+    engine::StartRoutine(*this, tween(startAlpha, endAlpha, duration, engine::Ease::Linear, setAlpha, std::move(done)));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -17,6 +17,10 @@ enum class DialogButtonColor { Black, Purple, Magenta, Blue, Green, Yellow, Oran
 //                           .PositiveButtonClickAction = [=] { ... }});
 // The lower-case fields are the box's own: the icon that Ask puts on the box, and the callbacks that hand over the
 // chosen row or the typed text.
+// The engine layer: C++ builds a whole dialog in one expression from designated initialisers, which is how Ask is
+// given one, so the record starts from the labels, colour, buttons and fade that ResetDialog gives a dialog built
+// with the setters, rather than from empty fields that every asker would have to fill again. A dialog built with the
+// setters is reset from the box's own defaults all the same.
 struct Dialog {
     std::string Title;
     std::string Message;
@@ -33,11 +37,14 @@ struct Dialog {
     Action ThirdButtonClickAction;
     Action CloseButtonClickAction;
 
-    // A pick list, or a text field. After the positive action, the row or the typed text is handed to the asker's own
-    // callback: the services that take a chosen degree, skill or name are plain classes, not objects of the scene that
-    // the dialog could look up, and none has anything to remove once it has its answer. So the hide step calls no
-    // feature by name (no OnRenameHouseAsset event, ProcessEmployeeToPlaceWorkStation or ProcessRemoveService), and the
-    // child a school is chosen for (CharacterToBeUsed) is held by the asker's callback.
+    // A pick list, or a text field. The engine layer: this engine's dialog hands its answer to the one who asked,
+    // after the positive action, through these callbacks, in place of fields that a closing step would read and of
+    // services that it would look up in the running scene. The services that take a chosen degree, school, workstation
+    // or name are plain classes here, not objects of the scene, and none has a host object to remove once it has its
+    // answer. So the hide step calls no feature by name (no OnRenameHouseAsset event, isTextFieldBeingUsed flag,
+    // ProcessChosenCollegeDegree, ProcessChosenChildSchool, ProcessEmployeeToPlaceWorkStation or ProcessRemoveService),
+    // and the child a school is chosen for (CharacterToBeUsed) is held by the asker's callback. The bookshelf's skills
+    // alone still go by Globals().CHOSEN_SCROLLVIEW_TYPE (HandOverPickList).
     std::optional<std::vector<std::string>> ScrollViewCellStrings;
     std::function<void(int index, const std::string& text)> onChosen;
     std::function<void(const std::string& text)> onTyped;
@@ -91,6 +98,9 @@ public:
     // A dialog is on screen or fading out.
     bool IsActive = false;
 
+    // Each setter writes into this box's dialog and returns this box. A mend of an obvious fault: returning the box
+    // made last, Instance, would send the rest of a chain begun on an older box, one still asking under a newer one,
+    // into the newer box's dialog. A chain begun on Instance stays on it either way.
     ConfirmDialogUI& SetTitle(std::string title) { return With(dialog.Title, title); }
     ConfirmDialogUI& SetMessage(std::string message) { return With(dialog.Message, message); }
     ConfirmDialogUI& SetLineDetailValueTxt_01(std::string text) { return With(dialog.LineDetailValueTxt_01, text); }
@@ -132,8 +142,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void ResetDialog();
-    // FillDialogAndShow, in two steps: the first takes the next queued dialog, the second fills the box with it.
-    void ShowNext();
+    // Takes the next queued dialog, fills the box with it (FillDialog) and fades it in; with none left the box is idle.
+    void FillDialogAndShow();
     void FillDialog();
     void FillDetails();
     void SetScrollView(const std::vector<std::string>& data);
@@ -145,8 +155,9 @@ private:
     // The books' list, handed to the reading's SkillService as the box hides. It is written beside that service, in
     // its own file, since the foundation's files include none of the features above them.
     void HandOverPickList();
-    // The fade in and the fade out are the one tween on the box's opacity, from and to.
-    void Fade(float from, float to, Action done);
+    // The fade in and the fade out are the one tween on the box's opacity, from and to. The group that fades is the
+    // box's own canvas, the one it always fades, so it is not passed.
+    void Fade(float startAlpha, float endAlpha, float duration, Action done);
     void FadeIn(float duration);
     void FadeOut(float duration);
 
@@ -157,6 +168,10 @@ private:
     std::string _defaultPositiveButtonText = "yes";
     DialogButtonColor _defaultButtonsColor = DialogButtonColor::Black;
     float _defaultFadeDuration = 0.15f;
+
+    // The buttons, bound as the box wakes. The engine layer: a kit button is its label and its image in one item, so
+    // one handle stands for both. Every template has the first three; the third and the close button only some.
+    Widget closeButton, negativeButton, positiveButton, thirdButton;
 
     std::deque<Dialog> dialogsQueue;
     Dialog dialog;

@@ -544,7 +544,7 @@ TEST(AvatarFiles, KeepALookInsideTheDataFolder)
     JSONFileHandler::WriteFile(files->path(), "");
     EXPECT_FALSE(SaveLoadCharacterJSON::Instance().LoadSetup(identity));
 
-    JSONFileHandler::SaveToJSON(std::vector{1, 2}, "numbers");
+    ::JSONFileHandler::SaveToJSON(std::vector{1, 2}, "numbers");
     EXPECT_THAT(JSONFileHandler::ReadListFromJSON<std::vector<int>>("numbers"), ElementsAre(1, 2));
 }
 

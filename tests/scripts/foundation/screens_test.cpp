@@ -154,8 +154,8 @@ TEST(ConfirmDialog, FadesInThenRunsTheActionAndShowsTheNext)
     EXPECT_TRUE(Tap("Close"));
 }
 
-// The limit counts letters, not bytes; a box without fade answers in the next frame; a third label never set reads
-// "text".
+// The limit counts letters, not bytes; a box without fade is on show and answers at once, and is gone as soon as it is
+// answered; a third label never set reads "text".
 TEST(ConfirmDialog, KeepsAMessageOfThreeHundredLettersAndAnswersAtOnceWithoutFade)
 {
     std::string answers;
@@ -167,9 +167,7 @@ TEST(ConfirmDialog, KeepsAMessageOfThreeHundredLettersAndAnswersAtOnceWithoutFad
     box.OnThirdButtonClicked([&] { answers += "third"; }).Show();
     EXPECT_EQ(box.Root().Text(), whole);
     EXPECT_EQ(box.Find("Third").Text(), "text");
-    StepFrames(2);
     ASSERT_TRUE(TapText("text"));
-    StepFrames(2);
     EXPECT_EQ(answers, "third");
     EXPECT_FALSE(box.IsActive);
 }
