@@ -79,7 +79,8 @@ void CutscenePopupController::SetupControllerAndSpawnView(bool isTwoButtonPopup)
 // hold its record, with the person and the act in it, for the rest of the run, and the files of that person would
 // outlive the life they were in.
 CutscenePopupView::CutscenePopupView()
-    : popup(Handed().viewController ? Handed().viewController->Model.CutscenePopupData : nullptr)
+    : _viewController(Handed().viewController.value_or(CutscenePopupController(CutscenePopupModel{}))),
+      popup(_viewController.Model.CutscenePopupData)
 {
     Handed().viewController.reset();
 }
@@ -99,13 +100,22 @@ void CutscenePopupView::Awake()
     BaseInitialize(0.15f);
 }
 
+// The canvas already stands at the stacking index of its spawn: the spawner gives it its sorting order as it places it
+// in the window, where the engine sorts canvases (see the popup base), so the start does not set it again.
 void CutscenePopupView::Start()
 {
+    // The title and the icon are the popup card's own; the text and the answers are the template's parts.
+    titleTxt = iconImg = Root();
+    const auto part = [this](std::string_view name) { return Root().Has(name) ? Find(name) : Widget(); };
+    mainTxt = part("MainText");
+    mainButtonOne = part("Answer0");
+    mainButtonTwo = part("Answer1");
     SetupButtons();
-    Root().Set("title", popup->MainTitle()).SetImage(PopupIconPath(popup->IconImageName()));
+    titleTxt.Set("title", popup->MainTitle());
+    iconImg.SetImage(PopupIconPath(popup->IconImageName()));
     // An empty text keeps the template's own.
-    if (!popup->MainText().empty())
-        Find("MainText").SetText(popup->MainText());
+    if (!popup->MainText().empty() && mainTxt)
+        mainTxt.SetText(popup->MainText());
 
     if (!DecisionOf(*popup)) {
         if (IsMusicReport(*popup)) {
@@ -137,8 +147,11 @@ void CutscenePopupView::SetupButtons()
     const Decision* decision = DecisionOf(*popup);
     if (!decision)
         return;
-    Find("Answer0").SetText(decision->labels[0]).OnTap([this] { MainBtnOneClicked(); });
-    Find("Answer1").SetText(decision->labels[1]).OnTap([this] { MainBtnTwoClicked(); });
+    // Labels only on the buttons that the template has.
+    if (mainButtonOne)
+        mainButtonOne.SetText(decision->labels[0]).OnTap([this] { MainBtnOneClicked(); });
+    if (mainButtonTwo)
+        mainButtonTwo.SetText(decision->labels[1]).OnTap([this] { MainBtnTwoClicked(); });
 }
 
 // One answer a popup. A mend of an obvious fault: a second tap in the frame before the popup goes would carry the act

@@ -17,6 +17,8 @@ struct CutscenePopupModel {
 class CutscenePopupController {
 public:
     CutscenePopupController();
+    // A controller of the record given, which leaves the queue as it is.
+    explicit CutscenePopupController(CutscenePopupModel model) : Model(std::move(model)) {}
 
     // Spawns the two-button template when the caller asks for it, or when the cutscene is of a kind that waits for an
     // answer. An empty queue opens nothing.
@@ -65,7 +67,11 @@ private:
     void EndHunt();
     bool TakeAnswer();
 
-    Ref<CutscenePopup> popup;
+    // This view's controller, taken from the hand-over slot as the view is made; the record is its model's.
+    CutscenePopupController _viewController;
+    const Ref<CutscenePopup>& popup;
+    // The parts of the template, found once at the start; the buttons are in the two-button template only.
+    Widget titleTxt, iconImg, mainTxt, mainButtonOne, mainButtonTwo;
     bool isAnswered = false;
 };
 

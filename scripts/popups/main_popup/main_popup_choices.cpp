@@ -125,7 +125,7 @@ void MainPopupView::InitAndSetScrollViewChoicesLaunchNuke()
     ToggleOneChoicesPanelObj(true);
     _warlordSystem = std::make_shared<WarlordSystem>();
     // Only a company's bomb has targets.
-    if (WarlordSystem().PlayersCompany())
+    if (_warlordSystem->PlayersCompany())
         _choicesOneTexts = _warlordSystem->GenerateNukeTargets();
     SetScrollViewOneChoicesTexts(_choicesOneTexts);
     ChooseFirstCellScrollViewOneByDefault();
@@ -161,11 +161,11 @@ void MainPopupView::SetTexts(int list, std::vector<std::string> texts)
         engine::Count(ChoicesTexts(list)), [this, list](engine::Widget cell, int index) {
             cell.SetText(LabelOf(ChoicesTexts(list).at(index))).SetSelected(Ticks(list).at(index));
             cell.Find("Health").SetVisible(false);
-            cell.OnTap([this, list, index] {
+            cell.OnTap([this, list, index, &texts = ChoicesTexts(list)] {
                 if (list == 0)
-                    CellClickedScrollViewOneTexts(index);
+                    CellClickedScrollViewOneTexts(index, texts);
                 else
-                    CellClickedScrollViewTwoTexts(index);
+                    CellClickedScrollViewTwoTexts(index, texts);
             });
         });
 }
@@ -192,7 +192,7 @@ void MainPopupView::SetScrollViewOneChoicesCharacters(std::vector<Ref<PMCPersonn
                      TovrennaUtilities::SplitCamelCase(engine::NameOf(member.RoleType())) + ") " +
                      fmt::format("Skill {0}%", member.Skill()))
             .SetSelected(_ticksImagesChoicesScrollView1.at(index))
-            .OnTap([this, index] { OneChoicesCellClicked(index); });
+            .OnTap([this, index] { OneChoicesCellClicked(index, _choicesCharacters); });
         SetupHealthOrConditionBar(cell.Find("Health"), member.Character()->CharacterStatsData()->Health());
         ShowPortrait(member.Character(), cell);
     });
@@ -214,7 +214,7 @@ void MainPopupView::SetScrollViewTwoChoicesEquipment(std::vector<Ref<PMCEquipmen
             return;
         }
         cell.SetText(item.Name() + " (" + category + ") " + fmt::format("Power {0}%", item.Power()))
-            .OnTap([this, index] { TwoChoicesCellClicked(index); });
+            .OnTap([this, index] { TwoChoicesCellClicked(index, _choicesEquipments); });
     });
 }
 
@@ -244,20 +244,20 @@ void MainPopupView::ChooseFirstCellScrollViewTwoByDefault()
     _scrollViewTwoIndex = 0;
 }
 
-void MainPopupView::CellClickedScrollViewOneTexts(int index)
+void MainPopupView::CellClickedScrollViewOneTexts(int index, const std::vector<std::string>& texts)
 {
-    if (index < 0 || index >= engine::Count(_choicesOneTexts))
+    if (index < 0 || index >= engine::Count(texts))
         return;
     TickOnly(0, index);
-    _scrollViewOneText = _choicesOneTexts[index];
+    _scrollViewOneText = texts[index];
 }
 
-void MainPopupView::CellClickedScrollViewTwoTexts(int index)
+void MainPopupView::CellClickedScrollViewTwoTexts(int index, const std::vector<std::string>& texts)
 {
-    if (index < 0 || index >= engine::Count(_choicesTwoTexts))
+    if (index < 0 || index >= engine::Count(texts))
         return;
     TickOnly(1, index);
-    _scrollViewTwoText = _choicesTwoTexts[index];
+    _scrollViewTwoText = texts[index];
     _scrollViewTwoIndex = index;
 }
 
@@ -288,18 +288,20 @@ void MainPopupView::ToggleUnit(int list, const Ref<PMCUnit>& unit, int index)
     _isRefreshDetailLinesNeeded = true;
 }
 
-void MainPopupView::OneChoicesCellClicked(int index)
+void MainPopupView::OneChoicesCellClicked(int index, const std::vector<Ref<PMCPersonnel>>& members)
 {
-    if (index < 0 || index >= engine::Count(_choicesCharacters))
+    if (index < 0 || index >= engine::Count(members) || index >= engine::Count(_ticksImagesChoicesScrollView1))
         return;
-    ToggleUnit(0, New<PMCUnit>(_choicesCharacters[index]), index);
+    ToggleUnit(0, New<PMCUnit>(members[index]), index);
 }
 
-void MainPopupView::TwoChoicesCellClicked(int index)
+// A vehicle without fuel has no tap of its own; it is refused here too, for a caller that taps by position.
+void MainPopupView::TwoChoicesCellClicked(int index, const std::vector<Ref<PMCEquipment>>& equipment)
 {
-    if (index < 0 || index >= engine::Count(_choicesEquipments) || _choicesEquipments[index]->IsEmptyTank())
+    if (index < 0 || index >= engine::Count(equipment) || index >= engine::Count(_ticksImagesChoicesScrollView2) ||
+        equipment[index]->IsEmptyTank())
         return;
-    ToggleUnit(1, New<PMCUnit>(_choicesEquipments[index]), index);
+    ToggleUnit(1, New<PMCUnit>(equipment[index]), index);
 }
 
 void MainPopupView::ToggleHorizontalPanel(int panel, bool shown, std::string_view heading)

@@ -831,7 +831,8 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
             else if (contract->PassiveContractType() == PMCPassiveContractType::RivalCaptureAndDetain)
                 rivals.ShowPopupRivalReactionToCapturedHostages(contract->Client()->UID(), taken);
         }
-        // Dropped after every kind, so that what a rival contract took is never shown again by a later result.
+        // Dropped after every kind, not after the two rival kinds alone: a mend of an obvious fault, as units left from
+        // a rival contract would otherwise be shown again as taken under a later contract's result.
         processor->SetUnitsAcquired(std::nullopt);
     });
     if (!contract || contract->ReputationValue() == 0 || reward.find("None") != std::string::npos)

@@ -119,10 +119,16 @@ public:
     void SetScrollViewTwoChoicesEquipment(std::vector<Ref<PMCEquipment>> equipment);
     void ChooseFirstCellScrollViewOneByDefault();
     void ChooseFirstCellScrollViewTwoByDefault();
-    void CellClickedScrollViewOneTexts(int index);
-    void CellClickedScrollViewTwoTexts(int index);
-    void OneChoicesCellClicked(int index);
-    void TwoChoicesCellClicked(int index);
+    // A cell's tap, with its position and the list that the cell was built from; the short forms take the list that
+    // the view offers now.
+    void CellClickedScrollViewOneTexts(int index, const std::vector<std::string>& texts);
+    void CellClickedScrollViewTwoTexts(int index, const std::vector<std::string>& texts);
+    void OneChoicesCellClicked(int index, const std::vector<Ref<PMCPersonnel>>& members);
+    void TwoChoicesCellClicked(int index, const std::vector<Ref<PMCEquipment>>& equipment);
+    void CellClickedScrollViewOneTexts(int index) { CellClickedScrollViewOneTexts(index, _choicesOneTexts); }
+    void CellClickedScrollViewTwoTexts(int index) { CellClickedScrollViewTwoTexts(index, _choicesTwoTexts); }
+    void OneChoicesCellClicked(int index) { OneChoicesCellClicked(index, _choicesCharacters); }
+    void TwoChoicesCellClicked(int index) { TwoChoicesCellClicked(index, _choicesEquipments); }
     const std::vector<Ref<PMCUnit>>& GetUnitsForWarlord() const { return _units; }
     const std::string& ScrollViewOneText() const { return _scrollViewOneText; }
     const std::string& ScrollViewTwoText() const { return _scrollViewTwoText; }

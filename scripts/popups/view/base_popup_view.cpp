@@ -8,11 +8,11 @@ namespace TOVRENNA_FILES::Scripts {
 // The popup's canvas already stands at the stacking index of its spawn: our spawner gives a canvas its sorting order
 // as it places it in the window, which is where the engine sorts canvases, so the base does not set it again at the
 // first update, and two popups made in one frame keep the order in which they were made.
-void BasePopupView::BaseInitialize(float fadeSeconds)
+void BasePopupView::BaseInitialize(std::string title, float fadeSeconds)
 {
     _fadeDuration = fadeSeconds;
     FadeInPopup();
-    Announce(_baseModel, OnAddToActivePopupsDisplayed, OnRemoveFromActivePopupsDisplayed);
+    Announce(_baseModel, OnAddToActivePopupsDisplayed, OnRemoveFromActivePopupsDisplayed, std::move(title));
     engine::Log("BASE POPUP START INITIALIZE");
 }
 
@@ -36,7 +36,8 @@ void BasePopupView::Fade(float from, float to)
         if (isFadingIn)
             GetCanvas().SetInteractable(true);
     };
-    const auto tween = isFadingIn ? engine::PacedTween : engine::RealTween;
+    // A fade of no time lands on its last alpha at once; only a fade that takes time waits for the popup's first frame.
+    const auto tween = isFadingIn && _fadeDuration > 0 ? engine::PacedTween : engine::RealTween;
     fade.Stop();
     fade = engine::StartRoutine(*this, tween(from, to, _fadeDuration, engine::Ease::Linear, setAlpha, done));
 }

@@ -20,8 +20,10 @@ public:
     const Ref<BaseViewModel>& BaseModel() const { return _baseModel; }
 
 protected:
-    // Call it first in Awake or Start. The popup's title is the name of its object.
-    void BaseInitialize(float fadeSeconds = 0.1f);
+    // Call it first in Awake or Start, with the popup's title and its fade time. Every popup's title is the name of its
+    // object, which the short form gives.
+    void BaseInitialize(std::string title, float fadeSeconds);
+    void BaseInitialize(float fadeSeconds = 0.1f) { BaseInitialize(Owner().Name(), fadeSeconds); }
 
 private:
     void Fade(float from, float to);

@@ -249,6 +249,38 @@ TEST_F(PopupViews, ACutsceneHasTwoButtonsWhenItsCallerOrItsKindAsks)
     }
 }
 
+// A popup faded out stays on screen and in the displayed list; faded in again with no fade time, it is whole at once.
+TEST_F(PopupViews, APopupFadesOutAndBackWithoutLeaving)
+{
+    std::vector<std::string> shown;
+    engine::Lifetime listening;
+    BasePopupView::OnAddToActivePopupsDisplayed.Subscribe(
+        listening, [&](const Ref<BaseViewModel>& model) { shown.push_back(model->Title); });
+    int removed = 0;
+    BasePopupView::OnRemoveFromActivePopupsDisplayed.Subscribe(listening,
+                                                               [&](const Ref<BaseViewModel>&) { ++removed; });
+    CutscenePopup().LoadAndShowCutscenePopup({.title = "Pickpocket", .interaction = InteractionType::Outlaw_Robbery},
+                                             {}, {}, 3);
+    test::StepSeconds(0.5f);
+    auto* view = engine::World::Find<CutscenePopupView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"ActionCutsceneTwoButtonPopup"});
+    EXPECT_EQ(view->BaseModel()->Title, "ActionCutsceneTwoButtonPopup");
+    EXPECT_EQ(view->GetCanvas().Alpha(), 1);
+
+    view->FadeOutPopup();
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(view->GetCanvas().Alpha(), 0);
+    view->SetFadeDuration(0);
+    view->FadeInPopup();
+    EXPECT_EQ(view->GetCanvas().Alpha(), 1);
+    EXPECT_EQ(removed, 0);
+
+    view->Owner().Destroy();
+    test::StepFrames(2);
+    EXPECT_EQ(removed, 1);
+}
+
 TEST_F(PopupViews, ACutsceneHoldsItsPersonNoLongerThanItIsShown)
 {
     const auto person = Named(PersonAged(30), "Taylor");
