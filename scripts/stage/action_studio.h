@@ -172,7 +172,8 @@ public:
     // The company's item, or the market's, shown on the hangar's first place at the scale the hangar holds it.
     void SpawnWarlordEquipment(const ActionStudioCutsceneData& actionStudioCutsceneData, bool isMarket);
 
-    // The template of a blast on the mission's set.
+    // The template of a blast on the mission's set. The engine layer: a template is spawned from its resource path,
+    // so the stage holds the blast's path where a template object would be kept in a field (_explosionPrefab).
     static constexpr const char* ExplosionPrefab = "Prefabs/Warlord/Effects/Explosion";
 
 private:

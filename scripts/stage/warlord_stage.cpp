@@ -57,14 +57,25 @@ void Skip(std::string_view what)
     engine::Log(fmt::format("Mission stage: {}; that part is left out.", what));
 }
 
+// A mission set's first child holds its spawn points, and their first child the ally, enemy and neutral groups.
+struct MissionPoints {
+    std::vector<Handle<Object>> allies, enemies, neutrals;
+};
+
+MissionPoints MissionPointsOf(const Object* set)
+{
+    const Object* sides = ChildAt(ChildAt(set, 0), 0);
+    return {Points(ChildAt(sides, 0)), Points(ChildAt(sides, 1)), Points(ChildAt(sides, 2))};
+}
+
 } // namespace
 
 void ActionStudio::ReadMissionPoints()
 {
-    const Object* groups = ChildAt(RootObjectOfPrefab.Get(), 0);
-    _npcAlliesPositions = Points(ChildAt(groups, 0));
-    _npcEnemiesPositions = Points(ChildAt(groups, 1));
-    _npcNeutralPositions = Points(ChildAt(groups, 2));
+    MissionPoints points = MissionPointsOf(RootObjectOfPrefab.Get());
+    _npcAlliesPositions = std::move(points.allies);
+    _npcEnemiesPositions = std::move(points.enemies);
+    _npcNeutralPositions = std::move(points.neutrals);
 }
 
 void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
@@ -127,9 +138,14 @@ void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
         return;
     if (_nameOfActionStudio.empty())
         return;
+    // One scene at a time, as every other request of the stage has it: a set left by a popup that closed without its
+    // clean-up would stand inside the battle, its people and props in the picture, a mend of an obvious fault.
     if (IsShowingScene())
         CleanScene();
 
+    // The set is found before the stage wakes, where the holder, the people's holder, the player and the floor would
+    // be set first: a mission whose set is missing then leaves the stage asleep rather than open and empty behind the
+    // popup, a mend of an obvious fault. The draws come in the same order either way.
     _actionStudioScenarioSo =
         ActionStudioScenarioSO::Load(std::string(ActionStudioScenarioSO::Folder) + _nameOfActionStudio);
     if (!_actionStudioScenarioSo) {
@@ -149,6 +165,9 @@ void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
     // The stage's invisible bounds would stop every shell on a field of sixty metres, which the camera sees whole: a
     // tank battle whose shots never reach the other side is an obvious fault, mended by hiding them for it too.
     ToggleShowWalls(false);
+    // The tank battle takes 600 as well, where its far clip would stay as the stage has it: the stage's own reach is
+    // 120 m, and the field's camera station stands some seventy metres behind its near half, so the far edge of a
+    // field 140 m deep, with its hills and clouds, would be cut off in mid-air, a plainly wrong picture mended.
     SetFarClip(600);
     // A field of small figures, shots and smoke: one filtering pass smooths its edges for a third of what the
     // samples cost a software renderer.
@@ -215,7 +234,8 @@ Object* ActionStudio::CreateTankUnitAtCoords(int unitIndex, Object& transformPar
     if (!model)
         return nullptr;
     const WarlordEquipmentSO* asset = WarlordEquipmentSO::Load(model);
-    const auto& points = isAlly ? _npcAlliesPositions : _npcEnemiesPositions;
+    const MissionPoints set = MissionPointsOf(RootObjectOfPrefab.Get());
+    const auto& points = isAlly ? set.allies : set.enemies;
     if (!asset || unitIndex < 0 || unitIndex >= static_cast<int>(points.size()) || !points[unitIndex]) {
         Skip(fmt::format("the set has no {} slot {}", isAlly ? "ally" : "enemy", unitIndex));
         return nullptr;
@@ -226,12 +246,13 @@ Object* ActionStudio::CreateTankUnitAtCoords(int unitIndex, Object& transformPar
         return nullptr;
     tank->SetPosition(slot.Position());
     tank->SetRotation(slot.Rotation());
-    if (isAlly)
+    if (isAlly) {
         tank->Add<AllyComp>();
-    else
+        if (auto* machine = tank->Get<UnitTankStateMachine>())
+            machine->SetPmcEquipment(equipment);
+    } else {
         tank->Add<EnemyComp>();
-    if (auto* machine = tank->Get<UnitTankStateMachine>())
-        machine->SetPmcEquipment(equipment);
+    }
     tank->SetParent(RootObjectOfPrefab.Get(), true);
     return tank;
 }

@@ -20,14 +20,16 @@ using engine::Object;
 constexpr uint32_t Olive = 0x6F7D4E, Khaki = 0xC9B27C, Sand = 0xE3C98F, Dune = 0xEBD6A4, Road = 0x8E8A86,
                    Canvas = 0xB9A27A, Jungle = 0x6FAF62, Rust = 0xB0683E;
 
-// The holders every mission set has, in the order the missions count them.
+// The holders every mission set has, in the order the missions count them: the spawn points first, whose first child
+// holds the ally, enemy and neutral groups, then the camera stations and the move points.
 struct MissionSet {
     explicit MissionSet(Object& root)
-        : root(root), positions(Object::Create("Positions", &root)), allies(Object::Create("Allies", &positions)),
-          enemies(Object::Create("Enemies", &positions)), neutrals(Object::Create("Neutrals", &positions)),
-          cameras(Object::Create("CameraStations", &root)), moves(Object::Create("MovePoints", &root)),
-          dressing(Object::Create("Dressing", &root)), groups(Object::Create("ByRisk", &root)),
-          extras(Object::Create("Extras", &root)), vehicle(Object::Create("Vehicle", &root)), set(dressing)
+        : root(root), positions(Object::Create("Positions", &root)), sides(Object::Create("Sides", &positions)),
+          allies(Object::Create("Allies", &sides)), enemies(Object::Create("Enemies", &sides)),
+          neutrals(Object::Create("Neutrals", &sides)), cameras(Object::Create("CameraStations", &root)),
+          moves(Object::Create("MovePoints", &root)), dressing(Object::Create("Dressing", &root)),
+          groups(Object::Create("ByRisk", &root)), extras(Object::Create("Extras", &root)),
+          vehicle(Object::Create("Vehicle", &root)), set(dressing)
     {
         // The set's camera manager, which puts the stage's follow camera back at rest when a shot or a flight ends.
         root.Add<CameraSystemManager>();
@@ -95,7 +97,7 @@ struct MissionSet {
     void Finish(SetBuilder::Walkers walkers = SetBuilder::Walkers::Some) { set.Complete(walkers); }
 
     Object& root;
-    Object &positions, &allies, &enemies, &neutrals, &cameras, &moves, &dressing, &groups, &extras, &vehicle;
+    Object &positions, &sides, &allies, &enemies, &neutrals, &cameras, &moves, &dressing, &groups, &extras, &vehicle;
     SetBuilder set;
 };
 

@@ -380,6 +380,22 @@ TEST_F(MissionTest, ATankIsPlacedOnlyForATank)
     EXPECT_TRUE(tank->Get<AllyComp>());
     EXPECT_EQ(tank->Get<UnitTankStateMachine>()->PmcEquipment, company->Equipments()[0]);
     EXPECT_EQ(tank->Parent(), studio->GetRootObjectOfPrefab());
+
+    // The points are the set's own: its first child holds the spawn points, whose first child holds the ally, enemy
+    // and neutral groups. An enemy's tank is marked as one and is handed no record of the company's.
+    const engine::Object* set = studio->GetRootObjectOfPrefab();
+    const std::vector<engine::Object*> spawners = set->Children().at(0)->Children();
+    ASSERT_FALSE(spawners.empty());
+    const std::vector<engine::Object*> sides = spawners.at(0)->Children();
+    ASSERT_EQ(sides.size(), 3u);
+    ASSERT_GE(sides[1]->Children().size(), 2u);
+    EXPECT_LT(glm::distance(tank->Position(), sides[0]->Children().at(0)->Position()), 1e-3f);
+    engine::Object* enemy = studio->CreateTankUnitAtCoords(1, parent, company->Equipments()[0], false);
+    ASSERT_TRUE(enemy);
+    EXPECT_TRUE(enemy->Get<EnemyComp>());
+    EXPECT_FALSE(enemy->Get<AllyComp>());
+    EXPECT_FALSE(enemy->Get<UnitTankStateMachine>()->PmcEquipment);
+    EXPECT_LT(glm::distance(enemy->Position(), sides[1]->Children().at(1)->Position()), 1e-3f);
 }
 
 // A truck sent to a tank battle cannot be hit, so weighing it would leave a battle that can never be lost: only a
