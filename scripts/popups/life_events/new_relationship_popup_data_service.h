@@ -10,6 +10,8 @@ class TovrennaCharacter;
 class NewRelationshipPopupDataService {
 public:
     // The one service, made the first time it is asked for, whose candidate is a blank person until an offer is made.
+    // It is reached through this call rather than kept in a static member, as all of the game's run-wide state is, so
+    // that a game restarted within the same process starts again with a blank candidate.
     static NewRelationshipPopupDataService& Instance();
     NewRelationshipPopupDataService();
     ~NewRelationshipPopupDataService();
