@@ -22,8 +22,11 @@ void ChoosePresentPopupView::Start()
         engine::Log("colorName: " + entry.colorName);
         _chosenColorModeDatas.push_back(entry.colorName);
     }
-    if (_colorModeDatas.empty())
+    // With no entries the template's one cell stays as the template has it, and answers no tap.
+    if (_colorModeDatas.empty()) {
+        scrollViewPanel.SetRows(1, [](Widget, int) {});
         return;
+    }
     scrollViewPanel.SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
         row.SetText(_colorModeDatas.at(index).colorName)
             .SetImage(_colorModeDatas.at(index).colorIcon)

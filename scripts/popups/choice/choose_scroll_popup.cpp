@@ -148,6 +148,9 @@ void ChooseScrollPopupController::SetupControllerAndSpawnView() const
 // plus one: in our engine the notices and the theme's question that the chooser opens over itself take the stack's
 // next order too, and under a chooser lifted to its opener's order (2000 above the stack from the settings) they
 // would stand hidden beneath it.
+//
+// The title label and the choose button (titleTxt, mainBtn) are the template's parts found by their object names, as
+// the engine layer binds widgets, and filled there; the list panel is kept, as the cells are built and ticked on it.
 void ChooseScrollPopupView::Start()
 {
     const ChooseScrollPopupModel& model = _viewController.Model;
@@ -183,7 +186,7 @@ void ChooseScrollPopupView::ListNations()
             for (const std::string& city : nation->defaultCities)
                 _chosenNationsDatas.push_back(entry(nation, city));
     }
-    scrollViewPanel.SetRows(engine::Count(_chosenNationsDatas), [this, isCity](Widget row, int index) {
+    BuildCells(engine::Count(_chosenNationsDatas), [this, isCity](Widget row, int index) {
         const Ref<ChooseNation>& place = _chosenNationsDatas.at(index);
         row.SetText(isCity ? place->City() : place->Country()).SetImage("Icons/FlagIcons/" + place->FlagIconImg());
         row.Find("SecondIcon").SetVisible(false);
@@ -199,7 +202,7 @@ void ChooseScrollPopupView::ListColorThemes()
         engine::Log("colorName: " + theme.colorName);
         _chosenColorModeDatas.push_back(theme.colorName);
     }
-    scrollViewPanel.SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
+    BuildCells(engine::Count(_colorModeDatas), [this](Widget row, int index) {
         row.SetText(_colorModeDatas.at(index).colorName).SetImage(_colorModeDatas.at(index).colorIcon);
         row.Find("SecondIcon").SetVisible(false);
         row.SetSelected(ticked == index).OnTap([this, index] { CellClickedWithString(index, _chosenColorModeDatas); });
@@ -210,7 +213,7 @@ void ChooseScrollPopupView::ListStrings()
 {
     const ChoosingType kind = _viewController.Model.Type;
     _stringsForCells = StringsOf(_viewController.Model);
-    scrollViewPanel.SetRows(engine::Count(_stringsForCells), [this, kind](Widget row, int index) {
+    BuildCells(engine::Count(_stringsForCells), [this, kind](Widget row, int index) {
         const std::string& text = _stringsForCells.at(index);
         const bool isGenre = kind == ChoosingType::MusicianMusicGenre;
         row.SetText(text).SetImage("");
@@ -219,6 +222,16 @@ void ChooseScrollPopupView::ListStrings()
             .SetImage(isGenre ? "Icons/UniqueProfession/Musician/MusicGenres/icon_musician_genre_" + text : "");
         row.SetSelected(ticked == index).OnTap([this, index] { CellClickedWithString(index, _stringsForCells); });
     });
+}
+
+// The template's one cell is the first of the list. With nothing to list it stays as the template has it, and
+// answers no tap.
+void ChooseScrollPopupView::BuildCells(int count, Widget::RowBinder fill)
+{
+    if (count == 0)
+        scrollViewPanel.SetRows(1, [](Widget, int) {});
+    else
+        scrollViewPanel.SetRows(count, std::move(fill));
 }
 
 void ChooseScrollPopupView::CellClicked(int index, const std::vector<Ref<ChooseNation>>& nations)

@@ -93,6 +93,7 @@ private:
     void ListNations();
     void ListColorThemes();
     void ListStrings();
+    void BuildCells(int count, Widget::RowBinder fill);
     void ChooseNationEntry();
     void AskToChangeThemeColor();
     void ChangeThemeColor();

@@ -53,6 +53,9 @@ void ChooseCashAmountPopupController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<ChooseCashAmountPopupView>(Model.ViewPrefabPath, true, *this);
 }
 
+// The title, the subtitle, the icon, the main button's label and the share picture (titleTxt, subtitleTxt, icon,
+// btnTxt, sharePictureHolder) are the template's parts found by their object names, as the engine layer binds widgets,
+// and filled there; the amount's field is kept, as every press of the main button reads it.
 void ChooseCashAmountPopupView::Start()
 {
     const KindTexts texts = TextsOf(_viewController.Model.CashAmountPopupType);

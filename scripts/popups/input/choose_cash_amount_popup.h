@@ -36,6 +36,8 @@ public:
         : _viewController(std::move(controller))
     {}
 
+    // The share button: the sharing service gives it its haptic tap, the capture into the share picture and the share
+    // sheet (see AllowSharing).
     void ShowShare() { AllowSharing(); }
 
 private:

@@ -463,16 +463,25 @@ TEST(ListChooser, OffersTheFiveRecordLabelsOfTheLeastKeys)
     EXPECT_FALSE(engine::World::Find<ChooseScrollPopupView>());
 }
 
-// A try-out's role list follows the sport named, with soccer's for a sport without positions and for no sport.
-// A list with nothing in it says nothing of its own; its choose button tells the player.
-TEST(ListChooser, AnEmptyListOnlyRefusesItsChoice)
+// A list with nothing in it says nothing of its own: the template's one row stays as the template has it and answers
+// no tap, and the choose button tells the player. A string list and a city list both.
+TEST(ListChooser, AnEmptyListKeepsItsTemplateRowAndOnlyRefusesItsChoice)
 {
-    AmericanAged(30);
-    OpenChooser(Choosing::City, "Atlantis");
-    Pause();
-    EXPECT_FALSE(Shows("There is nothing to choose from."));
-    EXPECT_TRUE(ConfirmIsRefusedWith("Choose a city"));
-    ASSERT_TRUE(Tap("Close"));
+    const auto player = AmericanAged(30);
+    const auto career = New<MusicianProfession>();
+    player->SetUniqueProfessionMusicianData(career);
+    const std::pair<Choosing, const char*> cases[] = {
+        {Choosing::City, "Choose a city"},
+        {Choosing::MusicianRecordedTracks, "Please choose a track for the music video."}};
+    for (const auto& [kind, notice] : cases) {
+        OpenChooser(kind, "Atlantis");
+        Pause();
+        EXPECT_EQ(engine::Canvas::Shown().back()->Find("Options").RowCount(), 1) << notice;
+        EXPECT_FALSE(engine::Inspector::FindByName("Option")) << "the template row answers no tap";
+        EXPECT_FALSE(Shows("There is nothing to choose from."));
+        EXPECT_TRUE(ConfirmIsRefusedWith(notice));
+        ASSERT_TRUE(Tap("Close"));
+    }
 }
 
 // A genre's row shows the genre's icon as its second icon; other string rows show neither icon.
