@@ -81,11 +81,17 @@ Table ReleasedTracks()
 
 class MusicianForm : public MainInputsPopupView {
 public:
-    MusicianForm(Kind kind, int64_t productionPaid) : kind(kind), productionPaid(productionPaid) {}
+    // The form is handed the text-input popup's controller, as the window's own kinds are, and reads its kind there.
+    explicit MusicianForm(MainInputsPopupController controller)
+        : MainInputsPopupView(std::move(controller)), kind(ViewController().Model.InputsPopupType()),
+          productionPaid(ViewController().ProductionPaid())
+    {}
 
 private:
     void Awake() override
     {
+        // The window opens as for every kind, its travel-visa tick cleared.
+        MainInputsPopupView::Awake();
         const Ref<MainCharacter> player = Player();
         MusicianProfession& career = MusicianSystem().Career();
         const ProfessionMusicianDataTexts& texts = Texts();
@@ -429,9 +435,9 @@ private:
 
 } // namespace
 
-void MusicianInputsPopup::Open(Kind kind, int64_t productionPaid)
+void MusicianInputsPopup::Open(const MainInputsPopupController& controller)
 {
-    UIViewService::SpawnUIView<MusicianForm>(MainInputsPopupView::ViewPrefabPath, true, kind, productionPaid);
+    UIViewService::SpawnUIView<MusicianForm>(MainInputsPopupView::ViewPrefabPath, true, controller);
 }
 
 // A name is taken when an earlier one holds it: "Love" is refused after "Lovely Days". A blank name is never taken.

@@ -11,8 +11,8 @@ class MusicianInputsPopup {
 public:
     using Kind = MainInputsPopupType;
 
-    // The studio price that an independent artist paid goes with the release to marketing.
-    static void Open(Kind kind, int64_t productionPaid = 0);
+    // The form of the controller's musician kind, which is handed the controller as the window's own kinds are.
+    static void Open(const MainInputsPopupController& controller);
 
     // A released recording's album or lead track already bears this name.
     static bool IsAlbumNameTaken(const std::string& name);

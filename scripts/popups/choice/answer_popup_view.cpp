@@ -8,7 +8,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 void AnswerPopupView::Present(const Heading& heading)
 {
-    BaseInitialize();
+    // A popup that began by announcing itself is announced once.
+    if (!BaseModel())
+        BaseInitialize();
     Root().Set("title", heading.title).SetText(heading.text).SetImage(heading.icon);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     // A second tap before the end of the frame finds the popup already going and answers nothing, a mend of an

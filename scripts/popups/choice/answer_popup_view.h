@@ -17,7 +17,7 @@ protected:
         std::string button;
     };
 
-    // Call it first in Awake.
+    // Call it first in Awake, unless the popup has already announced itself (BaseInitialize).
     void Present(const Heading& heading);
     void AllowSharing();
     void ShowDetail(std::string_view title, std::string_view value);

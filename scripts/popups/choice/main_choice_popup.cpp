@@ -137,6 +137,15 @@ void AskParentsToPay(ChosenOption choice, const std::string& icon, Ref<BaseInter
 
 // The frame holds three groups: the option chooser, a progress ring and the lines of the option chosen. A kind with a
 // set-up of its own hides the ring and the lines; a kind without one lists nothing and shows all three, empty.
+// The engine layer: a view binds its template's parts by object name where it uses them, in place of fields that the
+// original engine filled from the template. "Confirm" is the main button with its label (mainBtn), "AskParents" the
+// second (mainTwoBtn); "Options" is both the chooser's group (chooseScrollViewHolder) and the container of its cells
+// (scrollViewPanel), the kit's list keeping its own scrolling holder (scrollViewHolder); "ProgressBar" is the ring's
+// group (progressBarHolder), whose "text" is its label (circleProgressBarTxt) beside a ring drawn with no picture
+// (circleProgressBarImg); "DetailLines" holds "DetailLine1" and "DetailLine2" (detailLinesHolder, detailLineTxt_1,
+// detailLineTxt_2); "SkillLines" holds the rich-text label (richTextTxt); "SharePicture" takes the screenshot
+// (sharePictureHolder). The title, prompt and icon (titleTxt, textTxt, iconImg) are the kit popup's own, and the
+// view's object is the popup's root (mainPrefabContainer), whose panel (mainPopupPanel) lays itself out.
 class MainChoicePopupView : public AnswerPopupView {
 public:
     // The controller comes with the view as it is made, the engine layer's form of the class-wide slot
@@ -152,6 +161,7 @@ private:
     // layout groups.
     void Awake() override
     {
+        BaseInitialize();
         SetupView(_viewController.Model.InteractionTypeInUse());
         // With nothing to list, the template's one row stays as the template has it and answers no tap.
         if (_choices.empty())

@@ -233,7 +233,7 @@ void MainInputsPopupController::SetupControllerAndSpawnView() const
     if (engine::IsOneOf(kind, {NameChange, NameChangeOtherCharacter, Emigrate, MoveToNewCity}))
         UIViewService::SpawnUIView<MainInputsPopupView>(Model.ViewPrefabPath, true, *this);
     else
-        MusicianInputsPopup::Open(kind, productionPaid);
+        MusicianInputsPopup::Open(*this);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -49,13 +49,17 @@ class MainInputsPopupController {
 public:
     static constexpr int NameChangeFee = 150;
 
-    // The recording kinds carry the studio price the player paid on to the release's marketing.
     MainInputsPopupController(Ref<TovrennaCharacter> character, MainInputsPopupType inputsPopupType,
                               int64_t productionPaid = 0)
         : Model(std::move(character), inputsPopupType), productionPaid(productionPaid)
     {}
 
     void SetupControllerAndSpawnView() const;
+
+    // The studio price paid for a recording of the album or single kinds, which the musician's form carries on to
+    // the release's marketing: the confirm makes a new studio action, which would not know the price that the opening
+    // one took, and an independent artist's marketing would be handed a production budget of nothing.
+    int64_t ProductionPaid() const { return productionPaid; }
 
     MainInputsPopupModel Model;
 

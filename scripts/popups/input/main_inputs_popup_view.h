@@ -38,8 +38,9 @@ public:
     void RefreshUI(bool isFromCountry, const Ref<ChooseNation>& chooseNationData);
 
 protected:
-    // The musician's kinds set themselves up in a view of their own over the same window.
-    MainInputsPopupView() = default;
+    // The controller of the popup being opened; the musician's kinds, set up by a view of their own over the same
+    // window, read their kind there too.
+    const MainInputsPopupController& ViewController() const { return *_viewController; }
 
     void Awake() override;
     void OnEnable() override;

@@ -252,7 +252,9 @@ TEST_F(MusicianActions, AnIndependentVideoBudgetMustLieWithinItsBounds)
     const std::pair<const char*, const char*> refused[] = {{"999", "Budget cannot be less than 1 thousand."},
                                                            {"1000001", "Budget cannot be more than 1 million."}};
     for (const auto& [budget, notice] : refused) {
-        MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianCreateMusicVideo);
+        MainInputsPopupController(CharacterService::GET_MainCharacterData(),
+                                  MusicianInputsPopup::Kind::MusicianCreateMusicVideo)
+            .SetupControllerAndSpawnView();
         test::StepSeconds(0.5f);
         ASSERT_TRUE(test::Type("Input2", budget));
         ASSERT_TRUE(test::Tap("Confirm"));
@@ -263,7 +265,9 @@ TEST_F(MusicianActions, AnIndependentVideoBudgetMustLieWithinItsBounds)
         ASSERT_TRUE(test::Tap("Close"));
         test::StepSeconds(0.5f);
     }
-    MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianCreateMusicVideo);
+    MainInputsPopupController(CharacterService::GET_MainCharacterData(),
+                              MusicianInputsPopup::Kind::MusicianCreateMusicVideo)
+        .SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Type("Input2", "1000"));
     ASSERT_TRUE(test::Tap("Confirm"));
@@ -297,7 +301,7 @@ TEST_F(MusicianActions, EachChosenAnswerFillsThePickerOfItsRow)
         {K::MusicianCreateMusicVideo, View::MusicianMusicVideoScenarioChosen, "Picker4"},
     };
     for (const auto& [kind, chosen, picker] : cases) {
-        MusicianInputsPopup::Open(kind);
+        MainInputsPopupController(CharacterService::GET_MainCharacterData(), kind).SetupControllerAndSpawnView();
         test::StepSeconds(0.5f);
         chosen.Raise("Kazoo Waltz");
         const auto control = engine::Inspector::FindByName(picker);
@@ -316,7 +320,9 @@ TEST_F(MusicianActions, ANewGenreIsPickedInRowThreeAndKeptOnConfirm)
 {
     New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
     test::StepSeconds(0.5f);
-    MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianChangeMusicGenre);
+    MainInputsPopupController(CharacterService::GET_MainCharacterData(),
+                              MusicianInputsPopup::Kind::MusicianChangeMusicGenre)
+        .SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("Picker3"));
     test::StepSeconds(0.5f);
@@ -339,7 +345,9 @@ TEST_F(MusicianActions, ANewStageNameIsKeptAsTypedAndOnlyAnEmptyOneIsRefused)
     } cases[] = {{"", false}, {" Lady Fizz ", true}, {"   ", true}};
     for (const auto& [typed, isTaken] : cases) {
         Career().SetStageName("Dr. Kazoo");
-        MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianChangeStageName);
+        MainInputsPopupController(CharacterService::GET_MainCharacterData(),
+                                  MusicianInputsPopup::Kind::MusicianChangeStageName)
+            .SetupControllerAndSpawnView();
         test::StepSeconds(0.5f);
         ASSERT_TRUE(test::Type("Input1", typed) && test::Tap("Confirm")) << typed;
         test::StepSeconds(0.5f);
@@ -390,7 +398,9 @@ TEST_F(MusicianActions, TheTrackChooserListsOnlyRecordingsWithoutAVideoOfTheLabe
     const auto& recordings = Career().ReleasedMusicRecordings();
     recordings[0]->SetHasMusicVideo(true);
     const auto shownInTheChooser = [] {
-        MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianCreateMusicVideo);
+        MainInputsPopupController(CharacterService::GET_MainCharacterData(),
+                                  MusicianInputsPopup::Kind::MusicianCreateMusicVideo)
+            .SetupControllerAndSpawnView();
         test::StepSeconds(0.5f);
         EXPECT_TRUE(test::Tap("Picker1"));
         test::StepSeconds(0.5f);
@@ -421,7 +431,9 @@ TEST_F(MusicianActions, AVideoMayBeMadeForATrackThatHasOne)
     test::StepSeconds(0.5f);
     Release(1);
     Career().ReleasedMusicRecordings().front()->SetHasMusicVideo(true);
-    MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianCreateMusicVideo);
+    MainInputsPopupController(CharacterService::GET_MainCharacterData(),
+                              MusicianInputsPopup::Kind::MusicianCreateMusicVideo)
+        .SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Song 0"));
 }
