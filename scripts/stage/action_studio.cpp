@@ -155,6 +155,9 @@ void ActionStudio::OnEnable()
         WhileEnabled(), [this](const Ref<CutscenePopup>& popup, const CutscenePanel& panel) {
             PrepareActionStudioForCutscenePopup(popup, panel);
         });
+    // A mend of an obvious fault: a cutscene's result can open a main popup whose scene is built before the cutscene
+    // has gone, and the cutscene's exit would then clear that popup's scene under it, leaving its picture empty. A
+    // scene that a main popup holds is cleared by that popup's own events.
     CutscenePopupView::OnCutsceneExit.Subscribe(WhileEnabled(), [this] {
         if (!isMainPopupScene)
             OnCutscenePopupCleanScene();
@@ -168,7 +171,9 @@ void ActionStudio::OnEnable()
     DynamicDetailsActionsView::ExitView.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
 }
 
-// However the popup went, its picture going ends the scene.
+// However the popup went, its picture going ends the scene. The engine layer: the stage draws into the panel of the
+// popup or screen that asked for it, not into a texture of its own that stays when they go, so a scene whose panel has
+// gone would stand on, unseen, until the next scene or clean-up event.
 void ActionStudio::Update()
 {
     if (IsShowingScene() && isShownInPicture && !shownIn.Alive())
@@ -242,8 +247,9 @@ void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPop
         return;
     }
     // The frame that answers a tap opens its popup; an ordinary scene's set follows in the next, while the popup is
-    // still faint, so that the two never cost one frame. So does a match's, which plays only once the player starts
-    // it. A fight and the acting scenario play at once.
+    // still faint, so that the two never cost one frame: the engine layer, on which nothing slow runs inside a tap and
+    // a set is built from code rather than copied from a loaded asset. So does a match's, which plays only once the
+    // player starts it. A fight and the acting scenario play at once.
     const bool playsAtOnce =
         engine::IsOneOf(_activityInteractionType, {ActivityInteractionSceneType::Fight,
                                                    ActivityInteractionSceneType::InteractiveScenarioActorActing});
@@ -323,8 +329,10 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
 void ActionStudio::PrepareActionStudioForCutscenePopup(const Ref<CutscenePopup>& cutscenePopup,
                                                        const CutscenePanel& panel)
 {
-    // A trip goes on over the scene its offer built: the stage is left as it stands and only moves into this
-    // popup's picture, so that the offer closing does not take the scene with it.
+    // A trip goes on over the scene its offer built: the stage is left as it stands, scenario and person included,
+    // and only moves into this popup's picture, so that the offer closing does not take the scene with it. The engine
+    // layer: the stage's picture is the panel of the popup it is shown in, where a texture of its own would go on
+    // showing behind the next popup with nothing done.
     if (engine::IsOneOf(cutscenePopup->InteractionCategory(),
                         {InteractionType::Travel_Fishing, InteractionType::Travel_Hunting})) {
         if (IsShowingScene())
@@ -435,9 +443,9 @@ void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneDat
     case MusicianProfession:
         if (!withPlayer())
             return;
+        InitializeAndSetupInteractiveMusicianRecordingStudioActionScenario();
         ToggleMoveFloor(false);
         SetFarClip(150);
-        InitializeAndSetupInteractiveMusicianRecordingStudioActionScenario();
         break;
     case SportspersonProfession:
         if (!withPlayer())
@@ -493,6 +501,8 @@ void ActionStudio::OnMainPopupCleanScene()
 
 bool ActionStudio::InitializeStudio(bool isMainCharacterActive)
 {
+    // The set is loaded before anything is made active, since a scenario that loads no set leaves no stage at all,
+    // the choice made here for a missing asset: loaded after, the holder and the player would stand shown over nothing.
     // One scene at a time: a new request replaces whatever still stands. Built on top, a set left by a popup that
     // closed without its clean-up would stand inside the next one, its people and props in the picture: a mend.
     if (IsShowingScene())
@@ -567,7 +577,8 @@ void ActionStudio::MovePlayerToPos()
     }
     _playerChar->MoveCharacterToTransformCoords(*_playerPos);
     ResetCharacterVisualPositionAndRotation();
-    // On a chair of the set the player sits, as anyone placed there does.
+    // On a chair of the set the player sits, as anyone placed there does: a decision about the sets' dressing
+    // (docs/architecture.md, The stage).
     if (_playerPos->Tag() == "Seat")
         _playerChar->MakeBodyGesture(BodyGestureType::SittingIdle, false);
 }
@@ -654,6 +665,8 @@ void ActionStudio::CleanScene()
     if (_playerChar)
         _playerChar->SetCharacterObjectToNull();
     _playerObj->SetActive(false);
+    _npcObj->SetActive(false);
+    _petNPCObj->SetActive(false);
     _npcsToInteractWith.clear();
     isMainPopupScene = false;
     whileScene.Renew();

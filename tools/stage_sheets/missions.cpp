@@ -113,17 +113,22 @@ void PrintMissions(Page& page, const std::string& folder)
     UniqueProfessionWarlordProcessorManager& processor = *UniqueProfessionWarlordProcessorManager::Instance();
     Ref<WarlordInteractiveScenario> inPlay;
 
-    using namespace StageScenarios;
     const Play plays[] = {
         {HostageRescue,
-         InteractionWarlordContractHostageRescue,
+         StageScenarios::InteractionWarlordContractHostageRescue,
          {{3.5f, 0, "the outpost"}, {4, 1, "sneaking"}, {5, 1, "crouched"}, {6, 1, "the cage opens"}}},
         {Assassination,
-         InteractionWarlordContractAssassination,
+         StageScenarios::InteractionWarlordContractAssassination,
          {{3.5f, 0, "in position"}, {5.5f, 1, "the sniper's view"}, {4.6f, 1, "riding the bullet"}}},
-        {HelicopterEscape, InteractionWarlordContractHelicopterEscape, {{3.5f, 0, "ready"}, {9, 1, "under fire"}}},
-        {TankBattle, InteractionWarlordContractTankBattle, {{3, 0, "advancing"}, {14, 0, "firing"}, {14, 0, "wrecks"}}},
-        {RivalBattleAttack, InteractionWarlordContractRivalBattleAttack, {{3.5f, 0, "the base"}, {4, 1, "attack"}}},
+        {HelicopterEscape,
+         StageScenarios::InteractionWarlordContractHelicopterEscape,
+         {{3.5f, 0, "ready"}, {9, 1, "under fire"}}},
+        {TankBattle,
+         StageScenarios::InteractionWarlordContractTankBattle,
+         {{3, 0, "advancing"}, {14, 0, "firing"}, {14, 0, "wrecks"}}},
+        {RivalBattleAttack,
+         StageScenarios::InteractionWarlordContractRivalBattleAttack,
+         {{3.5f, 0, "the base"}, {4, 1, "attack"}}},
     };
     const char* only = std::getenv("TOVRENNA_MISSION");
     for (const Play& play : plays) {

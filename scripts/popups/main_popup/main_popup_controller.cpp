@@ -101,13 +101,18 @@ void MainPopupController::ExecuteHappenedAction() const
                                          Model.MainPopupData->HappenedActivities());
 }
 
-// Written as the popup opens, on the writer thread, so that opening it does not wait for the disk.
+// Written as the popup opens, on the writer thread, so that opening it does not wait for the disk: the engine layer,
+// whose save store writes every file there.
 void MainPopupController::SaveQKeyShown() const
 {
     if (const std::string& key = Model.MainPopupData->QKey(); !key.empty())
         engine::SaveStore::SaveLater(QuestionsService().ShownFlagKey(key), true);
 }
 
+// The engine layer: our photo booth takes a portrait in the quiet frames after a person is first drawn, not in the year
+// step that meets them, so the popup about someone just met often opens before their file exists, and without a display
+// none is ever taken. Rather than leave the image as the template had it, an emoji of the person stands in until the
+// portrait comes, and the booth is asked for it; a child without an icon of its own is shown by the baby emoji.
 void MainPopupController::SetupAvatarImage(const Ref<TovrennaCharacter>& generalCharacter, engine::Widget img)
 {
     if (generalCharacter->Age() < CharacterAgingLogic::FirstAvatarAge)

@@ -7,7 +7,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using namespace Props;
-using namespace StageScenarios;
 
 constexpr uint32_t Velvet = 0xC8324A, Night = 0x2D2A4A, Paper = 0xF4F1EA, Flash = 0xFFF6D6;
 
@@ -518,26 +517,26 @@ void ConcertStage(SetBuilder& set)
 }
 
 const ActionStudioScenarioSO Scenarios[] = {
-    {InteractionActorActingSet1, StreetScene},
-    {InteractionActorActingSet2, PeriodDrama},
-    {InteractionActorActingSet3, StarshipSet},
-    {InteractionActorAward, AwardStage},
-    {InteractionActorProducers, ProducersOffice},
-    {InteractionActorCasting, CastingRoom},
-    {InteractionMusicianAudition, AuditionRoom},
-    {InteractionMusicianConcertAndFestival, ConcertStage, HandItems::Named("Microphone")},
-    {InteractionBecameFamous, Stardom},
-    {InteractionSocialMedia, CreatorCorner, HandItems::Named("Phone")},
-    {InteractionFameRedCarpetEvents, RedCarpet},
-    {InteractionFameAwardShows, AwardStage},
-    {InteractionFameTalkShow, TalkShow},
-    {InteractionFamePhotoShoot, PhotoStudio},
-    {InteractionFameCommercial, CommercialSet},
-    {InteractionFameBrandCollabs, Showroom},
-    {InteractionFameCharityEvents, CharityGala},
-    {InteractionFameMerch, MerchStall},
-    {InteractionFameRealityShow, ConfessionRoom},
-    {InteractionFameWriteBook, BookSigning},
+    {StageScenarios::InteractionActorActingSet1, StreetScene},
+    {StageScenarios::InteractionActorActingSet2, PeriodDrama},
+    {StageScenarios::InteractionActorActingSet3, StarshipSet},
+    {StageScenarios::InteractionActorAward, AwardStage},
+    {StageScenarios::InteractionActorProducers, ProducersOffice},
+    {StageScenarios::InteractionActorCasting, CastingRoom},
+    {StageScenarios::InteractionMusicianAudition, AuditionRoom},
+    {StageScenarios::InteractionMusicianConcertAndFestival, ConcertStage, HandItems::Named("Microphone")},
+    {StageScenarios::InteractionBecameFamous, Stardom},
+    {StageScenarios::InteractionSocialMedia, CreatorCorner, HandItems::Named("Phone")},
+    {StageScenarios::InteractionFameRedCarpetEvents, RedCarpet},
+    {StageScenarios::InteractionFameAwardShows, AwardStage},
+    {StageScenarios::InteractionFameTalkShow, TalkShow},
+    {StageScenarios::InteractionFamePhotoShoot, PhotoStudio},
+    {StageScenarios::InteractionFameCommercial, CommercialSet},
+    {StageScenarios::InteractionFameBrandCollabs, Showroom},
+    {StageScenarios::InteractionFameCharityEvents, CharityGala},
+    {StageScenarios::InteractionFameMerch, MerchStall},
+    {StageScenarios::InteractionFameRealityShow, ConfessionRoom},
+    {StageScenarios::InteractionFameWriteBook, BookSigning},
 };
 
 } // namespace

@@ -7,7 +7,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using namespace Props;
-using namespace StageScenarios;
 
 // The player sits at a table that stands to the right, so that both are in sight.
 constexpr Spot Diner{-0.4f, 0.1f, 125};
@@ -399,35 +398,35 @@ void Library(SetBuilder& set)
 }
 
 const ActionStudioScenarioSO Scenarios[] = {
-    {InteractionCoffeeShop, CoffeeShop, HandItems::Named("Coffee")},
-    {InteractionFastFood, FastFood, HandItems::Named("Burger")},
-    {InteractionRestaurant, Restaurant, HandItems::Named("Juice")},
-    {InteractionBar, Bar, HandItems::Named("Drink")},
-    {InteractionNightClub, NightClub},
-    {InteractionCinema, Cinema},
-    {InteractionTheater, Theater},
-    {InteractionHaircut, Barber},
-    {InteractionNailsSalon, NailBar},
-    {InteractionMassage,
+    {StageScenarios::InteractionCoffeeShop, CoffeeShop, HandItems::Named("Coffee")},
+    {StageScenarios::InteractionFastFood, FastFood, HandItems::Named("Burger")},
+    {StageScenarios::InteractionRestaurant, Restaurant, HandItems::Named("Juice")},
+    {StageScenarios::InteractionBar, Bar, HandItems::Named("Drink")},
+    {StageScenarios::InteractionNightClub, NightClub},
+    {StageScenarios::InteractionCinema, Cinema},
+    {StageScenarios::InteractionTheater, Theater},
+    {StageScenarios::InteractionHaircut, Barber},
+    {StageScenarios::InteractionNailsSalon, NailBar},
+    {StageScenarios::InteractionMassage,
      MassageRoom,
      {{.name = "TanningSalon",
        .build = MeetingPlaces::TanningSalon,
        .interaction = InteractionType::SalonAndWellness_TanningSalon}}},
-    {InteractionSaunaAndSpa, Sauna},
-    {InteractionSwimmingPool, Pool},
-    {InteractionGym, Gym, HandItems::Named("Dumbbell"), HandItems::Named("Dumbbell")},
-    {InteractionMeditate,
+    {StageScenarios::InteractionSaunaAndSpa, Sauna},
+    {StageScenarios::InteractionSwimmingPool, Pool},
+    {StageScenarios::InteractionGym, Gym, HandItems::Named("Dumbbell"), HandItems::Named("Dumbbell")},
+    {StageScenarios::InteractionMeditate,
      ZenRoom,
      {{.name = "HospitalWard", .build = MeetingPlaces::HospitalWard, .scene = ActivityInteractionSceneType::NewIllness},
       {.name = "CounsellingRoom",
        .build = MeetingPlaces::CounsellingRoom,
        .scene = ActivityInteractionSceneType::NewAddiction}}},
-    {InteractionDance, DanceStudio},
-    {InteractionDrawArt, Atelier, HandItems::Named("Brush")},
-    {InteractionSing, Karaoke, HandItems::Named("Microphone")},
-    {InteractionActorBG, FilmSet},
-    {InteractionMusicianBG, MusicRoom},
-    {InteractionReadBook, Library},
+    {StageScenarios::InteractionDance, DanceStudio},
+    {StageScenarios::InteractionDrawArt, Atelier, HandItems::Named("Brush")},
+    {StageScenarios::InteractionSing, Karaoke, HandItems::Named("Microphone")},
+    {StageScenarios::InteractionActorBG, FilmSet},
+    {StageScenarios::InteractionMusicianBG, MusicRoom},
+    {StageScenarios::InteractionReadBook, Library},
 };
 
 } // namespace

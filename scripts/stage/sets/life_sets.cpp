@@ -9,7 +9,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using namespace Props;
-using namespace StageScenarios;
 
 void Meeting(SetBuilder& set)
 {
@@ -377,27 +376,27 @@ const std::vector<ScenarioPlace> LaterSchools = {
 };
 
 const ActionStudioScenarioSO Scenarios[] = {
-    {InteractionGeneralTwoCharactersFacingSides, Meeting, MeetingsElsewhere},
-    {InteractionBreakUp, Quarrel},
-    {InteractionSex, Bedroom},
-    {InteractionSpendTime, Picnic},
-    {InteractionKiss, Garden, KissesElsewhere},
-    {InteractionHug, Embrace},
-    {InteractionPet, Yard},
-    {InteractionNewBabyBorn, Nursery},
-    {InteractionDeath, Cemetery},
-    {InteractionStartSchool, Classroom, LaterSchools},
-    {InteractionApplyToCollege, CollegeBench},
-    {InteractionGraduation, Graduation, HandItems::Named("Diploma")},
-    {InteractionJobInterview, Office},
-    {InteractionVisitDoctor, Surgery, ClinicsElsewhere},
-    {InteractionJusticeCourt, CourtRoom},
-    {InteractionPoliceArrest, Arrest},
-    {InteractionBorderCheck, Checkpoint},
-    {InteractionFight, Brawl},
-    {InteractionOutlawMurder, DarkAlley},
-    {InteractionOutlawPickpocket, Pavement},
-    {InteractionOutlawPhoneCall, Study, HandItems::Named("Phone")},
+    {StageScenarios::InteractionGeneralTwoCharactersFacingSides, Meeting, MeetingsElsewhere},
+    {StageScenarios::InteractionBreakUp, Quarrel},
+    {StageScenarios::InteractionSex, Bedroom},
+    {StageScenarios::InteractionSpendTime, Picnic},
+    {StageScenarios::InteractionKiss, Garden, KissesElsewhere},
+    {StageScenarios::InteractionHug, Embrace},
+    {StageScenarios::InteractionPet, Yard},
+    {StageScenarios::InteractionNewBabyBorn, Nursery},
+    {StageScenarios::InteractionDeath, Cemetery},
+    {StageScenarios::InteractionStartSchool, Classroom, LaterSchools},
+    {StageScenarios::InteractionApplyToCollege, CollegeBench},
+    {StageScenarios::InteractionGraduation, Graduation, HandItems::Named("Diploma")},
+    {StageScenarios::InteractionJobInterview, Office},
+    {StageScenarios::InteractionVisitDoctor, Surgery, ClinicsElsewhere},
+    {StageScenarios::InteractionJusticeCourt, CourtRoom},
+    {StageScenarios::InteractionPoliceArrest, Arrest},
+    {StageScenarios::InteractionBorderCheck, Checkpoint},
+    {StageScenarios::InteractionFight, Brawl},
+    {StageScenarios::InteractionOutlawMurder, DarkAlley},
+    {StageScenarios::InteractionOutlawPickpocket, Pavement},
+    {StageScenarios::InteractionOutlawPhoneCall, Study, HandItems::Named("Phone")},
 };
 
 } // namespace

@@ -5,7 +5,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using namespace Props;
-using namespace StageScenarios;
 
 constexpr uint32_t Olive = 0x6F7D4E, Khaki = 0xC9B27C, Sand = 0xE3C98F, Concrete = 0xB8B5AE;
 
@@ -85,9 +84,9 @@ void Outpost(SetBuilder& set)
 }
 
 const ActionStudioScenarioSO Scenarios[] = {
-    {InteractionWarlordNPCWarlordPersonnelBG, CompanyYard},
-    {InteractionWarlordEquipmentBG, Hangar},
-    {InteractionWarlordBattle_1, Outpost},
+    {StageScenarios::InteractionWarlordNPCWarlordPersonnelBG, CompanyYard},
+    {StageScenarios::InteractionWarlordEquipmentBG, Hangar},
+    {StageScenarios::InteractionWarlordBattle_1, Outpost},
 };
 
 } // namespace

@@ -6,7 +6,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using namespace Props;
-using namespace StageScenarios;
 
 void RunningTrack(SetBuilder& set)
 {
@@ -242,25 +241,25 @@ void Match(SetBuilder& set)
 }
 
 const ActionStudioScenarioSO Scenarios[] = {
-    {InteractionSportspersonTennisBG, TennisCourt},
-    {InteractionSportspersonVolleyballBG, VolleyballCourt},
-    {InteractionSportspersonGolfBG, GolfGreen},
-    {InteractionSportspersonSoccerGameSet, Match<SoccerPitch>},
-    {InteractionSportspersonFootballGameSet, Match<FootballField>},
-    {InteractionSportspersonBasketballGameSet, Match<BasketballCourt>},
-    {InteractionSportspersonBaseballGameSet, Match<BaseballDiamond>},
-    {InteractionSportspersonHockeyGameSet, Match<IceRink>},
-    {InteractionExerciseRun, RunningTrack},
-    {InteractionCamping, Campsite},
-    {InteractionFishing, Lakeside, HandItems::Named("FishingRod")},
-    {InteractionHunting, Clearing, HandItems::Named("Bow")},
-    {InteractionAirplane, Airfield},
-    {InteractionMovingHome, NewHome, HandItems::Named("Carton", {90, 70, 0})},
-    {InteractionSportspersonSoccerBG, SoccerPitch},
-    {InteractionSportspersonFootballBG, FootballField},
-    {InteractionSportspersonBasketballBG, BasketballCourt},
-    {InteractionSportspersonBaseballBG, BaseballDiamond},
-    {InteractionSportspersonHockeyBG, IceRink},
+    {StageScenarios::InteractionSportspersonTennisBG, TennisCourt},
+    {StageScenarios::InteractionSportspersonVolleyballBG, VolleyballCourt},
+    {StageScenarios::InteractionSportspersonGolfBG, GolfGreen},
+    {StageScenarios::InteractionSportspersonSoccerGameSet, Match<SoccerPitch>},
+    {StageScenarios::InteractionSportspersonFootballGameSet, Match<FootballField>},
+    {StageScenarios::InteractionSportspersonBasketballGameSet, Match<BasketballCourt>},
+    {StageScenarios::InteractionSportspersonBaseballGameSet, Match<BaseballDiamond>},
+    {StageScenarios::InteractionSportspersonHockeyGameSet, Match<IceRink>},
+    {StageScenarios::InteractionExerciseRun, RunningTrack},
+    {StageScenarios::InteractionCamping, Campsite},
+    {StageScenarios::InteractionFishing, Lakeside, HandItems::Named("FishingRod")},
+    {StageScenarios::InteractionHunting, Clearing, HandItems::Named("Bow")},
+    {StageScenarios::InteractionAirplane, Airfield},
+    {StageScenarios::InteractionMovingHome, NewHome, HandItems::Named("Carton", {90, 70, 0})},
+    {StageScenarios::InteractionSportspersonSoccerBG, SoccerPitch},
+    {StageScenarios::InteractionSportspersonFootballBG, FootballField},
+    {StageScenarios::InteractionSportspersonBasketballBG, BasketballCourt},
+    {StageScenarios::InteractionSportspersonBaseballBG, BaseballDiamond},
+    {StageScenarios::InteractionSportspersonHockeyBG, IceRink},
 };
 
 } // namespace

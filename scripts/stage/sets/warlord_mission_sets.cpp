@@ -14,7 +14,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using namespace Props;
-using namespace StageScenarios;
 using engine::Object;
 
 constexpr uint32_t Olive = 0x6F7D4E, Khaki = 0xC9B27C, Sand = 0xE3C98F, Dune = 0xEBD6A4, Road = 0x8E8A86,
@@ -522,12 +521,12 @@ void Strike(SetBuilder& set)
 }
 
 const ActionStudioScenarioSO Scenarios[] = {
-    {InteractionWarlordNuke, Strike},
-    {InteractionWarlordContractHostageRescue, nullptr, {{"Desert", nullptr}, {"Jungle", nullptr}}},
-    {InteractionWarlordContractAssassination, nullptr, {{"Village", nullptr}, {"Compound", nullptr}}},
-    {InteractionWarlordContractHelicopterEscape, nullptr, {{"Desert", nullptr}, {"Canyon", nullptr}}},
-    {InteractionWarlordContractTankBattle, nullptr, {{"Steppe", nullptr}, {"Snowfield", nullptr}}},
-    {InteractionWarlordContractRivalBattleAttack, nullptr, std::vector<ScenarioPlace>{}},
+    {StageScenarios::InteractionWarlordNuke, Strike},
+    {StageScenarios::InteractionWarlordContractHostageRescue, nullptr, {{"Desert", nullptr}, {"Jungle", nullptr}}},
+    {StageScenarios::InteractionWarlordContractAssassination, nullptr, {{"Village", nullptr}, {"Compound", nullptr}}},
+    {StageScenarios::InteractionWarlordContractHelicopterEscape, nullptr, {{"Desert", nullptr}, {"Canyon", nullptr}}},
+    {StageScenarios::InteractionWarlordContractTankBattle, nullptr, {{"Steppe", nullptr}, {"Snowfield", nullptr}}},
+    {StageScenarios::InteractionWarlordContractRivalBattleAttack, nullptr, std::vector<ScenarioPlace>{}},
 };
 
 } // namespace

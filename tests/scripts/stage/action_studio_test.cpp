@@ -81,12 +81,14 @@ TEST_F(Stage, APopupsSceneStandsWhileItIsOpenAndGoesWithIt)
     const Handle<engine::Object> ada = studio->GetNPCCharacter()->Owner();
     studio->GetPlayerCharacter()->SpeechBubble().ActivateSpeechBubbleAndKeepActivated("Hi, Ada!");
 
+    ASSERT_TRUE(studio->GetNPCObj().IsActive());
     Press("Answer0");
     EXPECT_FALSE(studio->IsShowingScene());
     EXPECT_FALSE(set);
     EXPECT_FALSE(ada);
     EXPECT_EQ(People(), 0u);
     EXPECT_FALSE(studio->GetPlayerCharacter());
+    EXPECT_FALSE(studio->GetNPCObj().IsActive());
 
     // The next scene starts without the last one's words.
     Scene(AddNewFriend, StageScenarios::InteractionGeneralTwoCharactersFacingSides, Named(PersonAged(24)));
@@ -473,7 +475,6 @@ TEST_F(Stage, ACareersOfficesAndAuditionsSeatTheirPeople)
 // the same scene kind, and only their titles differ.
 TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)
 {
-    using namespace StageScenarios;
     const auto playedIn = [&](ActivityInteractionSceneType kind, std::string title, const char* scenario) {
         PopupContent content{.scene = kind, .title = std::move(title), .text = "Something happens.", .icon = "emoji:🎬"};
         content.scenario = scenario;
@@ -484,7 +485,7 @@ TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)
         Press("Answer0");
         return name;
     };
-    const char* meeting = InteractionGeneralTwoCharactersFacingSides;
+    const char* meeting = StageScenarios::InteractionGeneralTwoCharactersFacingSides;
     const std::tuple<ActivityInteractionSceneType, const char*, const char*, const char*> cases[] = {
         {FirstKiss, "School Dance", meeting, "SchoolDance"},
         {FirstKiss, "First Kiss", meeting, "SchoolHallway"},
@@ -495,22 +496,23 @@ TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)
         {Divorce, "Divorce", meeting, "LawOffice"},
         {FriendshipOver, "Friendship Over", meeting, "BusStop"},
         {Kiss, "Chat", meeting, meeting},
-        {NewIllness, "Illness", InteractionMeditate, "HospitalWard"},
-        {NewAddiction, "Addiction", InteractionMeditate, "CounsellingRoom"},
-        {Kiss, "Meditation", InteractionMeditate, InteractionMeditate},
-        {StartElementarySchool, "Elementary School", InteractionStartSchool, InteractionStartSchool},
-        {StartMiddleHighSchool, "High School", InteractionStartSchool, "HighSchoolClass"},
-        {BecameFamous, "Famous", InteractionBecameFamous, InteractionBecameFamous},
+        {NewIllness, "Illness", StageScenarios::InteractionMeditate, "HospitalWard"},
+        {NewAddiction, "Addiction", StageScenarios::InteractionMeditate, "CounsellingRoom"},
+        {Kiss, "Meditation", StageScenarios::InteractionMeditate, StageScenarios::InteractionMeditate},
+        {StartElementarySchool, "Elementary School", StageScenarios::InteractionStartSchool,
+         StageScenarios::InteractionStartSchool},
+        {StartMiddleHighSchool, "High School", StageScenarios::InteractionStartSchool, "HighSchoolClass"},
+        {BecameFamous, "Famous", StageScenarios::InteractionBecameFamous, StageScenarios::InteractionBecameFamous},
     };
     for (const auto& [kind, title, scenario, set] : cases)
         EXPECT_EQ(playedIn(kind, title, scenario), set) << title;
 
     const std::tuple<InteractionType, const char*, const char*> cutscenes[] = {
         {InteractionType::NPC_AskForCash, meeting, "KitchenAsking"},
-        {InteractionType::NPC_Propose, InteractionKiss, "Proposal"},
-        {InteractionType::NPC_Kiss, InteractionKiss, InteractionKiss},
-        {InteractionType::SalonAndWellness_TanningSalon, InteractionMassage, "TanningSalon"},
-        {InteractionType::Healthcare_PlasticSurgery, InteractionVisitDoctor, "CosmeticClinic"}};
+        {InteractionType::NPC_Propose, StageScenarios::InteractionKiss, "Proposal"},
+        {InteractionType::NPC_Kiss, StageScenarios::InteractionKiss, StageScenarios::InteractionKiss},
+        {InteractionType::SalonAndWellness_TanningSalon, StageScenarios::InteractionMassage, "TanningSalon"},
+        {InteractionType::Healthcare_PlasticSurgery, StageScenarios::InteractionVisitDoctor, "CosmeticClinic"}};
     for (const auto& [kind, scenario, set] : cutscenes) {
         const auto popup =
             CutscenePopup::Create({.title = "Scene", .scenario = scenario, .interaction = kind}, {}, [] {});

@@ -35,16 +35,15 @@ MenuEntries ActionsOfMusician(MusicianRouteType route)
 
 const char* BackdropOf(SportspersonSportType sport)
 {
-    using namespace StageScenarios;
     switch (sport) {
-    case SportspersonSportType::Soccer: return InteractionSportspersonSoccerBG;
-    case SportspersonSportType::Tennis: return InteractionSportspersonTennisBG;
-    case SportspersonSportType::Basketball: return InteractionSportspersonBasketballBG;
-    case SportspersonSportType::Baseball: return InteractionSportspersonBaseballBG;
-    case SportspersonSportType::Hockey: return InteractionSportspersonHockeyBG;
-    case SportspersonSportType::Volleyball: return InteractionSportspersonVolleyballBG;
-    case SportspersonSportType::Golf: return InteractionSportspersonGolfBG;
-    default: return InteractionSportspersonFootballBG;
+    case SportspersonSportType::Soccer: return StageScenarios::InteractionSportspersonSoccerBG;
+    case SportspersonSportType::Tennis: return StageScenarios::InteractionSportspersonTennisBG;
+    case SportspersonSportType::Basketball: return StageScenarios::InteractionSportspersonBasketballBG;
+    case SportspersonSportType::Baseball: return StageScenarios::InteractionSportspersonBaseballBG;
+    case SportspersonSportType::Hockey: return StageScenarios::InteractionSportspersonHockeyBG;
+    case SportspersonSportType::Volleyball: return StageScenarios::InteractionSportspersonVolleyballBG;
+    case SportspersonSportType::Golf: return StageScenarios::InteractionSportspersonGolfBG;
+    default: return StageScenarios::InteractionSportspersonFootballBG;
     }
 }
 
