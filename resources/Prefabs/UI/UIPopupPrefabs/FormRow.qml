@@ -13,7 +13,8 @@ ColumnLayout {
     visible: title.text !== ""
     spacing: 4
 
-    SectionHeader { id: title; objectName: "Title" + row.number; topPadding: 4 }
+    // A field's title is shown as the form words it ("First Name:"), not in the capitals of a section's heading.
+    SectionHeader { id: title; objectName: "Title" + row.number; topPadding: 4; font.capitalization: Font.MixedCase }
     RowLayout {
         Layout.fillWidth: true
         spacing: 4
