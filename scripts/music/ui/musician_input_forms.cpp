@@ -1,5 +1,6 @@
 #include "scripts/music/ui/musician_input_forms.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/random_order.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
@@ -25,7 +26,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-using Kind = MusicianInputsPopup::Kind;
+using Kind = MainInputsPopupType;
 using Choosing = ChooseScrollPopupModel::ChoosingType;
 using Table = std::vector<std::string>;
 
@@ -79,365 +80,367 @@ Table ReleasedTracks()
     return tracks;
 }
 
-class MusicianForm : public MainInputsPopupView {
-public:
-    // The form is handed the text-input popup's controller, as the window's own kinds are, and reads its kind there.
-    explicit MusicianForm(MainInputsPopupController controller)
-        : MainInputsPopupView(std::move(controller)), kind(ViewController().Model.InputsPopupType()),
-          productionPaid(ViewController().ProductionPaid())
-    {}
-
-private:
-    void Awake() override
-    {
-        // The window opens as for every kind, its travel-visa tick cleared.
-        MainInputsPopupView::Awake();
-        const Ref<MainCharacter> player = Player();
-        MusicianProfession& career = MusicianSystem().Career();
-        const ProfessionMusicianDataTexts& texts = Texts();
-        const std::string genreName(engine::NameOf(career.GenreType()));
-        switch (kind) {
-        case Kind::MusicianSoloArtistAudition:
-            Present({"Solo Artist Audition", "Audition for a contract as a solo artist.",
-                     "Icons/Interactions/icon_interaction_musician_solo_artist", "Audition"});
-            Pick(1, "Record label:", Choosing::MusicianRecordLabel, texts.RecordLabelNames);
-            Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
-            Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
-            break;
-        case Kind::MusicianStartIndependentArtist:
-            Present({"Independent Artist", "Become an indie musician artist.",
-                     "Icons/Interactions/icon_interaction_musician_independent_artist", "Start"});
-            Type(1, "Stage name:", StageNameFor(*player), true);
-            Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
-            Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
-            break;
-        case Kind::MusicianCreateNewMusicBand:
-            Present({"Create New Band", "Give life to a new music band collective.",
-                     "Icons/Interactions/icon_interaction_musician_band", "Start"});
-            Type(1, "Band name:", AnyOf(MusicianSystem().GetBandNamesBasedOnMusicGenre(Genre())), true);
-            Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
-            Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
-            break;
-        case Kind::MusicianJoinMusicBand:
-            Present({"Join Band", "Search for a music band collective to join.",
-                     "Icons/Interactions/icon_interaction_musician_band", "Search"});
-            Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
-            Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
-            break;
-        case Kind::MusicianCreateMusicRecordingStudioAlbum: {
-            Present({"Recording Studio", "Create album.",
-                     "Icons/Interactions/icon_interaction_musician_recording_studio", "Continue"});
-            ShowDetail("Genre:", genreName);
-            const Table& subGenres = MusicianSystem().GetSubGenreBasedOnMusicGenre(Genre());
-            const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
-            Type(1, "Album name:", AnyOf(MusicianSystem().GetAlbumNamesBasedOnMusicGenre(Genre())), true);
-            Type(2, "Lead track name:", AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())), true);
-            Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
-            Pick(3, "Number of tracks:", Choosing::MusicianAlbumNumberOfTracks, texts.StudioAlbumNumberOfTracks,
-                 std::to_string(SharedRandom().Next(7, 20)));
-            ShowCover();
-            break;
+// Every kind needs its values; an empty one is refused with the notice.
+bool Filled(std::initializer_list<std::string_view> values)
+{
+    for (const std::string_view value : values)
+        if (value.empty()) {
+            SupportPopup().LoadAndShowSupportPopupInfo("Try Again", "Something went wrong.");
+            return false;
         }
-        case Kind::MusicianCreateMusicRecordingSingle: {
-            Present({"Recording Studio", "Create single.",
-                     "Icons/Interactions/icon_interaction_musician_recording_studio", "Continue"});
-            ShowDetail("Genre:", genreName);
-            const Table& subGenres = MusicianSystem().GetSubGenreBasedOnMusicGenre(Genre());
-            const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
-            Type(1, "Track name:", AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())), true);
-            Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
-            ShowCover();
-            break;
-        }
-        case Kind::MusicianCreateMusicVideo: {
-            Present({"Music Video", "Create music video for your track.",
-                     "Icons/Interactions/icon_interaction_musician_music_video", "Continue"});
-            const std::string proposed = AnyOf(ReleasedTracks());
-            Pick(1, "Track:", Choosing::MusicianRecordedTracks, ChooseScrollPopupView::TracksWithoutVideo(), proposed);
-            if (career.RouteType() == MusicianRouteType::Independent) {
-                Type(2, "Budget (Max. $1M):", "100000");
-                Find("Input2").Set("numeric", true);
-            }
-            Pick(2, "Video type:", Choosing::MusicianMusicVideoType, texts.MusicVideoTypes);
-            Pick(3, "Scenario:", Choosing::MusicianMusicVideoScenario, texts.MusicVideoScenarios);
-            break;
-        }
-        case Kind::MusicianChangeStageName:
-            Present({"Change Stage Name", "Change your stage name.",
-                     "Icons/Interactions/icon_interaction_musician_stage_name", "Change"});
-            if (!career.StageName().empty())
-                ShowDetail("Current Stage Name:", career.StageName());
-            Type(1, "New stage name:", "");
-            break;
-        case Kind::MusicianChangeBandName:
-            Present({"Change Band Name", "Change your band's name.",
-                     "Icons/Interactions/icon_interaction_musician_band_name", "Change"});
-            if (career.Band() && !career.Band()->Name().empty())
-                ShowDetail("Current Band's Name:", career.Band()->Name());
-            Type(1, "New band's name:", "");
-            break;
-        case Kind::MusicianChangeMusicGenre:
-            Present({"Change Music Genre", "Change your music genre.",
-                     "Icons/Interactions/icon_interaction_actor_renegotiate_contract", "Change"});
-            ShowDetail("Current Music Genre:", genreName);
-            Pick(3, "New music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
-            break;
-        // The name and home-town kinds have forms of their own.
-        case Kind::NameChange:
-        case Kind::NameChangeOtherCharacter:
-        case Kind::Emigrate:
-        case Kind::MoveToNewCity: break;
-        }
-        AllowSharing();
-    }
+    return true;
+}
 
-    // The chooser's answers come back by its events, heard while this form is open.
-    void OnEnable() override
-    {
-        using View = ChooseScrollPopupView;
-        const auto hear = [this](Event<std::string>& chosen, void (MusicianForm::*receiver)(const std::string&)) {
-            chosen.Subscribe(WhileEnabled(), [this, receiver](const std::string& text) { (this->*receiver)(text); });
-        };
-        hear(View::MusicianRecordLabelChosen, &MusicianForm::OnMusicianRecordLabelChosen);
-        hear(View::MusicianRecordedTrackChosen, &MusicianForm::OnMusicianRecordedTrackChosen);
-        hear(View::MusicianCareerTypeChosen, &MusicianForm::OnMusicianCareerTypeChosen);
-        hear(View::MusicianMusicSubGenreChosen, &MusicianForm::OnMusicianMusicSubGenreChosen);
-        hear(View::MusicianMusicVideoTypeChosen, &MusicianForm::OnMusicianMusicVideoTypeChosen);
-        hear(View::MusicianMusicGenreChosen, &MusicianForm::OnMusicianMusicGenreChosen);
-        hear(View::MusicianAlbumNumberOfTracksChosen, &MusicianForm::OnMusicianAlbumNumberOfTracksChosen);
-        hear(View::MusicianMusicVideoScenarioChosen, &MusicianForm::OnMusicianMusicVideoScenarioChosen);
-    }
-
-    // Each choice goes into one picker, whatever the kind.
-    void OnMusicianRecordLabelChosen(const std::string& recordLabelName) { SetPicked(1, recordLabelName); }
-    void OnMusicianRecordedTrackChosen(const std::string& chosenTrackString) { SetPicked(1, chosenTrackString); }
-    void OnMusicianCareerTypeChosen(const std::string& careerTypeString) { SetPicked(2, careerTypeString); }
-    void OnMusicianMusicSubGenreChosen(const std::string& musicSubGenreTypeString)
-    {
-        SetPicked(2, musicSubGenreTypeString);
-    }
-    void OnMusicianMusicVideoTypeChosen(const std::string& value) { SetPicked(2, value); }
-    void OnMusicianMusicGenreChosen(const std::string& musicGenreTypeString) { SetPicked(3, musicGenreTypeString); }
-    void OnMusicianAlbumNumberOfTracksChosen(const std::string& albumNumberOfTracksString)
-    {
-        SetPicked(3, albumNumberOfTracksString);
-    }
-    void OnMusicianMusicVideoScenarioChosen(const std::string& value) { SetPicked(3, value); }
-
-    // A picker of row one, two or three proposes a random entry of the chooser's list, or the one given, and opens
-    // its chooser.
-    void Pick(int row, std::string_view title, Choosing chooser, const Table& list,
-              std::optional<std::string> proposal = std::nullopt)
-    {
-        ShowPicker(PickerLine(row), title,
-                   [chooser] { ChooseScrollPopupController(chooser, ChooserOrder).SetupControllerAndSpawnView(); });
-        SetPicked(row, proposal.value_or(AnyOf(list)));
-    }
-
-    void SetPicked(int row, const std::string& text)
-    {
-        picked.at(row) = text;
-        Picker(PickerLine(row)).SetText(text);
-    }
-
-    // Each line of the kit's form has one title. Where row two holds a text field and a picker, each under its own
-    // title, the field keeps the second line and the pickers of rows two and three move one line down.
-    int PickerLine(int row) const
-    {
-        const bool split =
-            kind == Kind::MusicianCreateMusicRecordingStudioAlbum || kind == Kind::MusicianCreateMusicVideo;
-        return split && row >= 2 ? row + 1 : row;
-    }
-
-    // A text field with the proposal in it, and, where the kind proposes again, a die beside it.
-    void Type(int row, std::string_view title, const std::string& proposal, bool withRandomButton = false)
-    {
-        ShowField(row, title, "");
-        Find(fmt::format("Input{}", row)).Set("maxLength", NameLength).SetText(proposal);
-        if (!withRandomButton)
-            return;
-        Find(fmt::format("Dice{}", row)).SetVisible(true).OnTap([this, row] {
-            if (row == 1)
-                OneTxtFieldRandomBtnClicked();
-            else
-                TwoTxtFieldRandomBtnClicked();
-        });
-    }
-
-    void OneTxtFieldRandomBtnClicked()
-    {
-        const Widget input = Find("Input1");
-        switch (kind) {
-        case Kind::MusicianCreateMusicRecordingStudioAlbum:
-            input.SetText(AnyOf(MusicianSystem().GetAlbumNamesBasedOnMusicGenre(Genre())));
-            break;
-        case Kind::MusicianCreateMusicRecordingSingle:
-            input.SetText(AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())));
-            break;
-        case Kind::MusicianCreateNewMusicBand:
-            input.SetText(AnyOf(MusicianSystem().GetBandNamesBasedOnMusicGenre(Genre())));
-            break;
-        case Kind::MusicianStartIndependentArtist: input.SetText(StageNameFor(*Player())); break;
-        default: break;
-        }
-    }
-
-    void TwoTxtFieldRandomBtnClicked()
-    {
-        if (kind == Kind::MusicianCreateMusicRecordingStudioAlbum)
-            Find("Input2").SetText(AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())));
-    }
-
-    void ShowCover()
-    {
-        Find("Cover").SetVisible(true);
-        UpdateArtCoverIcon(RandomCover());
-        Find("RandomCover").OnTap([this] { ChooseArtCoverIconRandomBtnClicked(); });
-        Find("ChooseCover").OnTap([this] { ChooseArtCoverIconBtnClicked(); });
-    }
-
-    void ChooseArtCoverIconRandomBtnClicked() { UpdateArtCoverIcon(RandomCover()); }
-
-    // The icon chooser finds this form and hands it the cover picked (UpdateArtCoverIcon).
-    void ChooseArtCoverIconBtnClicked()
-    {
-        ChooseIconPopupController(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt)
-            .SetupControllerAndSpawnView();
-    }
-
-    // Every kind needs its values, as they were typed or picked; an empty one leaves the form open behind the notice.
-    bool Filled(std::initializer_list<std::string_view> values) const
-    {
-        for (const std::string_view value : values)
-            if (value.empty()) {
-                Refuse("Try Again", "Something went wrong.");
-                return false;
-            }
-        return true;
-    }
-
-    // Closing closes the open screens with the form; what the actions open in turn are popups, which stay.
-    void CloseForm()
-    {
-        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-        Owner().Destroy();
-    }
-
-    void MainBtnClicked() override
-    {
-        switch (kind) {
-        case Kind::MusicianSoloArtistAudition:
-            if (!Filled({picked[1], picked[2]}))
-                return;
-            New<InteractionMusicianSoloArtist>()->ProcessResult(picked[2], picked[1], picked[3]);
-            CloseForm();
-            return;
-        case Kind::MusicianStartIndependentArtist:
-            if (!Filled({Typed(1), picked[2], picked[3]}))
-                return;
-            New<InteractionMusicianIndependentArtist>()->ProcessResult(Typed(1), picked[2], picked[3]);
-            CloseForm();
-            return;
-        case Kind::MusicianCreateNewMusicBand:
-            if (Filled({Typed(1), picked[2], picked[3]}))
-                CloseForm();
-            return;
-        case Kind::MusicianJoinMusicBand:
-            if (Filled({picked[2], picked[3]}))
-                CloseForm();
-            return;
-        case Kind::MusicianChangeStageName:
-            if (!Filled({Typed(1)}))
-                return;
-            MusicianSystem().ChangeStageName(Typed(1));
-            CloseForm();
-            return;
-        case Kind::MusicianChangeBandName:
-            if (!Filled({Typed(1)}))
-                return;
-            MusicianSystem().ChangeBandName(Typed(1));
-            CloseForm();
-            return;
-        case Kind::MusicianChangeMusicGenre:
-            if (!Filled({picked[3]}))
-                return;
-            MusicianSystem().ChangeMusicGenre(picked[3]);
-            CloseForm();
-            return;
-        case Kind::MusicianCreateMusicRecordingStudioAlbum: return ConfirmAlbum();
-        case Kind::MusicianCreateMusicRecordingSingle: return ConfirmSingle();
-        case Kind::MusicianCreateMusicVideo: return ConfirmVideo();
-        case Kind::NameChange:
-        case Kind::NameChangeOtherCharacter:
-        case Kind::Emigrate:
-        case Kind::MoveToNewCity: return;
-        }
-    }
-
-    void ConfirmAlbum()
-    {
-        const std::string album = Typed(1), track = Typed(2);
-        if (!Filled({album, track, _artCoverIconPathChosen, picked[2], picked[3]}))
-            return;
-        if (MusicianInputsPopup::IsAlbumNameTaken(album))
-            return Refuse("Change Album Name", "You have already released a recording with same album name. Please "
-                                               "choose a different name.");
-        if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
-            return RefuseTrack();
-        New<InteractionMusicianRecordingStudio>(productionPaid)
-            ->ProcessResult(MusicRecordingType::Album, album, track, _artCoverIconPathChosen, picked[2], picked[3]);
-        CloseForm();
-    }
-
-    void ConfirmSingle()
-    {
-        const std::string track = Typed(1);
-        if (!Filled({track, _artCoverIconPathChosen, picked[2]}))
-            return;
-        if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
-            return RefuseTrack();
-        New<InteractionMusicianRecordingStudio>(productionPaid)
-            ->ProcessResult(MusicRecordingType::Single, "", track, _artCoverIconPathChosen, picked[2], picked[3]);
-        CloseForm();
-    }
-
-    static void RefuseTrack()
-    {
-        Refuse("Change Lead Track Name", "You have already released a recording with same lead track name. Please "
-                                         "choose a different name.");
-    }
-
-    void ConfirmVideo()
-    {
-        const bool independent = MusicianSystem().Career().RouteType() == MusicianRouteType::Independent;
-        const std::string budgetText = independent ? Typed(2) : "500000";
-        if (!Filled({picked[1], budgetText, picked[2], picked[3]}))
-            return;
-        if (independent) {
-            const int64_t budget = engine::ParseInteger(budgetText).value_or(0);
-            if (budget > 1'000'000)
-                return Refuse("Try Again", "Budget cannot be more than 1 million.");
-            if (budget < 1'000)
-                return Refuse("Try Again", "Budget cannot be less than 1 thousand.");
-            if (!FinancesDataService().TakeMoneyFromCharacter(Player(), budget, true)) {
-                TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
-                return;
-            }
-        }
-        New<InteractionMusicianMusicVideo>()->ProcessResult(picked[1], budgetText, picked[2], picked[3]);
-        CloseForm();
-    }
-
-    Kind kind;
-    int64_t productionPaid;
-    std::array<std::string, 4> picked;
-};
+void RefuseTrack()
+{
+    SupportPopup().LoadAndShowSupportPopupInfo(
+        "Change Lead Track Name",
+        "You have already released a recording with same lead track name. Please choose a different name.");
+}
 
 } // namespace
 
-void MusicianInputsPopup::Open(const MainInputsPopupController& controller)
+void MainInputsPopupView::SetupMusicianKind(MainInputsPopupType kind)
 {
-    UIViewService::SpawnUIView<MusicianForm>(MainInputsPopupView::ViewPrefabPath, true, controller);
+    const Ref<MainCharacter> player = Player();
+    MusicianProfession& career = MusicianSystem().Career();
+    const ProfessionMusicianDataTexts& texts = Texts();
+    const std::string genreName(engine::NameOf(career.GenreType()));
+    switch (kind) {
+    case Kind::MusicianSoloArtistAudition:
+        Present({"Solo Artist Audition", "Audition for a contract as a solo artist.",
+                 "Icons/Interactions/icon_interaction_musician_solo_artist", "Audition"});
+        Pick(1, "Record label:", Choosing::MusicianRecordLabel, texts.RecordLabelNames);
+        Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
+        Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+        break;
+    case Kind::MusicianStartIndependentArtist:
+        Present({"Independent Artist", "Become an indie musician artist.",
+                 "Icons/Interactions/icon_interaction_musician_independent_artist", "Start"});
+        Propose(1, "Stage name:", StageNameFor(*player), true);
+        Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
+        Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+        break;
+    case Kind::MusicianCreateNewMusicBand:
+        Present({"Create New Band", "Give life to a new music band collective.",
+                 "Icons/Interactions/icon_interaction_musician_band", "Start"});
+        Propose(1, "Band name:", AnyOf(MusicianSystem().GetBandNamesBasedOnMusicGenre(Genre())), true);
+        Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
+        Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+        break;
+    case Kind::MusicianJoinMusicBand:
+        Present({"Join Band", "Search for a music band collective to join.",
+                 "Icons/Interactions/icon_interaction_musician_band", "Search"});
+        Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
+        Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+        break;
+    case Kind::MusicianCreateMusicRecordingStudioAlbum: {
+        Present({"Recording Studio", "Create album.", "Icons/Interactions/icon_interaction_musician_recording_studio",
+                 "Continue"});
+        ShowDetail("Genre:", genreName);
+        const Table& subGenres = MusicianSystem().GetSubGenreBasedOnMusicGenre(Genre());
+        const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
+        Propose(1, "Album name:", AnyOf(MusicianSystem().GetAlbumNamesBasedOnMusicGenre(Genre())), true);
+        Propose(2, "Lead track name:", AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())), true);
+        Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
+        Pick(3, "Number of tracks:", Choosing::MusicianAlbumNumberOfTracks, texts.StudioAlbumNumberOfTracks,
+             std::to_string(SharedRandom().Next(7, 20)));
+        ShowCover();
+        break;
+    }
+    case Kind::MusicianCreateMusicRecordingSingle: {
+        Present({"Recording Studio", "Create single.", "Icons/Interactions/icon_interaction_musician_recording_studio",
+                 "Continue"});
+        ShowDetail("Genre:", genreName);
+        const Table& subGenres = MusicianSystem().GetSubGenreBasedOnMusicGenre(Genre());
+        const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
+        Propose(1, "Track name:", AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())), true);
+        Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
+        ShowCover();
+        break;
+    }
+    case Kind::MusicianCreateMusicVideo: {
+        Present({"Music Video", "Create music video for your track.",
+                 "Icons/Interactions/icon_interaction_musician_music_video", "Continue"});
+        const std::string proposed = AnyOf(ReleasedTracks());
+        Pick(1, "Track:", Choosing::MusicianRecordedTracks, ChooseScrollPopupView::TracksWithoutVideo(), proposed);
+        if (career.RouteType() == MusicianRouteType::Independent) {
+            Propose(2, "Budget (Max. $1M):", "100000");
+            Find("Input2").Set("numeric", true);
+        }
+        Pick(2, "Video type:", Choosing::MusicianMusicVideoType, texts.MusicVideoTypes);
+        Pick(3, "Scenario:", Choosing::MusicianMusicVideoScenario, texts.MusicVideoScenarios);
+        break;
+    }
+    case Kind::MusicianChangeStageName:
+        Present({"Change Stage Name", "Change your stage name.",
+                 "Icons/Interactions/icon_interaction_musician_stage_name", "Change"});
+        if (!career.StageName().empty())
+            ShowDetail("Current Stage Name:", career.StageName());
+        Propose(1, "New stage name:", "");
+        break;
+    case Kind::MusicianChangeBandName:
+        Present({"Change Band Name", "Change your band's name.",
+                 "Icons/Interactions/icon_interaction_musician_band_name", "Change"});
+        if (career.Band() && !career.Band()->Name().empty())
+            ShowDetail("Current Band's Name:", career.Band()->Name());
+        Propose(1, "New band's name:", "");
+        break;
+    case Kind::MusicianChangeMusicGenre:
+        Present({"Change Music Genre", "Change your music genre.",
+                 "Icons/Interactions/icon_interaction_actor_renegotiate_contract", "Change"});
+        ShowDetail("Current Music Genre:", genreName);
+        Pick(3, "New music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+        break;
+    // The name and home-town kinds have set-ups of their own.
+    case Kind::NameChange:
+    case Kind::NameChangeOtherCharacter:
+    case Kind::Emigrate:
+    case Kind::MoveToNewCity: return;
+    }
+    AllowSharing();
+}
+
+// Heard by every kind while it is open; a kind without the row's picker shows the choice in a hidden one.
+void MainInputsPopupView::ListenToMusicianChoices()
+{
+    using View = ChooseScrollPopupView;
+    const auto hear = [this](Event<std::string>& chosen, void (MainInputsPopupView::*receiver)(const std::string&)) {
+        chosen.Subscribe(WhileEnabled(), [this, receiver](const std::string& text) { (this->*receiver)(text); });
+    };
+    hear(View::MusicianRecordLabelChosen, &MainInputsPopupView::OnMusicianRecordLabelChosen);
+    hear(View::MusicianRecordedTrackChosen, &MainInputsPopupView::OnMusicianRecordedTrackChosen);
+    hear(View::MusicianCareerTypeChosen, &MainInputsPopupView::OnMusicianCareerTypeChosen);
+    hear(View::MusicianMusicSubGenreChosen, &MainInputsPopupView::OnMusicianMusicSubGenreChosen);
+    hear(View::MusicianMusicVideoTypeChosen, &MainInputsPopupView::OnMusicianMusicVideoTypeChosen);
+    hear(View::MusicianMusicGenreChosen, &MainInputsPopupView::OnMusicianMusicGenreChosen);
+    hear(View::MusicianAlbumNumberOfTracksChosen, &MainInputsPopupView::OnMusicianAlbumNumberOfTracksChosen);
+    hear(View::MusicianMusicVideoScenarioChosen, &MainInputsPopupView::OnMusicianMusicVideoScenarioChosen);
+}
+
+void MainInputsPopupView::OnMusicianRecordLabelChosen(const std::string& recordLabelName)
+{
+    SetPicked(1, recordLabelName);
+}
+
+void MainInputsPopupView::OnMusicianRecordedTrackChosen(const std::string& chosenTrackString)
+{
+    SetPicked(1, chosenTrackString);
+}
+
+void MainInputsPopupView::OnMusicianCareerTypeChosen(const std::string& careerTypeString)
+{
+    SetPicked(2, careerTypeString);
+}
+
+void MainInputsPopupView::OnMusicianMusicSubGenreChosen(const std::string& musicSubGenreTypeString)
+{
+    SetPicked(2, musicSubGenreTypeString);
+}
+
+void MainInputsPopupView::OnMusicianMusicVideoTypeChosen(const std::string& value)
+{
+    SetPicked(2, value);
+}
+
+void MainInputsPopupView::OnMusicianMusicGenreChosen(const std::string& musicGenreTypeString)
+{
+    SetPicked(3, musicGenreTypeString);
+}
+
+void MainInputsPopupView::OnMusicianAlbumNumberOfTracksChosen(const std::string& albumNumberOfTracksString)
+{
+    SetPicked(3, albumNumberOfTracksString);
+}
+
+void MainInputsPopupView::OnMusicianMusicVideoScenarioChosen(const std::string& value)
+{
+    SetPicked(3, value);
+}
+
+// A picker proposes a random entry of the chooser's list, or the one given, and opens its chooser.
+void MainInputsPopupView::Pick(int row, std::string_view title, Choosing chooser, const TextList& list,
+                               std::optional<std::string> proposal)
+{
+    ShowPicker(PickerLine(row), title,
+               [chooser] { ChooseScrollPopupController(chooser, ChooserOrder).SetupControllerAndSpawnView(); });
+    SetPicked(row, proposal.value_or(AnyOf(list)));
+}
+
+// The value of a picker is the text it shows, read at the confirm.
+void MainInputsPopupView::SetPicked(int row, const std::string& text)
+{
+    Picker(PickerLine(row)).SetText(text);
+}
+
+std::string MainInputsPopupView::Picked(int row) const
+{
+    return Picker(PickerLine(row)).GetText("text");
+}
+
+// Each line of the kit's form has one title. Where row two holds a text field and a picker, each under its own title,
+// the field keeps the second line and the pickers of rows two and three move one line down.
+int MainInputsPopupView::PickerLine(int row) const
+{
+    const bool split =
+        engine::IsOneOf(InputsKind(), {Kind::MusicianCreateMusicRecordingStudioAlbum, Kind::MusicianCreateMusicVideo});
+    return split && row >= 2 ? row + 1 : row;
+}
+
+// A text field with the proposal in it, and, where the kind proposes again, a die beside it.
+void MainInputsPopupView::Propose(int row, std::string_view title, const std::string& proposal, bool withRandomButton)
+{
+    ShowField(row, title, "");
+    Find(fmt::format("Input{}", row)).Set("maxLength", NameLength).SetText(proposal);
+    if (!withRandomButton)
+        return;
+    Find(fmt::format("Dice{}", row)).SetVisible(true).OnTap([this, row] {
+        if (row == 1)
+            OneTxtFieldRandomBtnClicked();
+        else
+            TwoTxtFieldRandomBtnClicked();
+    });
+}
+
+void MainInputsPopupView::OneTxtFieldRandomBtnClicked()
+{
+    const Widget input = Find("Input1");
+    switch (InputsKind()) {
+    case Kind::MusicianCreateMusicRecordingStudioAlbum:
+        input.SetText(AnyOf(MusicianSystem().GetAlbumNamesBasedOnMusicGenre(Genre())));
+        break;
+    case Kind::MusicianCreateMusicRecordingSingle:
+        input.SetText(AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())));
+        break;
+    case Kind::MusicianCreateNewMusicBand:
+        input.SetText(AnyOf(MusicianSystem().GetBandNamesBasedOnMusicGenre(Genre())));
+        break;
+    case Kind::MusicianStartIndependentArtist: input.SetText(StageNameFor(*Player())); break;
+    default: break;
+    }
+}
+
+void MainInputsPopupView::TwoTxtFieldRandomBtnClicked()
+{
+    if (InputsKind() == Kind::MusicianCreateMusicRecordingStudioAlbum)
+        Find("Input2").SetText(AnyOf(MusicianSystem().GetSongNamesBasedOnMusicGenre(Genre())));
+}
+
+void MainInputsPopupView::ShowCover()
+{
+    Find("Cover").SetVisible(true);
+    UpdateArtCoverIcon(RandomCover());
+    Find("RandomCover").OnTap([this] { ChooseArtCoverIconRandomBtnClicked(); });
+    Find("ChooseCover").OnTap([this] { ChooseArtCoverIconBtnClicked(); });
+}
+
+void MainInputsPopupView::ChooseArtCoverIconRandomBtnClicked()
+{
+    UpdateArtCoverIcon(RandomCover());
+}
+
+// The icon chooser finds this popup and hands it the cover picked (UpdateArtCoverIcon).
+void MainInputsPopupView::ChooseArtCoverIconBtnClicked()
+{
+    ChooseIconPopupController(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt)
+        .SetupControllerAndSpawnView();
+}
+
+// Every kind needs its values, as they were typed or picked; an empty one leaves the popup open behind the notice.
+// Closing closes the open screens with the popup; what the actions open in turn are popups, which stay.
+void MainInputsPopupView::ConfirmMusicianKind(MainInputsPopupType kind)
+{
+    switch (kind) {
+    case Kind::MusicianSoloArtistAudition:
+        if (!Filled({Picked(1), Picked(2)}))
+            return;
+        New<InteractionMusicianSoloArtist>()->ProcessResult(Picked(2), Picked(1), Picked(3));
+        return CloseAfterConfirm();
+    case Kind::MusicianStartIndependentArtist:
+        if (!Filled({Typed(1), Picked(2), Picked(3)}))
+            return;
+        New<InteractionMusicianIndependentArtist>()->ProcessResult(Typed(1), Picked(2), Picked(3));
+        return CloseAfterConfirm();
+    case Kind::MusicianCreateNewMusicBand:
+        if (Filled({Typed(1), Picked(2), Picked(3)}))
+            CloseAfterConfirm();
+        return;
+    case Kind::MusicianJoinMusicBand:
+        if (Filled({Picked(2), Picked(3)}))
+            CloseAfterConfirm();
+        return;
+    case Kind::MusicianChangeStageName:
+        if (!Filled({Typed(1)}))
+            return;
+        MusicianSystem().ChangeStageName(Typed(1));
+        return CloseAfterConfirm();
+    case Kind::MusicianChangeBandName:
+        if (!Filled({Typed(1)}))
+            return;
+        MusicianSystem().ChangeBandName(Typed(1));
+        return CloseAfterConfirm();
+    case Kind::MusicianChangeMusicGenre:
+        if (!Filled({Picked(3)}))
+            return;
+        MusicianSystem().ChangeMusicGenre(Picked(3));
+        return CloseAfterConfirm();
+    case Kind::MusicianCreateMusicRecordingStudioAlbum: return ConfirmAlbum();
+    case Kind::MusicianCreateMusicRecordingSingle: return ConfirmSingle();
+    case Kind::MusicianCreateMusicVideo: return ConfirmVideo();
+    case Kind::NameChange:
+    case Kind::NameChangeOtherCharacter:
+    case Kind::Emigrate:
+    case Kind::MoveToNewCity: return;
+    }
+}
+
+void MainInputsPopupView::ConfirmAlbum()
+{
+    const std::string album = Typed(1), track = Typed(2), subGenre = Picked(2), tracks = Picked(3);
+    if (!Filled({album, track, _artCoverIconPathChosen, subGenre, tracks}))
+        return;
+    if (MusicianInputsPopup::IsAlbumNameTaken(album))
+        return Refuse("Change Album Name",
+                      "You have already released a recording with same album name. Please choose a different name.");
+    if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
+        return RefuseTrack();
+    New<InteractionMusicianRecordingStudio>(_viewController->ProductionPaid())
+        ->ProcessResult(MusicRecordingType::Album, album, track, _artCoverIconPathChosen, subGenre, tracks);
+    CloseAfterConfirm();
+}
+
+void MainInputsPopupView::ConfirmSingle()
+{
+    const std::string track = Typed(1), subGenre = Picked(2);
+    if (!Filled({track, _artCoverIconPathChosen, subGenre}))
+        return;
+    if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
+        return RefuseTrack();
+    New<InteractionMusicianRecordingStudio>(_viewController->ProductionPaid())
+        ->ProcessResult(MusicRecordingType::Single, "", track, _artCoverIconPathChosen, subGenre, Picked(3));
+    CloseAfterConfirm();
+}
+
+void MainInputsPopupView::ConfirmVideo()
+{
+    const bool independent = MusicianSystem().Career().RouteType() == MusicianRouteType::Independent;
+    const std::string budgetText = independent ? Typed(2) : "500000";
+    const std::string track = Picked(1), videoType = Picked(2), scenario = Picked(3);
+    if (!Filled({track, budgetText, videoType, scenario}))
+        return;
+    if (independent) {
+        const int64_t budget = engine::ParseInteger(budgetText).value_or(0);
+        if (budget > 1'000'000)
+            return Refuse("Try Again", "Budget cannot be more than 1 million.");
+        if (budget < 1'000)
+            return Refuse("Try Again", "Budget cannot be less than 1 thousand.");
+        if (!FinancesDataService().TakeMoneyFromCharacter(Player(), budget, true)) {
+            TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+            return;
+        }
+    }
+    New<InteractionMusicianMusicVideo>()->ProcessResult(track, budgetText, videoType, scenario);
+    CloseAfterConfirm();
 }
 
 // A name is taken when an earlier one holds it: "Love" is refused after "Lovely Days". A blank name is never taken.

@@ -10,7 +10,6 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/interactions/activities/legal_changes.h"
 #include "scripts/interactions/activities/relocation.h"
-#include "scripts/music/ui/musician_input_forms.h"
 #include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/input/main_inputs_popup_view.h"
 
@@ -65,7 +64,7 @@ void MainInputsPopupView::Awake()
     case NameChangeOtherCharacter: SetupNameChange(true); break;
     case Emigrate: SetupTravel(true); break;
     case MoveToNewCity: SetupTravel(false); break;
-    default: break;
+    default: SetupMusicianKind(InputsKind()); break;
     }
 }
 
@@ -137,12 +136,13 @@ void MainInputsPopupView::TwoInputBtnClicked() const
         .SetupControllerAndSpawnView();
 }
 
-// The chooser's place is heard while the popup is open.
+// The chooser's answers, a place or a musician's choice, are heard while the popup is open.
 void MainInputsPopupView::OnEnable()
 {
     ChooseScrollPopupView::OnNationDataChosen.Subscribe(
         WhileEnabled(),
         [this](bool isFromCountry, const Ref<ChooseNation>& place) { RefreshUI(isFromCountry, place); });
+    ListenToMusicianChoices();
 }
 
 // A country chosen comes with one of its cities: its only one, one drawn of several, or none.
@@ -215,7 +215,7 @@ void MainInputsPopupView::MainBtnClicked()
             return;
         New<InteractionMoveToNewCity>()->ProcessMoveToNewCity(_nationDataToUse);
         return CloseAfterConfirm();
-    default: return;
+    default: return ConfirmMusicianKind(kind);
     }
 }
 
@@ -225,15 +225,9 @@ void MainInputsPopupView::CloseAfterConfirm()
     Owner().Destroy();
 }
 
-// Kinds 0 to 3 are this popup's own set-ups; the musician's kinds are the musician's view over the same window.
 void MainInputsPopupController::SetupControllerAndSpawnView() const
 {
-    using enum MainInputsPopupType;
-    const MainInputsPopupType kind = Model.InputsPopupType();
-    if (engine::IsOneOf(kind, {NameChange, NameChangeOtherCharacter, Emigrate, MoveToNewCity}))
-        UIViewService::SpawnUIView<MainInputsPopupView>(Model.ViewPrefabPath, true, *this);
-    else
-        MusicianInputsPopup::Open(*this);
+    UIViewService::SpawnUIView<MainInputsPopupView>(Model.ViewPrefabPath, true, *this);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -56,9 +56,9 @@ public:
 
     void SetupControllerAndSpawnView() const;
 
-    // The studio price paid for a recording of the album or single kinds, which the musician's form carries on to
-    // the release's marketing: the confirm makes a new studio action, which would not know the price that the opening
-    // one took, and an independent artist's marketing would be handed a production budget of nothing.
+    // The studio price paid for a recording of the album or single kinds, which the popup carries on to the release's
+    // marketing: the confirm makes a new studio action, which would not know the price that the opening one took, and
+    // an independent artist's marketing would be handed a production budget of nothing.
     int64_t ProductionPaid() const { return productionPaid; }
 
     MainInputsPopupModel Model;
