@@ -7,22 +7,25 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-BasePopup::BasePopup(PopupContent content) : content(std::move(content)) {}
+// A popup given nobody is about a blank person and a blank pet of its own, made with it; one given an empty reference
+// is about nobody.
+BasePopup::BasePopup(PopupContent content) : content(std::move(content))
+{
+    if (!this->content.character)
+        this->content.character = New<TovrennaCharacter>();
+    if (!this->content.pet)
+        this->content.pet = New<PetCharacter>();
+}
 
 BasePopup::~BasePopup() = default;
 
-// A whole person is costly and most popups never ask for theirs, so the blank ones are made on demand.
 const Ref<TovrennaCharacter>& BasePopup::CharacterForPopup() const
 {
-    if (!content.character)
-        content.character = New<TovrennaCharacter>();
     return *content.character;
 }
 
 const Ref<PetCharacter>& BasePopup::PetCharacterForPopup() const
 {
-    if (!content.pet)
-        content.pet = New<PetCharacter>();
     return *content.pet;
 }
 
@@ -82,6 +85,9 @@ void MainPopup::SetSupportPopupData(bool isNeeded, std::vector<std::string> titl
     supportTitles = std::move(titles);
     supportTexts = std::move(texts);
     supportIcons = std::move(icons);
+    // A mend of an obvious fault: a shorter list handed in would leave the follow-up of a later answer unreadable,
+    // where every answer's follow-up is read by its index without a check; the lists are padded with empty entries,
+    // which mean no follow-up.
     for (auto* list : {&supportTitles, &supportTexts, &supportIcons})
         list->resize(std::max(list->size(), answers.size()));
 }
