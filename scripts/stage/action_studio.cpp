@@ -114,6 +114,9 @@ ActionStudio& ActionStudio::AddTo(Object& parent)
     return Object::Create("ActionStudio", &parent).Add<ActionStudio>();
 }
 
+// The engine layer: the main scene is built by code rather than loaded with its objects set in it, so the stage makes
+// the objects that the scene would give it (holder, cameras, floor, walls, the player's holder, the people's and pets'
+// holders and the fight manager) as it wakes, and never assigns them again.
 void ActionStudio::Awake()
 {
     // Nothing on the stage wakes before a scene needs it.
@@ -420,8 +423,8 @@ void ActionStudio::ExecuteActionStudioCutscenePopup(const Ref<CutscenePopup>& cu
 void ActionStudio::PrepareActionStudioForOccupationBG(const ActionStudioCutsceneData& actionStudioCutsceneData,
                                                       const CutscenePanel& panel)
 {
-    _nameOfActionStudio = actionStudioCutsceneData.ActionStudioScenarioNameSO;
-    _npcCharacterData = actionStudioCutsceneData.CharacterForPopup;
+    _nameOfActionStudio = actionStudioCutsceneData.ActionStudioScenarioNameSO();
+    _npcCharacterData = actionStudioCutsceneData.CharacterForPopup();
     _placeRequest = {};
     ExecuteActionStudioOccupationBG(actionStudioCutsceneData);
     if (IsShowingScene())
@@ -439,7 +442,7 @@ void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneDat
         EquipMainCharactersHands();
         return true;
     };
-    switch (data.StudioCutsceneType) {
+    switch (data.StudioCutsceneType()) {
     case MusicianProfession:
         if (!withPlayer())
             return;
@@ -459,14 +462,14 @@ void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneDat
             return;
         SpawnNPC(NPCType::Common);
         InitializeCharacterNPCs();
-        if (data.StudioCutsceneType == WarlordProfessionPersonnelNPC)
+        if (data.StudioCutsceneType() == WarlordProfessionPersonnelNPC)
             EquipHandsNPC(data);
         break;
     case WarlordProfessionEquipment:
     case WarlordProfessionMarketEquipment:
         if (!InitializeStudio(false))
             return;
-        SpawnWarlordEquipment(data, data.StudioCutsceneType == WarlordProfessionMarketEquipment);
+        SpawnWarlordEquipment(data, data.StudioCutsceneType() == WarlordProfessionMarketEquipment);
         ToggleMoveFloor(false);
         break;
     case WarlordProfessionFacility:
@@ -479,7 +482,7 @@ void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneDat
             return;
         break;
     }
-    ProcessActionStudioAnimation(data.StudioCutsceneType);
+    ProcessActionStudioAnimation(data.StudioCutsceneType());
     OnSceneBuilt.Raise();
 }
 
@@ -619,6 +622,8 @@ void ActionStudio::ApplyMood(float aspect)
         mood->ApplyTo(GetCamera(), aspect);
 }
 
+// The engine layer: our follow camera only moves the camera it carries and has no lens of its own, so the far clipping
+// distance is that camera's.
 void ActionStudio::SetFarClip(float distance)
 {
     GetCamera().farClip = distance;
@@ -654,9 +659,15 @@ void ActionStudio::ToggleActivateFightManagerScript(bool isActive)
 void ActionStudio::CleanScene()
 {
     pendingSet.Stop();
-    // Every popup's close asks; an idle stage has nothing to clear.
-    if (!_studioHolderObj->IsActive() && !_fightManagerScriptObj->IsActive())
+    // Every popup's close asks; an idle stage has nothing to clear but its dressing, which it already has as it
+    // should.
+    if (!_studioHolderObj->IsActive() && !_fightManagerScriptObj->IsActive()) {
+        engine::Log("here? HIDING WALLS");
+        ToggleShowWalls(true);
+        ToggleMoveFloor(true);
+        ToggleShowFloor(true);
         return;
+    }
     // What the player said or showed in this scene is not carried into the next.
     if (_playerChar && _playerObj->IsActive()) {
         _playerChar->SpeechBubble().DeactivateSpeechBubble();
@@ -671,6 +682,8 @@ void ActionStudio::CleanScene()
     isMainPopupScene = false;
     whileScene.Renew();
 
+    // The set, the pet and the showpiece are left empty rather than pointed at new empty placeholders: the engine
+    // layer, whose handles read as empty once their object is destroyed, so no placeholder is needed to stand in.
     for (Handle<Object>* held : {&RootObjectOfPrefab, &_petObj, &_defaultSceneObj, &ItemInRightHandMainCharacterPrefab,
                                  &ItemInLeftHandMainCharacterPrefab})
         if (Object* object = std::exchange(*held, nullptr).Get())
@@ -692,6 +705,8 @@ void ActionStudio::CleanScene()
     shownIn = {};
     isShownInPicture = false;
     SetFarClip(DefaultFarClip);
+    // The engine layer: the stage's follow camera is the camera system here, and letting go of its target stops and
+    // resets its follow (StopAndResetCameraFollow).
     GetFollowCamera().target = nullptr;
 
     engine::Log("here? HIDING WALLS");

@@ -319,7 +319,7 @@ void ActionStudio::EquipHands(const CutscenePopup& cutscenePopup)
 
 void ActionStudio::EquipHandsNPC(const ActionStudioCutsceneData& actionStudioCutsceneData)
 {
-    if (actionStudioCutsceneData.StudioCutsceneType != ActionStudioCutsceneType::WarlordProfessionPersonnelNPC)
+    if (actionStudioCutsceneData.StudioCutsceneType() != ActionStudioCutsceneType::WarlordProfessionPersonnelNPC)
         return;
     // The model of the first copy spawned is its character's CharacterObject: our engine finds a template's parts by
     // their names and the figure keeps its model by name, never as a child at a place in the list (the engine layer's

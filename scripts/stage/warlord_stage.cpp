@@ -268,7 +268,7 @@ void ActionStudio::SpawnWarlordEquipment(const ActionStudioCutsceneData& data, b
     const std::vector<Ref<PMCEquipment>> items =
         isMarket ? company->EquipmentsForSaleOnMarket() : company->OperatingEquipments();
     const auto found = std::ranges::find_if(items, [&](const Ref<PMCEquipment>& item) {
-        return item && item->UID().find(data.ObjectUID) != std::string::npos;
+        return item && item->UID().find(data.ObjectUID()) != std::string::npos;
     });
     if (found == items.end()) {
         Skip("the item shown is not in the company's list");

@@ -28,14 +28,26 @@ enum class ActionStudioCutsceneType {
     SocialMedia
 };
 
-// Asks the 3D stage for a scene, with the person or the object that it is about. Filled by designated initialisers in
-// place of the two constructors; a request about no one holds no person rather than an empty record, which nobody could
-// tell apart: the stage reads the person only for a company member or a hostage, and those requests always carry one.
-struct ActionStudioCutsceneData {
-    ActionStudioCutsceneType StudioCutsceneType;
-    std::string ActionStudioScenarioNameSO;
-    Ref<TovrennaCharacter> CharacterForPopup;
-    std::string ObjectUID;
+// Asks the 3D stage for a scene, with the person or the object that it is about.
+class ActionStudioCutsceneData {
+public:
+    // For a member of the company or a hostage: the person the scene is about.
+    ActionStudioCutsceneData(ActionStudioCutsceneType studioCutsceneType, std::string actionStudioScenarioNameSO,
+                             Ref<TovrennaCharacter> characterForPopup);
+    // For a career, an account or a piece of equipment, by the object's id; the person is a new empty record.
+    ActionStudioCutsceneData(ActionStudioCutsceneType studioCutsceneType, std::string actionStudioScenarioNameSO,
+                             std::string objectUID = "");
+
+    ActionStudioCutsceneType StudioCutsceneType() const { return studioCutsceneType; }
+    const std::string& ActionStudioScenarioNameSO() const { return actionStudioScenarioNameSO; }
+    const Ref<TovrennaCharacter>& CharacterForPopup() const { return characterForPopup; }
+    const std::string& ObjectUID() const { return objectUID; }
+
+private:
+    ActionStudioCutsceneType studioCutsceneType;
+    std::string actionStudioScenarioNameSO;
+    Ref<TovrennaCharacter> characterForPopup;
+    std::string objectUID;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -746,6 +746,24 @@ TEST_F(Stage, ACareersBackgroundStandsBehindItsDetailsUntilTheyClose)
     DynamicDetailsActionsView::ExitView.Raise();
 }
 
+// A request about an object by its id still carries a person, an empty one, as one about a person carries that person.
+TEST(StageRequest, ARequestByAnObjectsIdCarriesAnEmptyPerson)
+{
+    const ActionStudioCutsceneData byId(ActionStudioCutsceneType::SocialMedia, StageScenarios::InteractionSocialMedia,
+                                        "account-7");
+    ASSERT_TRUE(byId.CharacterForPopup());
+    EXPECT_EQ(byId.CharacterForPopup()->FirstName(), "");
+    EXPECT_EQ(byId.ObjectUID(), "account-7");
+    EXPECT_EQ(byId.ActionStudioScenarioNameSO(), "AS_SO_InteractionSocialMedia");
+
+    const Ref<TovrennaCharacter> hostage = New<TovrennaCharacter>();
+    const ActionStudioCutsceneData byPerson(ActionStudioCutsceneType::WarlordProfessionCapturedHostageNPC,
+                                            StageScenarios::InteractionWarlordNPCWarlordPersonnelBG, hostage);
+    EXPECT_EQ(byPerson.CharacterForPopup(), hostage);
+    EXPECT_EQ(byPerson.ObjectUID(), "");
+    EXPECT_EQ(byPerson.StudioCutsceneType(), ActionStudioCutsceneType::WarlordProfessionCapturedHostageNPC);
+}
+
 TEST_F(Stage, TheRecordingStudioSeatsTheBandsGuitaristBesideItsSinger)
 {
     const auto showStudio = [] {

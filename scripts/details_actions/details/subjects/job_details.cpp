@@ -138,7 +138,7 @@ void TakeActionsOfProfession(DetailsSheet& sheet, MenuEntries& actions, const Ma
     case ProfessionType::Warlord: actions = Menus().GetInteractions_ProfessionWarlord(); break;
     case ProfessionType::Actor:
         actions = Menus().GetInteractions_ProfessionActor();
-        sheet.backdrop = {Backdrop::ActorProfession, StageScenarios::InteractionActorBG, nullptr, uid};
+        sheet.backdrop = {Backdrop::ActorProfession, StageScenarios::InteractionActorBG, uid};
         break;
     case ProfessionType::Musician:
         actions = Menus().GetInteractions_ProfessionMusician();

@@ -5,6 +5,7 @@
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/popups/model/action_studio_model.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -50,9 +51,8 @@ Ref<SocialMediaPlatform> AccountIn(const std::string& openerId)
 void DynamicDetailsActionsView::InitData_AssetsSocialMedia()
 {
     _interactionsStructureData = InteractionsStructureDataService().GetInteractions_SocialMedia();
-    sheet.backdrop = ActionStudioCutsceneData{.StudioCutsceneType = ActionStudioCutsceneType::SocialMedia,
-                                              .ActionStudioScenarioNameSO = "AS_SO_InteractionSocialMedia",
-                                              .ObjectUID = _viewController->Model.UIDInUse};
+    sheet.backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::SocialMedia,
+                                              StageScenarios::InteractionSocialMedia, _viewController->Model.UIDInUse};
 }
 
 // The account's titles and five lines, no rings, and only the actions of its platform.

@@ -106,7 +106,7 @@ void DynamicDetailsActionsView::InitData_WarlordMarket()
     _interactionsStructureData = Menus().GetInteractions_Warlord_Market();
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
-                                             StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
+                                             StageScenarios::InteractionWarlordEquipmentBG, model.UIDInUse},
         .execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
     };
 }
@@ -335,7 +335,7 @@ void DynamicDetailsActionsView::InitData_WarlordEquipment()
     _interactionsStructureData = Menus().GetInteractions_Warlord_Equipment();
     sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionEquipment,
-                                             StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
+                                             StageScenarios::InteractionWarlordEquipmentBG, model.UIDInUse},
         .execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
     };
     // Operating equipment only: a broken bomb offers no "Use Nuke".
