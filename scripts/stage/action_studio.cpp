@@ -39,6 +39,7 @@
 #include "scripts/stage/action_animation_controller.h"
 #include "scripts/stage/action_studio_scenario_so.h"
 #include "scripts/stage/stage_cast.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 
 #include <fmt/format.h>
 
@@ -172,6 +173,11 @@ void ActionStudio::OnEnable()
             PrepareActionStudioForOccupationBG(data, panel);
         });
     DynamicDetailsActionsView::ExitView.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
+}
+
+void ActionStudio::Start()
+{
+    _uniqueProfessionWarlordProcessorManager = UniqueProfessionWarlordProcessorManager::Instance();
 }
 
 // However the popup went, its picture going ends the scene. The engine layer: the stage draws into the panel of the

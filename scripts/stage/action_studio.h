@@ -27,6 +27,7 @@ class PetCharacter;
 class PetNPCCharacter;
 class PlayerCharacter;
 class TovrennaCharacter;
+class UniqueProfessionWarlordProcessorManager;
 
 // The small 3D stage of the main scene, on which a popup's scene plays behind it: a set, the player's figure, the
 // people and the pet the scene is about, their gestures and what they hold. It listens to the popups by itself and
@@ -179,6 +180,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -256,7 +258,8 @@ private:
     engine::Lifetime whileFighting;
     engine::Lifetime whileScene;
 
-    // A warlord's mission on the stage.
+    // A warlord's mission on the stage, made by the scene's contract processor, found as the stage starts.
+    Handle<UniqueProfessionWarlordProcessorManager> _uniqueProfessionWarlordProcessorManager;
     std::vector<Handle<engine::Object>> _npcAlliesPositions, _npcEnemiesPositions, _npcNeutralPositions;
     std::vector<Ref<TovrennaCharacter>> allyCharacters, enemyCharacters;
     // The guards and the bystander made for this mission alone, whose looks go with it.

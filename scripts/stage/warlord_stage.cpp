@@ -111,7 +111,7 @@ void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
 
 void ActionStudio::HandOverMission(bool withNeutralPoints)
 {
-    auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    auto* processor = _uniqueProfessionWarlordProcessorManager.Get();
     if (!processor) {
         Skip("no contract processor is in the scene");
         return;
@@ -125,7 +125,7 @@ void ActionStudio::HandOverMission(bool withNeutralPoints)
 
 void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
 {
-    const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    const auto* processor = _uniqueProfessionWarlordProcessorManager.Get();
     const Ref<PMCMissionOrContract> contract = processor ? processor->GetMissionOrContractInUse() : nullptr;
     if (!contract) {
         Skip("no mission is in play");

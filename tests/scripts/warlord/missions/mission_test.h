@@ -26,7 +26,6 @@ protected:
         studio = &ActionStudio::AddTo(engine::Object::Create("Services"));
         processor = &engine::Object::Create("Warlord").Add<UniqueProfessionWarlordProcessorManager>();
         processor->SetEnabled(false);
-        processor->Owner().SetActive(false);
         company = New<PrivateMilitaryCompany>("Ironwood Group", "Ready when called", "", 1000000, 50000);
         player->SetUniqueProfessionWarlordData(company);
         for (int index = 0; index < 6; ++index)
@@ -37,7 +36,10 @@ protected:
             if (inPlay)
                 inPlay->ProgressScenario(button);
         });
+        // The stage finds the processor of its scene as it starts, as it does in the game; the processor is put away
+        // after that.
         test::StepFrames();
+        processor->Owner().SetActive(false);
     }
 
     void TearDown() override
