@@ -82,7 +82,6 @@ constexpr Entry Entries[] = {
     {"Start New Life", ShowNewLifeView},
     {"Current Lives", ShowLivesInProgress},
     {"Achievements", AchievementsBtnClicked},
-    {"Feature Switches", FeatureSwitchesView::Open},
     {"Community", MainMenuView::ShowCommunity},
     {"Contact Us", ShowContactUs},
     {"Rate Us", ShowRateUs},
@@ -181,14 +180,11 @@ void MainMenuController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<MainMenuView>(MainMenuModel::ViewPrefabPath, true);
 }
 
-// The feature switches are reached from the main menu, which is where a player looks for them; nothing else leads
-// there.
 MainMenuView::MainMenuView()
     : main{{"Main", ""},
            {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life"},
            {"Current Lives", "Icons/SettingsIcons/icon_menu_current_lives"},
-           {"Achievements", "Icons/SettingsIcons/icon_achievement_menu"},
-           {"Feature Switches", "Icons/SettingsIcons/icon_menu_feature_switches"}},
+           {"Achievements", "Icons/SettingsIcons/icon_achievement_menu"}},
       about{{"About", ""},
             {"Community Social", "Icons/SettingsIcons/icon_menu_community_social"},
             {"Contact Us", "Icons/QuestionIcons/039-letter"},

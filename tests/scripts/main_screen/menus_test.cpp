@@ -69,7 +69,10 @@ TEST(Menus, ASwitchStoresItsSettingAtOnce)
     EXPECT_FALSE(SettingsDataService().GetStatus_CustomActionsPanel());
     ASSERT_TRUE(test::TapText("Haptics"));
     EXPECT_FALSE(SettingsDataService().GetStatus_Haptics());
-    ASSERT_TRUE(test::TapText("Feature Switches"));
+    // No row of the menu leads to the switches.
+    EXPECT_FALSE(test::Shows("Feature Switches"));
+    FeatureSwitchesView::Open();
+    test::StepFrames(2);
     ASSERT_TRUE(test::TapText("Top Fighter"));
     lines.clear();
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });

@@ -3,6 +3,7 @@
 #include "engine/storage/save_store.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/items/items_list.h"
+#include "scripts/main_screen/menu/main_menu.h"
 #include "scripts/main_screen/tutorial/tours.h"
 #include "tools/pilot/shortcut.h"
 
@@ -35,6 +36,8 @@ const Shortcut LastReward("last-reward", [](Words words) {
 
 const Shortcut Items("items", [](Words) { ItemsListController().SetupControllerAndSpawnView(); });
 const Shortcut Intro("intro", [](Words) { IntroTutorialController().SetupControllerAndSpawnView(); });
+// open feature-switches: the screen of switches, which no menu row leads to.
+const Shortcut FeatureSwitches("feature-switches", [](Words) { FeatureSwitchesView::Open(); });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
