@@ -182,7 +182,6 @@ void CustomMainActionsMenuView::AddBtnClicked()
     ConfirmDialogUI::Ask({.Title = "Name of your action list",
                           .Message = "...",
                           .PositiveButtonText = "Create",
-                          .NegativeButtonText = "Cancel",
                           .NegativeButtonClickAction = [] { engine::Log("cancelled"); },
                           .onTyped = create},
                          &Owner());

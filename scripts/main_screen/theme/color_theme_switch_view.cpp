@@ -122,7 +122,8 @@ void ColorThemeSwitchView::SetupViewColorMode_DarkMode()
 {
     engine::Log("I CALLED SetupViewColorMode_DarkMode()");
     PaintBackgrounds(DarkMode::DarkModeMainsceneBg, Black);
-    screen.storylineBgImg.SetColor(DarkMode::DarkModeMainsceneBgScrollviewColorBlack);
+    screen.storylinePanelBgImg.SetColor(DarkMode::DarkModeMainsceneBgScrollviewColorBlack);
+    screen.storylineScrollViewBgImg.SetColor(DarkMode::DarkModeMainsceneBgScrollviewColorBlack);
 }
 
 void ColorThemeSwitchView::SetupDefaultView()

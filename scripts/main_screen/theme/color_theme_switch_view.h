@@ -31,8 +31,9 @@ struct ThemedMainScreen {
     engine::Widget middleMainBackgroundImg;
     engine::Widget bottomMiddlePanelMainBackgroundImg;
     engine::Widget bottomMainBackgroundImg;
-    // The story log's panel and its scroll view, one background here (storylinePanelBgImg, storylineScrollViewBgImg).
-    engine::Widget storylineBgImg;
+    // The story log's panel, and the background of its scroll view.
+    engine::Widget storylinePanelBgImg;
+    engine::Widget storylineScrollViewBgImg;
     engine::Widget watchAdBonusBtnObj;
     // The bottom bar's occupation tab, with its icon and label (mainBottomPanelUI's GetOccupationBtn and the like).
     engine::Widget occupationTab;

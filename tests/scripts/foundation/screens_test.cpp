@@ -513,7 +513,7 @@ TEST(ColorThemes, DarkThemesGetWhiteLabelsAndReleaseUndoesThePrisonLook)
     const Widget occupation = page.Find("Buy");
     const Widget actions = page.Find("Later");
     auto& view = page.Owner().Add<ColorThemeSwitchView>(
-        ThemedMainScreen{spare, spare, page.Root(), spare, spare, spare, spare, occupation, {actions}, {name}});
+        ThemedMainScreen{spare, spare, page.Root(), spare, spare, spare, spare, spare, occupation, {actions}, {name}});
 
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) {
@@ -549,7 +549,7 @@ TEST(ColorThemes, TheDefaultAndTheDarkLookRepaintTheBackgrounds)
     const Widget occupation = page.Find("Buy");
     const Widget actions = page.Find("Later");
     auto& view = page.Owner().Add<ColorThemeSwitchView>(
-        ThemedMainScreen{spare, spare, page.Root(), spare, spare, spare, spare, occupation, {actions}, {}});
+        ThemedMainScreen{spare, spare, page.Root(), spare, spare, spare, spare, spare, occupation, {actions}, {}});
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     view.SetupPrisonView();

@@ -1199,7 +1199,7 @@ TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
     EXPECT_FALSE(Shows("Weekend"));
     ASSERT_TRUE(Tap("Add"));
     StepSeconds(0.5f);
-    ASSERT_TRUE(TapText("Cancel"));
+    ASSERT_TRUE(TapText("No"));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"cell clicked", "heart clicked", "delete clicked", "cancelled"}));
     EXPECT_THAT(lines, testing::Not(testing::Contains("NOT ACTIVE"))) << "only the add menu's check mark says so";

@@ -11,6 +11,15 @@ Rectangle {
     radius: Theme.radius
     color: Theme.surface
 
+    // The scroll view's own background, clear unless a theme paints it.
+    Rectangle {
+        objectName: "LinesBackground"
+        y: 4
+        width: panel.width
+        height: panel.height - 24
+        color: "transparent"
+    }
+
     List {
         id: list
         objectName: "Lines"
