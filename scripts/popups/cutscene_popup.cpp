@@ -42,10 +42,11 @@ bool IsMusicReport(const CutscenePopup& popup)
                                                          InteractionType::UniqueProfession_Musician_Tour});
 }
 
-// The controller hand-over slot, and the murder waiting for its decision. Both are run-wide, so that a restarted game
-// holds no act of the life before it.
+// The view's static controller slot, and the murder waiting for its decision. Both are the engine layer's run-wide
+// state rather than static members of the view, so that a game restarted within one process holds no act of the life
+// before it.
 struct Handovers {
-    std::optional<CutscenePopupController> viewController;
+    std::optional<CutscenePopupController> _viewControllerStaticTransitionalOnly;
     Ref<InteractionOutlawMurder> murder;
 };
 
@@ -79,15 +80,16 @@ void CutscenePopupController::SetupControllerAndSpawnView(bool isTwoButtonPopup)
 // hold its record, with the person and the act in it, for the rest of the run, and the files of that person would
 // outlive the life they were in.
 CutscenePopupView::CutscenePopupView()
-    : _viewController(Handed().viewController.value_or(CutscenePopupController(CutscenePopupModel{}))),
+    : _viewController(
+          Handed()._viewControllerStaticTransitionalOnly.value_or(CutscenePopupController(CutscenePopupModel{}))),
       popup(_viewController.Model.CutscenePopupData)
 {
-    Handed().viewController.reset();
+    Handed()._viewControllerStaticTransitionalOnly.reset();
 }
 
 void CutscenePopupView::SetViewController(const CutscenePopupController& controller)
 {
-    Handed().viewController = controller;
+    Handed()._viewControllerStaticTransitionalOnly = controller;
 }
 
 Ref<InteractionOutlawMurder>& CutscenePopupView::InteractionOutlawMurderTemp()
