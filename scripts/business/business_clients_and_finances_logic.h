@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/business/records/business_data.h"
+#include "scripts/foundation/shared_constants.h"
 
 #include <optional>
 
@@ -17,7 +18,7 @@ struct VirtualSalesDay {
 // The sales that happen without the player watching: one simulated day of customers at every office.
 class BusinessClientsAndFinancesLogic {
 public:
-    static constexpr int SalesDaySeconds = 300;
+    static constexpr int SalesDaySeconds = SharedConstants::DayInSeconds;
 
     // In yearly mode every product's day figures are scaled to a year before the stock is priced.
     VirtualSalesDay SimulateBusinessVirtualSales(BusinessData& business, bool yearly, bool boosting);

@@ -83,6 +83,8 @@ inline constexpr const char* SupportPopupButtons3WithIconCloseBtn =
 inline constexpr const char* HireEmployeePopup = "Prefabs/UI/UIBusinessPrefabs/HireEmployeePopup";
 } // namespace PopupNamePath
 
+// The engine layer: the two sets of hover buttons are the office HUD's one group that follows the piece being edited
+// (ItemEditHoverButtons), so no template stands at their paths; the arrow is built at its path by the furniture editor.
 namespace PrefabData {
 inline constexpr const char* ArrowPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ArrowPrefab";
 inline constexpr const char* EquipmentEditHoverButtonsPrefab =
@@ -90,11 +92,14 @@ inline constexpr const char* EquipmentEditHoverButtonsPrefab =
 inline constexpr const char* EquipmentHoverButtonsPrefab = "Prefabs/UI/UIBusinessPrefabs/EquipmentHoverButtonsPrefab";
 } // namespace PrefabData
 
+// The set-ups of the fighters' animation. The engine layer: the figures' one animator holds the pistol's and the fists'
+// states alike, so both controllers name the human figures' one set of moves.
 namespace CombatAnimation {
-inline constexpr const char* PistolAnimatorController = "Animations/Combat/PistolAnimatorController";
-inline constexpr const char* FistFightAnimatorController = "Animations/Combat/FistFightAnimatorController";
-inline constexpr const char* PistolAnimatorProfile = "Animations/Combat/PistolAnimatorProfile";
-inline constexpr const char* FistFightAnimatorProfile = "Animations/Combat/FistFightAnimatorProfile";
+inline constexpr const char* PistolAnimatorController = "Animations/Human.clips";
+inline constexpr const char* FistFightAnimatorController = "Animations/Human.clips";
+inline constexpr const char* PistolAnimatorProfile = "ScriptableObjects/AnimationProfiles/AnimationProfile_Pistol";
+inline constexpr const char* FistFightAnimatorProfile =
+    "ScriptableObjects/AnimationProfiles/AnimationProfile_FistFight";
 } // namespace CombatAnimation
 
 namespace Colors {

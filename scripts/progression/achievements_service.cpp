@@ -9,6 +9,7 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -241,7 +242,8 @@ void AchievementsService::CheckIfCompletedAnyAchievements()
             const auto kind = KindOf(definition);
             if (!kind || !isMet(*kind, *life, story) || IsAchieved(definition))
                 continue;
-            if (!engine::SaveStore::SaveLater(definition.achievement, std::string("achieved")))
+            if (!engine::SaveStore::SaveLater(definition.achievement,
+                                              std::string(SharedConstants::SavedKeyString::Achieved)))
                 continue;
             EnqueuePopupDataAndShow_AchievementCompleted(definition.achievement, definition.description,
                                                          IconOf(definition));

@@ -5,6 +5,7 @@
 #include "scripts/business/office/house_builder.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/shared_constants.h"
 
 #include <map>
 
@@ -63,7 +64,7 @@ public:
 // open, and the day's report when it runs out. It also seats the staff and switches on bought workstations.
 class BusinessManager : public engine::Component {
 public:
-    static constexpr float SalesDaySeconds = 300;
+    static constexpr float SalesDaySeconds = SharedConstants::DayInSeconds;
     static BusinessManager* Instance();
 
     // One value for the run, kept when the scene goes: 30 before the first day.

@@ -37,6 +37,7 @@
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
@@ -65,7 +66,7 @@ const engine::AudioClip EquipmentPlaceSound("Audio/Business/equipment_place",
 
 constexpr engine::Color Green{0, 1, 0, 1}, Red{1, 0, 0, 1};
 
-constexpr const char* EditArrowPath = "Prefabs/UI/UIBusinessPrefabs/ArrowPrefab";
+constexpr const char* EditArrowPath = SharedConstants::PrefabData::ArrowPrefabPath;
 
 // A small flat arrow pointing along +z, for the sides of a piece being moved.
 const engine::Prefab EditArrow(EditArrowPath, [](Object& root) {

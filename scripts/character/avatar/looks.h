@@ -3,6 +3,7 @@
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/records/country_code_type.h"
+#include "scripts/foundation/shared_constants.h"
 
 namespace engine {
 class Figure;
@@ -16,7 +17,7 @@ class TovrennaCharacter;
 class Looks {
 public:
     // The file in which a look waits for the next new life.
-    static constexpr const char* NextLife = "customCharacterTransitionIdKey";
+    static constexpr const char* NextLife = SharedConstants::CustomCharacterTransitionIDKey;
 
     // Brought up to the person's age first, and made anew when the file is missing or damaged.
     static Look Of(const Ref<TovrennaCharacter>& person);

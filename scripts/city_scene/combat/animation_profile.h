@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/shared_constants.h"
 
 #include <map>
 
@@ -56,8 +57,8 @@ struct AnimationProfile {
 };
 
 namespace AnimationProfiles {
-inline constexpr std::string_view FistFight = "ScriptableObjects/AnimationProfiles/AnimationProfile_FistFight";
-inline constexpr std::string_view Pistol = "ScriptableObjects/AnimationProfiles/AnimationProfile_Pistol";
+inline constexpr std::string_view FistFight = SharedConstants::CombatAnimation::FistFightAnimatorProfile;
+inline constexpr std::string_view Pistol = SharedConstants::CombatAnimation::PistolAnimatorProfile;
 } // namespace AnimationProfiles
 
 } // namespace TOVRENNA_FILES::Scripts

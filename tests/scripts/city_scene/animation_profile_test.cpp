@@ -1,6 +1,8 @@
+#include "engine/storage/resources.h"
 #include "scripts/city_scene/combat/animation_profile.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/foundation/shared_constants.h"
 #include "tests/support/engine_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -23,6 +25,18 @@ TEST(AnimationProfile, HasItsHundredAndOneSlotsAndTwentySwitches)
     EXPECT_EQ(AnimationProfile::SpeedNames().size(), 83u);
     EXPECT_TRUE(AnimationProfile::Find(AnimationProfiles::FistFight));
     EXPECT_FALSE(AnimationProfile::Find("ScriptableObjects/AnimationProfiles/Nothing"));
+}
+
+// The shared constants name the fighters' set-ups that are really there: the two profiles, and the moves that the one
+// animator of the figures plays for the pistol and the fists alike.
+TEST(AnimationProfile, TheSharedPathsNameTheSetUpsThatTheFightersLoad)
+{
+    using namespace SharedConstants::CombatAnimation;
+    EXPECT_TRUE(AnimationProfile::Find(PistolAnimatorProfile));
+    EXPECT_TRUE(AnimationProfile::Find(FistFightAnimatorProfile));
+    EXPECT_NE(std::string_view(PistolAnimatorProfile), FistFightAnimatorProfile);
+    EXPECT_TRUE(engine::Resources::ReadText(PistolAnimatorController));
+    EXPECT_TRUE(engine::Resources::ReadText(FistFightAnimatorController));
 }
 
 // A profile fills the numbered slots from its lists; what its lists lack keeps the profile's single slots, and the
