@@ -875,17 +875,17 @@ void Prepare(const InteractionRequest&)
     InteractionsService::Instance().StartInteraction(Type, New<Action>());
 }
 
-template <InteractionType Type, class List>
+// Kept and started as every row's interaction is: the dispatcher has checked and announced the row already.
+template <class List>
 void OpenList(const InteractionRequest&)
 {
-    InteractionsService::Instance().StartInteraction(Type, New<List>());
+    KeepAndStart(New<List>(), InteractionSteps::Player());
 }
 
 const std::vector<InteractionRow> Shared = {
     {UniqueProfession_Actor_ActingAgent, Start<InteractionActorFindAgent>},
-    {UniqueProfession_Actor_ActingPortfolio,
-     OpenList<UniqueProfession_Actor_ActingPortfolio, InteractionActorActingPortfolio>},
-    {UniqueProfession_Actor_ActingAwards, OpenList<UniqueProfession_Actor_ActingAwards, InteractionActorActingAwards>},
+    {UniqueProfession_Actor_ActingPortfolio, OpenList<InteractionActorActingPortfolio>},
+    {UniqueProfession_Actor_ActingAwards, OpenList<InteractionActorActingAwards>},
 };
 
 const InteractionRows ways(InteractionMenu::Actor, [] {
@@ -899,8 +899,7 @@ const InteractionRows project(InteractionMenu::Work, [] {
     std::vector<InteractionRow> rows = Shared;
     for (const InteractionRow& row : std::vector<InteractionRow>{
              {UniqueProfession_Actor_ActingOnSet, Start<InteractionActorActingOnSet>},
-             {UniqueProfession_Actor_ProductionTeam,
-              OpenList<UniqueProfession_Actor_ProductionTeam, InteractionActorProductionTeamList>},
+             {UniqueProfession_Actor_ProductionTeam, OpenList<InteractionActorProductionTeamList>},
              {UniqueProfession_Actor_BuildCharacter,
               Prepare<UniqueProfession_Actor_BuildCharacter, InteractionActorBuildCharacter>},
              {UniqueProfession_Actor_Rehearse, Prepare<UniqueProfession_Actor_Rehearse, InteractionActorRehearse>},

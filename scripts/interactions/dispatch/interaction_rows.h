@@ -81,6 +81,13 @@ public:
 void KeepStartedInteraction(const Ref<BaseInteractionWithCharacter>& interaction);
 void KeepStartedInteraction(const Ref<BaseInteractionWithPet>& interaction);
 
+// A row that makes its interaction its own way keeps it on the service too, then starts it with that person.
+inline void KeepAndStart(const Ref<BaseInteractionWithCharacter>& interaction, const Ref<TovrennaCharacter>& with)
+{
+    KeepStartedInteraction(interaction);
+    interaction->ExecuteInteractionWith(with);
+}
+
 // The usual row: makes the interaction from the named members of the request, if any, keeps it on the service and
 // starts it.
 template <class Interaction, auto... Members>
@@ -92,9 +99,7 @@ void Start(const InteractionRequest& request)
         KeepStartedInteraction(withPet);
         withPet->ExecuteInteractionWith(request.pet);
     } else {
-        const Ref<BaseInteractionWithCharacter> withCharacter(interaction);
-        KeepStartedInteraction(withCharacter);
-        withCharacter->ExecuteInteractionWith(request.character);
+        KeepAndStart(interaction, request.character);
     }
 }
 

@@ -350,10 +350,11 @@ void InteractionSportspersonFitnessDevelopment::ExecuteInteractionWith(const Ref
 
 namespace {
 
+// Kept and started as every row's interaction is: the dispatcher has checked and announced the row already.
 template <SportspersonSportType Sport>
-void OpenLeagues(const InteractionRequest& request)
+void OpenLeagues(const InteractionRequest&)
 {
-    InteractionsService::Instance().StartInteraction(request.type, New<InteractionSportspersonLeague>(Sport));
+    KeepAndStart(New<InteractionSportspersonLeague>(Sport), InteractionSteps::Player());
 }
 
 const InteractionRows

@@ -217,7 +217,7 @@ public:
 
 void SellCompany(const InteractionRequest& request)
 {
-    New<InteractionWarlordManageCompanySell>()->ExecuteInteractionWith(request.character);
+    KeepAndStart(New<InteractionWarlordManageCompanySell>(), request.character);
 }
 
 // clang-format off

@@ -197,7 +197,7 @@ class InteractionWarlordPersonnelGroupTraining : public GroupUpkeepOf<5> {};
 template <class Interaction>
 void StartForPlayer(const InteractionRequest&)
 {
-    New<Interaction>()->ExecuteInteractionWith(InteractionSteps::Player());
+    KeepAndStart(New<Interaction>(), InteractionSteps::Player());
 }
 
 // clang-format off

@@ -293,7 +293,7 @@ const InteractionRows equipment(InteractionMenu::WarlordEquipment, {
 });
 const InteractionRows operations(InteractionMenu::WarlordOperations, {
     {UniqueProfession_Warlord_Equipment_UseNuke, [](const InteractionRequest& request) {
-         New<InteractionWarlordEquipmentUseNuke>("")->ExecuteInteractionWith(request.character);
+         KeepAndStart(New<InteractionWarlordEquipmentUseNuke>(""), request.character);
      }},
 });
 // clang-format on

@@ -135,9 +135,8 @@ public:
 template <class Operation>
 InteractionRow Against(InteractionType type)
 {
-    return {type, [](const InteractionRequest& request) {
-                New<Operation>(request.id)->ExecuteInteractionWith(request.character);
-            }};
+    return {type,
+            [](const InteractionRequest& request) { KeepAndStart(New<Operation>(request.id), request.character); }};
 }
 
 // clang-format off
