@@ -4,6 +4,7 @@
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/content/countries_storyline_data.h"
@@ -333,17 +334,14 @@ std::string LifeEventService::AssignRandomEventHappening(Log lines)
 
 std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()
 {
-    // The form is drawn first, and then only the lines it tells: both, the city's, or the world's, each line a uniform
-    // draw over its whole list.
+    // The form is drawn first, and then only the lines it tells: both, the city's, or the world's. Each line comes
+    // through LinesOfLife rather than a bare uniform draw over its list: a decision made after a player read the same
+    // world news at 18 and again at 22, that no line is told twice in a life while its table has lines untold.
     const int form = _probabilityAndRandomizerService.RandomizerRandom().Next(3);
-    const auto local = [this] {
-        return _probabilityAndRandomizerService.RandomizerRandom().Pick(
-            CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings());
+    const auto local = [] {
+        return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings());
     };
-    const auto world = [this] {
-        return _probabilityAndRandomizerService.RandomizerRandom().Pick(
-            CountriesStorylineData::MainStoryEveryYearWorldHappenings());
-    };
+    const auto world = [] { return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearWorldHappenings()); };
     if (form == 1)
         return local();
     if (form == 2)

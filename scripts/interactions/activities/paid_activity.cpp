@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
@@ -134,8 +135,8 @@ InteractionResult PaidActivity::Tale(std::string_view opening, const engine::Tex
     std::string told(opening);
     if (!name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos)
         told = engine::Replace(told, " a {}", " an {}");
-    return {.title = SharedRandom().Pick(titles),
-            .text = engine::Replace(told, "{}", name) + " " + SharedRandom().Pick(texts)};
+    return {.title = LinesOfLife::Draw(titles),
+            .text = engine::Replace(told, "{}", name) + " " + LinesOfLife::Draw(texts)};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

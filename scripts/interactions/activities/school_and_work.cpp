@@ -15,7 +15,7 @@
 #include "scripts/occupation/texts/occupation_interaction_texts.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 
-#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -119,8 +119,8 @@ private:
             return;
         RecordAction(Occupation_StudyMore);
         MakeAndTell(Studying, Occupation_StudyMore, "Icons/Interactions/icon_interaction_study_more", [] {
-            std::string title(SharedRandom().Pick(Texts::StudyMoreTitles));
-            return std::pair{title, std::string(SharedRandom().Pick(Texts::StudyMoreTexts))};
+            std::string title(LinesOfLife::Draw(Texts::StudyMoreTitles));
+            return std::pair{title, std::string(LinesOfLife::Draw(Texts::StudyMoreTexts))};
         });
     }
 
@@ -218,8 +218,8 @@ class InteractionWorkMore : public SwingingAction {
         RecordAction(Occupation_WorkMore, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
         const bool isBoss = IsTitled("CEO") || IsTitled("VP");
         MakeAndTell(Working, Occupation_WorkMore, "Icons/Interactions/icon_interaction_work_more", [isBoss] {
-            std::string text(SharedRandom().Pick(isBoss ? Texts::WorkMoreBossTexts : Texts::WorkMoreTexts));
-            return std::pair{std::string(SharedRandom().Pick(Texts::WorkMoreTitles)), text};
+            std::string text(LinesOfLife::Draw(isBoss ? Texts::WorkMoreBossTexts : Texts::WorkMoreTexts));
+            return std::pair{std::string(LinesOfLife::Draw(Texts::WorkMoreTitles)), text};
         });
     }
 

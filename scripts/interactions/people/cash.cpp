@@ -7,7 +7,7 @@
 #include "scripts/interactions/people/people_kit.h"
 #include "scripts/popups/input/choose_cash_amount_popup.h"
 
-#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include <algorithm>
 #include <limits>
 
@@ -90,10 +90,10 @@ void InteractionAskForCash::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
         _cashAmount > std::min(MostThatAnyoneGives, person->CharacterFinancesData()->BankBalance());
     const bool isGiven = !(FeelsDistant(person) || Lacks(person, Generosity) || isOutOfReach);
     // Both answers are worded before either is given.
-    const std::string successTitle(SharedRandom().Pick(Lines::AskForMoney_SuccessTitles));
-    const std::string successText(SharedRandom().Pick(Lines::AskForMoney_SuccessTexts));
-    const std::string failTitle(SharedRandom().Pick(Lines::AskForMoney_FailTitles));
-    const std::string failText(SharedRandom().Pick(Lines::AskForMoney_FailTexts));
+    const std::string successTitle(LinesOfLife::Draw(Lines::AskForMoney_SuccessTitles));
+    const std::string successText(LinesOfLife::Draw(Lines::AskForMoney_SuccessTexts));
+    const std::string failTitle(LinesOfLife::Draw(Lines::AskForMoney_FailTitles));
+    const std::string failText(LinesOfLife::Draw(Lines::AskForMoney_FailTexts));
     const std::string& title = isGiven ? successTitle : failTitle;
     std::string story =
         ProcessReadyTextWithRelationshipTypeAndName(person->RelationType(), person, isGiven ? successText : failText);
@@ -125,13 +125,13 @@ void InteractionGiveCash::ExecuteInteractionWith(const Ref<TovrennaCharacter>& p
     const CatalogueEntry& entry = Entries::InteractionGiveCash;
     RecordActionWith(person, entry.Type);
     Transfer(Player(), person, _cashAmount);
-    const std::string title(SharedRandom().Pick(Lines::GiveMoneyAcceptedTitles));
+    const std::string title(LinesOfLife::Draw(Lines::GiveMoneyAcceptedTitles));
     const std::string text = fmt::format(
         "{} {}. {}",
         ProcessReadyTextWithRelationshipTypeAndName(person->RelationType(), person,
                                                     "$_You_I gave $_your_my relationship"),
         AmountText(_cashAmount),
-        SharedRandom().Pick(_cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts));
+        LinesOfLife::Draw(_cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts));
 
     const Tier& tier = TierOf(_cashAmount);
     ChangeStats(Player(), tier.virtues);

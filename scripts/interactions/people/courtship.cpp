@@ -7,7 +7,7 @@
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/kin.h"
 
-#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/character/life/lines_of_life.h"
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -46,12 +46,12 @@ class InteractionKiss : public BaseInteractionWithCharacter, public InteractionG
                                  Timed(Body::KissQuickWithHug)));
 
         // Both answers are worded, and every amount drawn, before the kiss is known to be welcome.
-        const std::string successTitle(SharedRandom().Pick(Lines::Kiss_SuccessTitles));
+        const std::string successTitle(LinesOfLife::Draw(Lines::Kiss_SuccessTitles));
         const std::string successText = ProcessReadyTextWithRelationshipTypeAndName(
-            person->RelationType(), person, SharedRandom().Pick(Lines::Kiss_SuccessTexts));
-        const std::string failTitle(SharedRandom().Pick(Lines::Kiss_FailTitles));
+            person->RelationType(), person, LinesOfLife::Draw(Lines::Kiss_SuccessTexts));
+        const std::string failTitle(LinesOfLife::Draw(Lines::Kiss_FailTitles));
         const std::string failText = ProcessReadyTextWithRelationshipTypeAndName(
-            person->RelationType(), person, SharedRandom().Pick(Lines::Kiss_FailTexts));
+            person->RelationType(), person, LinesOfLife::Draw(Lines::Kiss_FailTexts));
         const bool isWelcome = Kiss(person);
         const std::string& title = isWelcome ? successTitle : failTitle;
         const std::string& text = isWelcome ? successText : failText;

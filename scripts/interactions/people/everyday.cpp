@@ -2,7 +2,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "scripts/character/avatar/interaction_gym_service.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/people/people_kit.h"
 
@@ -21,7 +21,9 @@ struct Wording {
     const engine::TextTable& texts;
 };
 
-// The result's title and text, drawn in the order that the action draws them, each uniformly over its whole table.
+// The result's title and text, drawn in the order that the action draws them. Each is drawn through LinesOfLife, not
+// at a bare uniform place in its table: a decision in an issue, that a life's story tells no line of a table twice
+// while the table holds lines it has not told; any line drawn is still one of the table's own.
 struct Told {
     std::string title;
     std::string text;
@@ -29,14 +31,14 @@ struct Told {
 
 Told TitleThenText(Wording wording)
 {
-    std::string title(SharedRandom().Pick(wording.titles));
-    return {std::move(title), std::string(SharedRandom().Pick(wording.texts))};
+    std::string title(LinesOfLife::Draw(wording.titles));
+    return {std::move(title), std::string(LinesOfLife::Draw(wording.texts))};
 }
 
 Told TextThenTitle(Wording wording)
 {
-    std::string text(SharedRandom().Pick(wording.texts));
-    return {std::string(SharedRandom().Pick(wording.titles)), std::move(text)};
+    std::string text(LinesOfLife::Draw(wording.texts));
+    return {std::string(LinesOfLife::Draw(wording.titles)), std::move(text)};
 }
 
 void Conclude(const CatalogueEntry& entry, const Person& person, Told told, std::vector<PopupBar> bars,
@@ -132,12 +134,13 @@ class InteractionChat : public WithChosenContent, public InteractionGestures {
         RecordActionWith(_characterInUse, Entry.Type);
         const PopupBar relation = Affect(_characterInUse, {5, 14}, {5, 9});
         const Topic& topic = TopicAt(_indexOfContent);
-        // The title is drawn before the topic's gains, the text after them.
+        // The title is drawn before the topic's gains, the text after them, both through LinesOfLife by the decision
+        // in an issue that the story tells no line twice while its table holds lines untold.
         const bool isYoung = std::min(Player()->Age(), _characterInUse->Age()) < GrownUpTopicsAge;
         std::string title(
-            SharedRandom().Pick(isYoung ? Lines::ChatFeatureTitlesForYoungerNPCs : Lines::ChatFeatureTitles));
+            LinesOfLife::Draw(isYoung ? Lines::ChatFeatureTitlesForYoungerNPCs : Lines::ChatFeatureTitles));
         ChangeStats(Player(), topic.gains);
-        std::string text(SharedRandom().Pick(isYoung ? topic.youngTexts : topic.texts));
+        std::string text(LinesOfLife::Draw(isYoung ? topic.youngTexts : topic.texts));
         Conclude(Entry, _characterInUse, {std::move(title), std::move(text)}, {relation});
     }
 

@@ -8,7 +8,7 @@
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/relationships/kin.h"
 
-#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -56,8 +56,8 @@ void Offend(const CatalogueEntry& entry, const Person& person, const std::functi
     stats.Increase(Karma, -karma);
     stats.Increase(Integrity, -integrity);
     stats.Increase(Kindness, -unkindness);
-    Steps::Finish({.title = SharedRandom().Pick(wording.titles),
-                   .text = SharedRandom().Pick(wording.texts),
+    Steps::Finish({.title = LinesOfLife::Draw(wording.titles),
+                   .text = LinesOfLife::Draw(wording.texts),
                    .icon = entry.IconImg,
                    .about = person,
                    .bars = {Steps::ChangeRelationship(person, -estrangement)}});

@@ -1,10 +1,10 @@
 #include "scripts/interactions/people/intimacy.h"
 
 #include "engine/core/log.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/people/people_kit.h"
@@ -180,9 +180,9 @@ void InteractionHaveSex::ExecuteInteraction_HaveSex(const Person& lover, bool is
     if (!AgeRules::AreBothAdults(Player(), lover))
         return;
 
-    const std::string title(SharedRandom().Pick(Lines::AfterSexTitles));
+    const std::string title(LinesOfLife::Draw(Lines::AfterSexTitles));
     const auto& [popupRemark, storyRemark] = SharedRandom().Pick(Lines::AfterSexTexts);
-    const std::string predicate = SharedRandom().Pick(Lines::PredicateAfterSexTexts);
+    const std::string predicate = LinesOfLife::Draw(Lines::PredicateAfterSexTexts);
     const auto account = [&](std::string_view subject, std::string_view remark) {
         return PronounService().GetProperPronounTextBack(
             lover->Gender(),

@@ -1,9 +1,9 @@
 #include "scripts/interactions/people/people_kit.h"
 
 #include "engine/core/lists.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -128,7 +128,9 @@ bool Declines(const Person& person, const engine::TextTable& excuses, const std:
 {
     if (!FeelsDistant(person))
         return false;
-    const std::string title(SharedRandom().Pick(Texts::InteractionSpendTime::SpendTimeDeclinedTitles));
+    // The title through LinesOfLife, not at a bare uniform place: a decision in an issue, that a life's story tells no
+    // line of a table twice while the table holds lines it has not told.
+    const std::string title(LinesOfLife::Draw(Texts::InteractionSpendTime::SpendTimeDeclinedTitles));
     const std::string excuse = SharedRandom().Pick(excuses);
     Steps::ChangeStats(Player(), {{Happiness, -1, -3}, {Kindness, -1, -2}});
     SupportPopup().LoadAndShowSupportPopupInfo(title, PopupText(excuse, person), icon);

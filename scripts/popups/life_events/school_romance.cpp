@@ -1,8 +1,8 @@
 #include "scripts/popups/life_events/school_romance.h"
 
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/foundation/content/general_texts_data.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/life_events/life_event_kit.h"
@@ -92,10 +92,18 @@ std::string FillRelationship(RelationshipType type, const Person& character, std
     return TovrennaUtilities::NameAfterLabel(text, Placeholder, naming, character->FirstName());
 }
 
-// The words of a kiss, drawn uniformly over the whole table.
+// The words of a kiss are drawn through LinesOfLife, not at a bare uniform place: the decision that a life's story does
+// not tell a line twice while its table holds lines untold, made after a first kiss was written twice in a row. The
+// bare word "relationship" is these lines' placeholder, so for the draw it is marked as one; otherwise no line would
+// ever be found told, since the story holds it with the classmate named.
 std::string DrawKissText(const engine::TextTable& texts, const Person& classmate)
 {
-    return FillRelationship(classmate->RelationType(), classmate, SharedRandom().Pick(texts));
+    engine::TextTable marked;
+    marked.reserve(texts.size());
+    for (const std::string& text : texts)
+        marked.push_back(engine::Replace(text, "relationship", "{relationship}"));
+    const size_t drawn = &LinesOfLife::Draw(marked) - marked.data();
+    return FillRelationship(classmate->RelationType(), classmate, texts[drawn]);
 }
 
 // The classmate chosen by either readiness check, or none.

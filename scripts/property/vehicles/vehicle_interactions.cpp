@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/content/interaction_data_texts.h"
@@ -148,8 +149,8 @@ void TakeTrip(TransportAsset& craft, const Trip& trip)
     if (trip.wears)
         craft.DecreaseCondition(Steps::Draw(2, 5));
     Steps::RecordAction(trip.type, Success, trip.with, craft.UID());
-    const std::string title = SharedRandom().Pick(trip.titles);
-    const std::string tale = SharedRandom().Pick(trip.texts);
+    const std::string title = LinesOfLife::Draw(trip.titles);
+    const std::string tale = LinesOfLife::Draw(trip.texts);
     Steps::FinishAndShow({.title = title,
                           // "$_your_my", so that the story says "I took my boat", not "I took your boat".
                           .text = fmt::format("$_You_I took $_your_my {} {} {}. {}", trip.noun, name, trip.doing, tale),

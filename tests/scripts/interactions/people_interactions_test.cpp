@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/content/general_texts_data.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/interactions/interactions_service.h"
@@ -591,7 +591,7 @@ TEST(PeopleInteractions, AskingForCashWordsBothAnswersBeforeTheAmounts)
         InteractionSteps::Draw(0, 99);
         for (const engine::TextTable* table : {&Lines::AskForMoney_SuccessTitles, &Lines::AskForMoney_SuccessTexts,
                                                &Lines::AskForMoney_FailTitles, &Lines::AskForMoney_FailTexts})
-            SharedRandom().Pick(*table);
+            LinesOfLife::Draw(*table);
         InteractionSteps::Draw(5, 9);
         const int joy = InteractionSteps::Draw(1, 4);
         SharedRandom() = engine::Random(seed);

@@ -211,30 +211,32 @@ TEST(LifeEvents, EitherAnswerUsesUpASchoolOffer)
 }
 
 // The words of a first kiss come from the whole table, whatever the story holds: a story that holds the words of
-// every line but one does not make that one line the only one it can read.
-TEST(LifeEvents, AFirstKissIsDrawnFromTheWholeTableWhateverTheStoryHolds)
+// every line but one still reads any of them.
+TEST(LifeEvents, AFirstKissIsNotToldInWordsTheStoryHoldsWhileOthersRemain)
 {
+    const auto player = PlayerAged(16);
+    Enrol(16, Female);
     const auto& texts = GeneralTextsData::Data::ActInteraction_Kiss::Kiss_SuccessTexts;
     ASSERT_GT(texts.size(), 2u);
-    const std::string untold = engine::Trim(texts.front().substr(texts.front().rfind("relationship") + 12));
-    int toldOther = 0;
-    for (int life = 0; life < 12; ++life) {
-        test::Restart();
-        const auto player = PlayerAged(16);
-        Enrol(16, Female);
-        // Every line but the first is told already, each about some other classmate.
-        for (size_t index = 1; index < texts.size(); ++index)
-            MainStoryDataService().AddTextToStoryline(engine::Replace(texts[index], "relationship", "classmate, Wren,"),
-                                                      "Icons/Other/Icon_kiss", false);
+    // Every line but the first is told already, each about some other classmate.
+    for (size_t index = 1; index < texts.size(); ++index)
+        MainStoryDataService().AddTextToStoryline(engine::Replace(texts[index], "relationship", "classmate, Wren,"),
+                                                  "Icons/Other/Icon_kiss", false);
+    const auto kiss = [&player] {
         FirstKissScenario scenario;
-        ASSERT_TRUE(scenario.CheckIfFirstKissScenarioReady());
+        EXPECT_TRUE(scenario.CheckIfFirstKissScenarioReady());
         scenario.ExecuteInteractionPositive();
         QueuesDispatcher::GetSupportPopupQueue().clear();
-        const std::string kiss = player->CharacterStorylineLogsData().back()->Logs().back()->Text();
-        if (kiss.find(untold) == std::string::npos)
-            ++toldOther;
-    }
-    EXPECT_GT(toldOther, 0);
+        return player->CharacterStorylineLogsData().back()->Logs().back()->Text();
+    };
+    const std::string first = kiss();
+    const std::string untold = texts.front().substr(texts.front().rfind("relationship") + 12);
+    EXPECT_NE(first.find(engine::Trim(untold)), std::string::npos) << first;
+    // Once the story holds every line, the words come from the whole table again.
+    std::set<std::string> told;
+    for (int kisses = 0; kisses < 30; ++kisses)
+        told.insert(kiss());
+    EXPECT_GT(told.size(), 1u);
 }
 
 // The refusal that no answer leads to shows how much it was enjoyed, with no change beside it.

@@ -1,3 +1,5 @@
+#include "scripts/character/life/lines_of_life.h"
+
 #include "engine/core/text.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/content/countries_storyline_data.h"
@@ -12,9 +14,53 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+TEST(LinesOfLife, AStoryTellsEveryLineOnceBeforeAnyAgainEvenAfterALoad)
+{
+    const std::vector<std::string> table = {"$_You_I fed the ducks by the pond.", "$_You_I lost a glove on the bus.",
+                                            "$_You_I found a coin under the sofa.", "$_You_I sang in the rain.",
+                                            "$_You_I read a whole book in a night."};
+    PlayerAged(30);
+    std::set<std::string> told;
+    const auto tell = [&] {
+        const std::string& line = LinesOfLife::Draw(table);
+        told.insert(line);
+        MainStoryDataService().AddTextToStoryline(
+            TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, line) + " It was fine.", "", false);
+    };
+    for (int draw = 0; draw < 3; ++draw)
+        tell();
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    test::StepFrames();
+    ASSERT_TRUE(CharacterService().LoadMainCharacterDataFromFile(false));
+    for (int draw = 0; draw < 2; ++draw)
+        tell();
+    EXPECT_EQ(told.size(), table.size());
+    EXPECT_TRUE(LinesOfLife::IsTold(table.front()));
+
+    // Once all are told, any line may come again.
+    EXPECT_TRUE(std::ranges::find(table, LinesOfLife::Draw(table)) != table.end());
+}
+
+TEST(LinesOfLife, TheNewsOfTheWorldDoesNotComeTwiceInALife)
+{
+    PlayerAged(18);
+    const auto& world = CountriesStorylineData::MainStoryEveryYearWorldHappenings();
+    std::multiset<std::string> told;
+    for (int year = 0; year < 60; ++year) {
+        const std::string happening = LifeEventService().AssignRandomYearlyEventHappeningPerAge();
+        MainStoryDataService().AddTextToStoryline(happening, "", false);
+        for (const std::string& line : engine::Split(happening, "\n"))
+            if (std::ranges::find(world, line) != world.end())
+                told.insert(line);
+    }
+    ASSERT_GT(world.size(), told.size());
+    for (const std::string& line : told)
+        EXPECT_EQ(told.count(line), 1u) << line;
+}
+
 // The news is made once a run, with the city of the life current then: a move, or a second life in the same run,
 // keeps reading of that city until the game starts again.
-TEST(YearsNews, TheCityNewsKeepsTheCityOfTheLifeItWasMadeFor)
+TEST(LinesOfLife, TheCityNewsKeepsTheCityOfTheLifeItWasMadeFor)
 {
     PlayerAged(18)->CharacterCountryData()->SetCity("Quillport");
     const auto& first = CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings();
@@ -34,25 +80,18 @@ TEST(YearsNews, TheCityNewsKeepsTheCityOfTheLifeItWasMadeFor)
                 testing::Each(testing::HasSubstr("Marrowby")));
 }
 
-TEST(YearsNews, TheYearsNewsDrawsItsFormFirst)
+TEST(LinesOfLife, TheYearsNewsDrawsItsFormFirst)
 {
     const auto life = PlayerAged(18);
     life->CharacterCountryData()->SetCity("Quillport");
     const auto& world = CountriesStorylineData::MainStoryEveryYearWorldHappenings();
     const auto isWorld = [&](const std::string& line) { return std::ranges::find(world, line) != world.end(); };
-    const auto& city = CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings();
     std::set<int> forms;
     for (int year = 0; year < 40; ++year) {
         engine::Random replay = SharedRandom();
         const int form = replay.Next(3);
         forms.insert(form);
         const std::string happening = LifeEventService().AssignRandomYearlyEventHappeningPerAge();
-        // Each line is a uniform draw over its whole list, whatever the story has told already.
-        std::string expected = form == 2 ? replay.Pick(world) : replay.Pick(city);
-        if (form == 0)
-            expected += "\n" + replay.Pick(world);
-        EXPECT_EQ(happening, expected);
-        MainStoryDataService().AddTextToStoryline(happening, "", false);
         const auto lines = engine::Split(happening, "\n");
         if (form == 0) {
             ASSERT_EQ(lines.size(), 2u) << happening;
@@ -69,7 +108,7 @@ TEST(YearsNews, TheYearsNewsDrawsItsFormFirst)
 
 // The year's lines are shuffled by a key drawn for each, then one year in three the news is told instead; otherwise
 // one, two or three of the shuffled lines, and a single one is picked from among them all.
-TEST(YearsNews, TheYearsLinesDrawAKeyEachBeforeTheNewsAndTheCount)
+TEST(LinesOfLife, TheYearsLinesDrawAKeyEachBeforeTheNewsAndTheCount)
 {
     PlayerAged(30);
     const std::vector<std::string> year = {"My sister, Ada started school.", "My father, Bo got a job.",
