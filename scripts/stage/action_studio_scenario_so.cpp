@@ -57,6 +57,9 @@ std::vector<std::string> ActionStudioScenarioSO::GetScenePrefabs() const
     return prefabs;
 }
 
+// A scenario with places plays each kind of scene in a set of its own, by which the place is known (a date, a dance, a
+// first kiss, a new friend, a hook-up, an ending, asking for cash, an illness, an addiction), not all in its main
+// set: a decision in an issue, made after one living room served them all and illnesses played in the yoga room.
 std::string ActionStudioScenarioSO::PrefabFor(const StageRequest& request) const
 {
     const auto place = std::ranges::find_if(places, [&](const ScenarioPlace& place) { return place.Fits(request); });
