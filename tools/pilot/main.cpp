@@ -230,12 +230,13 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
             finished = player.LiveLives(lives) && player.ReachMainScreen();
             const MemoryHeld held = MeasureMemory();
             const FolderHeld folder = MeasureFolder(options.dataFolder);
-            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} objects {} mesh_kb {} scene {} "
-                       "files {} folder_kb {} life_files {} life_kb {} picture_kb {} house_files {} house_kb {}\n",
-                       lives, held.residentMegabytes, held.heapMegabytes, held.records, held.objects,
-                       held.meshKilobytes, engine::World::SceneName(), folder.files, folder.bytes / 1024,
-                       folder.lifeFiles, folder.lifeBytes / 1024, folder.pictureBytes / 1024, folder.houseFiles,
-                       folder.houseBytes / 1024);
+            fmt::print(
+                "memory after {} lives: rss_mb {} heap_mb {} records {} objects {} mesh_kb {} scene {} "
+                "files {} folder_kb {} life_files {} life_kb {} picture_kb {} house_files {} house_kb {} rest_bytes {}\n",
+                lives, held.residentMegabytes, held.heapMegabytes, held.records, held.objects, held.meshKilobytes,
+                engine::World::SceneName(), folder.files, folder.bytes / 1024, folder.lifeFiles,
+                folder.lifeBytes / 1024, folder.pictureBytes / 1024, folder.houseFiles, folder.houseBytes / 1024,
+                folder.bytes - folder.lifeBytes - folder.pictureBytes - folder.houseBytes);
             std::fflush(stdout);
         }
         finished = finished && player.LiveLives(*options.lives);
