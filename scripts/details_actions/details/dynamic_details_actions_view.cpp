@@ -71,8 +71,10 @@ void DynamicDetailsActionsView::Awake()
     BaseInitialize();
     _mainScreenView = MainScreenView::Instance();
     _gameManager = GameManager::Instance();
+    // The slot only hands the controller over, and is emptied as it does: left filled, it would hold the person last
+    // shown, and through them the life that they belong to, after that life has ended.
     if (!_viewController)
-        _viewController = _viewControllerStaticTransitionalOnly.value();
+        _viewController = std::exchange(_viewControllerStaticTransitionalOnly, std::nullopt).value();
     Owner().SetName(
         fmt::format("{}_{}", Owner().Name(), engine::NameOf(_viewController->Model.DetailsActionsViewType)));
     _isInCityOrHouse = SceneHelperService().IfSceneIsCity();

@@ -1,8 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/inspector.h"
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/business/records/business_data.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/records/character_medical.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
@@ -424,6 +426,44 @@ TEST(Details, ClosingForgetsTheWayBackBeforeTheStageClears)
     Press("Close");
     EXPECT_EQ(hadWayBack, false);
     EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
+}
+
+// A person's screen, once closed, holds nobody: the wife last shown in a life that has ended, and through her the life
+// itself, would keep both their looks in the folder after the next life's first year.
+TEST(Details, APersonLastShownInALifeThatEndedKeepsNoneOfItsFiles)
+{
+    const auto listOnly = [](const Ref<MainCharacter>& life) {
+        const auto lives = New<AllMainCharacters>();
+        lives->AddToMainCharacters(life);
+        CharacterService().SaveAllMainCharactersInProgress(lives);
+    };
+    std::vector<std::string> looks;
+    {
+        const auto player = PlayerAged(50);
+        listOnly(player);
+        const auto wife = RelationAged(48, RelationshipType::Wife);
+        wife->CharacterRelationshipsData()->AddToRelationshipsList(player);
+        Looks::Of(player);
+        Looks::Of(wife);
+        looks = {"characterData_" + player->IdentityString() + ".json",
+                 "characterData_" + wife->IdentityString() + ".json"};
+        CharacterService().SaveMainCharacterDataToFileFirstTime();
+        DynamicDetailsActionsController(DetailsViewType::NPC, wife).SetupControllerAndSpawnView();
+        Settle();
+        Press("Close");
+        ASSERT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
+    }
+    engine::DataFolder::Flush();
+    for (const std::string& look : looks)
+        ASSERT_TRUE(engine::DataFolder::Exists(look)) << look;
+
+    listOnly(PlayerAged(0));
+    CharacterService().SaveMainCharacterDataToFileFirstTime();
+    CharacterService().SaveMainCharacterDataPreviousYear();
+    Settle();
+    engine::DataFolder::Flush();
+    for (const std::string& look : looks)
+        EXPECT_FALSE(engine::DataFolder::Exists(look)) << look;
 }
 
 TEST(Details, RingsChangeColourAtTheirOwnBands)
