@@ -25,25 +25,31 @@ using enum CharacterStatsDataType;
 using enum InteractionType;
 using Texts = OccupationInteractionTexts;
 
-// What more or less effort does to the player's stats, and to their grades or performance.
-// The grades or performance are drawn after the first `drawnAfter` stats.
+// What more or less effort does to the player's stats, and to their grades or performance. Everything is drawn
+// first: the grades or performance after the first `drawnAfter` stats. The changes then follow, the grades or
+// performance after the first `appliedAfter` stats.
 struct Effort {
     std::vector<StatDraw> draws;
     const char* measure;
     int from;
     int to;
     size_t drawnAfter;
+    size_t appliedAfter;
 };
 
-const Effort Studying{{{Intellect, 3, 7}, {Discipline, 1, 2}, {Happiness, 1, 2}, {Ambition, 1, 2}}, "Grades", 8, 14, 1};
+// Studying and skipping change the grades in the order in which they were drawn; working more raises the performance
+// after the stats.
+const Effort Studying{
+    {{Intellect, 3, 7}, {Discipline, 1, 2}, {Happiness, 1, 2}, {Ambition, 1, 2}}, "Grades", 8, 14, 1, 1};
 const Effort Skipping{
     {{Happiness, -2, -4}, {Intellect, -2, -4}, {Discipline, -1, -2}, {Ambition, -1, -2}, {Craziness, 0, 1}},
     "Grades",
     -8,
     -14,
+    5,
     5};
 const Effort Working{
-    {{Intellect, 3, 7}, {Professionalism, 3, 7}, {Discipline, 3, 7}, {Ambition, 2, 4}}, "Performance", 8, 14, 1};
+    {{Intellect, 3, 7}, {Professionalism, 3, 7}, {Discipline, 3, 7}, {Ambition, 2, 4}}, "Performance", 8, 14, 1, 4};
 
 class OccupationAction : public BaseInteractionWithCharacter {
 protected:
@@ -53,21 +59,30 @@ protected:
     // Gives the bars of the result, in whole numbers.
     static std::vector<PopupBar> Make(const Effort& effort)
     {
-        std::vector<StatDraw> drawn;
-        double change = 0;
+        std::vector<int> drawn;
+        int change = 0;
         for (size_t at = 0; at <= effort.draws.size(); ++at) {
             if (at == effort.drawnAfter)
                 change = Draw(effort.from, effort.to);
+            if (at < effort.draws.size())
+                drawn.push_back(Draw(effort.draws[at].from, effort.draws[at].to));
+        }
+        CharacterStatsData& stats = *Player()->CharacterStatsData();
+        int intellect = 0;
+        for (size_t at = 0; at <= effort.draws.size(); ++at) {
+            if (at == effort.appliedAfter) {
+                if (change < 0)
+                    Occupation().DecreasePerformance(-change);
+                else
+                    Occupation().IncreasePerformance(change);
+            }
             if (at < effort.draws.size()) {
-                const StatDraw& stat = effort.draws[at];
-                const int amount = Draw(stat.from, stat.to);
-                drawn.push_back({stat.stat, amount, amount});
+                stats.Increase(effort.draws[at].stat, drawn[at]);
+                intellect += effort.draws[at].stat == Intellect ? drawn[at] : 0;
             }
         }
-        PopupBar intellect = ChangeStats(Player(), drawn).Bar(Intellect);
-        intellect.value = std::trunc(intellect.value);
-        Occupation().IncreasePerformance(change);
-        return {intellect, {effort.measure, std::trunc(Occupation().PerformanceTotalValue()), change}};
+        return {{"Intellect", std::trunc(stats.Intellect()), static_cast<double>(intellect)},
+                {effort.measure, std::trunc(Occupation().PerformanceTotalValue()), static_cast<double>(change)}};
     }
 
     // The words are drawn after the stats.

@@ -17,6 +17,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/texts/occupation_interaction_texts.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
@@ -556,6 +557,44 @@ TEST_F(Activities, StudyAndWorkDrawTheGradeOrPerformanceRightAfterIntellect)
         Do(menu, type);
         EXPECT_EQ(Stats().Intellect(), 50 + intellect);
         EXPECT_EQ(occupation.PerformanceTotalValue(), 20 + measure);
+    }
+}
+
+// Every stat and the grades are drawn once, before the words: the title that studying shows is the next draw, and
+// skipping, whose words are fixed, leaves the source where its six draws left it.
+TEST_F(Activities, SchoolActionsDrawEachChangeOnceBeforeTheirWords)
+{
+    {
+        Begin(16, 0);
+        CurrentOccupationData& occupation = *life->CharacterOccupationData();
+        occupation.SetPerformanceTotalValue(20);
+        SharedRandom() = engine::Random(77);
+        InteractionSteps::DoneTooOften(Occupation_StudyMore);
+        const int intellect = InteractionSteps::Draw(3, 7);
+        const int grades = InteractionSteps::Draw(8, 14);
+        const int discipline = InteractionSteps::Draw(1, 2);
+        const int happiness = InteractionSteps::Draw(1, 2);
+        const int ambition = InteractionSteps::Draw(1, 2);
+        const std::string& title = OccupationInteractionTexts::StudyMoreTitles.at(
+            SharedRandom().Next(static_cast<int>(OccupationInteractionTexts::StudyMoreTitles.size())));
+        SharedRandom() = engine::Random(77);
+        Do(Menu::Education, Occupation_StudyMore);
+        EXPECT_EQ(Stats().Intellect(), 50 + intellect);
+        EXPECT_EQ(occupation.PerformanceTotalValue(), 20 + grades);
+        EXPECT_EQ(Stats().Discipline(), 50 + discipline);
+        EXPECT_EQ(Stats().Happiness(), 50 + happiness);
+        EXPECT_EQ(Stats().Ambition(), 50 + ambition);
+        EXPECT_TRUE(Shows(title)) << title;
+    }
+    {
+        Begin(16, 0);
+        SharedRandom() = engine::Random(78);
+        for (const auto& [from, to] : {std::pair{-2, -4}, {-2, -4}, {-1, -2}, {-1, -2}, {0, 1}, {-8, -14}})
+            InteractionSteps::Draw(from, to);
+        const int next = SharedRandom().Next(1000000);
+        SharedRandom() = engine::Random(78);
+        Do(Menu::Education, Occupation_SkipSchool);
+        EXPECT_EQ(SharedRandom().Next(1000000), next);
     }
 }
 
