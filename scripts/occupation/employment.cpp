@@ -63,7 +63,7 @@ void TakeFullTimeJob(const Ref<TovrennaCharacter>& character, const JobPosition&
         RelationshipService().CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
     occupation.SetFacultyOrManagementCharacters(CreateManagement(1, 5));
     CharacterVisualManager::Instance().GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
-                                                                                  position.Title());
+                                                                                  "");
 }
 
 void AddToHistory(CurrentOccupationData& occupation)
