@@ -86,11 +86,8 @@ Routine BusinessOfficeManager::CoroutineSpawnBusiness(bool doesNeedSpawnCamera)
     SpawnOfficeAndSpawnPlayer(building ? static_cast<int>(building->BusinessOfficeInteriorType()) : -1);
     if (!doesNeedSpawnCamera)
         co_return;
-    // The camera is over the player at once, not only once the player's own snap has waited out its moment.
-    if (auto* rig = engine::World::Find<engine::FollowCamera>())
-        rig->SnapToTarget();
     if (_activateMainPlayer)
-        co_await _activateMainPlayer->SnapCamera();
+        StartRoutine(_activateMainPlayer->SnapCamera());
 }
 
 void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)

@@ -62,7 +62,9 @@ class PlayerBodyGesturingCharacterState : public PlayerBaseCharacterState {
     // A wave and a blown kiss are triggers, which leaving the state leaves alone; a bool is switched off.
     void Exit() override { EndGesture(_animationInUse); }
 
-    // A gesture is never the state that a later gesture comes back to.
+    // A gesture is never the state that a later gesture comes back to. A mend of an obvious fault: resumed, a gesture
+    // that ended after another would leave the figure in a state already left, with nothing entered, standing frozen
+    // until something else moved it.
     bool IsResumed() const override { return false; }
 
     // The routine runs on the machine.

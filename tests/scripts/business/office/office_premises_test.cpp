@@ -146,6 +146,8 @@ TEST_F(OfficePremises, TheCameraJumpsToTheNewInteriorOnlyWhenTheEntryAsksForIt)
         office.StartRoutine(office.CoroutineSpawnBusiness(true));
         while (!office.officeObjects)
             test::StepFrames(1);
+        // The player's snap holds the camera for its moment, then puts it over the player.
+        test::StepSeconds(0.25f);
         ASSERT_TRUE(rig->SettledPlace());
         EXPECT_NEAR(glm::distance(rig->Owner().Position(), *rig->SettledPlace()), 0, 0.05f) << "an entry that asks";
     }
