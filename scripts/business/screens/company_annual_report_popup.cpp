@@ -64,9 +64,15 @@ int64_t BusinessCompanyAnnualReportPopupView::ProfitOf(const BusinessData& busin
 
 void BusinessCompanyAnnualReportPopupView::Awake()
 {
-    BaseInitialize(0.1f);
+    _mainScreenView = MainScreenView::Instance();
+    sharePictureHolder = Find("SharePicture");
     Find("Continue").OnTap([this] { MainBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessCompanyAnnualReportPopupView::Start()
+{
+    BaseInitialize(0.1f);
     LoadProductsData();
     SetScrollView();
     SetupView();
@@ -74,6 +80,22 @@ void BusinessCompanyAnnualReportPopupView::Awake()
         if (self)
             self->ShowFigures();
     });
+}
+
+void BusinessCompanyAnnualReportPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture(
+        [view = Handle<BusinessCompanyAnnualReportPopupView>(this)](const std::string& picture) {
+            if (view)
+                view->ScreenshotCaptured(picture);
+        });
+}
+
+void BusinessCompanyAnnualReportPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessCompanyAnnualReportPopupView::ShowFigures()
@@ -120,11 +142,13 @@ void BusinessCompanyAnnualReportPopupView::SetScrollView()
                                 businessDataService.PriceMoney(product->DayStockPurchaseUnitCost())),
             .quality = BusinessProductService().GetProductQuality(*product),
         });
-    if (!productLines.empty())
-        engine::Canvas::DoWhenQuiet([self = Handle<BusinessCompanyAnnualReportPopupView>(this)] {
-            if (self)
-                self->MakeProductRows();
-        });
+    // With no products there are no rows, and nothing else happens.
+    if (productLines.empty())
+        return;
+    engine::Canvas::DoWhenQuiet([self = Handle<BusinessCompanyAnnualReportPopupView>(this)] {
+        if (self)
+            self->MakeProductRows();
+    });
     // The report has shown the year's sales; the next day of the office starts from nothing.
     for (const auto& product : products) {
         product->SetDaySales(0);
@@ -139,7 +163,11 @@ void BusinessCompanyAnnualReportPopupView::MakeProductRows()
         return;
     Find("Products").SetRows(engine::Count(productLines), [this](Widget row, int index) {
         const ProductLine& line = productLines.at(index);
-        row.SetText(line.name).SetImage(line.icon).Set("sales", line.sales).Set("cost", line.cost);
+        row.SetName(fmt::format("Product{}", index))
+            .SetText(line.name)
+            .SetImage(line.icon)
+            .Set("sales", line.sales)
+            .Set("cost", line.cost);
         SetupProgressBar(row, line.quality);
     });
 }
@@ -227,9 +255,10 @@ void BusinessCompanyAnnualReportPopupView::MainBtnClicked()
 {
     ShowFigures();
     VibrationService::Instance().VibrateHaptic();
-    if (MainScreenView::Instance())
+    if (_mainScreenView) {
         MainScreenView::MainPopupButtonSoundPlay();
-    MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup();
+        MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup();
+    }
     Owner().Destroy();
 }
 

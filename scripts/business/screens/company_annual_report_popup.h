@@ -47,6 +47,11 @@ public:
     // What the report counts as the year's profit.
     static int64_t ProfitOf(const BusinessData& business);
 
+    // The share button: a picture of the report, shown small in the report's own holder once it is written; a failed
+    // capture leaves the holder as it was.
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
+
 private:
     // One product's row as the year left it, read before the year's sales are cleared.
     struct ProductLine {
@@ -55,6 +60,7 @@ private:
     };
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void LoadProductsData();
     void SetScrollView();
@@ -69,6 +75,9 @@ private:
     void MainBtnClicked();
 
     BusinessCompanyAnnualReportPopupModel model;
+    // Found as the report wakes: its button sound and the next company's report are the main screen's.
+    Handle<class MainScreenView> _mainScreenView;
+    Widget sharePictureHolder;
     // The reported company's own product list.
     const std::vector<Ref<BusinessProduct>>* _products = nullptr;
     // The rows are made, and the figures shown, once nothing is over the report, or ahead in a quiet frame, so that

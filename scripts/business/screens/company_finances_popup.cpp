@@ -27,9 +27,6 @@ void BusinessCompanyFinancesPopupController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<BusinessCompanyFinancesPopupView>(Model.ViewPrefabPath, true);
 }
 
-// The popup only shows these figures and books nothing, an obvious fault mended: booking them on every opening would
-// credit the business account with the same net income and add the same product cost again each time the player looks
-// at the ledger, so that reading the books would make money. Opening it twice never changes the company.
 BusinessCompanyFinancesPopupView::Figures BusinessCompanyFinancesPopupView::Compute(const BusinessData& business)
 {
     const BusinessFinancesData& books = *business.BusinessFinances();
@@ -54,10 +51,30 @@ BusinessCompanyFinancesPopupView::Figures BusinessCompanyFinancesPopupView::Comp
 
 void BusinessCompanyFinancesPopupView::Awake()
 {
-    BaseInitialize(0.1f);
+    sharePictureHolder = Find("SharePicture");
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessCompanyFinancesPopupView::Start()
+{
+    BaseInitialize(0.1f);
     SetupView();
+}
+
+void BusinessCompanyFinancesPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessCompanyFinancesPopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessCompanyFinancesPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessCompanyFinancesPopupView::CloseBtnClicked()
@@ -71,13 +88,22 @@ void BusinessCompanyFinancesPopupView::SetupView()
     const auto business = BusinessDataService().GetCurrentAccessingBusinessData();
     if (!business)
         return;
-    const BusinessFinancesData& books = *business->BusinessFinances();
+    BusinessFinancesData& books = *business->BusinessFinances();
     const Figures figures = Compute(*business);
+    // The books take the margin and the net income, unsaved. Three of the bookings are left out, an obvious fault
+    // mended: crediting the business account with the net income and adding the summed unit costs to the product cost
+    // on every opening would pay the same money in, and charge the same cost, again each time the player looks at the
+    // ledger, so that reading the books would make money; and the revenue is the year's, which the yearly step sets,
+    // and from which a buyer's offer for the company is reckoned, so overwriting it with the products' sales of every
+    // year so far would change what the company is worth by looking at it. Opening it twice moves nothing.
+    books.SetNetProfitMargin(figures.netProfitMargin);
+    books.SetNetIncome(figures.netIncome);
     const auto money = [](auto amount) { return BusinessDataService().Money(amount); };
     Root().Set("title", business->CompanyName());
     Find("Type").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(business->BusinessCategory())));
     Find("Line1").SetText(std::to_string(books.FiscalYear()));
     Find("Line2").SetText(money(books.InvestmentTotal()));
+    // The revenue line reads what the booking would have written.
     Find("Line3").SetText(money(figures.revenue));
     Find("Line4").SetText(money(books.OwnerSalaryCost()));
     Find("Line5").SetText(money(books.StaffSalariesCost()));
@@ -85,8 +111,8 @@ void BusinessCompanyFinancesPopupView::SetupView()
     Find("Line7").SetText(money(books.EquipmentCost()));
     Find("Line8").SetText(money(books.MarketingCost()));
     Find("Line9").SetText(money(books.ProductCost()));
-    Find("Line10").SetText(engine::FormatGrouped(static_cast<int64_t>(figures.netProfitMargin)) + "%");
-    Find("Line11").SetText(money(figures.netIncome));
+    Find("Line10").SetText(engine::FormatGrouped(static_cast<int64_t>(books.NetProfitMargin())) + "%");
+    Find("Line11").SetText(money(books.NetIncome()));
     Find("Line12").SetText(money(books.BankAccountBusiness()));
 }
 

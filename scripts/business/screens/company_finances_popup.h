@@ -18,7 +18,8 @@ public:
     BusinessCompanyFinancesPopupModel Model;
 };
 
-// The twelve lines of the books of the company in play. Looking at them books nothing.
+// The twelve lines of the books of the company in play. Looking at them writes down the margin and the net income
+// that the products have made so far, and moves no money.
 class BusinessCompanyFinancesPopupView : public BasePopupView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
@@ -45,10 +46,18 @@ public:
     // What the products have sold so far against the year's costs.
     static Figures Compute(const BusinessData& business);
 
+    // The share button: a picture of the books, shown small in the popup's own holder once it is written; a failed
+    // capture leaves the holder as it was.
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
+
 private:
     void Awake() override;
+    void Start() override;
     void SetupView();
     void CloseBtnClicked();
+
+    Widget sharePictureHolder;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -21,7 +21,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-TEST(BusinessFinances, OpeningTheBooksTwiceBooksNothing)
+// Each opening writes down the margin and the net income, and moves no money.
+TEST(BusinessFinances, OpeningTheBooksTwiceWritesTheFiguresAndMovesNoMoney)
 {
     GivenLife(40);
     const auto business = ArrangeBusiness("Open Ledger", BusinessType::CoffeeShop, 25'000);
@@ -42,6 +43,9 @@ TEST(BusinessFinances, OpeningTheBooksTwiceBooksNothing)
     }
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 25'000);
     EXPECT_EQ(business->BusinessFinances()->Revenue(), engine::Decimal(0));
+    EXPECT_EQ(business->BusinessFinances()->ProductCost(), engine::Decimal(0));
+    EXPECT_EQ(business->BusinessFinances()->NetIncome(), 58'000);
+    EXPECT_EQ(business->BusinessFinances()->NetProfitMargin(), 64);
 }
 
 // The books are shared as a picture of the screen, and stay open.
@@ -55,7 +59,9 @@ TEST(BusinessFinances, TheBooksAreSharedAsAPictureAndStayOpen)
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(2);
     EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::Instance().GetFullPath()));
-    EXPECT_TRUE(engine::World::Find<BusinessCompanyFinancesPopupView>());
+    const auto* popup = engine::World::Find<BusinessCompanyFinancesPopupView>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
 }
 
 // A warlord who also owns a shop and invests from the shop's own menu pays into the shop; the military company's

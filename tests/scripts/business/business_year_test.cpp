@@ -3,12 +3,14 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
 #include "scripts/business/business_clients_and_finances_logic.h"
 #include "scripts/business/screens/company_annual_report_popup.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
@@ -18,6 +20,7 @@
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <fmt/core.h>
@@ -289,6 +292,43 @@ TEST(BusinessYear, AReportOnTopIsFilledInTheFrameAfterItOpensBeforeItCanBeSeen)
     EXPECT_GT(report.front()->GetCanvas().Alpha(), 0);
     EXPECT_TRUE(test::Shows("Black Ink"));
     EXPECT_TRUE(test::Shows(sold));
+}
+
+// Each product's quality is a ring at the row's end, filled to the quality, a product without batches at 0. The share
+// button puts its picture into the report's own holder.
+TEST(BusinessYear, TheReportRingsEachProductsQualityAndKeepsItsSharedPicture)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Black Ink");
+    const auto product = ArrangeSellingProduct(*business);
+    Service().ProcessYearlyAlgorithms_Business();
+    product->SetQuality({39});
+    for (const std::vector<int>& batches : {std::vector<int>{40, 60}, std::vector<int>{}}) {
+        const auto another = New<BusinessProduct>();
+        another->SetName("Another");
+        another->SetQuality(batches);
+        business->AddToBusinessProductsList(another);
+    }
+    BusinessDataService().ShowBusinessAnnualPopups();
+    test::StepSeconds(1);
+    const auto reports = engine::World::FindAll<BusinessCompanyAnnualReportPopupView>();
+    ASSERT_EQ(reports.size(), 1u);
+    test::Shot("business_annual_report");
+    std::vector<std::string> rings;
+    int captions = 0;
+    for (const engine::ShownText& shown : engine::Inspector::Texts(engine::Inspector::Scope::Everything)) {
+        if (shown.text.ends_with("%"))
+            rings.push_back(shown.text);
+        captions += shown.text == "Quality";
+    }
+    EXPECT_EQ(captions, 3);
+    for (const char* filled : {"39%", "50%", "0%"})
+        EXPECT_NE(std::find(rings.begin(), rings.end(), filled), rings.end()) << filled;
+
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_EQ(reports.front()->Find("SharePicture").GetText("icon"),
+              ScreenshotManager::Instance().GetFullPath().string());
 }
 
 Ref<BusinessData> ArrangeGoldmine(const char* name)

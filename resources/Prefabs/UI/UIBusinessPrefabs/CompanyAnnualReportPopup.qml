@@ -35,9 +35,11 @@ Popup {
 
             below: [
                 Label { Layout.fillWidth: true; text: product.sales; size: Theme.small },
-                Label { Layout.fillWidth: true; text: product.cost; size: Theme.small; muted: true },
-                Bar { Layout.fillWidth: true; thickness: 6; value: product.quality; tint: product.qualityTint }
+                Label { Layout.fillWidth: true; text: product.cost; size: Theme.small; muted: true }
             ]
+
+            Ring { objectName: "Quality"; caption: "Quality"; size: 48; value: product.quality; tint: product.qualityTint; Layout.fillWidth: false; Layout.preferredWidth: 72 }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -22,4 +22,5 @@ Popup {
         DetailLine { objectName: "Line11"; label: "Net Income" }
         DetailLine { objectName: "Line12"; label: "Bank Account" }
     }
+    SharedPicture { objectName: "SharePicture" }
 }
