@@ -126,12 +126,11 @@ void InteractionGiveCash::ExecuteInteractionWith(const Ref<TovrennaCharacter>& p
     RecordActionWith(person, entry.Type);
     Transfer(Player(), person, _cashAmount);
     const std::string title(LinesOfLife::Draw(Lines::GiveMoneyAcceptedTitles));
-    const std::string text = fmt::format(
-        "{} {}. {}",
-        ProcessReadyTextWithRelationshipTypeAndName(person->RelationType(), person,
-                                                    "$_You_I gave $_your_my relationship"),
-        AmountText(_cashAmount),
-        LinesOfLife::Draw(_cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts));
+    const std::string text = ProcessReadyTextWithRelationshipTypeAndName(
+        person->RelationType(), person,
+        fmt::format(
+            "$_You_I gave $_your_my relationship {}. {}", AmountText(_cashAmount),
+            LinesOfLife::Draw(_cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts)));
 
     const Tier& tier = TierOf(_cashAmount);
     ChangeStats(Player(), tier.virtues);

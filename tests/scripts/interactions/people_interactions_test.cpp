@@ -8,6 +8,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/people/cash.h"
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
 #include "scripts/main_screen/game_manager.h"
@@ -570,6 +571,18 @@ TEST(PeopleInteractions, NobodyGivesMoreThanTheyHaveOrThan15000)
         EXPECT_EQ(Player()->CharacterFinancesData()->BankBalance(), balance);
         EXPECT_EQ(mia->CharacterFinancesData()->BankBalance(), 20'000 - balance);
     }
+}
+
+// The person is named once in the whole sentence of a gift, the amount included, so a currency written in letters
+// follows the name as any word does: after the comma that closes it.
+TEST(PeopleInteractions, AGiftNamesThePersonBeforeTheAmount)
+{
+    GivenLife(30)->CharacterCountryData()->SetCurrency("kr");
+    Player()->CharacterFinancesData()->SetBankBalance(5'000);
+    const Person mia = Mia(55, Kind::Mother);
+    New<InteractionGiveCash>(1'500)->ExecuteInteractionWith(mia);
+    EXPECT_THAT(Player()->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+                testing::StartsWith("I gave my mother, Mia, kr1,500. "));
 }
 
 TEST(PeopleInteractions, AskingForCashWordsBothAnswersBeforeTheAmounts)
