@@ -1,5 +1,6 @@
 #include "scripts/interactions/people/intimacy.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/services/character_precondition_service.h"
@@ -113,7 +114,7 @@ void InteractionHaveSex::ExecuteInteractionWith(const Person& lover)
     if (!AgeRules::AreBothAdults(Player(), lover))
         return;
     InteractionsService::Instance();
-    if (_doesNeedToHaveCheck)
+    if (doesNeedToHaveCheck)
         DoubleCheckIfPlayerWantsToProceed(lover);
     else
         ProceedToSex(lover);
@@ -125,7 +126,8 @@ void InteractionHaveSex::DoubleCheckIfPlayerWantsToProceed(const Person& lover)
         Declines(lover, Texts::InteractionHaveSex::HaveSexDeclinedTexts, HaveSex.IconImg))
         return;
     const auto willingnessCheck = [self = Ref(this), lover] {
-        PreConditionCheck(lover) ? self->ProceedToSex(lover) : ShowPopupReaction(lover);
+        PreConditionCheck(lover->CharacterPersonalData()->MyPreconditionsTypeList()) ? self->ProceedToSex(lover)
+                                                                                     : ShowPopupReaction(lover);
     };
     if (!Relations().IsCharacter_MyClassmateOrCoworker(lover->RelationType()))
         return willingnessCheck();
@@ -134,11 +136,9 @@ void InteractionHaveSex::DoubleCheckIfPlayerWantsToProceed(const Person& lover)
            {"Yes", willingnessCheck}, {"Cancel", [] {}});
 }
 
-bool InteractionHaveSex::PreConditionCheck(const Person& lover)
+bool InteractionHaveSex::PreConditionCheck(const std::vector<Condition>& conditions)
 {
-    const auto holds = [&](Condition condition) {
-        return CharacterPreconditionService().CheckIfHasPrecondition(lover, condition);
-    };
+    const auto holds = [&](Condition condition) { return engine::Has(conditions, condition); };
     if (holds(Condition::Cond_PlayersColleague) && Steps::Draw(0, 5) == 5) {
         OccupationDataService().ReportToManager();
         return false;

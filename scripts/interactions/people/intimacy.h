@@ -1,6 +1,9 @@
 #pragma once
 
 #include "scripts/interactions/base_interaction.h"
+#include "scripts/popups/model/precondition_required_type.h"
+
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -8,7 +11,7 @@ namespace TOVRENNA_FILES::Scripts {
 class InteractionHaveSex : public BaseInteractionWithCharacter, public InteractionGestures {
 public:
     // Someone who made the offer themselves needs no check.
-    explicit InteractionHaveSex(bool doesNeedToHaveCheck = true) : _doesNeedToHaveCheck(doesNeedToHaveCheck) {}
+    explicit InteractionHaveSex(bool doesNeedToHaveCheck = true) : doesNeedToHaveCheck(doesNeedToHaveCheck) {}
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& lover) override;
 
@@ -18,12 +21,12 @@ public:
 private:
     void DoubleCheckIfPlayerWantsToProceed(const Ref<TovrennaCharacter>& lover);
     // Whether the person is willing, by the conditions they carry. A colleague may take it to the manager instead.
-    static bool PreConditionCheck(const Ref<TovrennaCharacter>& lover);
+    static bool PreConditionCheck(const std::vector<PreconditionRequiredType>& conditions);
     static void ShowPopupReaction(const Ref<TovrennaCharacter>& lover);
     void ProceedToSex(const Ref<TovrennaCharacter>& lover);
     static void PostConditionCheck(const Ref<TovrennaCharacter>& lover);
 
-    bool _doesNeedToHaveCheck;
+    bool doesNeedToHaveCheck;
 
 public:
     void CompleteAndResultInteraction() override {}
