@@ -100,14 +100,14 @@ void AssetSteps::QueueThanks(const Ref<TovrennaCharacter>& owner, std::string_vi
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }
 
-void AssetSteps::Conclude(const InteractionResult& result, const char* storyIcon)
+void AssetSteps::Conclude(const InteractionResult& result, const char* storyIcon, const Action& onQueued)
 {
-    ShowAndClose(result, storyIcon, false);
+    ShowAndClose(result, storyIcon, false, {}, onQueued);
 }
 
-void AssetSteps::ConcludeHandOver(const InteractionResult& result)
+void AssetSteps::ConcludeHandOver(const InteractionResult& result, const Action& onQueued)
 {
-    ShowAndClose(result, nullptr, true);
+    ShowAndClose(result, nullptr, true, {}, onQueued);
 }
 
 void AssetSteps::ConcludePurchase(const InteractionResult& result)
@@ -144,10 +144,12 @@ void AssetSteps::ConcludeRepair(const InteractionResult& result, const char* sto
 }
 
 void AssetSteps::ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver,
-                              const Action& beforeClosing)
+                              const Action& beforeClosing, const Action& onQueued)
 {
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    if (onQueued)
+        onQueued();
     MainStoryDataService().AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story),
                                               storyIcon ? storyIcon : result.icon, true);
     RefreshScreen();

@@ -35,11 +35,12 @@ public:
     static void QueueThanks(const Ref<TovrennaCharacter>& owner, std::string_view gift);
 
     // Shows the result, writes its line, which saves the life, and closes the screens that led here.
-    // The line has the result's icon unless it is given its own.
-    static void Conclude(const InteractionResult& result, const char* storyIcon = nullptr);
+    // The line has the result's icon unless it is given its own. What is to follow the queueing of the result, such as
+    // recording the action, runs before the line is written.
+    static void Conclude(const InteractionResult& result, const char* storyIcon = nullptr, const Action& onQueued = {});
 
     // The same for a gift: the chooser of the new owner is told to close once the screen is updated.
-    static void ConcludeHandOver(const InteractionResult& result);
+    static void ConcludeHandOver(const InteractionResult& result, const Action& onQueued = {});
 
     // The same for a purchase in a shop: the screens are told to close first, then the result is shown and written.
     static void ConcludePurchase(const InteractionResult& result);
@@ -54,7 +55,7 @@ public:
 
 private:
     static void ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver,
-                             const Action& beforeClosing = {});
+                             const Action& beforeClosing = {}, const Action& onQueued = {});
 };
 
 // The holding of that UID. A screen may be older than the life's last load, so its record is not trusted.

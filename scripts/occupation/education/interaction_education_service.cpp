@@ -101,7 +101,7 @@ void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& 
     EducationPopupDataService().MeetNewClass(EducationType::College);
     EducationDataService().MakeCharacterStartEducation(EducationType::College, Player(), false);
 
-    // "enrolled", spelt as the rest of the story spells it.
+    // "enrolled", where the line had "enroled" beside the school's "enrolled": a slip in a shown text put right.
     const std::string enrolled = " have enrolled in college and chosen " + degree + " degree.";
     Announce("Chosen Degree", "You" + enrolled, "I" + enrolled);
     engine::Log("Routine (InteractionEducationServiceObj) finished");

@@ -31,12 +31,13 @@ void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
     const int change = InteractionSteps::Draw(5, 7);
     engine::Log(fmt::format("timestaken loan: {}", finances.TimesBankLoanTakeCount()));
     const bool isGranted = amount <= LargestLoan && finances.TimesBankLoanTakeCount() < LoansInALife;
-    const int mood = isGranted ? change : -change;
-    player->CharacterStatsData()->IncreaseHappiness(mood);
+    // The money is paid and the loan counted before the mood follows.
     if (isGranted) {
         FinancesDataService().AddMoneyToCharacter(player, amount, false);
         finances.IncrementTimesBankLoanTakeCount();
     }
+    const int mood = isGranted ? change : -change;
+    player->CharacterStatsData()->IncreaseHappiness(mood);
 
     const std::string verdict = " bank loan application for an amount of " +
                                 FinancesDataService().GetLocalisedFormatFor(amount) +

@@ -170,8 +170,9 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_VisitProperty(c
                                                                                engine::Object* parentView)
 {
     RecordOn(*house, HouseAsset_VisitProperty);
-    // Like every box of Confirm, this one is destroyed with its answer, "Yes" included: it is hidden by then and has
-    // nothing left to do, and kept until the house scene replaced the main one it would only linger there.
+    // Like every box of Confirm, this one is destroyed with its answer, "Yes" included, and raises no close event on
+    // it: a box that destroys itself once answered, in place of the engine that left it hidden until the house scene
+    // took it away with the main one.
     Confirm(
         "Visit Property", "Do you want to visit this property? \n (Open house)", VisitIcon,
         [house] {

@@ -176,22 +176,27 @@ void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, con
         return Close();
     }
 
+    // The deal is recorded once its result is queued, and before its story line is written.
     const InteractionType action =
         deal.IsSale() ? InteractionType::HouseAsset_SellProperty : InteractionType::HouseAsset_ChangeOwnershipProperty;
+    const auto recordAs = [this, &deal, action](InteractionOutcomeType outcome) -> Action {
+        return [this, &deal, action, outcome] { RecordOn(*deal.house, action, outcome); };
+    };
     if (askedPartner && !ProbabilityAndRandomizerService().GetRandom5050Chance()) {
-        RecordOn(*deal.house, action, InteractionOutcomeType::Fail);
-        return deal.IsSale() ? Conclude(deal.Refused(askedPartner)) : ConcludeHandOver(deal.Refused(askedPartner));
+        const Action recordRefusal = recordAs(InteractionOutcomeType::Fail);
+        return deal.IsSale() ? Conclude(deal.Refused(askedPartner), nullptr, recordRefusal)
+                             : ConcludeHandOver(deal.Refused(askedPartner), recordRefusal);
     }
 
     ExecuteTransactionOfHouseAsset(deal);
-    RecordOn(*deal.house, action);
+    const Action recordSuccess = recordAs(InteractionOutcomeType::Success);
     if (deal.IsSale())
-        return Conclude(deal.Sold(askedPartner));
+        return Conclude(deal.Sold(askedPartner), nullptr, recordSuccess);
 
     const double share = SharedRandom().NextDouble();
     deal.newOwner->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(share * Draw(25, 49));
     QueueThanks(deal.newOwner, Address(*deal.house));
-    ConcludeHandOver(deal.Given(askedPartner));
+    ConcludeHandOver(deal.Given(askedPartner), recordSuccess);
 }
 
 // Who gives their home away goes on living in it; who sells it moves into the first that is left.
@@ -199,13 +204,16 @@ void InteractionHouseAssetService::ExecuteTransactionOfHouseAsset(const Deal& de
 {
     FinancesDataService finances;
     HouseData& house = *deal.house;
+    // A gift joins the new owner's list, no longer lived in, before it leaves the player's garages, list and books.
+    if (!deal.IsSale()) {
+        HoldingsOf(deal.newOwner).AddToHousesDataList(deal.house);
+        house.SetDoesCharacterLiveInThisProperty(false);
+    }
     ReleaseGarage(house);
     Holdings().RemoveFromHousesDataList(deal.house);
     StrikeFromBooks(house.ValuePrice(), house.MaintenanceCost());
-    if (!deal.IsSale()) {
-        house.SetDoesCharacterLiveInThisProperty(false);
-        return HoldingsOf(deal.newOwner).AddToHousesDataList(deal.house);
-    }
+    if (!deal.IsSale())
+        return;
 
     const auto& left = Holdings().HousesDataList();
     if (house.DoesCharacterLiveInThisProperty())

@@ -129,7 +129,9 @@ std::string NameOf(const TransportAsset& craft)
 
 bool MayTakeTrip(const TransportAsset& craft, const Trip& trip)
 {
-    // A prisoner's boat and aircraft stay moored until the release, as the car stays parked.
+    // A mend of an obvious fault: a convict would go sailing or flying out of prison on a pleasure trip, so a
+    // prisoner's boat and aircraft stay moored until the release, as the car stays parked; the trip's own log lines
+    // follow only once it may go.
     if (!PrisonLogicService().CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return false;
     engine::Log(trip.className);
@@ -152,7 +154,9 @@ void TakeTrip(TransportAsset& craft, const Trip& trip)
     const std::string title = LinesOfLife::Draw(trip.titles);
     const std::string tale = LinesOfLife::Draw(trip.texts);
     Steps::FinishAndShow({.title = title,
-                          // "$_your_my", so that the story says "I took my boat", not "I took your boat".
+                          // "$_your_my", so that the story says "I took my watercraft", where the line had the
+                          // plain "your" that read "I took your watercraft" in the story: a slip in a shown text put
+                          // right.
                           .text = fmt::format("$_You_I took $_your_my {} {} {}. {}", trip.noun, name, trip.doing, tale),
                           .icon = trip.icon,
                           .bars = {changes.Bar(Happiness)}});
