@@ -15,6 +15,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
@@ -350,6 +351,53 @@ TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
     EXPECT_EQ(ownershipClosed, 0);
     EXPECT_EQ(player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), other->HouseNumber());
     EXPECT_TRUE(other->DoesCharacterLiveInThisProperty());
+}
+
+// A wife who is asked about a sale agrees or refuses on a coin: her yes is named in the lines and the home is sold,
+// her no keeps the home and the money and is recorded as a failed sale.
+TEST(HouseActions, AnAskedWifeAgreesOrRefusesAndTheLinesSayWhich)
+{
+    bool agreed = false;
+    bool refused = false;
+    for (int tries = 0; tries < 40 && !(agreed && refused); ++tries) {
+        GivenLife(30);
+        const auto wife = RelationAged(30, RelationshipType::Wife);
+        wife->CharacterPersonalData()->SetFirstName("Anna");
+        const auto home = ArrangeHouse("Villa");
+        Finances().SetBankBalance(0);
+        std::vector<std::string> lines;
+        const engine::Lifetime hearing;
+        MainStoryDataService::OnLineAdded.Subscribe(
+            hearing, [&](const Ref<StorylineLogsData>& line) { lines.push_back(line->Text()); });
+
+        Houses().ExecuteInteraction_HouseAsset_SellProperty(home);
+        Answer("Yes");
+        Answer("Yes");
+        ASSERT_EQ(lines.size(), 1u);
+        const auto& done = AssetSteps::Player()->CharacterActionsDoneData();
+        if (Finances().BankBalance() > 0) {
+            agreed = true;
+            EXPECT_EQ(lines[0], "I have sold my property (Villa, house number: 1) for $250,000. My wife Anna agreed.");
+            EXPECT_TRUE(test::Shows("You have sold your property (Villa, house number: 1) for $250,000. My wife Anna "
+                                    "agreed."));
+            EXPECT_TRUE(AssetSteps::Holdings().HousesDataList().empty());
+            EXPECT_TRUE(
+                done->CheckSpecificActionDoneWithinAgeFrameAndFrequency(
+                        InteractionType::HouseAsset_SellProperty, InteractionOutcomeType::Success, home->UID(), 30, 1)
+                    .count == 1);
+        } else {
+            refused = true;
+            EXPECT_EQ(lines[0], "I have decided to sell my property (Villa, house number: 1), but Anna does not agree "
+                                "with that.");
+            EXPECT_TRUE(test::Shows("Anna does not agree"));
+            EXPECT_EQ(AssetSteps::Holdings().HousesDataList().size(), 1u);
+            EXPECT_TRUE(
+                done->CheckSpecificActionDoneWithinAgeFrameAndFrequency(
+                        InteractionType::HouseAsset_SellProperty, InteractionOutcomeType::Fail, home->UID(), 30, 1)
+                    .count == 1);
+        }
+    }
+    EXPECT_TRUE(agreed && refused);
 }
 
 // A deal's first question waits, hidden, while the partner is asked, and both go once the deal is settled; a question
