@@ -71,7 +71,8 @@ void KeepOrDraw(ProbabilityAndRandomizerService& random, T& trait, const Range& 
         trait = range.Draw();
 }
 
-// A life that was taken over from someone else has no colours on record.
+// A life that was taken over from someone else has no colours on record. A mend of an obvious fault: the empty colour
+// on record would give the child clear, unseen hair, so the parent's own hair counts in its place.
 engine::Color OriginalOr(engine::Color original, const Look& parent)
 {
     return original.a > 0 ? original : parent.hairColor;
@@ -152,17 +153,19 @@ void CharacterAgingLogic::SetCharacterVisualsPerAge(Look& look, const Ref<Tovren
     if (!band)
         return;
 
-    // A woman's age sets her bust and a man's his beard; neither touches the other's.
+    // A woman's age sets her bust and a man's his beard; neither touches the other's. One generator gives the beard and
+    // then the baldness.
+    Generator generator;
     const bool isAdult = character->Age() >= engine::Figure::AdultAge;
     if (character->IsFemale())
         look.breastSize = isAdult ? AdultBreastSize : 0;
     if (character->IsMale() && isAdult)
-        Generator().AddBeardToMaleCharacter(look, *character);
+        generator.AddBeardToMaleCharacter(look, *character);
     else if (character->IsMale())
         look.beard = Look::NoItem;
     if (character->IsMale() && band->baldnessOdds > 0 &&
         _probabilityAndRandomizerService.RandomizerRandom().Next(band->baldnessOdds) < 3)
-        Generator().MakeCharacterBold(look, character->Gender());
+        generator.MakeCharacterBold(look, character->Gender());
     look.height = band->height;
     if (character->Age() >= WhiteHairAge)
         look.hairColor = {1, 1, 1};
