@@ -437,9 +437,11 @@ TEST(ChatInteractionTexts, KeysAreLookedUpExactlyAtTheirOwnLevel)
     EXPECT_EQ(Texts::Age_61_70::ChatTexts.Find("Grandchildren")->size(), 9u);
 }
 
-// Lines run from 47 to 204 characters; a few tell four sentences, and one line opens with "I'm".
+// Lines run from 47 to 204 characters; a few tell four sentences. Most lines tell what we did together, fewer what
+// they did, fewest what I did alone: 259 open with "We", 180 with "They" and 60 with "I", one of them as "I'm".
 TEST(ChatInteractionTexts, LinesSpanTheirLengthsAndSentences)
 {
+    std::map<std::string, size_t> openings;
     size_t shortest = SIZE_MAX;
     size_t longest = 0;
     size_t fourSentences = 0;
@@ -457,11 +459,13 @@ TEST(ChatInteractionTexts, LinesSpanTheirLengthsAndSentences)
                         ++sentences;
                 fourSentences += sentences == 4;
                 openingImAm += line.starts_with("I'm ");
+                ++openings[std::string(line.substr(0, line.find_first_of(" '")))];
             }
     EXPECT_EQ(shortest, 47u);
     EXPECT_EQ(longest, 204u);
     EXPECT_GE(fourSentences, 3u);
     EXPECT_EQ(openingImAm, 1u);
+    EXPECT_EQ(openings, (std::map<std::string, size_t>{{"I", 60}, {"They", 180}, {"We", 259}}));
 }
 
 } // namespace
