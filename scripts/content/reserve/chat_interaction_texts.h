@@ -43,8 +43,10 @@ inline constexpr engine::TextPairs<ChatSubtopic> PackedSubtopics =
     engine::PackedTextPairs<Subtopics, &ChatSubtopic::Key, &ChatSubtopic::Line>;
 
 // A band's table: its topics in their order, each holding its subtopics. A topic key is found only as written, case
-// included, and only among the topics: a subtopic's key is no topic. The table is laid out when the game is compiled,
-// so whoever reads it finds it whole.
+// included, and only among the topics: a subtopic's key is no topic. The engine layer: where a class's static map
+// would be filled by inserting each subtopic and then each finished topic on first use, C++ lays the same entries out
+// in the same order when the game is compiled (constant initialisation), so whoever reads a band's field finds it
+// whole, no band is built by another's, and no entry can replace another at run time.
 class ChatTable {
 public:
     constexpr ChatTable() = default;
@@ -73,6 +75,8 @@ public:
 private:
     std::span<const ChatTopic> topics_;
 };
+
+namespace DataVault {
 
 // Chat lines for ten age bands, kept in reserve: the game does not read them yet.
 struct ChatInteractionTexts {
@@ -107,5 +111,7 @@ struct ChatInteractionTexts {
         static ChatTable ChatTexts;
     };
 };
+
+} // namespace DataVault
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -631,11 +631,11 @@ constexpr ChatTopic Topics[] = {
 
 } // namespace
 
-ChatTable ChatInteractionTexts::Age_31_40::ChatTexts = Band31To40::Topics;
-ChatTable ChatInteractionTexts::Age_41_50::ChatTexts = Band41To50::Topics;
-ChatTable ChatInteractionTexts::Age_51_60::ChatTexts = Band51To60::Topics;
-ChatTable ChatInteractionTexts::Age_61_70::ChatTexts = Band61To70::Topics;
-ChatTable ChatInteractionTexts::Age_71_80::ChatTexts = Band71To80::Topics;
-ChatTable ChatInteractionTexts::Age_81_100::ChatTexts = Band81To100::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_31_40::ChatTexts = Band31To40::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_41_50::ChatTexts = Band41To50::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_51_60::ChatTexts = Band51To60::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_61_70::ChatTexts = Band61To70::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_71_80::ChatTexts = Band71To80::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_81_100::ChatTexts = Band81To100::Topics;
 
 } // namespace TOVRENNA_FILES::Scripts

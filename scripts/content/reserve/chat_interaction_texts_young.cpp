@@ -413,9 +413,9 @@ constexpr ChatTopic Topics[] = {
 
 } // namespace
 
-ChatTable ChatInteractionTexts::Age_5_10::ChatTexts = Band5To10::Topics;
-ChatTable ChatInteractionTexts::Age_11_15::ChatTexts = Band11To15::Topics;
-ChatTable ChatInteractionTexts::Age_16_20::ChatTexts = Band16To20::Topics;
-ChatTable ChatInteractionTexts::Age_21_30::ChatTexts = Band21To30::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_5_10::ChatTexts = Band5To10::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_11_15::ChatTexts = Band11To15::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_16_20::ChatTexts = Band16To20::Topics;
+ChatTable DataVault::ChatInteractionTexts::Age_21_30::ChatTexts = Band21To30::Topics;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -114,16 +114,16 @@ struct ReserveTables {
         Add("InteractionDataTexts.CompanyNames", InteractionDataTexts::CompanyNames);
         Add("InteractionDataTexts.RegularPeopleMusicians", InteractionDataTexts::RegularPeopleMusicians);
 
-        AddChat("Age_5_10", ChatInteractionTexts::Age_5_10::ChatTexts);
-        AddChat("Age_11_15", ChatInteractionTexts::Age_11_15::ChatTexts);
-        AddChat("Age_16_20", ChatInteractionTexts::Age_16_20::ChatTexts);
-        AddChat("Age_21_30", ChatInteractionTexts::Age_21_30::ChatTexts);
-        AddChat("Age_31_40", ChatInteractionTexts::Age_31_40::ChatTexts);
-        AddChat("Age_41_50", ChatInteractionTexts::Age_41_50::ChatTexts);
-        AddChat("Age_51_60", ChatInteractionTexts::Age_51_60::ChatTexts);
-        AddChat("Age_61_70", ChatInteractionTexts::Age_61_70::ChatTexts);
-        AddChat("Age_71_80", ChatInteractionTexts::Age_71_80::ChatTexts);
-        AddChat("Age_81_100", ChatInteractionTexts::Age_81_100::ChatTexts);
+        AddChat("Age_5_10", DataVault::ChatInteractionTexts::Age_5_10::ChatTexts);
+        AddChat("Age_11_15", DataVault::ChatInteractionTexts::Age_11_15::ChatTexts);
+        AddChat("Age_16_20", DataVault::ChatInteractionTexts::Age_16_20::ChatTexts);
+        AddChat("Age_21_30", DataVault::ChatInteractionTexts::Age_21_30::ChatTexts);
+        AddChat("Age_31_40", DataVault::ChatInteractionTexts::Age_31_40::ChatTexts);
+        AddChat("Age_41_50", DataVault::ChatInteractionTexts::Age_41_50::ChatTexts);
+        AddChat("Age_51_60", DataVault::ChatInteractionTexts::Age_51_60::ChatTexts);
+        AddChat("Age_61_70", DataVault::ChatInteractionTexts::Age_61_70::ChatTexts);
+        AddChat("Age_71_80", DataVault::ChatInteractionTexts::Age_71_80::ChatTexts);
+        AddChat("Age_81_100", DataVault::ChatInteractionTexts::Age_81_100::ChatTexts);
 
         Add("FirstNamesUKUSAData.Male.FirstNamesArray", FirstNamesUKUSAData::Male::FirstNamesArray);
         Add("FirstNamesUKUSAData.Female.FirstNamesArray", FirstNamesUKUSAData::Female::FirstNamesArray);

@@ -14,6 +14,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+using DataVault::ChatInteractionTexts;
+
 struct ExpectedTopic {
     std::string Key;
     std::vector<std::string> Subtopics;
