@@ -145,23 +145,34 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal, engine::Obje
         return Relations().IsCharacter_MyPartner(person->RelationType());
     });
     if (!partner || !partner->IsAliveAndActive())
-        return ProcessTransactionOfHouseAsset(deal, {});
+        return ProcessTransactionOfHouseAsset(deal.house, deal.type, deal.boxes->first, deal.newOwner, {}, {}, false);
 
+    const auto settle = [deal, partner](bool wasAsked) {
+        return [deal, partner, wasAsked] {
+            InteractionHouseAssetService().ProcessTransactionOfHouseAsset(
+                deal.house, deal.type, deal.boxes->first, deal.newOwner, deal.boxes->permission, partner, wasAsked);
+        };
+    };
     deal.boxes->permission = ConfirmDialogUI::AskWithHaptic(
         {.Title = "Ask Permission",
          .Message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
                                 PronounService().GetPronoun_HeOrShe(partner->Gender())),
          .icon = "Icons/QuestionIcons/059-dubious",
-         .PositiveButtonClickAction =
-             [=] { InteractionHouseAssetService().ProcessTransactionOfHouseAsset(deal, partner); },
-         .NegativeButtonClickAction = [=] { InteractionHouseAssetService().ProcessTransactionOfHouseAsset(deal, {}); },
+         .PositiveButtonClickAction = settle(true),
+         .NegativeButtonClickAction = settle(false),
          .keptUntilDestroyed = true},
         askedUnder);
 }
 
 // Whichever way the deal is settled, its two questions go at its end.
-void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)
+void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(const House& house, HouseTransactionType transaction,
+                                                                  const Handle<ConfirmDialogUI>& firstDialog,
+                                                                  const Person& newOwner,
+                                                                  const Handle<ConfirmDialogUI>& permissionDialog,
+                                                                  const Person& partner, bool wasPartnerAsked)
 {
+    Deal deal{transaction, house, newOwner, std::make_shared<Deal::Boxes>(Deal::Boxes{firstDialog, permissionDialog})};
+    const Person askedPartner = wasPartnerAsked ? partner : Person();
     const struct DestroyedAtTheEnd {
         const Deal& deal;
         ~DestroyedAtTheEnd() { deal.DestroyBoxes(); }
@@ -188,7 +199,7 @@ void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, con
                              : ConcludeHandOver(deal.Refused(askedPartner), recordRefusal);
     }
 
-    ExecuteTransactionOfHouseAsset(deal);
+    ExecuteTransactionOfHouseAsset(deal.house, deal.type, deal.newOwner);
     const Action recordSuccess = recordAs(InteractionOutcomeType::Success);
     if (deal.IsSale())
         return Conclude(deal.Sold(askedPartner), nullptr, recordSuccess);
@@ -200,19 +211,21 @@ void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, con
 }
 
 // Who gives their home away goes on living in it; who sells it moves into the first that is left.
-void InteractionHouseAssetService::ExecuteTransactionOfHouseAsset(const Deal& deal)
+void InteractionHouseAssetService::ExecuteTransactionOfHouseAsset(const House& held, HouseTransactionType transaction,
+                                                                  const Person& newOwner)
 {
     FinancesDataService finances;
-    HouseData& house = *deal.house;
+    HouseData& house = *held;
+    const bool isGift = transaction == HouseTransactionType::ChangeOwner;
     // A gift joins the new owner's list, no longer lived in, before it leaves the player's garages, list and books.
-    if (!deal.IsSale()) {
-        HoldingsOf(deal.newOwner).AddToHousesDataList(deal.house);
+    if (isGift) {
+        HoldingsOf(newOwner).AddToHousesDataList(held);
         house.SetDoesCharacterLiveInThisProperty(false);
     }
     ReleaseGarage(house);
-    Holdings().RemoveFromHousesDataList(deal.house);
+    Holdings().RemoveFromHousesDataList(held);
     StrikeFromBooks(house.ValuePrice(), house.MaintenanceCost());
-    if (!deal.IsSale())
+    if (isGift)
         return;
 
     const auto& left = Holdings().HousesDataList();

@@ -4,6 +4,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class ConfirmDialogUI;
 class HouseData;
 class PropertyTenant;
 
@@ -44,7 +45,7 @@ public:
                                                                engine::Object* parentView = nullptr);
 
 private:
-    enum class HouseTransactionType { Sell, ChangeOwner };
+    enum class HouseTransactionType { Sell = 0, ChangeOwner = 1 };
     struct Deal;
     struct Chore;
 
@@ -54,8 +55,16 @@ private:
     void QueueNotice(const std::string& title, const std::string& text, const char* icon);
 
     void ConsultPartner(const Deal& deal, engine::Object* askedUnder);
-    void ProcessTransactionOfHouseAsset(Deal deal, const Ref<TovrennaCharacter>& askedPartner);
-    void ExecuteTransactionOfHouseAsset(const Deal& deal);
+    // Settles a deal, whether the partner was asked or not, and closes everything, both questions included. The new
+    // owner is that of a gift, the permission question and the partner those of a deal that had a partner to ask.
+    void ProcessTransactionOfHouseAsset(const House& house, HouseTransactionType transaction,
+                                        const Handle<ConfirmDialogUI>& firstDialog,
+                                        const Ref<TovrennaCharacter>& newOwner,
+                                        const Handle<ConfirmDialogUI>& permissionDialog,
+                                        const Ref<TovrennaCharacter>& partner, bool wasPartnerAsked);
+    // Takes the home out of the player's hands: money, lists, garage and home.
+    void ExecuteTransactionOfHouseAsset(const House& house, HouseTransactionType transaction,
+                                        const Ref<TovrennaCharacter>& newOwner);
 
     void ReleaseGarage(const HouseData& house);
     void MoveOutTo(const House& houseOrNone);
