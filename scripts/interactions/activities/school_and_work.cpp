@@ -145,44 +145,37 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-// Truancy has no yearly limit. School and college differ only in their type and their words.
+// Truancy has no yearly limit. School and college differ only in their type and their words, which each class gives
+// as constants of its own.
+template <class Skipped>
 class InteractionSkipClasses : public SwingingAction {
-protected:
-    InteractionSkipClasses(InteractionType type, std::string name, std::string title, std::string text)
-        : type(type), name(std::move(name)), title(std::move(title)), text(std::move(text))
-    {}
-
-private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
-        engine::Log(name);
-        RecordAction(type);
-        MakeAndTell(Skipping, type, "Icons/QuestionIcons/138-smart", [this] { return std::pair{title, text}; });
+        engine::Log(Skipped::Name);
+        RecordAction(Skipped::Type);
+        MakeAndTell(Skipping, Skipped::Type, "Icons/QuestionIcons/138-smart", [] {
+            return std::pair{std::string(Skipped::Title), std::string(Skipped::Text)};
+        });
     }
-
-    InteractionType type;
-    std::string name;
-    std::string title;
-    std::string text;
 
 public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionSkipSchool final : public InteractionSkipClasses {
+class InteractionSkipSchool final : public InteractionSkipClasses<InteractionSkipSchool> {
 public:
-    InteractionSkipSchool()
-        : InteractionSkipClasses(Occupation_SkipSchool, "InteractionSkipSchool", "Skipped School",
-                                 "I have skipped the school's lessons.")
-    {}
+    static constexpr InteractionType Type = Occupation_SkipSchool;
+    static constexpr const char* Name = "InteractionSkipSchool";
+    static constexpr const char* Title = "Skipped School";
+    static constexpr const char* Text = "I have skipped the school's lessons.";
 };
 
-class InteractionSkipCollege final : public InteractionSkipClasses {
+class InteractionSkipCollege final : public InteractionSkipClasses<InteractionSkipCollege> {
 public:
-    InteractionSkipCollege()
-        : InteractionSkipClasses(Occupation_SkipCollege, "InteractionSkipCollege", "Skipped College",
-                                 "I have skipped the college's lessons.")
-    {}
+    static constexpr InteractionType Type = Occupation_SkipCollege;
+    static constexpr const char* Name = "InteractionSkipCollege";
+    static constexpr const char* Title = "Skipped College";
+    static constexpr const char* Text = "I have skipped the college's lessons.";
 };
 
 class InteractionDropOutEducation : public SwingingAction {

@@ -598,6 +598,27 @@ TEST_F(Activities, SchoolActionsDrawEachChangeOnceBeforeTheirWords)
     }
 }
 
+// Skipping tells its own fixed words in the popup and the story, and takes the grades down to 0 at the least.
+TEST_F(Activities, SkippingSchoolOrCollegeTellsItsOwnWordsAndLowersTheGrades)
+{
+    const std::tuple<InteractionType, const char*, const char*> cases[] = {
+        {Occupation_SkipSchool, "Skipped School", "I have skipped the school's lessons."},
+        {Occupation_SkipCollege, "Skipped College", "I have skipped the college's lessons."}};
+    for (const auto& [type, title, text] : cases) {
+        SCOPED_TRACE(title);
+        Begin(16, 0);
+        life->CharacterOccupationData()->SetPerformanceTotalValue(5);
+        Do(Menu::Education, type);
+        EXPECT_TRUE(Shows(title));
+        EXPECT_TRUE(Shows(text));
+        EXPECT_EQ(life->CharacterOccupationData()->PerformanceTotalValue(), 0);
+        ASSERT_EQ(NewLines(), 1u);
+        const auto& told = *life->CharacterStorylineLogsData().back()->Logs().back();
+        EXPECT_EQ(told.Text(), text);
+        EXPECT_EQ(told.IconImgPath(), "Icons/QuestionIcons/138-smart");
+    }
+}
+
 TEST_F(Activities, EachSchoolActionNamesItselfInTheLog)
 {
     const std::pair<InteractionType, const char*> cases[] = {{Occupation_StudyMore, "InteractionStudyMore"},
