@@ -869,12 +869,6 @@ void InteractionActorActingAwards::ExecuteInteractionWith(const Ref<TovrennaChar
 
 namespace {
 
-template <InteractionType Type, class Action>
-void Prepare(const InteractionRequest&)
-{
-    InteractionsService::Instance().StartInteraction(Type, New<Action>());
-}
-
 // Kept and started as every row's interaction is: the dispatcher has checked and announced the row already.
 template <class List>
 void OpenList(const InteractionRequest&)
@@ -900,12 +894,10 @@ const InteractionRows project(InteractionMenu::Work, [] {
     for (const InteractionRow& row : std::vector<InteractionRow>{
              {UniqueProfession_Actor_ActingOnSet, Start<InteractionActorActingOnSet>},
              {UniqueProfession_Actor_ProductionTeam, OpenList<InteractionActorProductionTeamList>},
-             {UniqueProfession_Actor_BuildCharacter,
-              Prepare<UniqueProfession_Actor_BuildCharacter, InteractionActorBuildCharacter>},
-             {UniqueProfession_Actor_Rehearse, Prepare<UniqueProfession_Actor_Rehearse, InteractionActorRehearse>},
-             {UniqueProfession_Actor_BuzzMove, Prepare<UniqueProfession_Actor_BuzzMove, InteractionActorBuzzMove>},
-             {UniqueProfession_Actor_NetworkingEvent,
-              Prepare<UniqueProfession_Actor_NetworkingEvent, InteractionActorNetworkingEvent>},
+             {UniqueProfession_Actor_BuildCharacter, Start<InteractionActorBuildCharacter>},
+             {UniqueProfession_Actor_Rehearse, Start<InteractionActorRehearse>},
+             {UniqueProfession_Actor_BuzzMove, Start<InteractionActorBuzzMove>},
+             {UniqueProfession_Actor_NetworkingEvent, Start<InteractionActorNetworkingEvent>},
              {UniqueProfession_Actor_RenegotiateContract, Start<InteractionActorRenegotiateContract>},
              {UniqueProfession_Actor_Script, Start<InteractionActorScript>},
              {UniqueProfession_Actor_Resign, Start<InteractionActorResign>}})

@@ -16,14 +16,18 @@ using namespace PeopleKit;
 namespace {
 
 // The switch runs on the service of the scene's "SwitchLifeDataServiceObj", which is made when the scene has none.
+void MakeSureOfTheSwitchService()
+{
+    if (engine::World::FindByTag(SwitchLifeDataService::HostName))
+        return;
+    engine::Object& host = engine::Object::Create(SwitchLifeDataService::HostName);
+    host.SetTag(SwitchLifeDataService::HostName);
+    host.Add<SwitchLifeDataService>();
+}
+
 void SwitchTo(const Person& heir)
 {
     SceneHelperService scenes;
-    if (!engine::World::FindByTag(SwitchLifeDataService::HostName)) {
-        engine::Object& host = engine::Object::Create(SwitchLifeDataService::HostName);
-        host.SetTag(SwitchLifeDataService::HostName);
-        host.Add<SwitchLifeDataService>();
-    }
     SwitchLifeDataService::Instance()->SwitchLifeDataOfCharacterToMainCharacterData(heir);
     if (scenes.IfSceneIsMain())
         MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
@@ -39,6 +43,7 @@ const InteractionRows rows(InteractionMenu::Person, {{InteractionType::NPC_Switc
 
 void InteractionSwitchLife::ExecuteInteractionWith(const Person& heir)
 {
+    MakeSureOfTheSwitchService();
     // The relation stands mid-sentence in lower case, "your son, Tom": a slip of the shown text put right, as every
     // line that names a relation in the middle of a sentence has it.
     Choose("Switch Life",

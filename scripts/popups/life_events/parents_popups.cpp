@@ -226,12 +226,12 @@ void RelationshipMoneyAllowance::EnqueuePopupData_OfferToStartBusiness(const Par
         {{.label = "Let's do it",
           .consequence = fmt::format(
               "I have explored the idea of starting my own business, after my {} gave me {} for it.", giver, sum),
-          .stats = {5, 0, 0, 0},
+          .stats = {5, 0, 0, 0, 0},
           .run = [offer] { AcceptBusinessOffer(offer); }},
          {.label = "I'll pass",
           .consequence = fmt::format(
               "I passed the opportunity of starting my own business, after my {} offered me {} for it.", giver, sum),
-          .stats = {-2, 0, 0, 0},
+          .stats = {-2, 0, 0, 0, 0},
           .run = [] { engine::Log("DENIED THE TRANSACTION"); }}});
     popup->SetExecutableActionHappened([] { engine::Log("HAPPENED ACTION!!!!"); });
 }

@@ -169,11 +169,14 @@ void OnCar(const Request& request)
     (InteractionCarService().*act)(request.car, request.parentView.Get());
 }
 
-// A boat's or an aircraft's action, executed with the player and the screen it was chosen on.
+// A boat's or an aircraft's action, kept on the service as every row's interaction is, and executed with the player and
+// the screen it was chosen on.
 template <class Interaction, auto member>
 void OnCraft(const Request& request)
 {
-    New<Interaction>(request.*member)->ExecuteInteractionWith(request.character, request.parentView.Get());
+    const Ref<Interaction> interaction = New<Interaction>(request.*member);
+    KeepStartedInteraction(Ref<BaseInteractionWithCharacter>(interaction));
+    interaction->ExecuteInteractionWith(request.character, request.parentView.Get());
 }
 
 // clang-format off

@@ -86,17 +86,21 @@ void Bereave(RelationshipType kind)
         LosePartner(MaritalStatusType::Single);
 }
 
+// The first listed life with the dead life's identity goes, and the list is saved whether or not one went; an empty
+// list is left as it is. The identity is matched whole, a mend of an obvious fault: identities are GUIDs of one length,
+// so a match within one is the same life, but an empty identity (a blank record) is held within every other, and the
+// first life in progress, someone else's, would be lost with it.
 void Delist(const MainCharacter& life)
 {
     const auto lives = CharacterService().FetchUsers();
-    auto& listed = lives->MainCharacters();
+    const std::vector<Ref<MainCharacter>> listed = lives->MainCharacters();
     if (listed.empty())
         return;
     const auto entry = std::ranges::find_if(listed, [&](const Ref<MainCharacter>& listedLife) {
         return listedLife->IdentityString() == life.IdentityString();
     });
     if (entry != listed.end())
-        listed.erase(entry);
+        lives->RemoveFromMainCharacters(*entry);
     CharacterService().SaveAllMainCharactersInProgress(lives);
 }
 

@@ -368,10 +368,10 @@ const InteractionRows
              {UniqueProfession_Sportsperson_LeaguesListHockey, OpenLeagues<SportspersonSportType::Hockey>},
              {UniqueProfession_Sportsperson_LeaguesListTennis, OpenLeagues<SportspersonSportType::Tennis>}});
 
-void Skills(const InteractionRequest&)
+// Made without a sport, so that it shows the player's own.
+void Skills(const InteractionRequest& request)
 {
-    InteractionsService::Instance().StartInteraction(UniqueProfession_Sportsperson_Skills,
-                                                     New<InteractionSportspersonSkills>(std::nullopt));
+    KeepAndStart(New<InteractionSportspersonSkills>(std::nullopt), request.character);
 }
 
 const InteractionRows

@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/switch_life_data_service.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
@@ -227,6 +229,38 @@ TEST_F(Dispatch, AnEntryWithoutARowDoesNothing)
               "");
     EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 0);
     EXPECT_EQ(started, 0);
+}
+
+// A career's action on the job's screen is announced once, by the dispatcher, whichever way its row makes the
+// interaction.
+TEST_F(Dispatch, AJobsActionIsAnnouncedOnce)
+{
+    for (const InteractionType type : {UniqueProfession_Actor_BuildCharacter, UniqueProfession_Actor_Rehearse,
+                                       UniqueProfession_Actor_BuzzMove, UniqueProfession_Actor_NetworkingEvent,
+                                       UniqueProfession_Sportsperson_Skills, UniqueProfession_Musician_Charts}) {
+        const int before = started;
+        InteractionsService::Instance().ExecuteInteractionActivity_FullTimeWork(type, WorkType::FullTimeJob);
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(started - before, 1) << engine::NameOf(type);
+        TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        test::StepFrames();
+    }
+}
+
+// The switch of life has its service's host in the scene as soon as it asks, and cancelling leaves the life as it was.
+TEST_F(Dispatch, SwitchingLifeMakesItsHostBeforeItAsks)
+{
+    const auto son = Neighbour(20, Kind::Son, GenderType::Male);
+    life->CharacterRelationshipsData()->AddToRelationshipsList(son);
+    ASSERT_FALSE(engine::World::FindByTag(SwitchLifeDataService::HostName));
+    InteractionsService::Instance().ExecuteInteractionActivity_WithNPC(NPC_SwitchLife, son);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Switch Life"));
+    EXPECT_TRUE(engine::World::FindByTag(SwitchLifeDataService::HostName));
+    ASSERT_TRUE(test::TapText("Cancel"));
+    test::StepFrames();
+    EXPECT_EQ(CharacterService::GET_MainCharacterData(), life);
 }
 
 // The service is the one that woke last, on the host found by its tag; a host that an ended action has doomed counts as
