@@ -161,6 +161,11 @@ void InteractionsService::ExecuteInteractionActivity_BusinessProduct(const Ref<e
     Execute(Menu::BusinessProduct, {.type = type, .subject = subject, .parentView = parentView});
 }
 
+void InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(Type type, engine::Object* parentView)
+{
+    Execute(Menu::BusinessItemEquipment, {.type = type, .parentView = parentView});
+}
+
 void InteractionsService::ExecuteInteractionActivity_Boat(Type type, const Ref<Boat>& boat, engine::Object* parentView)
 {
     Execute(Menu::Boat, {.type = type, .boat = boat, .parentView = parentView});

@@ -86,10 +86,7 @@ public:
     {
         Execute(Menu::BusinessSharesAndInvestors, {.type = type});
     }
-    void ExecuteInteractionActivity_BusinessItemEquipment(Type type)
-    {
-        Execute(Menu::BusinessItemEquipment, {.type = type});
-    }
+    void ExecuteInteractionActivity_BusinessItemEquipment(Type type, engine::Object* parentView = nullptr);
     void ExecuteInteractionActivity_BusinessEmployees(Type type) { Execute(Menu::BusinessEmployees, {.type = type}); }
     // The product, office or item comes first, then the type. The cancel asks under the parent given.
     void ExecuteInteractionActivity_BusinessProduct(const Ref<engine::Counted>& subject, Type type,

@@ -298,32 +298,55 @@ void BusinessOfficeEquipmentPopupView::Open()
 
 void BusinessOfficeEquipmentPopupView::Awake()
 {
+    activeWorkstationsText = Find("ActiveWorkstations");
+    sharePictureHolder = Find("SharePicture");
+    _businessData = BusinessDataService().GetCurrentAccessingBusinessData();
+    Find("Buy").OnTap([this] { BuyAndAndNewWorkstationBtnClicked(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessOfficeEquipmentPopupView::Start()
+{
     BusinessDataService businessDataService;
     BaseInitialize(0.1f);
-    businessData = businessDataService.GetCurrentAccessingBusinessData();
-    if (businessData)
-        Find("ActiveWorkstations").SetText(fmt::format("{} Active", businessData->WorkStationsActivatedNumber()));
+    if (_businessData)
+        activeWorkstationsText.SetText(fmt::format("{} Active", _businessData->WorkStationsActivatedNumber()));
     Find("Price").SetText(businessDataService.Money(WorkstationPrice));
-    Find("Buy").OnTap([this] { BuyAndAndNewWorkstationBtnClicked(); });
-    Find("Close").OnTap([this] {
-        VibrationService::Instance().VibrateHaptic();
-        Owner().Destroy();
-    });
-    SharingService::SharePictureOnTap(Find("Share"));
 }
 
 void BusinessOfficeEquipmentPopupView::BuyAndAndNewWorkstationBtnClicked()
 {
-    VibrationService::Instance().VibrateHaptic();
-    if (!businessData)
+    if (!_businessData)
         return;
-    if (businessData->WorkStationsActivatedNumber() >= MaxWorkstations)
+    if (_businessData->WorkStationsActivatedNumber() >= MaxWorkstations)
         return SupportPopup().LoadAndShowSupportPopupInfo(
             "Workstation Limit", "You have reached the maximum limit of workstations at the office.");
-    if (!FinancesDataService().TakeMoneyFromBusiness(businessData, WorkstationPrice, false))
+    if (!FinancesDataService().TakeMoneyFromBusiness(_businessData, WorkstationPrice, false))
         return;
-    InteractionBusinessService().ExecuteInteraction_BuyOfficeEquipment(businessData);
+    InteractionBusinessService().ExecuteInteraction_BuyOfficeEquipment(_businessData);
     Owner().Destroy();
+}
+
+void BusinessOfficeEquipmentPopupView::CloseBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    Owner().Destroy();
+}
+
+void BusinessOfficeEquipmentPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessOfficeEquipmentPopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessOfficeEquipmentPopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessOfficeEquipmentController::SetupControllerAndSpawnView() const
@@ -347,13 +370,39 @@ void BusinessOfficeEquipmentView::SetupIcon(const BusinessItemData& item, Widget
 void BusinessOfficeEquipmentView::Awake()
 {
     BaseInitialize();
-    // Looked up once: the close sound is the main screen's, and in the office there is none.
-    hasMainScreenView = MainScreenView::Instance() != nullptr;
+    _mainScreenView = MainScreenView::Instance();
+    // The spawner has given the canvas the views' stacking order as it placed it.
+    canvas = &GetCanvas();
+    scrollViewPanelItems = Find("Items");
+    scrollViewPanelActions = Find("Actions");
+    noActiveItemsTxtObj = Find("NoItems");
+    sharePictureHolder = Find("SharePicture");
+    // The click of a row sounds from the screen's own source.
+    Owner().Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void BusinessOfficeEquipmentView::Start()
+{
     InitData();
     SetupItemCells();
     SetupActionsCells();
+}
+
+void BusinessOfficeEquipmentView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePicture([view = Handle<BusinessOfficeEquipmentView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+void BusinessOfficeEquipmentView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty())
+        sharePictureHolder.SetImage(picture);
 }
 
 void BusinessOfficeEquipmentView::InitData()
@@ -362,6 +411,7 @@ void BusinessOfficeEquipmentView::InitData()
     if (businessData)
         _businessItemDatas = &businessData->OfficeItems();
     _interactionsStructureData = InteractionsStructureDataService().GetInteractions_BusinessOfficeEquipment();
+    noActiveItemsTxtObj.SetVisible(!_businessItemDatas || _businessItemDatas->empty());
 }
 
 void BusinessOfficeEquipmentView::SetupItemCells()
@@ -375,10 +425,12 @@ void BusinessOfficeEquipmentView::SetupItemCells()
         BusinessOfficeEquipmentPopupView::Open();
     });
     const int count = _businessItemDatas ? engine::Count(*_businessItemDatas) : 0;
-    Find("NoItems")
-        .SetVisible(count == 0)
-        .SetText(fmt::format("Your {} has no equipment yet. Buy some to start.", isOffice ? "office" : "shop"));
-    Find("Items").SetRows(count, [this](Widget row, int index) {
+    noActiveItemsTxtObj.SetText(
+        fmt::format("Your {} has no equipment yet. Buy some to start.", isOffice ? "office" : "shop"));
+    // The engine layer: a row is bound by the names of its parts, not by child position, and the kit's list row holds
+    // the item's texts in its own lines: the title, then its type and category under it, then what it holds and its
+    // value, each under a word of the template's own.
+    scrollViewPanelItems.SetRows(count, [this](Widget row, int index) {
         const Ref<BusinessItemData>& item = _businessItemDatas->at(index);
         const auto& loaded = item->CurrentLoadedProductIngredient();
         row.SetName(fmt::format("Item{}", index))
@@ -392,6 +444,7 @@ void BusinessOfficeEquipmentView::SetupItemCells()
                                            loaded->CurrentStockNum())
                              : std::string("None")) +
                      " · Value: " + BusinessDataService().Money(item->ValuePrice()))
+            .SetEnabled(true)
             .OnTap([this, item, index] { CellClicked(item, index); });
         SetupIcon(*item, row);
         SetupProgressBar(row, item->Condition());
@@ -401,12 +454,12 @@ void BusinessOfficeEquipmentView::SetupItemCells()
 void BusinessOfficeEquipmentView::SetupActionsCells()
 {
     _actionCellsToBeUsed.assign(_interactionsStructureData.size(), Widget());
-    Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+    scrollViewPanelActions.SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
         const auto& entry = _interactionsStructureData.at(index);
         _actionCellsToBeUsed.at(index) = cell;
         DressActionCell(cell, entry, index).OnTap([this, index] { CellClickedActions(index); });
         if (entry.InteractionType() == InteractionType::Business_PurchaseOfficeEquipment)
-            BusinessTutorial::Highlight(cell, GetCanvas().SortOrder());
+            BusinessTutorial::Highlight(cell, canvas->SortOrder());
     });
 }
 
@@ -416,19 +469,19 @@ void BusinessOfficeEquipmentView::CellClickedActions(int index)
     const InteractionType type = _interactionsStructureData.at(index).InteractionType();
     if (type == InteractionType::Business_PurchaseOfficeEquipment)
         BusinessTutorial::Cleanup(_actionCellsToBeUsed.at(index), true);
-    InteractionsService::Instance().ExecuteInteractionActivity_BusinessItemEquipment(type);
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessItemEquipment(type, Owner().Parent());
 }
 
 void BusinessOfficeEquipmentView::CellClicked(const Ref<BusinessItemData>& item, int)
 {
     VibrationService::Instance().VibrateHaptic();
-    SoundService::PlaySound(Sounds::Button);
+    SoundService::Instance().PlaySoundFromGameObjectAudioSource(Owner());
     BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
 }
 
 void BusinessOfficeEquipmentView::CloseBtnClicked()
 {
-    CloseBusinessScreen(hasMainScreenView, [this] { CloseAndDestroy(); });
+    CloseBusinessScreen(static_cast<bool>(_mainScreenView), [this] { CloseAndDestroy(); });
 }
 
 void BusinessOfficeEquipmentView::CloseAndDestroy()

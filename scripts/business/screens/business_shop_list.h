@@ -110,11 +110,22 @@ public:
 
     static void Open();
 
+    // The share button: a picture of the popup, shown small in its own holder once it is written; a failed capture
+    // leaves the holder as it was.
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
+
 private:
     void Awake() override;
+    void Start() override;
     void BuyAndAndNewWorkstationBtnClicked();
+    void CloseBtnClicked();
 
-    Ref<BusinessData> businessData;
+    // The template's parts, bound by name as the popup is made.
+    Widget activeWorkstationsText;
+    Widget sharePictureHolder;
+    // The company being viewed, taken as the popup is made.
+    Ref<BusinessData> _businessData;
 };
 
 // The company's equipment, with its condition and what it holds, under the way to the shop.
@@ -136,8 +147,14 @@ public:
     static void SetupProgressBar(Widget row, double value);
     static void SetupIcon(const BusinessItemData& item, Widget image);
 
+    // The share button: a picture of the list, shown small in its own holder once it is written; a failed capture
+    // leaves the holder as it was.
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
+
 private:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void InitData();
     void SetupItemCells();
@@ -147,12 +164,23 @@ private:
     void CloseBtnClicked();
     void CloseAndDestroy();
 
+    // The template's parts, bound by name as the view is made. The engine layer: the list and the grid make their rows
+    // from the row each holds itself, so the view keeps no row of its own being filled (_cell); and the business tour
+    // keeps the one dark overlay over the screens and cuts its hole over the lit control, so the view holds no overlay
+    // (_darkTutorialOverlayBlockObj) and hands the tour only its canvas's sort order.
+    Widget scrollViewPanelItems;
+    Widget scrollViewPanelActions;
+    engine::Canvas* canvas = nullptr;
+    Widget noActiveItemsTxtObj;
+    Widget sharePictureHolder;
+    // Looked up as the view is made, for the close sound; in the office there is none.
+    Handle<class MainScreenView> _mainScreenView;
+
     // The company's own list of pieces, read as it stands; the company is held so that the list outlives a load.
     Ref<BusinessData> businessData;
     const std::vector<Ref<BusinessItemData>>* _businessItemDatas = nullptr;
     MenuEntries _interactionsStructureData;
     std::vector<Widget> _actionCellsToBeUsed;
-    bool hasMainScreenView = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

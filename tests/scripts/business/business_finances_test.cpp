@@ -182,11 +182,8 @@ TEST(BusinessFinances, TheEquipmentListColoursEachConditionByItsBand)
         EXPECT_NEAR(std::stod(ring.GetText("value")), business->OfficeItems().at(row)->Condition() / 100.0, 1e-6);
     }
 
-    engine::Widget picture;
-    for (engine::Canvas* canvas : engine::Canvas::Shown())
-        if (canvas->Root().Has("SharePicture"))
-            picture = canvas->Root().Find("SharePicture");
-    ASSERT_TRUE(picture);
+    // The list's shared picture shows in the list's own holder.
+    const engine::Widget picture = engine::World::Find<BusinessOfficeEquipmentView>()->Find("SharePicture");
     ASSERT_TRUE(test::Tap("Share"));
     test::StepFrames(2);
     EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::Instance().GetFullPath().string());
@@ -213,6 +210,11 @@ TEST(BusinessFinances, AnOfficeBuysWorkstationsUpToTwentySeven)
     EXPECT_TRUE(test::Shows("26 Active"));
     EXPECT_TRUE(test::Shows("$1,500"));
     test::Shot("business_workstations");
+    // The popup's shared picture shows in the popup's own holder.
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_EQ(engine::World::Find<BusinessOfficeEquipmentPopupView>()->Find("SharePicture").GetText("icon"),
+              ScreenshotManager::Instance().GetFullPath().string());
     ASSERT_TRUE(test::Tap("Buy"));
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("You don't have enough money in your business bank account."));

@@ -29,4 +29,5 @@ Screen {
             Ring { objectName: "Condition"; caption: "Condition"; size: 48; value: row.condition; tint: row.conditionTint; Layout.fillWidth: false; Layout.preferredWidth: 72 }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -13,4 +13,5 @@ Popup {
         DetailLine { objectName: "Price"; label: "One More Costs" }
     }
     Label { Layout.fillWidth: true; centered: true; muted: true; text: "An office holds up to 27 workstations." }
+    SharedPicture { objectName: "SharePicture" }
 }
