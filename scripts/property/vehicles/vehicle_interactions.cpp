@@ -91,9 +91,10 @@ void LogAction(const char* action, const Vehicle& vehicle, bool withCraft = true
     }
 }
 
-// Takes the vehicle out of the player's list, garages and books. Empty when they do not have it.
+// Takes the vehicle out of the player's list, garages and books. Empty when they do not have it. A gift is handed to
+// its new owner once the garages are cleared, before it leaves the player's list.
 template <class Vehicle>
-Ref<Vehicle> PartWith(const Ref<Vehicle>& vehicle)
+Ref<Vehicle> PartWith(const Ref<Vehicle>& vehicle, const std::function<void(const Ref<Vehicle>&)>& handOver = {})
 {
     auto& owned = Kind<Vehicle>::In(Steps::Holdings());
     const Ref<Vehicle> held = FindHeld(owned, vehicle);
@@ -103,6 +104,8 @@ Ref<Vehicle> PartWith(const Ref<Vehicle>& vehicle)
     // the place of a car whose UID holds this one's, and every place when this UID is empty. An obvious fault mended.
     for (const auto& house : Steps::Holdings().HousesDataList())
         std::ranges::replace(house->GarageCarsUIDs(), held->UID(), std::string());
+    if (handOver)
+        handOver(held);
     engine::RemoveFirst(owned, held);
     Steps::StrikeFromBooks(held->Price(), held->MaintenanceCost());
     return held;
@@ -268,14 +271,14 @@ void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<Tovren
     LogAction("ChangeOwnership", *vehicle, false);
     const std::string owner = "New owner: " + Steps::NameAndRelation(newOwner);
     const auto give = [=] {
-        const Ref<Vehicle> gift = PartWith(vehicle);
+        const Ref<Vehicle> gift = PartWith<Vehicle>(
+            vehicle, [&newOwner](const Ref<Vehicle>& held) { K::In(Steps::HoldingsOf(newOwner)).push_back(held); });
         // A mend of an obvious fault: a vehicle that is no longer the player's would be thanked for, recorded and
         // announced as given while nobody received it, so the gift only closes.
         if (!gift) {
             TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
             return Steps::Close();
         }
-        K::In(Steps::HoldingsOf(newOwner)).push_back(gift);
         Steps::ChangeRelationship(newOwner, Steps::Draw(K::Gratitude.first, K::Gratitude.second));
         Steps::QueueThanks(newOwner, gift->Title() + ".");
         Steps::RecordAction(HouseAsset_ChangeOwnershipProperty, Success, K::With, gift->UID());
