@@ -251,6 +251,7 @@ const CelebrityActivity PhotoShoot{
     .offer = &FameSystem::GenerateOfferValuePhotoShoot,
     .change = &FameSystem::GenerateFameChangeFromPhotoShoot,
     .event = "celeb_photo_shoot",
+    .isStoryHeld = true,
 };
 
 const CelebrityActivity RealityShow{
@@ -272,6 +273,7 @@ const CelebrityActivity RealityShow{
     .event = "celeb_reality_show",
     .priceStep = true,
     .seatsTheOther = true,
+    .isStoryHeld = true,
 };
 
 const CelebrityActivity RedCarpetEvents{
@@ -291,6 +293,7 @@ const CelebrityActivity RedCarpetEvents{
     .event = "celeb_red_carpet",
     .priceStep = true,
     .isRecordSaved = true,
+    .isStoryHeld = true,
 };
 
 // A show books the celebrity as a guest of its presenter.
@@ -311,6 +314,7 @@ const CelebrityActivity TalkShow{
     .event = "celeb_talk_show",
     .presenter = true,
     .seatsTheOther = true,
+    .isStoryHeld = true,
 };
 
 // Each activity of the offer form keeps its own name. One that shares its set with another figure answers the stage

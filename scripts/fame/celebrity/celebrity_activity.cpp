@@ -129,6 +129,11 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
     // list shows it ("Stickers & Pins", "Food & Snack Brand", "Perfume/Cologne"), which is how FameSystem's rows are
     // keyed: a second spelling ("Stickers and Pins") would miss its row and take the default figures, so none is kept.
     Deal deal{.kind = chosen->name, .icon = activity.icon};
+    if (activity.isStoryHeld) {
+        deal.story.emplace();
+        if (activity.money == CelebrityMoney::Offer)
+            deal.finances.emplace();
+    }
     const auto& kinds = activity.kinds();
     const size_t list = LastIfOutside(option.index, kinds.size());
     const std::string host = SharedRandom().Pick(*activity.hosts);
@@ -200,8 +205,7 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
 
 void CelebrityOfferActivity::Accept(const Deal& deal) const
 {
-    // The making of merchandise or a book is paid through the offer's own finances service, the rest through a new
-    // one.
+    // Money moves through the offer's own finances service where it holds one, otherwise through a new one.
     FinancesDataService finances = deal.finances.value_or(FinancesDataService());
     // What is paid comes first: without the money nothing else happens.
     if (engine::IsOneOf(activity.money, {CelebrityMoney::Donation, CelebrityMoney::Merch, CelebrityMoney::Book}) &&

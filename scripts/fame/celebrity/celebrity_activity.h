@@ -67,6 +67,9 @@ struct CelebrityActivity {
     bool isToldAtOffer = false;
     // Taking it up saves the life as soon as it is counted.
     bool isRecordSaved = false;
+    // The offer holds the story service that writes its line, and, where it pays an offer, the finances service that
+    // pays it in.
+    bool isStoryHeld = false;
 };
 
 // The activity of the offer form of that type, or none.
@@ -121,7 +124,8 @@ private:
     // popup's words and in the story's, the money it names, the fame system that worked the money out (the move in
     // popularity on "Accept" is worked out on a new one), and a book's outcome word, "Bestseller" or "Standard", set
     // once its outcome is drawn. Merchandise and a book also hold the finances service that pays for the making and
-    // pays in what it earns, and a book the story service that writes its line.
+    // pays in what it earns, and a book the story service that writes its line; so do the appearances whose activity
+    // holds its story service, and those of them that pay an offer the finances service that pays it in.
     struct Deal {
         std::string kind;
         std::string icon;
