@@ -19,35 +19,11 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-using Stat = CharacterStatsDataType;
-
-// Each stat's text in the overlay. The template's `_honestyValue` has a text but no stat feeds it, so it is never
-// written and keeps what the template shows (or what an earlier opening left).
-constexpr std::pair<const char*, Stat> StatTexts[] = {
-    {"_healthValue", Stat::Health},
-    {"_happinessValue", Stat::Happiness},
-    {"_intellectValue", Stat::Intellect},
-    {"_looksValue", Stat::Looks},
-    {"_athleticismValue", Stat::Athleticism},
-    {"_disciplineValue", Stat::Discipline},
-    {"_fertilityValue", Stat::Fertility},
-    {"_karmaValue", Stat::Karma},
-    {"_willpowerValue", Stat::Willpower},
-    {"_religiousnessValue", Stat::Religiousness},
-    {"_generosityValue", Stat::Generosity},
-    {"_crazinessValue", Stat::Craziness},
-    {"_kindnessValue", Stat::Kindness},
-    {"_professionalismValue", Stat::Professionalism},
-    {"_courageValue", Stat::Courage},
-    {"_loyaltyValue", Stat::Loyalty},
-    {"_integrityValue", Stat::Integrity},
-    {"_ambitionValue", Stat::Ambition},
-    {"_responsibilityValue", Stat::Responsibility},
-};
-
 constexpr int LastBabyAge = 3;
 
-// Every opening begins from the picture that the last one showed; a filling that loads none keeps it.
+// Every opening begins from the picture that the last one showed; a filling that loads none keeps it. The engine
+// layer: the filling goes into each copy, as a QML template is never filled, so this is what the one filled template
+// would carry from opening to opening. Its other carried element, the honesty text, is never written by any filling.
 struct LastPicture {
     std::string path;
 };
@@ -96,8 +72,39 @@ void ConsoleLogTovrenna::SpawnConsoleLog(const Ref<TovrennaCharacter>& character
 
 void ConsoleLogOverlay::Awake()
 {
+    fullNameTxt = Find("fullNameTxt");
+    lineDetailValueTxt_01 = Find("lineDetailValueTxt_01");
+    lineDetailValueTxt_02 = Find("lineDetailValueTxt_02");
+    lineDetailValueTxt_03 = Find("lineDetailValueTxt_03");
+    lineDetailValueTxt_04 = Find("lineDetailValueTxt_04");
+    lineDetailValueTxt_05 = Find("lineDetailValueTxt_05");
+    lineDetailValueTxt_06 = Find("lineDetailValueTxt_06");
+    mainPrefabContainerObj = Owner();
+    avatarImg = Find("avatarImg");
+    _healthValue = Find("_healthValue");
+    _happinessValue = Find("_happinessValue");
+    _intellectValue = Find("_intellectValue");
+    _looksValue = Find("_looksValue");
+    _athleticismValue = Find("_athleticismValue");
+    _disciplineValue = Find("_disciplineValue");
+    _fertilityValue = Find("_fertilityValue");
+    _karmaValue = Find("_karmaValue");
+    _willpowerValue = Find("_willpowerValue");
+    _religiousnessValue = Find("_religiousnessValue");
+    _generosityValue = Find("_generosityValue");
+    _crazinessValue = Find("_crazinessValue");
+    _kindnessValue = Find("_kindnessValue");
+    _professionalismValue = Find("_professionalismValue");
+    _honestyValue = Find("_honestyValue");
+    _courageValue = Find("_courageValue");
+    _loyaltyValue = Find("_loyaltyValue");
+    _integrityValue = Find("_integrityValue");
+    _ambitionValue = Find("_ambitionValue");
+    _responsibilityValue = Find("_responsibilityValue");
+    _relationshipWithMainCharacterValue = Find("_relationshipWithMainCharacterValue");
+
     if (!Remembered().path.empty())
-        Find("avatarImg").SetImage(Remembered().path).SetVisible(true);
+        avatarImg.SetImage(Remembered().path).SetVisible(true);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
@@ -130,43 +137,66 @@ std::string ConsoleLogOverlay::MoneyGoalsOf(const TovrennaCharacter& character)
 
 void ConsoleLogOverlay::ShowAvatar(const TovrennaCharacter& character)
 {
-    const Widget avatar = Find("avatarImg");
     if (character.CharacterPersonalData()->Age() > LastBabyAge) {
-        if (ImageService::LoadAvatarImage(character.IdentityString(), avatar))
-            Remembered().path = avatar.GetText("icon");
+        if (ImageService::LoadAvatarImage(character.IdentityString(), avatarImg))
+            Remembered().path = avatarImg.GetText("icon");
         return;
     }
     const std::string& icon = character.CharacterVisualAvatarData()->BabyAvatarIconPath();
     if (icon.empty())
         return;
-    avatar.SetVisible(true);
+    avatarImg.SetVisible(true);
     const std::string path = icon.starts_with("Icons/") ? icon : "Icons/" + icon;
-    ImageService::LoadImageRaw(path, avatar);
+    ImageService::LoadImageRaw(path, avatarImg);
     Remembered().path = path;
 }
 
 void ConsoleLogOverlay::SetupView()
 {
+    using enum CharacterStatsDataType;
+    // Each stat's element. `_honestyValue` has none: it is never written and keeps what the template shows.
+    const std::pair<Widget ConsoleLogOverlay::*, CharacterStatsDataType> statTexts[] = {
+        {&ConsoleLogOverlay::_healthValue, Health},
+        {&ConsoleLogOverlay::_happinessValue, Happiness},
+        {&ConsoleLogOverlay::_intellectValue, Intellect},
+        {&ConsoleLogOverlay::_looksValue, Looks},
+        {&ConsoleLogOverlay::_athleticismValue, Athleticism},
+        {&ConsoleLogOverlay::_disciplineValue, Discipline},
+        {&ConsoleLogOverlay::_fertilityValue, Fertility},
+        {&ConsoleLogOverlay::_karmaValue, Karma},
+        {&ConsoleLogOverlay::_willpowerValue, Willpower},
+        {&ConsoleLogOverlay::_religiousnessValue, Religiousness},
+        {&ConsoleLogOverlay::_generosityValue, Generosity},
+        {&ConsoleLogOverlay::_crazinessValue, Craziness},
+        {&ConsoleLogOverlay::_kindnessValue, Kindness},
+        {&ConsoleLogOverlay::_professionalismValue, Professionalism},
+        {&ConsoleLogOverlay::_courageValue, Courage},
+        {&ConsoleLogOverlay::_loyaltyValue, Loyalty},
+        {&ConsoleLogOverlay::_integrityValue, Integrity},
+        {&ConsoleLogOverlay::_ambitionValue, Ambition},
+        {&ConsoleLogOverlay::_responsibilityValue, Responsibility},
+    };
+
     const TovrennaCharacter& character = *_tovrennaCharacterToUse;
     const auto& personal = *character.CharacterPersonalData();
     ShowAvatar(character);
-    Find("fullNameTxt").SetText(personal.FirstName() + " " + personal.LastName());
-    Find("lineDetailValueTxt_01").SetText(std::to_string(personal.Age()));
-    Find("lineDetailValueTxt_02").SetText(engine::NameOf(personal.Gender()));
-    Find("lineDetailValueTxt_03").SetText(engine::NameOf(character.CharacterRelationshipsData()->RelationType()));
-    Find("lineDetailValueTxt_04").SetText(_log);
-    Find("lineDetailValueTxt_05").SetText(MoneyGoalsOf(character));
-    Find("lineDetailValueTxt_06").SetText("Fears here");
+    fullNameTxt.SetText(personal.FirstName() + " " + personal.LastName());
+    lineDetailValueTxt_01.SetText(std::to_string(personal.Age()));
+    lineDetailValueTxt_02.SetText(engine::NameOf(personal.Gender()));
+    lineDetailValueTxt_03.SetText(engine::NameOf(character.CharacterRelationshipsData()->RelationType()));
+    lineDetailValueTxt_04.SetText(_log);
+    lineDetailValueTxt_05.SetText(MoneyGoalsOf(character));
+    lineDetailValueTxt_06.SetText("Fears here");
     const auto& stats = *character.CharacterStatsData();
-    for (const auto& [name, stat] : StatTexts)
-        Find(name).SetText(Percent(stats.Get(stat)));
-    Find("_relationshipWithMainCharacterValue")
-        .SetText(Percent(character.CharacterRelationshipsData()->RelationshipWithMainCharacterStat()));
+    for (const auto& [element, stat] : statTexts)
+        (this->*element).SetText(Percent(stats.Get(stat)));
+    _relationshipWithMainCharacterValue.SetText(
+        Percent(character.CharacterRelationshipsData()->RelationshipWithMainCharacterStat()));
 }
 
 void ConsoleLogOverlay::CloseBtnClicked()
 {
-    Owner().Destroy();
+    mainPrefabContainerObj->Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts
