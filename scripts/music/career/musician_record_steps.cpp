@@ -33,12 +33,12 @@ void TakeSales(MusicRecording& recording, const MusicianSystem::YearlySalesUpdat
 
 } // namespace
 
-void MusicRecording::YearlyUpdateOfMusicRecording()
+void MusicRecording::YearlyUpdateOfMusicRecording(MusicianSystem& musicianSystem)
 {
     IncrementYears();
     DecreaseBuzzValue(SharedRandom().Next(1, 5));
-    TakeSales(*this, MusicianSystem().UpdateYearlySales(CopiesSoldNum(), RecordingType(), Years(), HasMusicVideo(),
-                                                        RoyaltyRate()));
+    TakeSales(*this, musicianSystem.UpdateYearlySales(CopiesSoldNum(), RecordingType(), Years(), HasMusicVideo(),
+                                                      RoyaltyRate()));
 }
 
 void MusicRecording::MusicVideoBoostOfMusicRecording()

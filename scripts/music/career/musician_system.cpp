@@ -609,7 +609,7 @@ void MusicianSystem::UpdateMusicRecordings()
     const std::vector<Ref<MusicRecording>> recordings = career->ReleasedMusicRecordings();
     for (const auto& recording : recordings)
         if (recording)
-            recording->YearlyUpdateOfMusicRecording();
+            recording->YearlyUpdateOfMusicRecording(*this);
 }
 
 MusicianSystem::YearlySalesUpdateResult
@@ -667,7 +667,7 @@ double MusicianSystem::GetTourBudgetFromBuzz(double buzz, TourScope scope)
 }
 
 MusicianSystem::TourResult MusicianSystem::GenerateTour(double buzz, double tourBudget, double ticketPrice,
-                                                        double royaltyPercent, TourScope scope, bool budgetPaidAhead)
+                                                        double royaltyPercent, TourScope scope)
 {
     const double b = Clamp(buzz, 0, 100) / 100;
     const double share = Clamp(royaltyPercent > 1 ? royaltyPercent / 100 : royaltyPercent, 0, 1);
@@ -683,9 +683,7 @@ MusicianSystem::TourResult MusicianSystem::GenerateTour(double buzz, double tour
 
     const double gross = ticket * attendance;
     const double d2 = Uniform();
-    // A budget already paid out of the artist's pocket is not taken from the takings a second time: an obvious fault
-    // mended, as an independent artist paid for the tour twice, once when choosing it and once from its net.
-    const double costs = std::max(0.0, ((budgetPaidAhead ? 0 : tourBudget) + 0.3 * gross) * (0.95 + 0.1 * d2));
+    const double costs = std::max(0.0, (tourBudget + 0.3 * gross) * (0.95 + 0.1 * d2));
     const double net = std::max(0.0, gross - costs);
 
     return {.TotalAttendance = static_cast<int>(attendance),

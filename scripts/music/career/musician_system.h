@@ -104,9 +104,8 @@ public:
 
     double GetTicketPriceFromBuzz(double buzz);
     double GetTourBudgetFromBuzz(double buzz, TourScope scope);
-    // A budget paid ahead, as an independent artist pays the tour he chooses, draws the crowd but is no cost again.
-    TourResult GenerateTour(double buzz, double tourBudget, double ticketPrice, double royaltyPercent, TourScope scope,
-                            bool budgetPaidAhead = false);
+    // The budget draws the crowd by its square root and is a cost of the tour in full, whoever paid it.
+    TourResult GenerateTour(double buzz, double tourBudget, double ticketPrice, double royaltyPercent, TourScope scope);
     int64_t GetConcertEarnings(double buzz, double fame);
     int64_t GetFestivalEarnings(double buzz, double fame);
 

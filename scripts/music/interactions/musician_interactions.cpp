@@ -528,9 +528,9 @@ void InteractionMusicianTour::RunTour(bool worldwide)
     MusicianSystem::TourResult tour;
     if (IsIndependent()) {
         const double ticket = musician.GetTicketPriceFromBuzz(buzz);
-        // The tour's price was paid when it was chosen, so it is no cost to the takings again (an obvious fault
-        // mended: the budget came out of the artist's money twice).
-        tour = musician.GenerateTour(buzz, static_cast<double>(_valuePrice), ticket, 100, scope, true);
+        // The budget paid as the tour was chosen is also a cost of its net, and so lowers what comes back, as the
+        // tour's own reckoning has it for every budget: the artist keeps the whole net, not the gross.
+        tour = musician.GenerateTour(buzz, static_cast<double>(_valuePrice), ticket, 100, scope);
     } else {
         const double budget = musician.GetTourBudgetFromBuzz(buzz, scope);
         const double ticket = musician.GetTicketPriceFromBuzz(buzz);

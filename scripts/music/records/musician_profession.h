@@ -11,6 +11,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
+class MusicianSystem;
 
 // A contract with a record label. The relationship is the chance in percent that it agrees to produce a recording.
 class MusicianRecordLabel : public engine::Record {
@@ -76,9 +77,9 @@ public:
     void IncreaseBuzzValue(double amount) { BuzzValue_ = std::min(BuzzValue_ + amount, 100.0); }
     void DecreaseBuzzValue(double amount) { BuzzValue_ = std::max(BuzzValue_ - amount, 0.0); }
 
-    // A year of sales, or the lift of a music video: copies, revenue and certification rise, the player is paid,
-    // and a new certification is announced, which brings the main screen up to date.
-    void YearlyUpdateOfMusicRecording();
+    // A year of sales, reckoned by the given service, or the lift of a music video: copies, revenue and certification
+    // rise, the player is paid, and a new certification is announced, which brings the main screen up to date.
+    void YearlyUpdateOfMusicRecording(MusicianSystem& musicianSystem);
     void MusicVideoBoostOfMusicRecording();
 };
 

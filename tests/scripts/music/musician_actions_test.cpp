@@ -207,8 +207,10 @@ TEST_F(MusicianActions, DecliningAConcertLosesTheFeeAndClosesNothing)
     EXPECT_EQ(Balance(), 98'000);
 }
 
-// The price of an independent tour is paid as it is chosen; what the tour takes is not cut by that price again.
-TEST_F(MusicianActions, AnIndependentTourPaysItsPriceOnceAndKeepsWhatTheTicketsTake)
+// An independent tour's budget is paid as it is chosen and is a cost of the tour in full as well: a budget far above
+// what the tickets take leaves no net, so nothing is paid back and the earnings stay, while the report still tells the
+// crowd and the gross.
+TEST_F(MusicianActions, AnIndependentTourPaysItsBudgetAndCountsItAgainstTheNet)
 {
     New<InteractionMusicianIndependentArtist>()->ProcessResult("Queen Bubbles", "Singer", "Pop");
     test::StepSeconds(0.5f);
@@ -217,9 +219,10 @@ TEST_F(MusicianActions, AnIndependentTourPaysItsPriceOnceAndKeepsWhatTheTicketsT
     const int64_t earned = Career().TotalEarnings();
     New<InteractionMusicianTour>()->ContinueWith({.index = 0, .name = "Country", .price = 100'000'000});
     test::StepSeconds(5);
-    const int64_t proceeds = Career().TotalEarnings() - earned;
-    EXPECT_GT(proceeds, 0) << "a crowd paid for its tickets";
-    EXPECT_EQ(Balance(), 300'000'000 - 100'000'000 + proceeds);
+    EXPECT_EQ(Career().TotalEarnings(), earned);
+    EXPECT_EQ(Balance(), 300'000'000 - 100'000'000);
+    EXPECT_TRUE(test::Shows("Country Tour"));
+    EXPECT_TRUE(test::Shows(engine::FormatMoney(player->Currency(), 0)));
 }
 
 // An independent release's budgets are paid as they are bought, at the studio and for the marketing; its sales pay the

@@ -145,10 +145,6 @@ TEST_F(Musician, LiveFeesAndToursKeepTheirLimits)
     EXPECT_GT(loss.GrossRevenue, 0);
     EXPECT_EQ(loss.NetEarnings, 0);
     EXPECT_EQ(loss.PlayerProceeds, 0);
-    // An independent artist paid that budget when he chose the tour: it is no cost a second time.
-    const auto own = musician.GenerateTour(0, 1e12, 5, 100, MusicianSystem::TourScope::Country, true);
-    EXPECT_GT(own.PlayerProceeds, own.GrossRevenue / 2);
-    EXPECT_EQ(own.PlayerProceeds, own.NetEarnings);
 }
 
 TEST_F(Musician, TheYearsSalesShareRevenueByTheRoyalty)
