@@ -234,9 +234,11 @@ void RelationshipsView::PetSortClicked()
             SetupCellsPets(petsScrollViewObj, pets);
         SetupTopSwitch(false);
     } else if (AgeRules::IsAdult(CharacterService::GET_MainCharacterData())) {
+        // The dialog with an icon, whose icon is left empty.
         ConfirmDialogUI::AskWithHaptic({.Title = "No Pets",
                                         .Message = "You have no pets. Do you want to purchase one?",
-                                        .PositiveButtonClickAction = OpenPetShops});
+                                        .PositiveButtonClickAction = OpenPetShops,
+                                        .templatePath = SharedConstants::PopupNamePath::SupportPopupButtons2WithIcon});
     } else {
         SupportPopup().LoadAndShowSupportPopupInfo("No Pets", "You have no pets.");
     }

@@ -29,6 +29,8 @@ std::string Shortened(const std::string& message, int maxMessageLetters)
 const char* TemplateFor(const Dialog& dialog)
 {
     using namespace SharedConstants::PopupNamePath;
+    if (dialog.templatePath)
+        return dialog.templatePath;
     if (dialog.ScrollViewCellStrings)
         return SupportPopupButtons2WithIconScrollview;
     if (dialog.onTyped)

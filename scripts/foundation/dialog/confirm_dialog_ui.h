@@ -66,6 +66,9 @@ struct Dialog {
     // A box of Ask that stays, hidden, once answered, until its asker destroys it: a question that must outlast its
     // answer, as the first of two in one deal. It counts as asking until then.
     bool keptUntilDestroyed = false;
+
+    // The template, where the asker names one; otherwise the one that fits the dialog's parts.
+    const char* templatePath = nullptr;
 };
 
 class ConfirmDialogUI : public UIView {

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/foundation/globals.h"
@@ -135,6 +136,24 @@ TEST(PeopleList, ALivingPetsRowIsYellow)
     EXPECT_GT(channel(0), channel(2));
     EXPECT_GT(channel(1), channel(2));
     test::Shot("relationships_pets");
+}
+
+// An adult without pets is asked in the two-button dialog with an icon, left empty, at the top level, and "No" only
+// takes it away.
+TEST(PeopleList, AnAdultWithoutPetsIsAskedToBuyOne)
+{
+    GivenLife(30)->SetCharacterPetData(New<PetData>());
+    RelationshipsController(Kind::Relationships).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("PetsTab"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("You have no pets. Do you want to purchase one?"));
+    const auto dialog = engine::World::FindByName("SupportPopup2ButtonsWithIcon");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Parent(), nullptr);
+    ASSERT_TRUE(test::TapText("No"));
+    test::StepFrames(3);
+    EXPECT_FALSE(engine::World::FindByName("SupportPopup2ButtonsWithIcon"));
 }
 
 // A dead person's cell is captioned "Death reason:" over its line, a colleague's title as much as a relative's cause; a
