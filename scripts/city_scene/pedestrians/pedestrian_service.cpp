@@ -328,11 +328,8 @@ void PedestrianScript::AddTriggerToStartDialogueWithPlayer()
     talkTrigger = trigger;
 }
 
-// A tap on them switches the sphere on; the player walks up, and walking in starts the talk. The walk up mends a plain
-// fault: with the sphere switched on and nobody moving, a tap on someone a few steps off opened nothing, so no errand
-// could be taken unless the player already stood beside its giver. The walk is to them, not to a spot before them,
-// for it ends within a stride of its goal, and a stride short of that spot is outside the sphere. A sphere shrunk to
-// nothing has no talk to walk up to.
+// A tap on them switches the sphere on, and walking into it starts the talk. Switched off and on again, it tells a
+// player who already stands inside it that they walked in.
 void PedestrianScript::PedestrianMission()
 {
     if (!talkTrigger)
@@ -341,21 +338,6 @@ void PedestrianScript::PedestrianMission()
         sphere->SetEnabled(false);
         sphere->SetEnabled(true);
     }
-    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-    if (!player || IsTalkSphereShrunk())
-        return;
-    // The taxi's sphere reaches past its body, and the walk ends at its side, well inside the sphere: walked to its
-    // middle, the figure would go on pushing against the car it is about to drive.
-    if (IsTaxiMission()) {
-        const engine::Vec3 middle = talkTrigger->ToWorld(talkTrigger->Get<engine::Collider>()->Shape().centre);
-        engine::Vec3 away = player->Owner().Position() - middle;
-        away.y = 0;
-        if (glm::length(away) > 3.5f)
-            player->WalkGoTo(middle + engine::Normalized(away) * 3.f);
-        return;
-    }
-    if (glm::distance(player->Owner().Position(), Owner().Position()) > 1.6f)
-        player->WalkGoTo(Owner().Position());
 }
 
 void PedestrianScript::GiveQuestToPlayer()
@@ -380,10 +362,6 @@ void PedestrianScript::OnTalkTriggerEntered()
         return;
     engine::Object& playerObject = player->GetPlayerObject();
     if (auto* giver = Owner().Get<engine::QuestGiver>()) {
-        // The walk up to the taxi ends where the talk begins, and the player is free to move again, as before the
-        // tap: a walk that ended later, with the player at the wheel, would put away the stick that steers the car.
-        if (IsTaxiMission())
-            player->MakeFreeMove();
         giver->StartDialogue(playerObject);
     } else if (MissionSpawnerHelper* missions = MissionSpawnerHelper::Instance()) {
         // A mission's target: the errand counts it, and the one who asked speaks.
@@ -409,12 +387,6 @@ void PedestrianScript::ShrinkTalkSphere()
 {
     if (auto* sphere = talkTrigger ? talkTrigger->Get<engine::Collider>() : nullptr)
         sphere->SetShape(engine::ColliderShape::Sphere(0, sphere->Shape().centre));
-}
-
-bool PedestrianScript::IsTalkSphereShrunk() const
-{
-    const auto* sphere = talkTrigger ? talkTrigger->Get<engine::Collider>() : nullptr;
-    return sphere && sphere->Shape().size.x <= 0;
 }
 
 void PedestrianScript::DisableMission()

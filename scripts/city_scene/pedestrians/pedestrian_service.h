@@ -78,7 +78,6 @@ private:
     void MakePedestrianFleeFromPlayer();
     void OnTalkTriggerEntered();
     void ShrinkTalkSphere();
-    bool IsTalkSphereShrunk() const;
 
     std::vector<engine::Vec3> walkways;
     Handle<NPCCharacter> character;

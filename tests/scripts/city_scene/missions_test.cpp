@@ -528,9 +528,9 @@ TEST_F(Missions, EachWantedCarDeliveredCountsOnceAndTheLastEndsTheSeries)
     EXPECT_LE(Money() - before, 3000 + 5999);
 }
 
-// A tap on someone who offers an errand, a few steps off, walks the player up to them, and arriving opens the offer;
-// a child of five is offered one as an adult is.
-TEST_F(Missions, ATapOnAGiverWalksThePlayerUpAndOpensTheOffer)
+// A tap on someone who offers an errand, a few steps off, switches on their talk and leaves the player where they
+// stood; walking up to them opens the offer, and a child of five is offered one as an adult is.
+TEST_F(Missions, ATapOnAGiverArmsTheTalkThatWalkingUpToThemOpens)
 {
     for (const int age : {5, 25}) {
         SCOPED_TRACE(age);
@@ -554,12 +554,17 @@ TEST_F(Missions, ATapOnAGiverWalksThePlayerUpAndOpensTheOffer)
         hit.collider = giver->Owner().Get<engine::Collider>();
         hit.point = at;
         ItemInteraction::Instance()->InteractWithItem(hit);
+        // The tap moves nobody: the player stays where they stood, and the talk waits for them to walk in.
+        const engine::Vec3 stood = Player().Position();
         test::StepSeconds(3);
+        EXPECT_FALSE(test::Shows("Accept"));
+        EXPECT_LT(glm::distance(Player().Position(), stood), 0.2f);
+        WalkTo(at);
+        test::StepSeconds(1);
         EXPECT_TRUE(test::Shows("Accept"));
         EXPECT_TRUE(test::Shows("Decline"));
         // A passer-by's errand is offered under the giver's name "Pedestrian", whoever the passer-by is.
         EXPECT_TRUE(test::Shows("Pedestrian: \""));
-        EXPECT_LT(glm::distance(Player().Position(), at), 1.6f);
     }
 }
 

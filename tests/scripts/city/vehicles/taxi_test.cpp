@@ -269,7 +269,11 @@ TEST(TaxiMission, ATapOnTheRankTaxiOpensItsWideTalkSphereAndWalkingInOffersTheSh
     ASSERT_NE(hit.collider, nullptr);
     ItemInteraction::Instance()->InteractWithItem(hit);
     EXPECT_TRUE(sphere.IsEnabled());
-    EXPECT_TRUE(StepUntil([] { return test::Shows("Taxi Shift"); })) << "the walk up to the taxi offers the shift";
+    test::StepSeconds(1);
+    EXPECT_FALSE(test::Shows("Taxi Shift")) << "the tap moves nobody";
+    const Vec3 within = town.taxi->ToWorld(Vec3(3, 0, 2));
+    figure.SetPosition({within.x, figure.Position().y, within.z});
+    EXPECT_TRUE(StepUntil([] { return test::Shows("Taxi Shift"); })) << "walking into the sphere offers the shift";
     EXPECT_FALSE(sphere.IsEnabled()) << "closed again once the talk has begun";
 
     PedestrianScript* giver = nullptr;
