@@ -420,7 +420,7 @@ void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated
     const auto popup = MainPopup::Create(
         content, {{.label = "Oh ok",
                    .consequence = fmt::format("I was not approved to emigrate to {}. Reason: {}", Place(), *refusal),
-                   .stats = {-18, -3, 0, 0},
+                   .stats = {-18, -3, 0, 0, 0},
                    .run = onFirstAnswer}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->Show();

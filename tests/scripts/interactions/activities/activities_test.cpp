@@ -741,6 +741,33 @@ TEST_F(Activities, TheMovesAnswersCarryFiveStatValues)
     EXPECT_THAT(view->GetMainPopupData()->Answer(1).stats, testing::ElementsAre(-1, 0, -1, 0, 0));
 }
 
+// Both forms of the visa popup carry all five stat values on every answer, the fifth one unread.
+TEST_F(Activities, TheVisaAnswersCarryFiveStatValues)
+{
+    const auto apply = [](bool hasVisa) {
+        const auto place =
+            NationalityDataService().ChoiceOf(NationalityDataService().GetCountryData(CountryCodeType::CA, "Toronto"));
+        New<InteractionTravelEmigrate>()->VisaApplicationResult(hasVisa, place);
+        Wait();
+        const auto* view = engine::World::Find<MainPopupView>();
+        return view ? view->GetMainPopupData() : nullptr;
+    };
+    Begin(30, 0);
+    const auto approved = apply(true);
+    ASSERT_TRUE(approved);
+    EXPECT_THAT(approved->Answer(0).stats, testing::ElementsAre(18, 10, 0, 2, 2));
+    EXPECT_THAT(approved->Answer(1).stats, testing::ElementsAre(-1, 0, -1, 0, 0));
+
+    // A convict with nothing in the bank is refused but for a few applications in a thousand.
+    Begin(30, 0);
+    life->CharacterCrimeData()->SetWasInPrison(true);
+    SharedRandom() = engine::Random(7);
+    const auto refused = apply(false);
+    ASSERT_TRUE(refused);
+    ASSERT_EQ(refused->Answer(0).label, "Oh ok");
+    EXPECT_THAT(refused->Answer(0).stats, testing::ElementsAre(-18, -3, 0, 0, 0));
+}
+
 TEST_F(Activities, AnUnpaidMoveChangesNothing)
 {
     Begin(35, 199);
