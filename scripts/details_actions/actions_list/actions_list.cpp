@@ -263,6 +263,10 @@ void ActionsListView::CloseAndDestroyWithDelay()
     CloseAndDestroyViewWithDelay();
 }
 
+// The capture and the share are one call of the sharing service: our engine writes the screenshot at the end of the
+// frame, so the share sheet can follow only once the picture is there. The picture goes first to the main screen's
+// screenshot manager (ScreenshotCaptured), the sharing service's main receiver; without a main screen nothing is
+// shared.
 void ActionsListView::ShowShare() const
 {
     VibrationService::Instance().VibrateHaptic();

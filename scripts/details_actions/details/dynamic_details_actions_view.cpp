@@ -566,6 +566,9 @@ void DynamicDetailsActionsView::CellClicked(int index) const
     // is what places one screen over another here.
     if (viewType == FullTimeJob && !CheckIfCanClick(type))
         return;
+    // An asset's tap acts on the one asset the screen shows, not on every asset whose UID holds the screen's: a UID
+    // held within another's would have one tap sell or give away both, an obvious fault mended. UIDs being unique, the
+    // tap otherwise reaches the same asset.
     if (sheet.executeUnder)
         sheet.executeUnder(type, Owner());
     else if (sheet.executeCell)

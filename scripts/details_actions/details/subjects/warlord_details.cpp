@@ -77,7 +77,8 @@ std::string Cash(int64_t amount)
 void DynamicDetailsActionsView::InitData_WarlordBase()
 {
     _interactionsStructureData = Menus().GetInteractions_Warlord_BaseHQ();
-    sheet = DetailsSheet{.execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Base, "")};
+    sheet = DetailsSheet{
+        .execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Base, _viewController->Model.UIDInUse)};
 }
 
 void DynamicDetailsActionsView::SetupView_WarlordBase()
