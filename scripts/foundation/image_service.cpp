@@ -22,7 +22,7 @@ bool IsWholePng(std::string_view bytes)
 
 void ImageService::LoadImageRaw(std::string_view path, engine::Widget image)
 {
-    const bool hasIcon = !path.empty() && path != "QuestionIcons/";
+    const bool hasIcon = NamesIcon(path);
     image.SetVisible(hasIcon);
     if (hasIcon)
         image.SetImage(path);

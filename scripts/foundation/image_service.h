@@ -16,6 +16,8 @@ class ImageService {
 public:
     // Hides the widget when the path names no icon, and shows it otherwise.
     static void LoadImageRaw(std::string_view path, engine::Widget image);
+    // An empty path, or the bare "QuestionIcons/" folder, names no icon.
+    static bool NamesIcon(std::string_view path) { return !path.empty() && path != "QuestionIcons/"; }
 
     // The path of a piece of clothing's icon; empty for a type of outfit or a gender that has none.
     static std::string LoadClothesImageSprite(std::string_view imageName, ClothesOutfitType type, GenderType gender);

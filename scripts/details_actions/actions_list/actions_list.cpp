@@ -8,6 +8,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
@@ -180,9 +181,12 @@ void ActionsListView::BuildCell(Widget cell, int index, int section)
 {
     const InteractionsStructureData& entry =
         (section == 1 ? _cityInteractionsStructureData : _actionsInteractionsStructureData).at(index);
+    // The tile's icon is its raw image, which it hides when given no path: a path that names no icon is given none,
+    // as ImageService::LoadImageRaw hides an image, since the tile itself is the widget that the kit would hide.
+    const std::string& icon = entry.IconImg();
     cell.SetName(engine::NameOf(entry.InteractionType()))
         .SetText(entry.Title())
-        .SetImage(entry.IconImg())
+        .SetImage(ImageService::NamesIcon(icon) ? icon : "")
         .Set("place", index);
     cell.OnTap([this, index, section] { CellClicked(index, section); });
     _actionCellsToBeUsed.push_back(cell);
