@@ -757,6 +757,7 @@ TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
     ASSERT_NE(at, std::string::npos);
     file.erase(at, leases.size());
     ASSERT_TRUE(engine::DataFolder::Write("an older life", file));
+    ASSERT_TRUE(engine::DataFolder::Write("maincharacterkey", file));
     CharacterService().SET_MainCharacterData(engine::SaveStore::Load<Ref<MainCharacter>>("an older life"));
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     ASSERT_TRUE(company);
@@ -773,6 +774,17 @@ TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
     EXPECT_TRUE(std::ranges::all_of(offers, [&](const auto& offer) {
         return std::ranges::count(company->AllAvailableMissionsAndContracts(), offer) == 1;
     }));
+
+    // The life is saved at once with both lists, so a quit before the year ends keeps this year's offers.
+    test::StepFrames(CharacterService::FramesBeforeSave);
+    engine::DataFolder::Flush();
+    const std::string saved = engine::DataFolder::Read("maincharacterkey").value();
+    const size_t own = saved.find(R"("Name":"Iron Heron Group")");
+    ASSERT_NE(own, std::string::npos);
+    const size_t lists = saved.find(R"("LeaseContractsAvailable":[)", own);
+    ASSERT_NE(lists, std::string::npos);
+    EXPECT_LT(lists, saved.find(R"("RivalCompanies")", own));
+    EXPECT_EQ(saved.substr(lists, 28), R"("LeaseContractsAvailable":[{)");
 
     // Once given, the lists are kept: a second opening draws no new offers.
     ASSERT_TRUE(FullTimeJobSheet());

@@ -407,10 +407,12 @@ void DescribeWarlordProfession(DetailsSheet& sheet)
     sheet.rings = {{"Reputation", static_cast<double>(company->Reputation()->ReputationValue())},
                    {"Strength", static_cast<double>(company->Reputation()->StrengthValue())}};
     // A company saved before it had lease lists gets them once the lines are written, so its yearly income reads 0 on
-    // this first opening: an empty list of leases in progress, then this year's lease offers.
+    // this first opening: an empty list of leases in progress, then this year's lease offers, saved with the life at
+    // once.
     if (!company->HasLeaseContractsAvailable() || !company->HasLeaseContractsInProgress()) {
         company->SetLeaseContractsInProgress({});
         company->GenerateLeaseContractsForYear(company);
+        CharacterService().SaveMainCharacterDataToFile();
     }
 }
 
