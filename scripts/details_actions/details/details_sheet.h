@@ -22,6 +22,8 @@ struct DetailsRing {
     std::string title;
     double value = 0;
     bool isTargetLower = false;
+    // Off, the ring is only switched on and titled: its fill and colour stay as the layout has them.
+    bool isFilled = true;
 };
 
 // All that a details screen shows of one thing, and what its cells do. It knows no widget.
@@ -34,9 +36,13 @@ struct DetailsSheet {
     Ref<TovrennaCharacter> portraitOf;
     // A second, smaller icon beside the first, where there is one.
     std::string subIcon;
+    // The second icon is shown also without a picture, as a sportsperson's is; otherwise only with one.
+    bool showsSubIcon = false;
 
     std::vector<DetailsLine> lines;
     std::vector<DetailsRing> rings;
+    // The number, from 0, of the ring that the first of rings is; the rings before it are off.
+    int firstRing = 0;
     std::optional<ActionStudioCutsceneData> backdrop;
 
     std::function<void(InteractionType)> execute;

@@ -59,6 +59,12 @@ std::optional<engine::Color> DynamicDetailsActionsView::ColorOfRing(int place, c
     return ring.value >= bands.green ? AppColorGreen : ring.value >= bands.orange ? AppColorOrange : AppColorRed;
 }
 
+// It takes the player's inventory at once, as a shown screen does on its first frame.
+DynamicDetailsActionsView::DynamicDetailsActionsView(DynamicDetailsActionsController controller, DetailsSheet sheet)
+    : _viewController(std::move(controller)),
+      _inventoryData(CharacterService::GET_MainCharacterData()->CharacterInventoryData()), sheet(std::move(sheet))
+{}
+
 void DynamicDetailsActionsView::SetViewController(const DynamicDetailsActionsController& controller)
 {
     _viewControllerStaticTransitionalOnly = controller;
@@ -230,24 +236,30 @@ void DynamicDetailsActionsView::SetupDetails()
         SetupAvatar(sheet.portraitOf, icon.Set("round", true));
     else
         SetupIcon(icon, sheet.icon);
-    Find("SubIcon").SetVisible(!sheet.subIcon.empty());
+    Find("SubIcon").SetVisible(sheet.showsSubIcon || !sheet.subIcon.empty());
     if (!sheet.subIcon.empty())
         SetupIcon(Find("SubIcon"), sheet.subIcon);
 
     FillDetailsLines(Find("Lines"), sheet.lines);
-    // The kit's ring row holds as many rings as are switched on, so a ring's place in the sheet is its number.
-    const int rings = std::min(engine::Count(sheet.rings), 5);
+    // The kit's ring row holds as many rings as are switched on, so the rings are laid out side by side from the first
+    // one on; each cell is named for its ring's number, from 1.
+    const int firstRing = std::clamp(sheet.firstRing, 0, 4);
+    const int rings = std::min(engine::Count(sheet.rings), 5 - firstRing);
     ringCells.clear();
     Find("Rings")
         .SetVisible(rings > 0)
         .Set("columns", std::max(1, rings))
-        .SetRows(rings, [this](Widget cell, int place) {
-            ringCells.resize(std::max<size_t>(ringCells.size(), place + 1));
-            ringCells[place] = cell.Set("caption", sheet.rings.at(place).title);
+        .SetRows(rings, [this, firstRing](Widget cell, int place) {
+            const int number = firstRing + place;
+            ringCells.resize(std::max<size_t>(ringCells.size(), number + 1));
+            ringCells[number] =
+                cell.SetName(fmt::format("Ring{}", number + 1)).Set("caption", sheet.rings.at(place).title);
         });
-    for (int place = 0; place < rings && place < engine::Count(ringCells); ++place) {
+    for (int place = 0; place < rings && firstRing + place < engine::Count(ringCells); ++place) {
         const DetailsRing& ring = sheet.rings.at(place);
-        switch (place) {
+        if (!ring.isFilled)
+            continue;
+        switch (firstRing + place) {
         case 0: SetProgressRingAndImage_01(ring.value); break;
         case 1: SetProgressRingAndImage_02(ring.value, ring.isTargetLower); break;
         case 2: SetProgressRingAndImage_03(ring.value); break;

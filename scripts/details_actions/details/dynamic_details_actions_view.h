@@ -25,9 +25,7 @@ public:
 
     DynamicDetailsActionsView() = default;
     // A screen given its controller and sheet at once, as a test fills one without showing it.
-    DynamicDetailsActionsView(DynamicDetailsActionsController controller, DetailsSheet sheet)
-        : _viewController(std::move(controller)), sheet(std::move(sheet))
-    {}
+    DynamicDetailsActionsView(DynamicDetailsActionsController controller, DetailsSheet sheet);
 
     // What a person's screen offers: the list that the person's relation chooses, fitted to both ages, the scene, the
     // player's homes, the player's company and where the two live. Someone who lives nowhere yet is given the player's

@@ -642,6 +642,68 @@ TEST(Details, WhatIsNotHeldKeepsTheLayoutOverItsActions)
     }
 }
 
+// The ring cell of that number, from 1, as the screen drew it; an empty name when it is off.
+std::string RingCaption(const DynamicDetailsActionsView& view, int number)
+{
+    const std::string name = fmt::format("Ring{}", number);
+    const engine::Widget rings = view.Find("Rings");
+    return rings.Has(name) ? rings.Find(name).GetText("caption") : "";
+}
+
+std::string TintOfRing(const DynamicDetailsActionsView& view, int number)
+{
+    return view.Find("Rings").Find(fmt::format("Ring{}", number)).GetText("tint");
+}
+
+std::string Hex(engine::Color color)
+{
+    const auto byte = [](float part) { return static_cast<int>(std::lround(part * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+// A contract's risk is the second ring, alone, where less is better: low risk is green, high risk red.
+TEST(WarlordDetails, AContractsRiskIsTheSecondRingWhereLessIsBetter)
+{
+    using namespace SharedConstants::Colors;
+    GivenLife(30);
+    const auto company = ArrangeCompany();
+    const auto client = ArrangeClient(*company, "Harbour Board", FactionType::Government);
+    const struct {
+        float risk;
+        engine::Color tint;
+    } cases[] = {{10, AppColorGreen}, {95, AppColorRed}};
+    for (const auto& [risk, tint] : cases) {
+        SCOPED_TRACE(risk);
+        const auto offer = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Quarry Standoff", client, risk);
+        DynamicDetailsActionsController(DetailsViewType::WarlordContracts, "", 0, offer->UID())
+            .SetupControllerAndSpawnView();
+        Settle();
+        const auto* view = engine::World::Find<DynamicDetailsActionsView>();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(RingCaption(*view, 1), "");
+        EXPECT_EQ(RingCaption(*view, 2), "Risk Level");
+        EXPECT_EQ(TintOfRing(*view, 2), Hex(tint));
+        CloseViewsAsAResultDoes();
+    }
+}
+
+// An occupation not held has its two rings switched on and titled, and keeps the layout's fill and colour in both.
+TEST(Details, TheRingsOfAnOccupationNotHeldKeepTheLayoutsLook)
+{
+    GivenLife(30);
+    for (const auto type : {DetailsViewType::FullTimeJob, DetailsViewType::EducationSchool}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        DynamicDetailsActionsController(type, "", 0, "").SetupControllerAndSpawnView();
+        Settle();
+        const auto* view = engine::World::Find<DynamicDetailsActionsView>();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(RingCaption(*view, 1), "Efficiency");
+        EXPECT_EQ(RingCaption(*view, 2), "Workload");
+        EXPECT_EQ(TintOfRing(*view, 1), TintOfRing(*view, 2));
+        CloseViewsAsAResultDoes();
+    }
+}
+
 // A warlord's grey list says why it is empty and opens nothing.
 TEST(WarlordDetails, EveryObjectScreenLogsTheUIDItLooksFor)
 {

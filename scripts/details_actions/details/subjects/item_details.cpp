@@ -5,11 +5,12 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-// The other way round from a vehicle: the first item whose UID the screen's UID holds. Without a UID, the item at its
-// place in the list.
-Ref<InventoryItemData> ItemIn(const DynamicDetailsActionsModel& model)
+// The other way round from a vehicle: the first item whose UID the screen's UID holds. An item without a UID is held
+// by every text, and would be shown for any item opened, an obvious fault mended: it matches none. Without a UID, the
+// screen is one that the Return history brings back, and shows the item at its place in the list, as a car's does, an
+// obvious fault mended: it would otherwise come back empty, with actions that reach no item.
+Ref<InventoryItemData> ItemIn(const Ref<InventoryData>& inventory, const DynamicDetailsActionsModel& model)
 {
-    const Ref<InventoryData> inventory = CurrentLife()->CharacterInventoryData();
     if (!inventory)
         return nullptr;
     if (model.UIDInUse.empty())
@@ -31,7 +32,7 @@ void DynamicDetailsActionsView::SetupView_AssetsItem()
 {
     LogAssetUid(_viewController->Model);
     sheet.backdrop.reset();
-    const Ref<InventoryItemData> item = ItemIn(_viewController->Model);
+    const Ref<InventoryItemData> item = ItemIn(_inventoryData, _viewController->Model);
     if (!item)
         return;
     sheet.mainTitle = "My Item";
@@ -45,7 +46,7 @@ void DynamicDetailsActionsView::SetupView_AssetsItem()
 // without one, it opens only on an item at its place in the list.
 std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model)
 {
-    if (model.UIDInUse.empty() && !ItemIn(model))
+    if (model.UIDInUse.empty() && !ItemIn(CurrentLife()->CharacterInventoryData(), model))
         return std::nullopt;
     return DetailsSheet{};
 }

@@ -70,6 +70,7 @@ void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
     sheet.title = fmt::format("{} Player for {}", sport, team->TeamName());
     sheet.icon = career.IconPath();
     sheet.subIcon = career.SubIconPath();
+    sheet.showsSubIcon = true;
     // A one-year contract reads "(1 year)", not "(1 years)": a slip in a shown text put right.
     sheet.lines = {{"Name:", life.FirstName() + " " + life.LastName()},
                    {"Sport:", sport},
@@ -174,9 +175,12 @@ void DynamicDetailsActionsView::InitData_FullTimeWork()
     TakeActionsOfProfession(sheet, _interactionsStructureData, *CurrentLife(), _viewController->Model.UIDInUse);
 }
 
+// Switched on and titled only: what an occupation that is held then writes fills them.
 void DynamicDetailsActionsView::SetupStatsView_Occupation()
 {
     sheet.rings = EffortRings(0, 0);
+    for (DetailsRing& ring : sheet.rings)
+        ring.isFilled = false;
 }
 
 // What is not held, or not found, leaves the layout's texts and the rings as they were. The cells' taps then go

@@ -33,7 +33,8 @@ void KeepPlatformsActions(MenuEntries& actions, SocialMediaType platform)
     }
 }
 
-// The first account whose identity the opener's id holds.
+// The first account whose identity the opener's id holds. An account without an identity would be held by every id,
+// and shown for any account opened, an obvious fault mended: it matches none.
 Ref<SocialMediaPlatform> AccountIn(const std::string& openerId)
 {
     const auto media = CharacterService::GET_MainCharacterData()->CharacterSocialMediaData();

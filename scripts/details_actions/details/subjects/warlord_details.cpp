@@ -229,7 +229,9 @@ void DynamicDetailsActionsView::SetupView_WarlordContract()
                    {"Risk:", engine::FormatNumber(contract->RiskLevel()) + "%"},
                    {"Reputation:", "+" + std::to_string(contract->ReputationValue()) + "%"},
                    {isLease ? "Yearly Income:" : "Reward:", Cash(contract->RewardValue())}};
+    // Ring 1 is off: the risk is the second ring, where less is better.
     sheet.rings = {{"Risk Level", contract->RiskLevel(), true}};
+    sheet.firstRing = 1;
     if (isLease)
         sheet.lines.push_back({"Years:", std::to_string(contract->YearsDurationTotal())});
     if (isLease && contract->Status() == PMCContractStatus::InProgress) {
