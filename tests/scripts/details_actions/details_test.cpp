@@ -687,6 +687,27 @@ TEST(WarlordDetails, AContractsRiskIsTheSecondRingWhereLessIsBetter)
     }
 }
 
+// Only a nuke that is operating offers its use, after the three actions of all equipment.
+TEST(WarlordDetails, AnOperatingNukeOffersItsUse)
+{
+    GivenLife(30);
+    const auto company = ArrangeCompany();
+    const auto nuke = ArrangeEquipment(*company, EquipmentType::NukeBomb, "Long Night", 80, 60);
+    const auto tank = ArrangeEquipment(*company, EquipmentType::TankUSA, "Iron Mule", 80, 60);
+    for (const auto& [uid, offersNuke] : {std::pair{nuke->UID(), true}, std::pair{tank->UID(), false}}) {
+        DynamicDetailsActionsView view(DynamicDetailsActionsController(DetailsViewType::WarlordEquipment, "", 0, uid),
+                                       {});
+        view.InitDataAndSetupView();
+        std::vector<std::string> titles;
+        for (const auto& entry : view.Actions())
+            titles.push_back(entry.Title());
+        if (offersNuke)
+            EXPECT_THAT(titles, ElementsAre("Repair", "Refuel", "Sell", "Use Nuke"));
+        else
+            EXPECT_THAT(titles, ElementsAre("Repair", "Refuel", "Sell"));
+    }
+}
+
 // An occupation not held has its two rings switched on and titled, and keeps the layout's fill and colour in both.
 TEST(Details, TheRingsOfAnOccupationNotHeldKeepTheLayoutsLook)
 {

@@ -341,9 +341,15 @@ void DynamicDetailsActionsView::InitData_WarlordEquipment()
                                              StageScenarios::InteractionWarlordEquipmentBG, model.UIDInUse},
         .execute = WithUID(&Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
     };
-    // Operating equipment only: a broken bomb offers no "Use Nuke".
-    const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
-    if (item && item->Type() == EquipmentType::NukeBomb)
+    // Operating equipment only: a broken bomb offers no "Use Nuke". The bomb is the first operating nuke whose UID the
+    // screen's holds.
+    const auto bomb = company ? engine::FindFirst(company->OperatingEquipments(),
+                                                  [&](const Ref<PMCEquipment>& item) {
+                                                      return item->Type() == EquipmentType::NukeBomb &&
+                                                             engine::Contains(model.UIDInUse, item->UID());
+                                                  })
+                              : nullptr;
+    if (bomb)
         _interactionsStructureData.push_back({"Use Nuke", UniqueProfession_Warlord_Equipment_UseNuke, 18,
                                               "Icons/Interactions/icon_interaction_warlord_use_nuke"});
 }
