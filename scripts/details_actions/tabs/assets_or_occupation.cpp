@@ -146,6 +146,8 @@ void AssetsOrOccupationView::SetupCell(Widget card, const TabCard& cell, int ind
 void AssetsOrOccupationView::CellClicked(int index, int section)
 {
     using enum DetailsViewType;
+    // The haptic tap, then the button's click played by name: the engine layer, as our templates hold layout and look
+    // only and carry no audio source on their root whose clip the sound service would play once.
     PlayMenuButtonFeedback();
     switch (controller.Model.ViewType()) {
     case AssetsOrOccupationViewType::FinancesView: return;

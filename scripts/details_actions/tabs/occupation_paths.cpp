@@ -4,18 +4,25 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/interactions/interaction_steps.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/education/interaction_education_service.h"
 #include "scripts/occupation/jobs/job_list.h"
@@ -143,6 +150,26 @@ void CloseTab(const Handle<AssetsOrOccupationView>& view)
 {
     if (view)
         view->CloseAndDestroy();
+}
+
+// The office hand-over that the 3D scene reads once the city is loaded, in this order: the business is on, the scene
+// comes for a business, the building and the business in play, the scene's mode; then the city loads with a business
+// tip on its cover. The engine layer: the scene helpers keep their own mode beside the city scene's, set with it. A
+// mend of an obvious fault with it: an office rented before offices had an identity is given one now, or it could never
+// be found again.
+void EnterOffice(const Ref<BusinessData>& business, const Ref<BuildingOfficeData>& office)
+{
+    BusinessDataService businessDataService;
+    if (office->UID().empty())
+        office->SetUID(engine::NewGuid());
+    Globals().IS_BUSINESS_ACTIVE = true;
+    CitySceneManager::isComingToBusiness = true;
+    businessDataService.SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    businessDataService.SetCurrentAccessingBusinessData(business);
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
+    ActiveSceneMode() = SceneMode::Business;
+    MainSceneTransitionManager::LoadCity();
+    MainSceneTransitionManager::ShowBusinessTip();
 }
 
 } // namespace
@@ -331,18 +358,27 @@ bool OccupationPaths::EnterBusiness(const std::string& uid)
     const Ref<CharacterBusinessData> owned = Player()->MainCharacterBusinessData();
     if (RefusedIf(!owned, "Business", "Something is wrong with your business."))
         return true;
-    const auto isMeant = [&](const Ref<BusinessData>& business) { return business && business->BusinessUID() == uid; };
-    const Ref<BusinessData> business = engine::FindFirst(owned->CurrentBusinesses(), isMeant);
-    if (!business)
-        return false;
-    if (RefusedIf(business->Offices().empty(), "Business", "Something is wrong with your business."))
-        return true;
-
-    if (business->Offices().size() == 1)
-        OfficeVisits::Enter(business, business->Offices().front());
-    else
-        ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(business);
-    return true;
+    // Whatever goes wrong while the business is looked for or entered, an office lost from a damaged file as much as a
+    // fault, is told to the player as the business's own trouble, and the tab stays as it was.
+    bool isFound = true;
+    const bool isWhole = engine::Guarded("entering a business", [&] {
+        const auto isMeant = [&](const Ref<BusinessData>& business) {
+            return business && business->BusinessUID() == uid;
+        };
+        const Ref<BusinessData> business = engine::FindFirst(owned->CurrentBusinesses(), isMeant);
+        isFound = business != nullptr;
+        if (!isFound)
+            return;
+        if (business->Offices().size() >= 2)
+            return ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(business);
+        const Ref<BuildingOfficeData> office = business->Offices().empty() ? nullptr : business->Offices().front();
+        if (RefusedIf(!office, "Business", "Something is wrong with your business."))
+            return;
+        EnterOffice(business, office);
+    });
+    if (!isWhole)
+        SupportPopup().LoadAndShowSupportPopupInfo("Business", "Something is wrong with your business.");
+    return isFound;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -3,9 +3,11 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/inspector.h"
 #include "scripts/acting/records/actor_profession.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/records/character_medical.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
@@ -1086,12 +1088,55 @@ TEST(OccupationTab, ABusinessCardLogsItsPlaceOnlyWhenItsBusinessIsGone)
     EXPECT_TRUE(test::Shows("Something is wrong with your business."));
     EXPECT_THAT(lines, testing::Not(testing::Contains("section: 0, index: 0")));
     Press("Ok");
+    // An office lost from a damaged file cannot be entered either, and says so in the same words.
+    company->AddToOffices(nullptr);
+    Press("Business0");
+    EXPECT_TRUE(test::Shows("Something is wrong with your business."));
+    Press("Ok");
+    company->SetOffices({});
 
     company->SetBusinessUID("another");
     Press("Business0");
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("section: 0, index: 0"));
     EXPECT_TRUE(test::Shows("You have no active occupation at the moment."));
+}
+
+// A business card with one office goes into it in the town, the scene told all it reads there (the flag for a
+// business the town's first frame takes), the office given an identity if it had none; with two offices it asks which.
+TEST(OccupationTab, ABusinessCardEntersItsOnlyOfficeOrAsksWhichOfTwo)
+{
+    const auto life = GivenLife(30);
+    const auto owned = New<CharacterBusinessData>();
+    life->SetMainCharacterBusinessData(owned);
+    const auto company = New<BusinessData>();
+    company->SetCompanyName("Sunny Buns");
+    const auto office = New<BuildingOfficeData>();
+    office->SetTitle("Dock Street");
+    office->SetExteriorIcon("Exterior_Office_1");
+    company->AddToOffices(office);
+    owned->AddToCurrentBusinesses(company);
+    life->CharacterOccupationData()->SetIsBusinessActive(true);
+    Globals().IS_BUSINESS_ACTIVE = false;
+
+    OpenTab(OccupationView);
+    Press("Business0");
+    EXPECT_TRUE(Globals().IS_BUSINESS_ACTIVE);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Business);
+    EXPECT_FALSE(office->UID().empty());
+    EXPECT_EQ(BusinessDataService().GetCurrentAccessingBusinessData(), company);
+    EXPECT_EQ(BusinessDataService().GetCurrentAccessingBusiness_BuildingOfficeData(), office);
+
+    GivenLife(30)->SetMainCharacterBusinessData(owned);
+    CharacterService::GET_MainCharacterData()->CharacterOccupationData()->SetIsBusinessActive(true);
+    const auto second = New<BuildingOfficeData>();
+    second->SetTitle("Mill Lane");
+    second->SetExteriorIcon("Exterior_Office_2");
+    company->AddToOffices(second);
+    OpenTab(OccupationView);
+    Press("Business0");
+    EXPECT_TRUE(test::Shows("Choose Location"));
+    EXPECT_TRUE(test::Shows("Mill Lane"));
 }
 
 // The paths on offer and the things owned are yellow cards with a white icon frame; the jobless card is grey; the
