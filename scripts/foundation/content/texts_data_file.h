@@ -10,6 +10,11 @@ namespace TOVRENNA_FILES::Scripts {
 struct ReserveTables;
 
 // General lists from which story lines, news and shared messages are put together. None holds a placeholder.
+// The lists are declared in the order in which they are built. Those that a feature reads are vectors filled, one after
+// another, as the program starts, before any of the game's code runs. The seven that nothing reads are kept the way the
+// engine keeps every long constant table, as packed rows (`engine::TextRows`) that are whole the moment the program is
+// loaded, and each stands in the file of the reserve lists it belongs with: no list is ever read half built or built
+// twice, and a list that nobody reads costs no start-up work and about the size of its text.
 struct TextsDataFile {
     struct Data {
         // What a player sends along with a shared picture.

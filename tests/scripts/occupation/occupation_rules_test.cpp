@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/business/records/business_data.h"
+#include "scripts/character/services/character_precondition_service.h"
 #include "scripts/content/general_model_data.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
@@ -568,6 +569,59 @@ TEST_F(Work, ADegreeLeadsTheVacanciesAndOpensTheirFirstRung)
     ASSERT_THAT(vacancies.size(), testing::AllOf(testing::Ge(15u), testing::Le(20u)));
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(vacancies[index]->DegreeRequired(), "Law");
+}
+
+// College ends after four years; until then a year's chance of expulsion is (99 - performance) in 800, which the
+// check draws only for someone at college.
+TEST_F(Work, CollegeIsFinishedAfterFourYearsAndExpulsionFollowsPerformance)
+{
+    EducationDataService education;
+    education.MakeCharacterStartEducation(EducationType::College, player, false);
+    for (const auto& [years, isGraduate] : {std::pair{3, false}, {4, true}, {9, true}}) {
+        occupation.SetYearsActive(years);
+        EXPECT_EQ(education.CheckEducationTimeToGraduateCollege(), isGraduate) << years;
+    }
+
+    SharedRandom() = engine::Random(11);
+    const auto expulsionsIn = [&](double performance, int years) {
+        occupation.SetPerformanceTotalValue(performance);
+        int expelled = 0;
+        for (int year = 0; year < years; ++year)
+            expelled += education.CheckEducationTimeToBeKickedOutFromCollege();
+        return expelled;
+    };
+    EXPECT_EQ(expulsionsIn(99, 5000), 0);
+    EXPECT_NEAR(expulsionsIn(0, 40000), 40000 * 99 / 800.0, 200);
+    EXPECT_NEAR(expulsionsIn(59.9, 40000), 40000 * 40 / 800.0, 120);
+
+    occupation.SetIsEducationActive(false);
+    EXPECT_FALSE(education.CheckEducationTimeToGraduateCollege());
+    engine::Random expected = SharedRandom();
+    EXPECT_FALSE(education.CheckEducationTimeToBeKickedOutFromCollege());
+    EXPECT_EQ(SharedRandom().Next(), expected.Next());
+}
+
+// Someone else's leaving school is not the player's story; a pensioner keeps the title but is out of school all the
+// same.
+TEST_F(Work, ADropOutIsToldOnlyOfThePlayerAndLeavesAPensionerRetired)
+{
+    EducationDataService education;
+    const auto brother = RelationAged(15, RelationshipType::Brother, GenderType::Male);
+    education.MakeCharacterStartEducation(EducationType::HighSchool, brother, false);
+    const size_t linesBefore = player->CharacterStorylineLogsData().size();
+    education.MakeCharacterDropOut(brother, EducationType::HighSchool);
+    EXPECT_TRUE(brother->CharacterOccupationData()->IsDroppedOutSchool());
+    EXPECT_EQ(brother->CharacterOccupationData()->OccupationTitle(), "Jobless");
+    EXPECT_EQ(player->CharacterStorylineLogsData().size(), linesBefore);
+
+    education.MakeCharacterStartEducation(EducationType::College, player, false);
+    occupation.SetOccupationTitle("Pensioner");
+    education.MakeCharacterDropOut(player, EducationType::College);
+    EXPECT_EQ(occupation.OccupationTitle(), "Pensioner");
+    EXPECT_TRUE(occupation.IsDroppedOutCollege());
+    EXPECT_FALSE(
+        CharacterPreconditionService().CheckIfHasPrecondition(player, PreconditionRequiredType::Cond_beInCollege));
+    EXPECT_EQ(LastLine(), "I dropped out of college.");
 }
 
 } // namespace
