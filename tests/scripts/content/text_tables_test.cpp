@@ -386,6 +386,24 @@ TEST(TextTables, ChatTopicsUseEveryWordOfTheirVoices)
     }
 }
 
+// The last hobbies are the playing of each instrument, in the instruments' order; a country's name never holds the
+// separator by which a nuclear target is told apart from its identity; a reader's copy leaves the world whole.
+TEST(TextTables, WorldListsKeepTheirShapes)
+{
+    ASSERT_EQ(World::Hobbies.size(), 95 + World::MusicInstruments.size());
+    for (size_t i = 0; i < World::MusicInstruments.size(); ++i)
+        EXPECT_EQ(World::Hobbies[95 + i], "playing " + World::MusicInstruments[i]) << i;
+    EXPECT_EQ(World::Hobbies[95], "playing piano");
+    for (const std::string& country : World::GlobalCountries)
+        EXPECT_FALSE(engine::Contains(country, " (Country) IDENTITY:")) << country;
+
+    auto copy = World::GlobalCountries;
+    std::erase(copy, "United States");
+    EXPECT_EQ(copy.size(), 195u);
+    EXPECT_EQ(World::GlobalCountries.size(), 196u);
+    EXPECT_EQ(std::ranges::count(World::TypesOfBooks, "a true crime"), 2);
+}
+
 TEST(TextTables, WorldNewsKeepsItsCountriesThroughARun)
 {
     const auto first = News::MainStoryEveryYearWorldHappenings();
