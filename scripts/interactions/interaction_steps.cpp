@@ -15,12 +15,47 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+namespace {
+
+// Each stat's own raise and fall.
+struct StatWriters {
+    CharacterStatsDataType stat;
+    void (CharacterStatsData::*raise)(double);
+    void (CharacterStatsData::*lower)(double);
+};
+
+#define WRITERS(Name)                                                                                                  \
+    {                                                                                                                  \
+        CharacterStatsDataType::Name, &CharacterStatsData::Increase##Name, &CharacterStatsData::Decrease##Name         \
+    }
+constexpr StatWriters Writers[] = {
+    WRITERS(Health),     WRITERS(Happiness), WRITERS(Intellect),       WRITERS(Looks),     WRITERS(Athleticism),
+    WRITERS(Discipline), WRITERS(Kindness),  WRITERS(Karma),           WRITERS(Willpower), WRITERS(Religiousness),
+    WRITERS(Generosity), WRITERS(Craziness), WRITERS(Professionalism), WRITERS(Fertility), WRITERS(Integrity),
+    WRITERS(Courage),    WRITERS(Loyalty),   WRITERS(Responsibility),  WRITERS(Ambition),
+};
+#undef WRITERS
+
+} // namespace
+
+void InteractionSteps::ChangeStat(CharacterStatsData& stats, CharacterStatsDataType stat, double amount)
+{
+    const auto* writers = std::ranges::find(Writers, stat, &StatWriters::stat);
+    if (writers == std::end(Writers))
+        return stats.Increase(stat, amount);
+    if (amount < 0)
+        (stats.*writers->lower)(-amount);
+    else
+        (stats.*writers->raise)(amount);
+}
+
 StatChanges::StatChanges(Ref<TovrennaCharacter> whose, const std::vector<StatDraw>& draws) : person(std::move(whose))
 {
-    for (const auto& [stat, from, to] : draws) {
+    // Every change is drawn before the first is applied.
+    for (const auto& [stat, from, to] : draws)
         drawn.emplace_back(stat, InteractionSteps::Draw(from, to));
-        person->CharacterStatsData()->Increase(stat, drawn.back().second);
-    }
+    for (const auto& [stat, amount] : drawn)
+        InteractionSteps::ChangeStat(*person->CharacterStatsData(), stat, amount);
 }
 
 int StatChanges::Of(CharacterStatsDataType stat) const

@@ -9,6 +9,7 @@ class Object;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class CharacterStatsData;
 class MainCharacter;
 
 // A change by a whole number from one bound to the other, both included: {Happiness, 1, 3}, {Health, -1, -2}.
@@ -21,7 +22,7 @@ struct StatDraw {
 // What was drawn for a person's stats, even where 0 or 100 let less of it through.
 class StatChanges {
 public:
-    // Draws in order, and applies.
+    // Draws them all in order, then applies them.
     StatChanges(Ref<TovrennaCharacter> person, const std::vector<StatDraw>& draws);
 
     int Of(CharacterStatsDataType stat) const;
@@ -75,6 +76,8 @@ public:
 
     // A whole number from one bound to the other, both included. Two bounds that are not positive give a loss.
     static int Draw(int from, int to);
+    // Moves one stat through its own increase, or its decrease for a negative amount, within 0 to 100.
+    static void ChangeStat(CharacterStatsData& stats, CharacterStatsDataType stat, double amount);
     static StatChanges ChangeStats(const Ref<TovrennaCharacter>& person, const std::vector<StatDraw>& draws);
 
     // Moves what the person thinks of the player, and gives the bar "Relationship".

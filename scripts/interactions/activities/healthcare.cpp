@@ -26,7 +26,7 @@ std::string NamesOf(const std::vector<Ref<Ailment>>& ailments)
 // The popup sets the cures apart; the story keeps to one paragraph.
 void ListCures(InteractionResult& result, const std::string& cures)
 {
-    result.story = result.text + " " + cures;
+    result.story += " " + cures;
     result.text += "\n\n" + cures;
 }
 
@@ -48,9 +48,11 @@ InteractionResult InteractionVisitDoctor::Outcome()
     const StatChanges changes = ChangeStats(Player(), {{Happiness, 1, 2}, {Health, 10, 14}, {Discipline, 0, 1}});
     // The option list has already made the visit free where healthcare is, so the price paid was 0 there.
     const bool isFree = engine::Contains(Player()->CharacterCountryData()->IsFreeHealthcareString(), "yes");
+    // Written out for the popup and for the story, with no placeholder to turn.
+    const std::string cost = isFree ? "free." : PriceText() + "!";
     InteractionResult result{.title = Chosen().name,
-                             .text = fmt::format("$_You_I've checked up $_your_my health with {} for {}", Chosen().name,
-                                                 isFree ? "free." : PriceText() + "!")};
+                             .text = fmt::format("You've checked up your health with {} for {}", Chosen().name, cost),
+                             .story = fmt::format("I've checked up my health with {} for {}", Chosen().name, cost)};
 
     if (const std::string illnesses = NamesOf(Player()->CharacterMedicalData()->IllnessesList()); !illnesses.empty()) {
         HealthDataService().CureAllIllnessesAndInjuries();
@@ -78,9 +80,13 @@ void InteractionCureAddiction::ExecuteInteractionWith(const Ref<TovrennaCharacte
 InteractionResult InteractionCureAddiction::Outcome()
 {
     const StatChanges changes = ChangeStats(Player(), {{Happiness, 10, 19}, {Health, 10, 14}, {Discipline, 0, 1}});
+    // Written out for the popup and for the story, with no placeholder to turn. The story's own line is told of "my"
+    // addictions: "I went to Rehab to cure your addictions" speaks to the player in the player's own story, a slip in
+    // a shown text put right.
     InteractionResult result{
         .title = Chosen().name,
-        .text = fmt::format("$_You_I went to {} to cure your addictions for {}!", Chosen().name, PriceText())};
+        .text = fmt::format("You went to {} to cure your addictions for {}!", Chosen().name, PriceText()),
+        .story = fmt::format("I went to {} to cure my addictions for {}!", Chosen().name, PriceText())};
 
     ListCures(result, "Addictions cured: " + NamesOf(Player()->CharacterMedicalData()->AddictionsList()));
     HealthDataService().CureAllAddictions();

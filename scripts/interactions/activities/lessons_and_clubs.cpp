@@ -23,6 +23,8 @@ using Growth = InteractionsConstantDataSelfDevelopment;
 struct Course {
     const char* option;
     SkillType skill;
+    // The skill's own raise, which stops at 100.
+    void (SkillsData::*raise)(double);
     int leastGain;
     int mostGain;
     const engine::TextTable& texts;
@@ -45,7 +47,7 @@ private:
         const int gain = course ? Draw(course->leastGain, course->mostGain) : 0;
         SkillsData& skills = *Player()->CharacterSkillsData();
         if (course)
-            skills.Increase(course->skill, gain);
+            (skills.*course->raise)(gain);
         ChangeStats(Player(), {{Discipline, 1, 2}, {Willpower, 1, 2}, {Ambition, 1, 2}, {Happiness, 0, 1}});
 
         // A lesson that names no course teaches nothing: acting still has its skill to show, music has none and tells
@@ -75,23 +77,24 @@ private:
 const Lessons ActingLessons{
     .staging = {Growth::InteractionActingLessons, StageScenarios::InteractionActorBG, {Body::WorkoutBiceps}},
     .titles = Acting::ActingLessonsTitles,
-    .courses = {{"Scene Study", SkillType::Acting, 4, 7, Acting::ActingLessonsTexts},
-                {"Improvisation", SkillType::Acting, 2, 4, Acting::ActingLessonsTexts},
-                {"On-Camera Acting", SkillType::Acting, 4, 8, Acting::ActingLessonsTexts},
-                {"Voice & Diction", SkillType::Acting, 1, 3, Acting::ActingLessonsTexts},
-                {"Movement & Stage Presence", SkillType::Acting, 3, 5, Acting::ActingLessonsTexts}},
+    .courses = {{"Scene Study", SkillType::Acting, &SkillsData::IncreaseActing, 4, 7, Acting::ActingLessonsTexts},
+                {"Improvisation", SkillType::Acting, &SkillsData::IncreaseActing, 2, 4, Acting::ActingLessonsTexts},
+                {"On-Camera Acting", SkillType::Acting, &SkillsData::IncreaseActing, 4, 8, Acting::ActingLessonsTexts},
+                {"Voice & Diction", SkillType::Acting, &SkillsData::IncreaseActing, 1, 3, Acting::ActingLessonsTexts},
+                {"Movement & Stage Presence", SkillType::Acting, &SkillsData::IncreaseActing, 3, 5,
+                 Acting::ActingLessonsTexts}},
 };
 
 const Lessons MusicLessons{
     .staging = {Growth::InteractionMusicLessons, StageScenarios::InteractionMusicianBG, Timed(Body::Singing)},
     .titles = Music::Titles,
-    .courses = {{"Vocal", SkillType::Vocal, 3, 5, Music::VocalTexts},
-                {"DJing", SkillType::DJing, 3, 5, Music::DJingTexts},
-                {"Guitar", SkillType::Guitar, 3, 5, Music::GuitarTexts},
-                {"Piano", SkillType::Piano, 3, 5, Music::PianoTexts},
-                {"Drums", SkillType::Drums, 3, 5, Music::DrumsTexts},
-                {"Cello", SkillType::Cello, 3, 5, Music::CelloTexts},
-                {"Saxophone", SkillType::Saxophone, 3, 5, Music::SaxophoneTexts}},
+    .courses = {{"Vocal", SkillType::Vocal, &SkillsData::IncreaseVocal, 3, 5, Music::VocalTexts},
+                {"DJing", SkillType::DJing, &SkillsData::IncreaseDJing, 3, 5, Music::DJingTexts},
+                {"Guitar", SkillType::Guitar, &SkillsData::IncreaseGuitar, 3, 5, Music::GuitarTexts},
+                {"Piano", SkillType::Piano, &SkillsData::IncreasePiano, 3, 5, Music::PianoTexts},
+                {"Drums", SkillType::Drums, &SkillsData::IncreaseDrums, 3, 5, Music::DrumsTexts},
+                {"Cello", SkillType::Cello, &SkillsData::IncreaseCello, 3, 5, Music::CelloTexts},
+                {"Saxophone", SkillType::Saxophone, &SkillsData::IncreaseSaxophone, 3, 5, Music::SaxophoneTexts}},
 };
 
 class InteractionActingLessons final : public InteractionLessons {

@@ -122,15 +122,20 @@ std::string PaidActivity::PriceText() const
 
 InteractionResult PaidActivity::Receipt() const
 {
-    return {.title = Chosen().name, .text = fmt::format("$_You_I've done {} for {}!", Chosen().name, PriceText())};
+    // Written out for the popup and for the story, with no placeholder to turn.
+    return {.title = Chosen().name,
+            .text = fmt::format("You've done {} for {}!", Chosen().name, PriceText()),
+            .story = fmt::format("I've done {} for {}!", Chosen().name, PriceText())};
 }
 
 InteractionResult PaidActivity::Tale(std::string_view opening, const engine::TextTable& titles,
                                      const engine::TextTable& texts) const
 {
     // The option is told in lower case, and "a" before it becomes "an" before a vowel: an action movie. The openings
-    // of a countable thing (a coffee, a movie, a play, a massage, a song) carry that article, a slip in a shown text
-    // put right: the bare "I watched action movie at the cinema." and "I sang pop song." lack it.
+    // of a countable thing (a coffee, a movie, a play, a massage, a song, a dance, a book, an exercise, a meditation)
+    // carry that article, a slip in a shown text put right: the bare "I watched action movie at the cinema.",
+    // "I sang pop song.", "I did salsa dance.", "I read novel book.", "I did jog exercise." and "I did quick
+    // meditation." lack it.
     const std::string name = engine::ToLower(Chosen().name);
     std::string told(opening);
     if (!name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos)

@@ -116,12 +116,35 @@ InteractionGymRunTreadmill::InteractionGymRunTreadmill() : StatBoostOffer(GymRun
 InteractionTravelHoliday::InteractionTravelHoliday() : StatBoostOffer(TravelHoliday) {}
 
 // One offer, held by the dialog's two answers until one of them runs: who pays and gains, the price, the dialog, and
-// the gains drawn with the offer, in the boost's order (the health boosts' healthValue, the library's intellectValue).
+// the gains drawn with the offer. The health boosts keep theirs in healthValue and the library in intellectValue; the
+// gym's looks and athleticism and the holiday's happiness are kept beside them, in the order they were drawn.
 struct StatBoostOffer::Run {
     Ref<TovrennaCharacter> character;
     int moneyValue = 0;
     Handle<ConfirmDialogUI> popupMain2Btn;
-    std::vector<std::pair<CharacterStatsDataType, double>> gains;
+    double healthValue = 0;
+    double intellectValue = 0;
+    std::vector<std::pair<CharacterStatsDataType, double>> otherGains;
+
+    void Keep(CharacterStatsDataType stat, double gain)
+    {
+        if (stat == Health)
+            healthValue = gain;
+        else if (stat == Intellect)
+            intellectValue = gain;
+        else
+            otherGains.emplace_back(stat, gain);
+    }
+
+    double GainOf(CharacterStatsDataType stat) const
+    {
+        if (stat == Health)
+            return healthValue;
+        if (stat == Intellect)
+            return intellectValue;
+        const auto other = std::ranges::find(otherGains, stat, &std::pair<CharacterStatsDataType, double>::first);
+        return other == otherGains.end() ? 0 : other->second;
+    }
 };
 
 void StatBoostOffer::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)
@@ -129,7 +152,7 @@ void StatBoostOffer::ExecuteInteractionWith(const Ref<TovrennaCharacter>& charac
     // The gains are drawn before the price.
     const auto run = std::make_shared<Run>(Run{.character = character});
     for (const StatDraw& gain : boost.gains)
-        run->gains.emplace_back(gain.stat, Draw(gain.from, gain.to));
+        run->Keep(gain.stat, Draw(gain.from, gain.to));
     run->moneyValue = Draw(boost.leastPrice, boost.mostPrice);
     run->popupMain2Btn = ConfirmDialogUI::AskWithHaptic(
         {.Title = boost.offer.title,
@@ -156,13 +179,15 @@ void StatBoostOffer::Yes(const Run& run) const
     Close();
 
     CharacterStatsData& stats = *run.character->CharacterStatsData();
-    for (const auto& [stat, gain] : run.gains)
-        stats.Increase(stat, gain);
+    for (const StatDraw& gain : boost.gains)
+        ChangeStat(stats, gain.stat, run.GainOf(gain.stat));
     if (boost.savesOnGain)
         CharacterService().SaveMainCharacterDataToFile();
     std::vector<PopupBar> bars;
-    for (const auto& [stat, gain] : run.gains | std::views::take(2))
-        bars.push_back({.title = std::string(engine::NameOf(stat)), .value = stats.Get(stat), .change = gain});
+    for (const StatDraw& gain : boost.gains | std::views::take(2))
+        bars.push_back({.title = std::string(engine::NameOf(gain.stat)),
+                        .value = stats.Get(gain.stat),
+                        .change = run.GainOf(gain.stat)});
 
     const auto iconOr = [&](const char* own) { return own ? own : boost.offer.icon; };
     QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create({.type = PopupType::SimplePopup,

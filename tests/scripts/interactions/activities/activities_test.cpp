@@ -407,9 +407,13 @@ TEST_F(Activities, RehabNeedsAnAddictionAndEndsIt)
     Stats().Set(CharacterStatsDataType::Health, 30);
     Do(Menu::Healthcare, Healthcare_CureAddiction);
     Press("Confirm", PastCutscene);
+    EXPECT_TRUE(Shows("You went to Rehab to cure your addictions for $550!"));
     EXPECT_TRUE(Shows("Addictions cured: Gambling"));
     ExpectHealthBarOfTheVisitAlone(30);
     EXPECT_TRUE(life->CharacterMedicalData()->AddictionsList().empty());
+    // The player's own story speaks of the player's own addictions.
+    EXPECT_EQ(life->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+              "I went to Rehab to cure my addictions for $550! Addictions cured: Gambling");
 }
 
 TEST_F(Activities, EveryLessonTeachesASkill)
