@@ -60,14 +60,24 @@ public:
     }
 
 private:
+    // The close of a finished gift is heard while the popup is enabled.
+    void OnEnable() override
+    {
+        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(WhileEnabled(),
+                                                                              [this] { CloseAndDestroy(); });
+    }
+
     void Awake() override
     {
         BaseInitialize(0.1f);
-        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(WhileEnabled(),
-                                                                              [this] { CloseAndDestroy(); });
-        Root().Set("title", controller.Model.Title());
+        // The engine layer: the kit's list scrolls itself, so the scroll view's holder and its panel are the template's
+        // one list.
+        titleTxt = Root();
+        mainBtn = Find("Confirm");
+        scrollViewPanel = scrollViewHolder = Find("People");
+        titleTxt.Set("title", controller.Model.Title());
         Find("Close").OnTap([this] { CloseBtnClicked(); });
-        Find("Confirm").OnTap([this] { ChangeOwnershipBtnClicked(); });
+        mainBtn.OnTap([this] { ChangeOwnershipBtnClicked(); });
 
         for (const Person& person : CharacterService::GET_MainCharacterData()->RelationshipsList())
             if (person && person->IsAliveAndActive()) {
@@ -82,7 +92,7 @@ private:
     {
         if (texts.empty())
             return;
-        Find("People").SetRows(engine::Count(texts), [this, texts](Widget row, int index) {
+        scrollViewPanel.SetRows(engine::Count(texts), [this, texts](Widget row, int index) {
             row.SetText(ShownPart(texts.at(index)));
             row.SetSelected(!_scrollViewText.empty() && texts.at(index) == _scrollViewText).OnTap([this, index, texts] {
                 CellClicked(index, texts);
@@ -96,7 +106,7 @@ private:
         if (index < 0 || index >= engine::Count(texts))
             return;
         _scrollViewText = texts.at(index);
-        Find("People").RefreshRows();
+        scrollViewPanel.RefreshRows();
     }
 
     void ChangeOwnershipBtnClicked() const
@@ -122,6 +132,11 @@ private:
     static inline std::optional<AssetChangeOwnershipPopupController> _viewController;
 
     AssetChangeOwnershipPopupController controller;
+    // The title is the popup's own heading.
+    Widget titleTxt;
+    Widget mainBtn;
+    Widget scrollViewHolder;
+    Widget scrollViewPanel;
     std::string _scrollViewText;
     std::vector<std::string> _charactersDataTexts;
     CharacterList _charactersUsed;

@@ -1417,6 +1417,23 @@ TEST(AssetActions, TheNewOwnerIsPickedByATickAndLogged)
     EXPECT_TRUE(test::Shows("Change Asset Ownership"));
 }
 
+// The chooser hears the end of a gift whenever it is enabled: hidden and shown again, it still closes when a gift is
+// done.
+TEST(AssetActions, TheChooserClosesOnAGiftAfterBeingHiddenAndShownAgain)
+{
+    GivenLife(30);
+    RelationAged(30, RelationshipType::Aunt);
+    AssetChangeOwnershipPopupController(ArrangeBoat("X2")).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    engine::Object* chooser = engine::World::FindByName("AssetChangeOwnershipPopup");
+    ASSERT_TRUE(chooser);
+    chooser->SetActive(false);
+    chooser->SetActive(true);
+    TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(engine::World::FindByName("AssetChangeOwnershipPopup"));
+}
+
 // A house is titled with its number; a model of one kind that holds no asset of that kind gives nothing away and
 // the chooser stays open.
 TEST(AssetActions, TheChooserIsTitledByItsAssetAndGivesNothingWithoutOne)
