@@ -805,6 +805,34 @@ TEST(LookEditor, SavesUnderThePersonWhoWasEditedAndClosingDiscards)
     EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(Looks::NextLife));
 }
 
+// Someone without a look file is edited from the default look, and closing the editor writes no file for them; a look
+// file that is there is shown as it stands, even when the person's age is due to change it.
+TEST(LookEditor, OpensAMissingLookAsTheDefaultAndALookFileAsItStands)
+{
+    GivenLife(30);
+    const auto stranger = PersonAged(30, GenderType::Male);
+    Editor::Open(stranger, CharacterVisualCustomizerType::Full);
+    Pass(2);
+    Handle<Editor> editor(engine::World::Find<Editor>());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->Draft(), Look::Default(engine::BodyType::Male));
+    ASSERT_TRUE(test::Tap("Close") && (Pass(0.5f), test::Tap("Positive")));
+    Pass(2);
+    EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(stranger->IdentityString()));
+
+    Look kept = Look::Default(engine::BodyType::Male);
+    kept.fat = 64;
+    SaveLoadCharacterJSON::Instance().SaveSetup(kept, stranger->IdentityString());
+    Editor::Open(stranger, CharacterVisualCustomizerType::Full);
+    Pass(2);
+    editor = engine::World::Find<Editor>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->Draft(), kept);
+    ASSERT_TRUE(test::Tap("Close") && (Pass(0.5f), test::Tap("Positive")));
+    Pass(2);
+    EXPECT_EQ(Stored(stranger), kept);
+}
+
 // The editor names its mode in the log as it opens.
 TEST(LookEditor, LogsItsModeAsItOpens)
 {

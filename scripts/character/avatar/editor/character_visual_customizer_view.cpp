@@ -158,7 +158,11 @@ void View::Awake()
     engine::Log(std::string("CharacterVisualCustomizerType: ") +
                 ModeNames.at(static_cast<size_t>(request.characterVisualCustomizerType)));
     age = isForNewLife ? DesignAge : person->Age();
-    draft = isForNewLife ? Look::Default(BodyOf(_genderType)) : Looks::Of(person);
+    // The person's look file is put on as it stands; without one the figure keeps the default look until the first
+    // save, and opening the editor writes nothing.
+    const Look byDefault = Look::Default(BodyOf(_genderType));
+    draft = isForNewLife ? byDefault
+                         : SaveLoadCharacterJSON::Instance().LoadSetup(person->IdentityString()).value_or(byDefault);
 
     // The engine layer: a figure is built for its body, so the booth seats the figure of _genderType alone in place of
     // a male and a female rig of which one is hidden.
