@@ -68,7 +68,10 @@ void CharacterAnimationManager::OnEnable()
 }
 
 // The animator is the figure's own, found when the component wakes, whoever carries the figure: a customer or
-// anyone else.
+// anyone else. The engine layer: a figure has one animator of its own rather than a rig's list of them, of which the
+// last was taken, so there is no list to look through; a scene character's figure is the model it spawned, and any
+// other object's is the figure on it or under it (a customer carries its own). Finding it on waking is this same
+// look-up, so no separate AssignAnimators is kept beside it.
 void CharacterAnimationManager::AssignAnimatorIfNeeded()
 {
     if (_anim)
@@ -99,9 +102,14 @@ Routine CharacterAnimationManager::ExecuteAnimation(Handle<Object> obj, Characte
     const LeaningPose* pose = std::ranges::find(LeaningPoses, type, &LeaningPose::type);
     if (pose == std::end(LeaningPoses)) {
         const std::string_view stance = TakeStance(type);
-        // Until the pistol stance has settled, standing up still lets go of the pose it was taken from.
+        // Until the pistol stance has settled, or the walk has come back after the last punch, standing up still lets
+        // go of the pose it was taken from.
         if (type == ShootingPistolState)
             co_await engine::Seconds(1.5f);
+        if (type == StopPunch) {
+            co_await engine::Seconds(0.75f);
+            GiveTheWalkBack();
+        }
         _currentAnimationExecutingID = stance;
         co_return;
     }
@@ -146,17 +154,6 @@ std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType ty
         break;
     case NormalState: SwitchOff({BoolShootingRiffle, BoolShootingPistol, BoolFistFight}); break;
     case FistFightState: _anim->SetBool(BoolFistFight, true); break;
-    case StopPunch:
-        After(0.75f, [this] {
-            if (Mover* mover = MoverOfCharacter(); mover && mover == heldMover.Get()) {
-                heldMover = {};
-                // A second blow taken meanwhile holds the walk until the stand-up gives it back.
-                const auto* ragdoll = mover->Owner().Get<RagdollOnOff>();
-                if (!ragdoll || !ragdoll->IsHoldingTheWalk())
-                    mover->SetEnabled(true);
-            }
-        });
-        break;
     case Punch:
         // A punch holds the player in place; the walk comes back a moment after the last one, and only a walk that
         // the punches themselves switched off is switched on again.
@@ -288,6 +285,17 @@ void CharacterAnimationManager::PlayRandomFightClubHit()
 {
     if (_anim)
         _anim->SetTrigger(SharedRandom().Pick(std::array{FightPunching, FightHook, FightKicking}));
+}
+
+void CharacterAnimationManager::GiveTheWalkBack()
+{
+    if (Mover* mover = MoverOfCharacter(); mover && mover == heldMover.Get()) {
+        heldMover = {};
+        // A second blow taken meanwhile holds the walk until the stand-up gives it back.
+        const auto* ragdoll = mover->Owner().Get<RagdollOnOff>();
+        if (!ragdoll || !ragdoll->IsHoldingTheWalk())
+            mover->SetEnabled(true);
+    }
 }
 
 Mover* CharacterAnimationManager::MoverOfCharacter() const

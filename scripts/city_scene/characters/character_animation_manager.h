@@ -38,6 +38,8 @@ public:
 private:
     // The tap-to-move walk of this character, when it is the player.
     class Mover* MoverOfCharacter() const;
+    // After the last punch: the walk that the punches switched off comes back.
+    void GiveTheWalkBack();
     void Awake() override { AssignAnimatorIfNeeded(); }
     void OnEnable() override;
     void LateUpdate() override;

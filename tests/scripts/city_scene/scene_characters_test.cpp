@@ -858,9 +858,10 @@ TEST_F(SceneCharacters, AFigureIsNamedByTheRelationAsShownAndTheFirstName)
     }
 }
 
-// The pistol stance holds on to the seat's pose for a second and a half before it lets it go: standing up in that
-// time still ends the sitting, and only after it does a stand-up leave the pose alone.
-TEST_F(SceneCharacters, ThePistolStanceForgetsTheSeatsPoseOnlyAfterASecondAndAHalf)
+// The pistol stance holds on to the seat's pose for a second and a half before it lets it go, and the end of a flurry
+// of punches for three quarters of a second: standing up in that time still ends the sitting, and only after it does a
+// stand-up leave the pose alone.
+TEST_F(SceneCharacters, ThePistolStanceAndTheLastPunchForgetTheSeatsPoseOnlyAfterTheirWait)
 {
     OpenScene("Town");
     PlayerCharacter& player = Player();
@@ -869,14 +870,17 @@ TEST_F(SceneCharacters, ThePistolStanceForgetsTheSeatsPoseOnlyAfterASecondAndAHa
     CharacterAnimationManager& animation = *player.CharacterAnimation;
     const engine::Animator& animator = *animation.GetAnimator();
     using AnimationConstants::AnimationParameterHashName::BoolSitting;
-    for (const float wait : {1.0f, 2.0f}) {
-        animation.StartAnimationSeq(sofa, CharacterAnimationType::Sitting);
-        StepSeconds(0.5f);
-        ASSERT_TRUE(animator.GetBool(BoolSitting));
-        animation.StartAnimationSeq(player.Owner(), CharacterAnimationType::ShootingPistolState);
-        StepSeconds(wait);
-        animation.MakeImmediateStandUp();
-        EXPECT_EQ(animator.GetBool(BoolSitting), wait > 1.5f) << wait;
+    using enum CharacterAnimationType;
+    for (const auto& [stance, held] : {std::pair{ShootingPistolState, 1.5f}, std::pair{StopPunch, 0.75f}}) {
+        for (const float wait : {held - 0.4f, held + 0.5f}) {
+            animation.StartAnimationSeq(sofa, Sitting);
+            StepSeconds(0.5f);
+            ASSERT_TRUE(animator.GetBool(BoolSitting));
+            animation.StartAnimationSeq(player.Owner(), stance);
+            StepSeconds(wait);
+            animation.MakeImmediateStandUp();
+            EXPECT_EQ(animator.GetBool(BoolSitting), wait > held) << engine::NameOf(stance) << " " << wait;
+        }
     }
 }
 
