@@ -34,8 +34,9 @@ public:
     // look editor.
     std::optional<RaceType> RaceOfSkin(engine::Color skin, std::span<const RaceType> among);
     void GenerateRandomHair(Look& look, GenderType gender);
+    // The engine layer for this and the next: the engine keeps a rig's generator settings by body, not on the set-up,
+    // so the gender picks the settings whose face shapes, builds and colours are drawn.
     void GenerateRandomFace(Look& look, GenderType gender);
-    // The engine keeps a rig's generator settings by body, not on the set-up, so the gender picks them.
     void GenerateWithoutClothes(Look& look, GenderType gender);
 
     void GenerateClothesForCharacterNEW(Look& look, GenderType gender, bool isHatNeeded = false,

@@ -128,7 +128,9 @@ bool IsMatchOnScreen()
 }
 
 // Those whom a screen is waiting for go first. A portrait costs a frame of its own, so none is taken while the player
-// is tapping or watching a match, and its file is made on the writer's thread while the next frame is drawn.
+// is tapping or watching a match, and its file is made on the writer's thread while the next frame is drawn. The engine
+// layer: the looks were made in the queue's order as it was handed over, and only the pictures are taken here, each in
+// a frame drawn for it, so the order of the pictures is the frames' to choose, not the queue's.
 Routine RunTheQueueOfCharacters()
 {
     constexpr float QuietSeconds = 0.4f;

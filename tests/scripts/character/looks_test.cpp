@@ -304,6 +304,40 @@ TEST(Looks, TheQueueLogsAToddlerAndMakesNothingForThem)
         EXPECT_FALSE(SaveLoadCharacterJSON::Instance().CheckIfFilePathExists(toddler->IdentityString()));
 }
 
+// A member of the company is dressed by the role that their job title names, in any letter case; a title that names no
+// role is logged and leaves the clothes as they were.
+TEST(Looks, ACompanysPeopleWearTheOutfitOfTheirRole)
+{
+    using enum GenderType;
+    PlayerAged(30);
+    struct Case {
+        const char* title;
+        GenderType gender;
+        int shirt, pants, hat;
+    };
+    constexpr int Kept = 7;
+    const Case cases[] = {
+        {"sNiPeR", Male, 14, 14, 2},    {"HEAVYGUNNER", Female, 14, 13, 6}, {"negotiator", Female, 5, -1, -1},
+        {"Negotiator", Male, 4, 4, -1}, {"Engineer", Female, 13, 12, 5},    {"Scout", Male, 14, 14, -1},
+        {"hacker", Male, 2, 1, Kept},   {"Dead", Male, 0, 0, Kept},         {"Cook", Female, 0, 0, Kept}};
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(wanted.title);
+        const auto member = RelationAged(30, RelationshipType::WarlordPersonnel, wanted.gender);
+        member->CharacterOccupationData()->SetOccupationTitle(wanted.title);
+        Look look = Look::Default(BodyOf(wanted.gender));
+        look.shirt = look.pants = 0;
+        look.hat = Kept;
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        CharacterAvatarGeneratorPhotoBoothService::Instance().CreatePrivateMilitaryCompanyCharacter(look, *member);
+        engine::SetLogSink(nullptr);
+        EXPECT_EQ(look.shirt, wanted.shirt);
+        EXPECT_EQ(look.pants, wanted.pants);
+        EXPECT_EQ(look.hat, wanted.hat);
+        EXPECT_EQ(std::ranges::count(lines, "Invalid role type: Cook"), wanted.title == std::string("Cook") ? 1 : 0);
+    }
+}
+
 TEST(Looks, FixedOutfitsUseEachSexsOwnItemNumbers)
 {
     using enum GenderType;
