@@ -189,6 +189,14 @@ void ShopListView::SetViewController(const ShopListController& controller)
 void ShopListView::Awake()
 {
     BaseInitialize();
+    mainTitleTxt = Root();
+    scrollViewPanel = Find("Offers");
+    // The spawner has given the canvas the views' stacking order, the counter it raised for this screen, as it placed
+    // it, and then brought it over every screen open before it: set again here, the order would sink the shop back
+    // beneath a view that stands above the counter.
+    canvas = &GetCanvas();
+    mainPrefabContainer = Owner();
+    bankAccountTxt = Find("BankAccount");
     // The button sound of a purchase comes from the shop's own object, whose audio source holds it: the template is
     // layout alone, so the screen gives its object that source as it is made.
     Owner().Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
@@ -236,7 +244,7 @@ void ShopListView::SetupView()
     default: break;
     }
     if (title)
-        Root().Set("title", title);
+        mainTitleTxt.Set("title", title);
 }
 
 // A kind of shop that sells nothing has no builder, and lists nothing.
@@ -323,7 +331,7 @@ void ShopListView::BuildCells(CardOf card, const char* buyLabel, const std::stri
                               const std::string& rightFolder)
 {
     Root().Set("showcased", !_cellViews.empty() && card(_cellViews.front()).showsCondition);
-    Find("Offers").SetRows(
+    scrollViewPanel.SetRows(
         engine::Count(_cellViews), [this, card, buyLabel, leftFolder, rightFolder](Widget cell, int index) {
             const CellView& offer = _cellViews.at(index);
             ShopCardFacts facts = card(offer);
@@ -345,7 +353,7 @@ void ShopListView::BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::s
                                    const char* folder)
 {
     Root().Set("showcased", !crafts.empty());
-    Find("Offers").SetRows(engine::Count(crafts), [this, &crafts, speedUnit, folder](Widget cell, int index) {
+    scrollViewPanel.SetRows(engine::Count(crafts), [this, &crafts, speedUnit, folder](Widget cell, int index) {
         const Craft& craft = *crafts.at(index);
         int topSpeed = 0;
         if constexpr (std::is_same_v<Craft, Boat>)
@@ -359,7 +367,7 @@ void ShopListView::BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::s
 void ShopListView::SetupShopCells_BusinessItems()
 {
     Root().Set("showcased", false);
-    Find("Offers").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
+    scrollViewPanel.SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
         // The picture's path is whole: business items keep theirs in no folder of the shop's.
         const CellView& offer = _cellViews.at(index);
         if (index == 0)
@@ -371,7 +379,7 @@ void ShopListView::SetupShopCells_BusinessItems()
 void ShopListView::SetupOfficesShopCells()
 {
     Root().Set("showcased", true);
-    Find("Offers").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
+    scrollViewPanel.SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
         const CellView& offer = _cellViews.at(index);
         FillCell(cell, index, false, OfficeExteriorFolder + offer.iconLeft, OfficeInteriorFolder + offer.iconRight,
                  HouseCell(offer))
@@ -383,8 +391,10 @@ void ShopListView::SetupBankAccountView() const
 {
     using namespace SharedConstants::Colors;
     const int64_t balance = Balance();
-    Find("BankAccount")
-        .SetText(AssetSteps::Amount(balance))
+    // The sign's colour is the pill's behind the amount, whose text takes the ink that reads on it: the amount itself
+    // in white would vanish on the light theme's white header, and a balance of nought could not be read there, a
+    // plainly wrong result mended.
+    bankAccountTxt.SetText(AssetSteps::Amount(balance))
         .SetColor(balance < 0   ? AppColorRed
                   : balance > 0 ? AppColorGreen
                                 : engine::Color{1, 1, 1});
@@ -410,7 +420,7 @@ void ShopListView::CloseBtnClicked()
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    mainPrefabContainer->Destroy();
 }
 
 // The share captures the screen as it stands and shares that picture once it is written. Shared at once, before the

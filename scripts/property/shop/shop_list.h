@@ -173,6 +173,14 @@ private:
                     const std::string& rightPicture, const ShopCardFacts& card);
     void BuyBtnClicked(int index, bool isBoatOrAircraft);
 
+    // The template's parts, bound as the screen is made: the title, the list of cards, the drawing layer, the root
+    // that closing and a purchase destroy, and the balance.
+    Widget mainTitleTxt;
+    Widget scrollViewPanel;
+    engine::Canvas* canvas = nullptr;
+    Handle<engine::Object> mainPrefabContainer;
+    Widget bankAccountTxt;
+
     std::vector<CellView> _cellViews;
     std::vector<Ref<Boat>> _boatsToBeUsed;
     std::vector<Ref<Aircraft>> _aircraftsToBeUsed;

@@ -335,7 +335,7 @@ void ShopListView::PurchasePet(int index, int64_t price, GenderType gender, PetT
 // The shop goes last, once the purchase is told and saved.
 void ShopListView::FinishPurchase()
 {
-    Owner().Destroy();
+    mainPrefabContainer->Destroy();
 }
 
 int64_t ShopListView::MonthlyPayment(PropertyPurchaseType way, int64_t price)
