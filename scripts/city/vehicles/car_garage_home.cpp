@@ -177,7 +177,7 @@ std::pair<engine::Vec3, engine::Quat> CarGarageHome::SpawnPlace(const VehicleCar
 
 void CarGarageHome::TakeOutCarFromGarageForADrive()
 {
-    if (!std::exchange(Globals().IS_DRIVING_CAR_FROM_HOUSE, false))
+    if (!isInCity || !std::exchange(Globals().IS_DRIVING_CAR_FROM_HOUSE, false))
         return;
     // Mended: a name that matches no owned car, or a car without a model, leaves the player on foot where they are.
     // Following an empty stand-in with the camera and the map and putting the player into it hid the walking player

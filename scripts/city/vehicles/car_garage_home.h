@@ -23,6 +23,9 @@ public:
     Handle<engine::Object> car1;
     // In town (the drive) or in a house (the garage); the house's kind of building and its spots, in their order.
     bool isInCity = true;
+    // The layout is given by the house that builds this garage, not read from the house handed over for a visit: the
+    // garage of the home, which no visit hands over, is shown too (the mend at Start), and its layout is the one on
+    // show.
     std::string houseSceneName;
     std::vector<Handle<engine::Object>> parkingSpots;
     // The town's camera, which follows the car taken out.

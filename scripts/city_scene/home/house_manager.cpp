@@ -47,6 +47,9 @@ engine::Random& HouseDice()
     return engine::RunWide<Dice>().random;
 }
 
+// A hidden wall goes on the layer "UI", a shown one on "Default". Our renderer draws an object whatever its layer, in
+// the place of a camera that leaves "UI" out; the house's walls draw only through their pieces, which hiding switches
+// off, so what the player sees is the same, and the layer is kept for what reads it.
 constexpr int UiLayer = 5, DefaultLayer = 0;
 
 // A house's scene name, in any case. The shared reading throws for a name that is no type, and in the original that
@@ -78,6 +81,7 @@ void Activate(Object& object, bool isShown)
 void HouseManager::Start()
 {
     CheckIfSeenHouseFirstTime();
+    InitHouseNumberTxt();
     if (const auto& house = Globals().CURRENT_VIEWED_HOUSE_DATA)
         ShowVisitedHouse(house.Get());
 }
@@ -313,6 +317,8 @@ void HouseSpawner::SpawnAndPlaceEntity()
     Object* entity = SpawnEntity();
     if (!entity)
         return;
+    // A seat whose object has gone is no seat, an obvious fault mended: the member would be put where nothing stands
+    // and the spawn would end in a fault; the next seat is taken instead.
     std::erase_if(sittingSpawnpoints, [](const Handle<Object>& seat) { return !seat; });
     if (isHouseFamilyMemberPrefab && !sittingSpawnpoints.empty() && HouseDice().Next(0, 2) == 1)
         return ConfigForHouseMembers(*entity);
@@ -416,7 +422,6 @@ Routine HouseMemberScript::MakeCharacterStand(int secs)
     // Cleared, a mend of an obvious fault: left set, as it would be, the once-a-second check would sit the member
     // straight down again, and the member would never walk again.
     _activateSittingPose = false;
-    co_await engine::Seconds(0.5f);
     StartWandering();
 }
 

@@ -839,6 +839,19 @@ TEST(CarGarageHome, TheGarageShowsTheCarsParkedAtTheHouseOnItsSpots)
     }
 }
 
+// Only the town's copy takes a car out: asked of a house's garage, the drive's hand-over is left for the town.
+TEST(CarGarageHome, AHousesGarageLeavesTheDriveForTheTown)
+{
+    GivenLife(30);
+    auto& garage = Object::Create("House").Add<CarGarageHome>();
+    garage.isInCity = false;
+    Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+    Globals().HOUSE_CAR_PREFAB_NAME = "Car2_tovrenna";
+    garage.TakeOutCarFromGarageForADrive();
+    EXPECT_TRUE(Globals().IS_DRIVING_CAR_FROM_HOUSE);
+    Globals().IS_DRIVING_CAR_FROM_HOUSE = false;
+}
+
 // The player is put at the cached entrance point of the building with the home's number, and the building's mark of
 // home comes on the map; a number of no building, or of a building the town lacks, does nothing.
 TEST(CarGarageHome, ThePlayerIsPutAtTheEntranceOfTheHomesBuilding)
