@@ -90,7 +90,8 @@ void CharacterInventoryView::SetupTableCells()
     _scrollViewPanel.SetRows(
         static_cast<int>(_actionsInteractionsStructureData.size()), [this](Widget cell, int index) {
             const InteractionsStructureData& entry = _actionsInteractionsStructureData.at(index);
-            cell.SetText(entry.Title()).SetImage(entry.IconImg()).Set("place", index).OnTap([this, index] {
+            _cell = cell;
+            _cell.SetText(entry.Title()).SetImage(entry.IconImg()).Set("place", index).OnTap([this, index] {
                 CellClicked(index);
             });
         });

@@ -38,6 +38,8 @@ private:
 
     engine::Widget _canvas, _scrollViewPanel, _ageTxt, _bankAccountTxt, _charNameTxt, _occupationTxt,
         _occupationIconImg, _cityAndCountryTxt, _countryIconImg;
+    // The menu's cell being filled.
+    engine::Widget _cell;
     Handle<MainScreenView> _mainScreenView;
     std::vector<InteractionsStructureData> _actionsInteractionsStructureData;
     static inline std::optional<CharacterInventoryController> _viewListController;

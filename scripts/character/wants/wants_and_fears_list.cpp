@@ -16,8 +16,22 @@ void WantsAndFearsListView::Awake()
 {
     BaseInitialize();
     _mainScreenView = MainScreenView::Instance();
+    canvas = Root();
+    panel = Find("Body");
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void WantsAndFearsListView::Start()
+{
+    InitData();
+    SetupCells();
+    StartRoutine(CoroutineToShowCells());
+}
+
+Routine WantsAndFearsListView::CoroutineToShowCells()
+{
+    co_await engine::Seconds(0.2f);
 }
 
 // The screenshot goes to the main screen's holder, and without a main screen there is nothing to share.

@@ -34,9 +34,18 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
+    // The list's set-up steps, which have no wants or fears to fill in: the cells are left as none, and showing them
+    // waits a moment and ends.
+    void InitData() {}
+    void SetupCells() {}
+    Routine CoroutineToShowCells();
     void CloseBtnClicked();
     void ShowShare();
 
+    // The frame's body, where the cells would stand, and the screen's root, whose canvas the spawn sorts above the
+    // screens opened before it.
+    engine::Widget panel, canvas;
     Handle<MainScreenView> _mainScreenView;
     static inline std::optional<WantsAndFearsListController> _viewController;
 };
