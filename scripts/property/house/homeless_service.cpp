@@ -35,7 +35,8 @@ int HouseNumberOf(const Person& person)
 }
 
 // The tests of both of the parents' popups, in their order; the notice asks for 18 and no notice yet, the put-out for
-// 22 and a notice shown.
+// 22 and a notice shown. A life with no recorded father lives at no father's address, so neither is due: an obvious
+// fault mended, as reading the number of a father who is not there threw and cost the rest of the year's checks.
 bool LivesOffParents(bool hasBeenWarned, int fromAge)
 {
     const CharacterParentsData& parents = *Player()->CharacterParentsData();

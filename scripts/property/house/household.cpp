@@ -100,8 +100,9 @@ void InteractionHouseAssetService::ReduceTotalCarParkingSpotsForCharacter(int pa
     Holdings().SetTotalCarsCapacity(std::max(0, Holdings().TotalCarsCapacity() - parkingSpots));
 }
 
-// The home's own slots are emptied too, not only the cars: a slot that still named a car would keep it parked in a
-// garage the player no longer has.
+// The house's own slots are emptied too, not only the cars: a slot that still named a car would keep it listed in a
+// garage the player no longer has, or has let, and closed to the next car once the let ends; an obvious fault mended.
+// An eviction takes the house without this, and leaves its slots as they were.
 void InteractionHouseAssetService::ReleaseGarage(const HouseData& house)
 {
     for (const auto& car : Holdings().CarsDataList())

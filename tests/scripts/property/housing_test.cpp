@@ -121,6 +121,48 @@ TEST(Housing, AGiftCarIsParkedAtAGiftHouse)
     EXPECT_EQ(player->CharacterFinancesData()->NetWorth(), house->ValuePrice() + car->Price());
 }
 
+// A grown child at the father's address who holds no house may be warned from 18 and put out from 22, after the
+// warning; fond parents never do it, and a life with no recorded father has no parents' home to be put out of.
+TEST(Housing, OnlyParentsWhoHaveHadEnoughPutAGrownChildOut)
+{
+    const auto player = PlayerAged(18);
+    const auto father = RelationAged(50, RelationshipType::Father, GenderType::Male);
+    player->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(9);
+    father->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(9);
+    CharacterParentsData& parents = *player->CharacterParentsData();
+    HomelessService homeless;
+    const auto everDue = [&](bool putOut) {
+        for (int year = 0; year < 60; ++year)
+            if (putOut ? homeless.CheckIfItsTimeToShowKickOutNowParentsHouseWarning()
+                       : homeless.CheckIfItsTimeToShowKickOutParentsHouseNotice())
+                return true;
+        return false;
+    };
+
+    EXPECT_FALSE(everDue(false)) << "no recorded father";
+    parents.SetFatherCharacter(father);
+    EXPECT_TRUE(everDue(false));
+    EXPECT_FALSE(everDue(true)) << "not warned yet";
+    parents.SetIsKickedOutFromParentsHouseWarningShown(true);
+    EXPECT_FALSE(everDue(true)) << "only 18";
+    player->CharacterPersonalData()->SetAge(22);
+    EXPECT_TRUE(everDue(true));
+
+    const auto mother = RelationAged(48, RelationshipType::Mother);
+    father->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(60);
+    mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(50);
+    EXPECT_FALSE(everDue(true)) << "two fond parents";
+    mother->CharacterPersonalData()->SetIsAlive(false);
+    father->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(0);
+    Hold(PropertyOwnerType::Rent, 30)->SetDoesCharacterLiveInThisProperty(false);
+    EXPECT_FALSE(everDue(true)) << "holds a house";
+    player->CharacterPropertyData()->RemoveFromHousesDataList(player->CharacterPropertyData()->HousesDataList().at(0));
+    EXPECT_TRUE(everDue(true));
+    player->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(0);
+    father->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(0);
+    EXPECT_FALSE(everDue(true)) << "no home assigned";
+}
+
 TEST(Housing, AnyGuardianKeepsAChildFromTheOrphanageAndAnyAdultLeavesIt)
 {
     const auto player = PlayerAged(8);
