@@ -24,6 +24,9 @@ constexpr const char* ControlsPath = "Prefabs/UI/Combat/CombatControls";
 
 } // namespace
 
+// Our scenes are built in code, with no editor to set the buttons on the component: the manager brings the controls'
+// template with it and takes the shoot and fist buttons and the label it reuses for the opponent's level from it by
+// their names, as the engine binds widgets.
 void CombatModeManager::Start()
 {
     engine::Canvas& controls = engine::Canvas::Spawn(ControlsPath, &Owner());

@@ -603,6 +603,9 @@ void BankRobberyLogic::LateUpdate()
     CheckOfficersReachPlayer();
 }
 
+// The way to the stop is taken on the road, an obvious fault mended: measured and faced through the height as well, a
+// car whose body rides above or below the stop's mark on the ground would tip its nose toward it and could stay a metre
+// off it for good, circling the stop and never letting its officers out.
 void BankRobberyLogic::DrivePoliceCar(Object& car, Vec3 stop, bool& isDriving, std::array<Handle<Object>, 2> officers)
 {
     Vec3 way = stop - car.Position();
