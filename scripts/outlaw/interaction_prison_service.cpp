@@ -92,6 +92,8 @@ void InteractionPrisonService::ExecuteInteractionPrison_WorkOut()
     Ask("Workout", "Do you want to workout while in prison?", "Icons/PrisonIcons/prisonIcon_WorkOut", [] {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         const int workout = SharedRandom().Next(0, 4);
+        // Only the 3D prison has its yard's gym; asked where there is none, the dialog closes and no workout starts, an
+        // obvious fault mended: the workout would be started on nothing.
         WorkoutManager* gym = WorkoutManager::Instance();
         if (!gym)
             return;
@@ -119,6 +121,8 @@ void InteractionPrisonService::WayOut()
     Ask("Escape Prison", "Do you want to try to escape the prison? \n (RISK)",
         "Icons/Interactions/icon_interaction_drive", [] {
             PrisonLogicService().ReleaseCharacterFromPrison(CharacterService::GET_MainCharacterData(), true);
+            // The engine layer: every change of scene goes behind the cover, which takes its half second, so that the
+            // long frame in which the main screen is built is never seen half drawn.
             MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.5f);
         });
 }

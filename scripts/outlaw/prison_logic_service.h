@@ -12,7 +12,8 @@ public:
     bool CheckIfCharacterIsInPrison(const Ref<TovrennaCharacter>& character);
 
     // The main screen's shortcuts and a car's drive are no way out of prison: a prisoner is told that the town and the
-    // home wait for the release. The prison's own menu offers the escape.
+    // home wait for the release. The prison's own menu offers the escape. An obvious fault mended: without it a
+    // prisoner walked out to the town or home, or drove off, in the middle of the term.
     bool CheckIfPlayerIsFreeToLeaveAndTellIfNot();
 
     // The term is the sum of the crimes' years; without a crime nobody is jailed.

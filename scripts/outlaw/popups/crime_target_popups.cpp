@@ -30,12 +30,6 @@ std::string NameOf(const Ref<TovrennaCharacter>& person)
     return person->FirstName() + " " + person->LastName();
 }
 
-// A row shows its label up to the marker.
-CrimePopupView::Cell CellOf(const std::string& label, Ref<TovrennaCharacter> person)
-{
-    return {ShownPartOf(label), "", std::move(person)};
-}
-
 // The draws for one person, in the order awareness, skill level, chance; a murder asks no skill.
 template <class Target>
 Target Drawn(const PersonToTarget& listed)
@@ -318,20 +312,26 @@ void ScamPopupView::MainBtnClicked()
 
 void HackingChooseTargetPopupView::Start()
 {
+    Open({.title = "Hacking", .icon = "Icons/OutlawIcons/iconOutlaw_Hacking", .button = "Hack"});
     _skillsData = Steps::Player()->CharacterSkillsData();
-    std::vector<Cell> cells;
     PeopleToTarget(16, [&](const PersonToTarget& listed) {
         const HackingTarget& target = _hackingTargets.emplace_back(HackingDataService().TargetOf(listed.person));
         const std::string device =
             engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(target.DeviceType)));
         const std::string his = engine::ToLower(PronounService().GetPronoun_HisOrHer(listed.person->Gender()));
-        // The strangers of a hacking are made without an avatar: their rows show no portrait, which would make one.
         _targets.push_back(target.Name + " (" + listed.word + ") - hack " + his + " " + device +
                            ". Notoriety EXP: 10-20" + std::string(IdentityMarker) + target.TargetID);
-        cells.push_back(CellOf(_targets.back(), listed.isStranger ? Ref<TovrennaCharacter>() : listed.person));
         words.push_back(listed.word);
     });
-    Open({.title = "Hacking", .icon = "Icons/OutlawIcons/iconOutlaw_Hacking", .button = "Hack"}, std::move(cells));
+    SetScrollView(_targets);
+}
+
+// The strangers of a hacking are made without an avatar: their rows show no portrait, which would make one.
+Ref<TovrennaCharacter> HackingChooseTargetPopupView::RowPerson(int index) const
+{
+    const Ref<TovrennaCharacter> person = CrimeTargetPopupView::RowPerson(index);
+    const auto& relations = Steps::Player()->RelationshipsList();
+    return person && std::ranges::find(relations, person) != relations.end() ? person : Ref<TovrennaCharacter>();
 }
 
 void HackingChooseTargetPopupView::RefreshDetailLines(const HackingTarget& target)
@@ -341,6 +341,7 @@ void HackingChooseTargetPopupView::RefreshDetailLines(const HackingTarget& targe
     SetDetailLine(3, fmt::format("{0} {1}%", engine::NameOf(target.SkillTypeRequired), target.SkillValueRequired));
 }
 
+// "Choose who will you hack." is put right as "Choose who you will hack.", a slip in the shown text.
 void HackingChooseTargetPopupView::MainBtnClicked()
 {
     if (_scrollViewText.empty())

@@ -179,6 +179,7 @@ private:
     void Start() override;
     void RefreshDetailLines(const HackingTarget& target) override;
     void MainBtnClicked() override;
+    Ref<TovrennaCharacter> RowPerson(int index) const override;
 
     std::vector<HackingTarget> _hackingTargets;
     Ref<SkillsData> _skillsData;

@@ -589,6 +589,9 @@ void HackingPopupView::Main_Backspace_BtnClicked()
     RemoveLastTextFromTerminalCommand();
 }
 
+// Once the game has ended, ENTER only clicks, and a second ending is refused in ShowPopupResult: an obvious fault
+// mended, as the popup goes only at the end of the frame, and an ENTER or a countdown reaching 0 within that frame
+// would otherwise hand the target to the outcome twice, paying or punishing one hack twice.
 void HackingPopupView::Main_ENTER_BtnClicked()
 {
     KeyFeedback();

@@ -71,6 +71,10 @@ struct Handover {
     ShopliftingTarget target;
 };
 
+struct RunningShop {
+    ShopliftManager* instance = nullptr;
+};
+
 // A tap on a good of the shop takes it, when it is near enough.
 const ItemInteraction::Branch Goods({.order = ItemInteraction::Order::ShopItem,
                                      .tag = "Item",
@@ -121,7 +125,18 @@ ShopliftingTarget& ShopliftManager::shopliftingTarget()
 
 ShopliftManager* ShopliftManager::Instance()
 {
-    return engine::World::Find<ShopliftManager>();
+    return engine::RunWide<RunningShop>().instance;
+}
+
+void ShopliftManager::Awake()
+{
+    engine::RunWide<RunningShop>().instance = this;
+}
+
+void ShopliftManager::OnDestroy()
+{
+    if (auto& running = engine::RunWide<RunningShop>().instance; running == this)
+        running = nullptr;
 }
 
 void ShopliftManager::Start()

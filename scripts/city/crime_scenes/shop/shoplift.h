@@ -54,7 +54,10 @@ CRIME_POPUP_MODEL_AND_CONTROLLER(ShopliftPopup)
 // the visit's one ending: out with the loot, noticed by the staff, or out with nothing.
 class ShopliftManager : public engine::Component {
 public:
+    // The manager of the running shop, from the moment its object is made until it goes.
     static ShopliftManager* Instance();
+    // The shop handed over before the town loads in its shop mode; it stays until the next one. Kept as the engine
+    // keeps a run-wide value, made on first use and cleared when a test restarts the game, in place of a bare static.
     static ShopliftingTarget& shopliftingTarget();
     // One of the four, with equal chance.
     static ShopBusyLevelType GenerateShopBusyLevelType();
@@ -73,6 +76,8 @@ public:
     bool HasEnded() const { return ended; }
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     Routine Place();
     void DressStaff();
