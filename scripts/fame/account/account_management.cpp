@@ -93,6 +93,9 @@ constexpr Application Verification = {
     "_verify",
 };
 
+// The engine layer: the confirm dialog makes its two-button template itself, stacks it over every open view and
+// removes it with the answer, so the action keeps no dialog instance and gives it no parent transform (an action is
+// handed a character, not a transform); the icon is the application's own constant, not a copy kept per action.
 template <const Application& application>
 class InteractionSocialMediaApplication : public AccountInteraction {
 public:
@@ -225,7 +228,8 @@ private:
 
 constexpr const char* DeleteIcon = "Icons/Interactions/icon_interaction_socialmedia_delete_account";
 
-// The account goes, with all it had; the platform may be joined again from nothing.
+// The account goes, with all it had; the platform may be joined again from nothing. Its confirm dialog is made,
+// stacked and removed by the dialog itself, as for the applications above, so no dialog instance is kept here.
 class InteractionSocialMediaCancelAccount : public AccountInteraction {
 public:
     using AccountInteraction::AccountInteraction;

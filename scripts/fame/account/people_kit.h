@@ -42,6 +42,9 @@ protected:
     static const SocialMediaChosenTarget& Target() { return SocialMediaManager::Target(); }
 
     // The approach chosen last, unless it is one for adults and the player is not: then the action ends unchanged.
+    // The age rule: nothing suggestive is done by a minor, so a flirt or another approach for adults that reaches the
+    // outcome without the people popup's own refusal (an option handed on by the dispatcher, or a target left from
+    // another popup) is refused here with a notice.
     bool IsChoiceAllowed() const;
 
     // A row chosen from the approach's option list, should one lead here: its price is taken and the moment on the

@@ -57,7 +57,7 @@ void FameCelebsListView::SetupCells()
     // A company without members lists nothing at all, and so writes none of the sections' lines to the log. The rows
     // come in the order of the sections, which is the order of the roles.
     std::vector<WarlordRow> rows = _generalCharacters && !_generalCharacters->empty()
-                                       ? RowsOfPeople(*_generalCharacters, Roster::Personnel)
+                                       ? RowsOfPeople(_sections, *_generalCharacters, Roster::Personnel)
                                        : std::vector<WarlordRow>();
     for (WarlordRow& row : rows) {
         // Here only a member at hand shows their health: one who is away shows the mark alone.
@@ -69,6 +69,9 @@ void FameCelebsListView::SetupCells()
     ShowRows(std::move(rows));
 }
 
+// The engine layer: the four actions are tiles of the kit's two-column list "Actions", which puts an even entry on the
+// left and an odd one on the right of its row and leaves an odd last row's right half empty, in place of copies of an
+// action cell template of two halves appended to the actions panel (actionsPanel, _cell) and a right half switched off.
 void FameCelebsListView::SetupActionsCells()
 {
     const bool hasMembers = _generalCharacters && !_generalCharacters->empty();
@@ -105,6 +108,8 @@ bool FameCelebsListView::CheckAndGrayOutCell(const InteractionsStructureData& ac
     return false;
 }
 
+// The engine layer: the kit row's tap (Tapped) gives the haptic and the root's click sound before it calls this, as
+// every company list's rows do, so only the member's details open here.
 void FameCelebsListView::CellClicked(const Ref<TovrennaCharacter>& character)
 {
     DynamicDetailsActionsController(DetailsViewType::NPC, character).SetupControllerAndSpawnView();

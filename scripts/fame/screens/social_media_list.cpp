@@ -40,6 +40,8 @@ constexpr CatalogueEntry Catalogue[] = {
     {SocialMediaType::TikTok, "tiktok"},
 };
 
+// A cell's title and the appeal name the platform as the player knows it in this game, its own invented name, never a
+// real firm's (ShownName); the enumerator's name stays what the accounts are saved and keyed by.
 std::string TypeName(const SocialMediaPlatform& account)
 {
     return ShownName(account.PlatformType());
@@ -89,6 +91,10 @@ void SocialMediaListView::InitData()
                       [&](const Account& platform) { return !joined.contains(platform->UID()); });
 }
 
+// The engine layer: each section is a named kit list under its own heading ("MineHeader" and "Mine", "AllHeader" and
+// "All"), which makes a row per entry and binds its parts by name, in place of the header and cell templates reused for
+// the first entries, copied for the rest and removed when there is no account. A hidden section takes no room, so
+// without accounts only "All (5)" and its five platforms show, as the removed templates would leave it.
 void SocialMediaListView::SetupCells()
 {
     const int mine = engine::Count(*_socialMediaPlatformsActive);

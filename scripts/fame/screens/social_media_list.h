@@ -27,6 +27,9 @@ public:
 
 // The player's accounts, then the platforms not joined yet. An account leads to its details, an offline one to an
 // appeal, and a platform to signing up. What it shows is read once, on its first frame.
+// The engine layer: the view service stacks the screen's canvas at the sort-order counter just raised as it spawns the
+// template, and the lists are found by name, so the view keeps neither the canvas nor the list container (panel); the
+// root (mainPrefabContainer) is the view's own object, which the close button destroys.
 class SocialMediaListView : public BaseView {
 public:
     static void SetViewController(const SocialMediaListController& viewController) { _viewController = viewController; }
