@@ -38,7 +38,8 @@ public:
     static const std::array<const char*, 36> AllCommands;
     static constexpr const char* Prompt = ">";
 
-    // The controller that opened the game last; the game's end reads its target from it.
+    // The controller that opened the game last; the game's end reads its target from it. Kept as the engine keeps a
+    // run-wide value, cleared when a test restarts the game, in place of a bare static.
     static void SetViewController(const HackingPopupController& controller);
     static const HackingPopupController* ViewController();
 
