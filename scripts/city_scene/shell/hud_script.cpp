@@ -179,7 +179,7 @@ void HUDScript::Update()
     PlaySceneTransition();
     if (engine::Preferences::GetInt(WalkingHintKey) == 0)
         ShowCameraZoomAndControlsMsg();
-    _currentSceneName = engine::World::SceneName();
+    currentSceneName = engine::World::SceneName();
     _joystickHelper = engine::World::Find<JoystickHelper>();
     const std::string& flag = CharacterService::GET_MainCharacterData()->CharacterCountryData()->Flag();
     if (flag.size() > 2)
@@ -188,7 +188,7 @@ void HUDScript::Update()
 
 void HUDScript::SetupView()
 {
-    _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
+    asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
     RefreshCharacterBoothVisual();
     const auto player = CharacterService::GET_MainCharacterData();
     characterNameTxt.SetText(player->FirstName() + " " + player->LastName());
@@ -217,7 +217,7 @@ void HUDScript::RefreshCharacterBoothVisual()
 // at their workstations waits for the business manager to seat them first (PlaySceneTransitionBusiness).
 void HUDScript::PlaySceneTransition()
 {
-    bool uncovers = !engine::Contains(_currentSceneName, "Business");
+    bool uncovers = !engine::Contains(currentSceneName, "Business");
     if (!uncovers)
         if (CharacterService::GET_MainCharacterData()->MainCharacterBusinessData())
             if (const auto business = BusinessDataService().GetCurrentAccessingBusinessData())
@@ -229,7 +229,7 @@ void HUDScript::PlaySceneTransition()
 
 void HUDScript::PlaySceneTransitionBusiness()
 {
-    if (engine::Contains(_currentSceneName, "Business"))
+    if (engine::Contains(currentSceneName, "Business"))
         MainSceneTransitionManager::PlaySceneTransition();
 }
 
@@ -264,7 +264,7 @@ void HUDScript::UpdatePlayersBankAccountUI()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     std::string text = engine::FormatMoney(player->Currency(), player->CharacterFinancesData()->BankBalance());
-    if (engine::Contains(_currentSceneName, "Business"))
+    if (engine::Contains(currentSceneName, "Business"))
         text += " (Personal)";
     characterBankAccountTxt.SetText(text);
 }
@@ -402,7 +402,7 @@ void HUDScript::ShowPopupToGoToMainStoryScreen()
                                     .PositiveButtonText = "Yes",
                                     .NegativeButtonText = "No",
                                     .PositiveButtonClickAction = [this] {
-                                        if (engine::Contains(_currentSceneName, "City"))
+                                        if (engine::Contains(currentSceneName, "City"))
                                             DestroyObjects();
                                         StartReturnToMainScene(1);
                                     }});
@@ -439,14 +439,17 @@ Routine HUDScript::LoadMainScene(float waitForSec)
 {
     if (!std::exchange(isLeaving, true))
         CoverTheScreen();
-    // The main screen is built as soon as the cover is whole, and shown once the wait is over. The wait runs on real
+    // The main screen is built as soon as the cover is whole, and shown once the wait is over. The engine layer, as in
+    // LoadScene below: our scene load builds the whole main scene in one long frame, which let in only after the wait
+    // would freeze the covered screen and then hold the uncovering back by its length; let in under the cover and
+    // held until the wait is over, the main screen shows when the wait is over, as it should. The wait runs on real
     // time: a chase that pauses the clock would otherwise hold the way home shut for good, an obvious fault mended.
     const float covered = std::min(waitForSec, MainSceneTransitionManager::CoverSeconds);
     co_await engine::RealSeconds(covered);
     MainSceneTransitionManager::HoldUncovering(waitForSec - covered);
-    if (!_asyncOperation)
-        _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
-    _asyncOperation->Activate();
+    if (!asyncOperation)
+        asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
+    asyncOperation->Activate();
 }
 
 // Leaving the home for the town loads the scene again in the city's mode. An obvious fault mended: kept as it was, a
@@ -501,29 +504,29 @@ Routine HUDScript::StartAmbientSound_City()
         if (sound)
             SoundService::Instance().PlaySoundFromGameObjectAudioSource_Loop(sound.Get());
     };
-    if (engine::Contains(_currentSceneName, "House") || engine::Contains(_currentSceneName, "Business")) {
+    if (engine::Contains(currentSceneName, "House") || engine::Contains(currentSceneName, "Business")) {
         loop(ambientSounds.front());
         co_return;
     }
-    if (!engine::Contains(_currentSceneName, "City"))
+    if (!engine::Contains(currentSceneName, "City"))
         co_return;
-    _ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
+    ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
         0, static_cast<int>(ambientSounds.size()))];
-    loop(_ambientSoundObj);
+    loop(ambientSoundObj);
 }
 
 Routine HUDScript::StopAmbientSound_City()
 {
     co_await engine::Seconds(0.3f);
-    if (_ambientSoundObj)
-        SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(_ambientSoundObj.Get());
+    if (ambientSoundObj)
+        SoundService::Instance().StopSoundFromGameObjectAudioSource_Loop(ambientSoundObj.Get());
 }
 
 Routine HUDScript::BlockMinimapBtnTouches()
 {
-    _isMinimapBtnActive = true;
+    isMinimapBtnActive = true;
     co_await engine::Seconds(2);
-    _isMinimapBtnActive = false;
+    isMinimapBtnActive = false;
 }
 
 void HUDScript::ShowBusinessMenu()

@@ -121,7 +121,7 @@ public:
     // Holds the map button blocked for two seconds. Nothing in the game starts it, and the map button does not ask:
     // only the tests read the flag.
     Routine BlockMinimapBtnTouches();
-    bool IsMinimapBtnBlocked() const { return _isMinimapBtnActive; }
+    bool IsMinimapBtnBlocked() const { return isMinimapBtnActive; }
 
 private:
     void Awake() override;
@@ -162,14 +162,14 @@ private:
     ObjectInteractionType _objectInteractionType = ObjectInteractionType::None;
     // The ambient loop picked for the town, the held load of the main screen, the scene's name ("" until the first
     // update has read it) and the map button's block.
-    Handle<engine::Object> _ambientSoundObj;
-    std::optional<engine::PreparedScene> _asyncOperation;
+    Handle<engine::Object> ambientSoundObj;
+    std::optional<engine::PreparedScene> asyncOperation;
     Action returnAction;
-    std::string _currentSceneName;
+    std::string currentSceneName;
     float healthFill = 1;
     bool hasStarted = false;
     bool isLeaving = false;
-    bool _isMinimapBtnActive = false;
+    bool isMinimapBtnActive = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
