@@ -1953,5 +1953,49 @@ TEST_F(CityShell, TheCompanysBuildingShowsItsLogoOverTheDoorOnTheNextVisit)
     EXPECT_EQ(sign->currentBusinessLogoDesign->TitleText(), "Bean There");
 }
 
+// A house unit asks "My Home" only as a block of flats that holds the lived-in number, even where the player also
+// owns one of its flats; a single house is entered only as a property. With no house in the list, the home is made
+// from the personal data; with a list that lacks the lived-in number, the answer enters nothing.
+TEST_F(CityShell, AUnitOffersTheHomeOnlyAsFlatsHoldingTheLivedInNumber)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    life->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(12);
+    life->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName("House_1");
+    Enter();
+    DismissHint();
+    const auto tap = [](std::vector<int> numbers) {
+        engine::Object& unit = engine::Object::Create("Unit");
+        unit.Add<HouseUnit>(std::move(numbers), HouseUnit::ApartmentType::House);
+        InteractionCityService().InteractWith_EnterHouse(World::Find<ItemInteraction>()->Owner(), unit);
+        test::StepSeconds(0.5f);
+    };
+
+    tap({12});
+    EXPECT_TRUE(test::Shows("Private Property"));
+    EXPECT_TRUE(test::Shows("This is a private property. \n House: 12"));
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(0.5f);
+
+    auto flat = New<HouseData>();
+    flat->SetHouseNumber(13);
+    flat->SetSceneName("House_5");
+    life->CharacterPropertyData()->AddToHousesDataList(flat);
+    tap({11, 12, 13});
+    ASSERT_TRUE(test::Shows("Do you want to enter your home?"));
+    EXPECT_FALSE(test::Shows("Do you want to enter your property?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(test::Shows("Do you want to enter your home?"));
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), Mode::City);
+
+    life->CharacterPropertyData()->RemoveFromHousesDataList(flat);
+    tap({11, 12, 13});
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), Mode::House);
+    EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(12));
+    EXPECT_EQ(HousesSpawnsManager::houseType(), HouseType::House_1);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
