@@ -172,6 +172,8 @@ void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusiness
     const bool isPlacedThere = std::ranges::any_of(officeLocation->PlacedItemsInOffice(), [&](const auto& record) {
         return record->itemID() == itemData->SavedItemUID();
     });
+    // A piece the company no longer holds is refused as not placed, an obvious fault mended: there would be no record
+    // to reserve, and the employee would be seated at a machine the company does not own.
     if (!isPlacedThere || !own)
         return SupportPopup().LoadAndShowSupportPopupInfo(
             "Item Not Placed",

@@ -21,7 +21,9 @@ engine::Object* ChildNamed(const engine::Object& parent, std::string_view name);
 class BusinessInteractionsConstantData {};
 
 // What a piece of furniture or equipment is, on its object: the catalogue's entry, its kind and where it stands.
-// The title, category, stacking and staff posture are its catalogue entry's, found by the uid.
+// It has no behaviour. Our templates are builder code, not objects edited by hand, so the fields that a hand-made
+// template would carry are filled as the component is made: the title, business type, category, stacking and staff
+// posture are taken from its catalogue entry, found by the uid, so that they never disagree with the catalogue.
 class BusinessItem : public engine::Component {
 public:
     BusinessItem(std::string uid, BusinessItemType itemType, ItemPlaceYPosType itemPlaceYPosType);

@@ -18,7 +18,8 @@ class SoftwareComponent : public engine::Record {
 };
 
 // What a company knows of an employee or a candidate. Efficiency and tiredness run to 100, but nothing here clamps
-// them.
+// them. It has no base of its own and no virtual operation: engine::Record is only the engine's way of declaring
+// saved members, through which the save store writes this part with its character.
 class BusinessEmployeeData : public engine::Record {
     RECORD(BusinessEmployeeData, engine::Record);
     PROPERTY(bool, IsActive);
