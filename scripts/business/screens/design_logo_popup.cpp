@@ -8,6 +8,8 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 
+#include <memory>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -71,12 +73,20 @@ const std::array<engine::Color, 20> DesignLogoPopupView::ColorsData = {{
 
 void DesignLogoPopupController::SetupControllerAndSpawnView() const
 {
+    DesignLogoPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<DesignLogoPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
 void DesignLogoPopupView::Awake()
 {
     BaseInitialize(0.1f);
+    companyLogoPreview = Find("Preview");
+    backgroundBtn = Find("BackgroundTarget");
+    iconBtn = Find("IconTarget");
+    textBtn = Find("TextTarget");
+    iconsScrollViewPanel = Find("Icons");
+    colorsScrollViewPanel = Find("Colors");
+    sharePictureHolder = Find("SharePicture");
     if (model.IsFirstTime) {
         if (const auto& design = Globals().TEMP_BUSINESS_LOGO_DESIGN)
             ShowDesign(*design);
@@ -84,45 +94,48 @@ void DesignLogoPopupView::Awake()
         if (const auto& design = business->CompanyLogoDesign())
             ShowDesign(*design);
     }
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
-    for (const auto& [name, target] :
-         {std::pair{"BackgroundTarget", Background}, std::pair{"IconTarget", Icon}, std::pair{"TextTarget", Text}})
-        Find(name).OnTap([this, target] {
-            VibrationService::Instance().VibrateHaptic();
-            HighlightButton(target);
-        });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+    backgroundBtn.OnTap([this] { LogoColorBackgroundBtnClicked(); });
+    iconBtn.OnTap([this] { LogoColorIconBtnClicked(); });
+    textBtn.OnTap([this] { LogoColorTextBtnClicked(); });
     Find("Confirm").OnTap([this] { MainBtnClicked(); });
     HighlightButton(Background);
     RefreshPreview();
 
-    SetScrollView_Icons();
-    SetScrollView_Colors();
+    SetScrollView_Icons({IconsData.begin(), IconsData.end()});
+    SetScrollView_Colors({ColorsData.begin(), ColorsData.end()});
 }
 
-void DesignLogoPopupView::SetScrollView_Icons()
+// The engine layer: the list makes only the rows in sight, so the pictures lie six to a row of copied cells rather
+// than one copied cell each; every cell still calls back with its own index and the list it was built from.
+void DesignLogoPopupView::SetScrollView_Icons(const std::vector<std::string>& names)
 {
-    const int rows = (engine::Count(IconsData) + IconsPerRow - 1) / IconsPerRow;
-    Find("Icons").SetRows(rows, [this](Widget row, int rowIndex) {
+    const auto list = std::make_shared<const std::vector<std::string>>(names);
+    const int count = engine::Count(names);
+    const int rows = (count + IconsPerRow - 1) / IconsPerRow;
+    iconsScrollViewPanel.SetRows(rows, [this, list, count](Widget row, int rowIndex) {
         for (int column = 0; column < IconsPerRow; ++column) {
             const int index = rowIndex * IconsPerRow + column;
             const Widget cell = row.Find("Icon" + std::to_string(column));
-            if (index >= engine::Count(IconsData)) {
+            if (index >= count) {
                 cell.Set("icon", "").OnTap({});
                 continue;
             }
-            const std::string path = std::string(IconFolder) + IconsData.at(index);
             // The preview shows the picture chosen; the grid marks none.
-            cell.Set("icon", path).OnTap([this, index] { CellClicked_Icons(index); });
+            cell.Set("icon", std::string(IconFolder) + list->at(index)).OnTap([this, index, list] {
+                CellClicked_Icons(index, *list);
+            });
         }
     });
 }
 
-void DesignLogoPopupView::SetScrollView_Colors()
+void DesignLogoPopupView::SetScrollView_Colors(const std::vector<engine::Color>& colours)
 {
-    Find("Colors").SetRows(engine::Count(ColorsData), [this](Widget cell, int index) {
-        cell.SetName("Color" + std::to_string(index)).SetColor(ColorsData.at(index)).OnTap([this, index] {
-            CellClicked_Colors(index);
+    const auto list = std::make_shared<const std::vector<engine::Color>>(colours);
+    colorsScrollViewPanel.SetRows(engine::Count(colours), [this, list](Widget cell, int index) {
+        cell.SetName("Color" + std::to_string(index)).SetColor(list->at(index)).OnTap([this, index, list] {
+            CellClicked_Colors(index, *list);
         });
     });
 }
@@ -147,21 +160,39 @@ void DesignLogoPopupView::HighlightButton(int btnNum)
     if (btnNum < Background || btnNum > Text)
         return;
     _bgOrIconOrText = btnNum;
-    Find("BackgroundTarget").SetSelected(btnNum == Background);
-    Find("IconTarget").SetSelected(btnNum == Icon);
-    Find("TextTarget").SetSelected(btnNum == Text);
+    backgroundBtn.SetSelected(btnNum == Background);
+    iconBtn.SetSelected(btnNum == Icon);
+    textBtn.SetSelected(btnNum == Text);
 }
 
-void DesignLogoPopupView::CellClicked_Icons(int index)
+void DesignLogoPopupView::LogoColorBackgroundBtnClicked()
 {
-    logoIconPath = std::string(IconFolder) + IconsData.at(index);
+    VibrationService::Instance().VibrateHaptic();
+    HighlightButton(Background);
+}
+
+void DesignLogoPopupView::LogoColorIconBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    HighlightButton(Icon);
+}
+
+void DesignLogoPopupView::LogoColorTextBtnClicked()
+{
+    VibrationService::Instance().VibrateHaptic();
+    HighlightButton(Text);
+}
+
+void DesignLogoPopupView::CellClicked_Icons(int index, const std::vector<std::string>& names)
+{
+    logoIconPath = std::string(IconFolder) + names.at(index);
     shownIconPath = logoIconPath;
     RefreshPreview();
 }
 
-void DesignLogoPopupView::CellClicked_Colors(int index)
+void DesignLogoPopupView::CellClicked_Colors(int index, const std::vector<engine::Color>& colours)
 {
-    const engine::Color colour = ColorsData.at(index);
+    const engine::Color colour = colours.at(index);
     switch (_bgOrIconOrText) {
     case Background: background = colour; break;
     case Icon: iconColor = colour; break;
@@ -173,7 +204,7 @@ void DesignLogoPopupView::CellClicked_Colors(int index)
 
 void DesignLogoPopupView::RefreshPreview() const
 {
-    Find("Preview")
+    companyLogoPreview
         // A company being founded may have no name yet; an existing company's logo shows its name as it stands.
         .Set("title", model.IsFirstTime && model.CompanyName.empty() ? "Company Name" : model.CompanyName)
         .Set("icon", shownIconPath)
@@ -189,6 +220,8 @@ void DesignLogoPopupView::MainBtnClicked()
         logoIconPath = DefaultIcon;
     const auto design = New<BusinessLogoDesign>(model.CompanyName, logoIconPath, background, titleColor, iconColor);
     Globals().TEMP_BUSINESS_LOGO_DESIGN = design;
+    // The engine layer: the open founding screen is found by its view's type, which stands for its object's name
+    // "StartBusinessPopup(Clone)".
     if (auto* founding = StartBusinessPopupView::Open()) {
         founding->SetupLogoDesign(true);
         Owner().Destroy();
@@ -204,6 +237,20 @@ void DesignLogoPopupView::MainBtnClicked()
         CharacterService().SaveMainCharacterDataToFile();
     }
     Owner().Destroy();
+}
+
+// Closes without handing anything over.
+void DesignLogoPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
+}
+
+// The engine writes the capture over later frames, so the sharing service puts the picture in the holder once it is
+// written and then shares it (ScreenshotCaptured).
+void DesignLogoPopupView::ShowShare()
+{
+    VibrationService::Instance().VibrateHaptic();
+    SharingService::SharePictureShownIn(sharePictureHolder);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -4,6 +4,7 @@
 #include "scripts/popups/view/base_popup_view.h"
 
 #include <array>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -26,6 +27,14 @@ public:
 // A logo from one of the pictures and three colours of the palette: of the background, the picture and the name.
 class DesignLogoPopupView : public BasePopupView {
 public:
+    // The controller that opened this screen last, stored by it just before it spawns the view. The view is made
+    // with that controller's model and keeps its own copy: read from here at each use, the first of two such popups
+    // would confirm the second one's company name, a plainly wrong result mended.
+    static void SetViewController(const DesignLogoPopupController& controller) { _viewController = controller; }
+    static const std::optional<DesignLogoPopupController>& ViewController() { return _viewController; }
+    // The slot is let go with the popup: kept for the rest of the run, it would hold a name from a life that has ended.
+    ~DesignLogoPopupView() override { _viewController.reset(); }
+
     explicit DesignLogoPopupView(DesignLogoPopupModel model) : model(std::move(model)) {}
 
     static constexpr const char* IconFolder = "Icons/BusinessIcons/BusinessIconsLogo/";
@@ -39,12 +48,25 @@ private:
     void Awake() override;
     void ShowDesign(const class BusinessLogoDesign& design);
     void HighlightButton(int btnNum);
-    void SetScrollView_Icons();
-    void SetScrollView_Colors();
-    void CellClicked_Icons(int index);
-    void CellClicked_Colors(int index);
+    void SetScrollView_Icons(const std::vector<std::string>& names);
+    void SetScrollView_Colors(const std::vector<engine::Color>& colours);
+    void CellClicked_Icons(int index, const std::vector<std::string>& names);
+    void CellClicked_Colors(int index, const std::vector<engine::Color>& colours);
     void RefreshPreview() const;
+    void LogoColorBackgroundBtnClicked();
+    void LogoColorIconBtnClicked();
+    void LogoColorTextBtnClicked();
     void MainBtnClicked();
+    void CloseBtnClicked();
+    void ShowShare();
+
+    static inline std::optional<DesignLogoPopupController> _viewController;
+
+    // The template's fields, bound as the popup wakes. The engine layer: the kit's logo badge is its own text, icon
+    // and background, so `companyTitleTxt`, `companyIconImg` and `companyLogoBackgroundImg` are the one preview badge;
+    // the three target buttons are the kit's tabs, and the popup's root is its own object (`mainPrefabContainer`).
+    Widget companyLogoPreview, backgroundBtn, iconBtn, textBtn, iconsScrollViewPanel, colorsScrollViewPanel,
+        sharePictureHolder;
 
     DesignLogoPopupModel model;
     std::string logoIconPath;

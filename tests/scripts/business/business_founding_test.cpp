@@ -347,6 +347,20 @@ TEST(BusinessFounding, ALogoPictureGoesToThePreviewAndTheGridMarksNone)
     EXPECT_EQ(Globals().TEMP_BUSINESS_LOGO_DESIGN->IconImgPath(), "Icons/BusinessIcons/BusinessIconsLogo/004-internet");
 }
 
+// The designer keeps the controller that opened it last, and lets it go as it closes.
+TEST(BusinessFounding, TheLogoDesignerKeepsItsLastControllerUntilItCloses)
+{
+    GivenLife(30);
+    DesignLogoPopupController("Lantern & Loaf", true).SetupControllerAndSpawnView();
+    test::StepSeconds(0.3f);
+    ASSERT_TRUE(DesignLogoPopupView::ViewController());
+    EXPECT_EQ(DesignLogoPopupView::ViewController()->Model.CompanyName, "Lantern & Loaf");
+    EXPECT_TRUE(DesignLogoPopupView::ViewController()->Model.IsFirstTime);
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepFrames(2);
+    EXPECT_FALSE(DesignLogoPopupView::ViewController());
+}
+
 // The logo designer's palette of twenty colours wraps into as many rows as leave every colour a finger's width.
 TEST(BusinessFounding, EveryColourOfTheLogoDesignerIsAFingerWide)
 {
