@@ -26,7 +26,7 @@ namespace TOVRENNA_FILES::Scripts {
 void PlaceEmployeePopupController::SetupControllerAndSpawnView() const
 {
     PlaceEmployeePopupView::SetViewController(*this);
-    UIViewService::SpawnUIView<PlaceEmployeePopupView>(ViewPrefabPath, true, EmployeeInUse);
+    UIViewService::SpawnUIView<PlaceEmployeePopupView>(Model.ViewPrefabPath, true, Model.EmployeeInUse);
 }
 
 void PlaceEmployeePopupView::Awake()
@@ -118,12 +118,12 @@ void PlaceEmployeePopupView::MainBtnClicked()
 void ChooseEmployeeToBePlacedPopupController::SetupControllerAndSpawnView() const
 {
     ChooseEmployeeToBePlacedPopupView::SetViewController(*this);
-    UIViewService::SpawnUIView<ChooseEmployeeToBePlacedPopupView>(ViewPrefabPath, true);
+    UIViewService::SpawnUIView<ChooseEmployeeToBePlacedPopupView>(Model.ViewPrefabPath, true);
 }
 
 const Ref<BusinessItemData>& ChooseEmployeeToBePlacedPopupView::ItemData() const
 {
-    return _viewController->ItemData;
+    return _viewController->Model.ItemData;
 }
 
 void ChooseEmployeeToBePlacedPopupView::Awake()

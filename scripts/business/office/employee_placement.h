@@ -10,13 +10,18 @@ namespace TOVRENNA_FILES::Scripts {
 class TovrennaCharacter;
 
 // Placing a hired employee: the office to work in and a free piece of the kind their job needs.
-class PlaceEmployeePopupController {
-public:
+struct PlaceEmployeePopupModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/PlaceEmployeePopup";
-    explicit PlaceEmployeePopupController(Ref<TovrennaCharacter> employee) : EmployeeInUse(std::move(employee)) {}
-    void SetupControllerAndSpawnView() const;
 
     Ref<TovrennaCharacter> EmployeeInUse;
+};
+
+class PlaceEmployeePopupController {
+public:
+    explicit PlaceEmployeePopupController(Ref<TovrennaCharacter> employee) : Model{std::move(employee)} {}
+    void SetupControllerAndSpawnView() const;
+
+    PlaceEmployeePopupModel Model;
 };
 
 // The engine layer: the texts ("Name", "Title", "Efficiency", "WorksAt", "Office", "Workstation") and the share picture
@@ -46,13 +51,18 @@ private:
 };
 
 // Choosing who works a piece: the hired employees whose job needs exactly this kind of equipment.
-class ChooseEmployeeToBePlacedPopupController {
-public:
+struct ChooseEmployeeToBePlacedPopupModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ChooseEmployeeToBePlacedPopup";
-    explicit ChooseEmployeeToBePlacedPopupController(Ref<BusinessItemData> item) : ItemData(std::move(item)) {}
-    void SetupControllerAndSpawnView() const;
 
     Ref<BusinessItemData> ItemData;
+};
+
+class ChooseEmployeeToBePlacedPopupController {
+public:
+    explicit ChooseEmployeeToBePlacedPopupController(Ref<BusinessItemData> item) : Model{std::move(item)} {}
+    void SetupControllerAndSpawnView() const;
+
+    ChooseEmployeeToBePlacedPopupModel Model;
 };
 
 // The engine layer: the share button is the sharing service's (ShowShare), which, as the engine writes a capture over

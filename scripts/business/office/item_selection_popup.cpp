@@ -340,7 +340,7 @@ void OfficeItemActions::OpenLoadProduct(const Ref<BusinessItemData>& item)
 void BusinessItemSelectionPopupController::SetupControllerAndSpawnView() const
 {
     BusinessItemSelectionPopupView::SetViewController(*this);
-    UIViewService::SpawnUIView<BusinessItemSelectionPopupView>(ViewPrefabPath, true);
+    UIViewService::SpawnUIView<BusinessItemSelectionPopupView>(Model.ViewPrefabPath, true);
 }
 
 void BusinessItemSelectionPopupView::OnEnable()

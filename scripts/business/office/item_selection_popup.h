@@ -12,10 +12,15 @@ class TovrennaCharacter;
 class CubePlacer;
 
 // The owned pieces not yet placed in the office, to add one to the floor.
+struct BusinessItemSelectionPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessItemSelectionPopup";
+};
+
 class BusinessItemSelectionPopupController {
 public:
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessItemSelectionPopup";
     void SetupControllerAndSpawnView() const;
+
+    BusinessItemSelectionPopupModel Model;
 };
 
 // A plain view: it neither fades in nor counts among the open popups.

@@ -55,7 +55,7 @@ void Pause(bool isPaused)
 void BusinessEndSalesDayReportPopupController::SetupControllerAndSpawnView() const
 {
     BusinessEndSalesDayReportPopupView::SetViewController(*this);
-    UIViewService::SpawnUIView<BusinessEndSalesDayReportPopupView>(ViewPrefabPath, true);
+    UIViewService::SpawnUIView<BusinessEndSalesDayReportPopupView>(Model.ViewPrefabPath, true);
 }
 
 BusinessEndSalesDayReportPopupView::OfficeDay

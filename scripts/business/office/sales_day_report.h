@@ -12,10 +12,15 @@ class BuildingOfficeData;
 class BusinessClientsAndFinancesLogic;
 class BusinessDataService;
 
+struct BusinessEndSalesDayReportPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/EndSalesDayReportPopup";
+};
+
 class BusinessEndSalesDayReportPopupController {
 public:
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/EndSalesDayReportPopup";
     void SetupControllerAndSpawnView() const;
+
+    BusinessEndSalesDayReportPopupModel Model;
 };
 
 // The end of a sales day: one card per company with the day's sales and units, what its further offices sold and its
