@@ -74,8 +74,12 @@ template <class Number>
 std::optional<Number> Parse(std::string_view text)
 {
     text = TrimView(text);
-    if (text.starts_with('+'))
+    // One leading sign: a plus is dropped here, and whatever follows it must be the digits themselves.
+    if (text.starts_with('+')) {
         text.remove_prefix(1);
+        if (text.starts_with('-'))
+            return std::nullopt;
+    }
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;

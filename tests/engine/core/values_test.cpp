@@ -52,6 +52,12 @@ TEST(Text, FormatsNumbers)
     EXPECT_EQ(FormatFixed(-0.04, 1), "0.0");
     EXPECT_EQ(FormatNumber(0.1 + 0.2), "0.3");
     EXPECT_EQ(ParseInteger("12x"), std::nullopt);
+    // One leading sign and blanks around the number are taken; a second sign is not.
+    EXPECT_EQ(ParseInteger(" +12 "), 12);
+    EXPECT_EQ(ParseInteger("-12"), -12);
+    for (const char* twoSigns : {"+-12", "++12", "+ 12"})
+        EXPECT_EQ(ParseInteger(twoSigns), std::nullopt) << twoSigns;
+    EXPECT_EQ(ParseDouble("+-1.5"), std::nullopt);
 }
 
 TEST(Text, CountsCutsAndCasesCodePoints)
