@@ -43,15 +43,26 @@ MenuEntries EquipmentInteractionPopupView::GetInteractions_BusinessEquipment()
     return offered;
 }
 
-void EquipmentInteractionPopupView::Start()
+// The spawner has given the canvas the views' stacking order as it made it; set again here, the order would sink the
+// popup beneath a view opened over the counter since.
+void EquipmentInteractionPopupView::Awake()
 {
-    BaseInitialize(0.1f);
+    navTitle = Root();
+    scrollViewPanelActions = Find("Actions");
+    mainPrefabContainer = Owner();
+    canvas = &GetCanvas();
+    sharePictureHolder = Find("SharePicture");
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
-    InitData();
+}
+
+void EquipmentInteractionPopupView::Start()
+{
+    _interactionsStructureData = GetInteractions_BusinessEquipment();
     SetupActionsCells();
 }
 
+// The same list as the popup takes when it starts; nothing asks for it again.
 void EquipmentInteractionPopupView::InitData()
 {
     _interactionsStructureData = GetInteractions_BusinessEquipment();
@@ -59,7 +70,7 @@ void EquipmentInteractionPopupView::InitData()
 
 void EquipmentInteractionPopupView::SetupActionsCells()
 {
-    Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+    scrollViewPanelActions.SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
         const auto& entry = _interactionsStructureData.at(index);
         DressActionCell(cell, entry, index).OnTap([this, index] { CellClickedActions(index); });
     });
@@ -78,14 +89,16 @@ void EquipmentInteractionPopupView::CloseBtnClicked()
     VibrationService::Instance().VibrateHaptic();
     UIViewService::DecreaseViewSortOrderIndex();
     TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Raise();
-    Owner().Destroy();
+    mainPrefabContainer->Destroy();
 }
 
-// The picture taken is shown in the popup's own holder before it is shared.
+// The capture, its picture put into the holder (ScreenshotCaptured) and the share are the sharing service's one call,
+// which shares only once the capture is written: asked for at once after the capture, as the steps read, the share
+// would hand over the picture before or none at all, an obvious fault mended there.
 void EquipmentInteractionPopupView::ShowShare()
 {
     VibrationService::Instance().VibrateHaptic();
-    SharingService::SharePictureShownIn(Find("SharePicture"));
+    SharingService::SharePictureShownIn(sharePictureHolder);
 }
 
 // The editor follows the finger itself while the handle is held; here the finger's moves are all it has of it.

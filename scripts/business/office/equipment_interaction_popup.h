@@ -1,17 +1,17 @@
 #pragma once
 
+#include "scripts/foundation/views/ui_view.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
-#include "scripts/popups/view/base_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The actions offered for one piece standing in the office; loading it is the only one.
-// The engine layer: its title, list, canvas and share picture (navTitle, scrollViewPanelActions, canvas,
-// sharePictureHolder) are found by name in its template, as every view's widgets are: a template holds layout only and
-// the view binds by objectName. The kit's two-column rows lay the actions out two to a row, in place of the row being
-// filled (cell), so the one action stands in the left half with the right half empty, as a copied row with its right
-// half blanked did.
-class EquipmentInteractionPopupView : public BasePopupView {
+// The actions offered for one piece standing in the office; loading it is the only one. It is a plain view, not one of
+// the popups that fade in and tell the game manager of themselves: made, it lies over the open views at the stacking
+// counter's order, and that is all.
+// The engine layer: the kit's two-column rows lay the actions out two to a row, in place of the row being filled
+// (cell), so the one action stands in the left half with the right half empty, as a copied row with its right half
+// blanked did.
+class EquipmentInteractionPopupView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/EquipmentInteractionPopup";
 
@@ -25,12 +25,20 @@ public:
     void ShowShare();
 
 private:
+    void Awake() override;
     void Start() override;
     void InitData();
     void SetupActionsCells();
     void CellClickedActions(int cellIndex);
 
+    // The template's parts, bound as the popup is made: the title, which nothing changes, the list of actions, the
+    // root that closing destroys, the drawing layer and the picture that a share shows.
+    [[maybe_unused]] Widget navTitle;
+    Widget scrollViewPanelActions;
+    Handle<engine::Object> mainPrefabContainer;
+    engine::Canvas* canvas = nullptr;
     MenuEntries _interactionsStructureData;
+    Widget sharePictureHolder;
 };
 
 // The move handle among the buttons over a piece: it tells whether it is held, and while it is held the piece goes

@@ -12,8 +12,10 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/popups/supporting_main_popup.h"
@@ -407,6 +409,34 @@ TEST_F(EquipmentScreens, TheEquipmentPopupLoadsTheNamedPiece)
     ASSERT_TRUE(test::Tap("Business_ItemEquipmentLoadProductIngredient"));
     test::StepFrames(10);
     EXPECT_NE(LoadPopup(), nullptr);
+}
+
+// The equipment popup stands at once over the open views, with no fade of its own; closing it gives its place in the
+// stack back and frees the player's figure while the popup is still there.
+TEST_F(EquipmentScreens, TheEquipmentPopupStandsAtOnceAndClosingFreesThePlayerFirst)
+{
+    Enter();
+    CloseDialogs();
+    const int order = Globals().INDEX_SORT_ORDER_CANVAS_VIEW;
+    EquipmentInteractionPopupView::BusinessItemInUseName() = "Table_01_ID:none";
+    EquipmentInteractionPopupView::Open();
+    test::StepFrames(1);
+    auto* popup = engine::World::Find<EquipmentInteractionPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetCanvas().Alpha(), 1.f) << "shown whole from its first frame";
+    int freed = 0;
+    bool shownWhenFreed = false;
+    engine::Lifetime listener;
+    TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Subscribe(listener, [&] {
+        ++freed;
+        shownWhenFreed = engine::World::Find<EquipmentInteractionPopupView>() != nullptr;
+    });
+    popup->CloseBtnClicked();
+    test::StepFrames(1);
+    EXPECT_EQ(freed, 1);
+    EXPECT_TRUE(shownWhenFreed);
+    EXPECT_EQ(engine::World::Find<EquipmentInteractionPopupView>(), nullptr);
+    EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, order);
 }
 
 // Beside a placed piece, the HUD's hand button opens the piece's sheet, as a tap on the piece does; away from it the
