@@ -46,101 +46,14 @@ std::optional<engine::Color> TirednessColour(double tiredness)
     return tiredness >= 40 ? AppColorOrange : AppColorGreen;
 }
 
-} // namespace
-
-void BusinessEmployeesListController::SetupControllerAndSpawnView() const
-{
-    BusinessEmployeesListView::SetViewController(*this);
-    UIViewService::SpawnUIView<BusinessEmployeesListView>(Model.ViewPrefabPath, true,
-                                                          Model.ViewType == ViewType::HireEmployeesList, true);
-}
-
-void BusinessEmployeeCandidatesListController::SetupControllerAndSpawnView() const
-{
-    BusinessEmployeeCandidatesListView::SetViewController(*this);
-    UIViewService::SpawnUIView<BusinessEmployeeCandidatesListView>(Model.ViewPrefabPath, true);
-}
-
-void BusinessEmployeesListView::Awake()
-{
-    Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
-    InitData();
-    if (!businessData)
-        return;
-    if (showsActions)
-        SetupActionsCells();
-    SetupEmployeeCells();
-}
-
-void BusinessEmployeeCandidatesListView::Awake()
-{
-    employeesListViewType = BusinessEmployeesListModel::EmployeesListViewType::HireEmployeesList;
-    BusinessEmployeesListView::Awake();
-}
-
-void BusinessEmployeesListView::InitData()
-{
-    actions = InteractionsStructureDataService().GetInteractions_BusinessEmployeesList();
-    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
-    if (!businessData)
-        return;
-    people = hiring ? &businessData->CandidateEmployees() : &businessData->HiredEmployees();
-    if (showsActions)
-        Root().Set("title", hiring ? "Candidates" : "Employees");
-    // The employees list showing candidates leaves its note on nobody working here as the screen has it.
-    if (!(showsActions && hiring))
-        Find("NoEmployees").SetVisible(people->empty());
-}
-
-void BusinessEmployeesListView::SetupActionsCells()
-{
-    Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
-        DressActionCell(cell, actions.at(index), index).OnTap([this, index] { CellClickedActions(index); });
-    });
-}
-
-void BusinessEmployeesListView::SetupEmployeeCells()
-{
-    Find("People").SetRows(engine::Count(*people), [this](Widget cell, int index) { SetupEmployeeCell(cell, index); });
-}
-
-void BusinessEmployeesListView::CellClickedActions(int index)
-{
-    InteractionsService::Instance().ExecuteInteractionActivity_BusinessEmployees(actions.at(index).InteractionType());
-}
-
-void BusinessEmployeesListView::CellClicked(const Ref<TovrennaCharacter>& person, int)
-{
-    Tap();
-    DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
-}
-
-void BusinessEmployeesListView::HireBtnClicked(const Ref<TovrennaCharacter>& person)
-{
-    Tap();
-    InteractionBusinessService().ExecuteInteraction_HireEmployee(person);
-}
-
-void BusinessEmployeesListView::OnEnable()
-{
-    auto& closing = showsActions ? TovrennaEventsDispatcher::BusinessEmployeesListView_OnClose
-                                 : TovrennaEventsDispatcher::BusinessEmployeeCandidatesListView_OnClose;
-    closing.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
-}
-
-void BusinessEmployeesListView::CloseAndDestroy()
-{
-    Owner().Destroy();
-}
-
-void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
+// One person's card, in either list. In hiring mode its Hire button hires the person and the card itself takes no tap;
+// in the staff's mode the card opens the person's screen. Pay, efficiency, tiredness and skills come from the business
+// part of the record, and a record without one leaves them as the card has them.
+void SetupEmployeeCell(Widget cell, const Ref<TovrennaCharacter>& person, ViewType mode,
+                       std::function<void()> hireBtnClicked, std::function<void()> cellClicked)
 {
     BusinessDataService businessDataService;
-    // The list is the company's own: a row bound after a hire has moved someone is left as it is, the screen closing.
-    if (index >= engine::Count(*people))
-        return;
-    const Ref<TovrennaCharacter>& person = people->at(index);
+    const bool hiring = mode == ViewType::HireEmployeesList;
     const auto& personal = *person->CharacterPersonalData();
     cell.SetText(personal.FirstName() + " " + personal.LastName())
         .Set("subtitle", fmt::format("{}, {}", person->CharacterOccupationData()->OccupationTitle(), personal.Age()))
@@ -163,11 +76,115 @@ void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
     }
     const std::string name = TovrennaUtilities::RemoveSpacesString(personal.FirstName());
     if (hiring) {
-        cell.Find("Hire").SetName("Hire" + name).OnTap([person] { HireBtnClicked(person); });
+        cell.Find("Hire").SetName("Hire" + name).OnTap(std::move(hireBtnClicked));
         cell.OnTap({});
     } else {
-        cell.SetName("Employee" + name).OnTap([person, index] { CellClicked(person, index); });
+        cell.SetName("Employee" + name).OnTap(std::move(cellClicked));
     }
+}
+
+// A card's person, unless a hire has moved someone out of the company's list since the rows were laid out: that row is
+// left as it is, the screen closing.
+const Ref<TovrennaCharacter>* PersonAt(const std::vector<Ref<TovrennaCharacter>>& people, int index)
+{
+    return index < engine::Count(people) ? &people.at(index) : nullptr;
+}
+
+void OpenDetails(const Ref<TovrennaCharacter>& person)
+{
+    Tap();
+    DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
+}
+
+void Hire(const Ref<TovrennaCharacter>& person)
+{
+    Tap();
+    InteractionBusinessService().ExecuteInteraction_HireEmployee(person);
+}
+
+} // namespace
+
+void BusinessEmployeesListController::SetupControllerAndSpawnView() const
+{
+    BusinessEmployeesListView::SetViewController(*this);
+    UIViewService::SpawnUIView<BusinessEmployeesListView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessEmployeeCandidatesListController::SetupControllerAndSpawnView() const
+{
+    BusinessEmployeeCandidatesListView::SetViewController(*this);
+    UIViewService::SpawnUIView<BusinessEmployeeCandidatesListView>(Model.ViewPrefabPath, true);
+}
+
+void BusinessEmployeesListView::Start()
+{
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    SharingService::SharePictureOnTap(Find("Share"));
+    InitData();
+    if (!businessData)
+        return;
+    SetupActionsCells();
+    SetupEmployeeCells();
+}
+
+void BusinessEmployeesListView::InitData()
+{
+    actions = InteractionsStructureDataService().GetInteractions_BusinessEmployeesList();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
+    if (!businessData)
+        return;
+    if (model.ViewType == ViewType::EmployeesList) {
+        Root().Set("title", "Employees");
+        people = &businessData->HiredEmployees();
+        Find("NoEmployees").SetVisible(people->empty());
+    } else {
+        // Showing candidates, the note on nobody working here is left as the screen has it.
+        Root().Set("title", "Candidates");
+        people = &businessData->CandidateEmployees();
+    }
+}
+
+void BusinessEmployeesListView::SetupActionsCells()
+{
+    Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
+        DressActionCell(cell, actions.at(index), index).OnTap([this, index] { CellClickedActions(index); });
+    });
+}
+
+void BusinessEmployeesListView::SetupEmployeeCells()
+{
+    Find("People").SetRows(engine::Count(*people), [this](Widget cell, int index) {
+        if (const Ref<TovrennaCharacter>* person = PersonAt(*people, index))
+            SetupEmployeeCell(
+                cell, *person, model.ViewType, [who = *person] { HireBtnClicked(who); },
+                [who = *person, index] { CellClicked(who, index); });
+    });
+}
+
+void BusinessEmployeesListView::CellClickedActions(int index)
+{
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessEmployees(actions.at(index).InteractionType());
+}
+
+void BusinessEmployeesListView::CellClicked(const Ref<TovrennaCharacter>& person, int)
+{
+    OpenDetails(person);
+}
+
+void BusinessEmployeesListView::HireBtnClicked(const Ref<TovrennaCharacter>& person)
+{
+    Hire(person);
+}
+
+void BusinessEmployeesListView::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessEmployeesListView_OnClose.Subscribe(WhileEnabled(),
+                                                                          [this] { CloseAndDestroy(); });
+}
+
+void BusinessEmployeesListView::CloseAndDestroy()
+{
+    Owner().Destroy();
 }
 
 void BusinessEmployeesListView::SetupIconDead(Widget image)
@@ -177,7 +194,75 @@ void BusinessEmployeesListView::SetupIconDead(Widget image)
 
 void BusinessEmployeesListView::CloseBtnClicked()
 {
-    CloseBusinessScreen(Owner());
+    CloseBusinessScreen(MainScreenView::Instance() != nullptr, [this] { CloseAndDestroy(); });
+}
+
+void BusinessEmployeeCandidatesListView::Start()
+{
+    employeesListViewType = EmployeesListViewType::HireEmployeesList;
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    SharingService::SharePictureOnTap(Find("Share"));
+    InitData();
+    if (!businessData)
+        return;
+    SetupEmployeeCells();
+}
+
+void BusinessEmployeeCandidatesListView::InitData()
+{
+    actions = InteractionsStructureDataService().GetInteractions_BusinessEmployeesList();
+    businessData = BusinessDataService().GetCurrentAccessingBusinessData();
+    if (!businessData)
+        return;
+    people = &businessData->CandidateEmployees();
+    Find("NoEmployees").SetVisible(people->empty());
+}
+
+void BusinessEmployeeCandidatesListView::SetupEmployeeCells()
+{
+    Find("People").SetRows(engine::Count(*people), [this](Widget cell, int index) {
+        if (const Ref<TovrennaCharacter>* person = PersonAt(*people, index))
+            SetupEmployeeCell(
+                cell, *person, employeesListViewType, [who = *person] { HireBtnClicked(who); },
+                [who = *person, index] { CellClicked(who, index); });
+    });
+}
+
+// The candidates' screen lays out no action cells; the handler answers the same entries as the staff's.
+void BusinessEmployeeCandidatesListView::CellClickedActions(int index)
+{
+    InteractionsService::Instance().ExecuteInteractionActivity_BusinessEmployees(actions.at(index).InteractionType());
+}
+
+void BusinessEmployeeCandidatesListView::CellClicked(const Ref<TovrennaCharacter>& person, int)
+{
+    OpenDetails(person);
+}
+
+void BusinessEmployeeCandidatesListView::HireBtnClicked(const Ref<TovrennaCharacter>& person)
+{
+    Hire(person);
+}
+
+void BusinessEmployeeCandidatesListView::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessEmployeeCandidatesListView_OnClose.Subscribe(WhileEnabled(),
+                                                                                   [this] { CloseAndDestroy(); });
+}
+
+void BusinessEmployeeCandidatesListView::CloseAndDestroy()
+{
+    Owner().Destroy();
+}
+
+void BusinessEmployeeCandidatesListView::SetupIconDead(Widget image)
+{
+    BusinessEmployeesListView::SetupIconDead(image);
+}
+
+void BusinessEmployeeCandidatesListView::CloseBtnClicked()
+{
+    CloseBusinessScreen(MainScreenView::Instance() != nullptr, [this] { CloseAndDestroy(); });
 }
 
 void HireNewEmployeePopupController::SetupControllerAndSpawnView() const

@@ -35,7 +35,8 @@ public:
     BusinessEmployeeCandidatesListModel Model;
 };
 
-// The staff of the company in play, under the three staff actions; or its candidates, each with a Hire button.
+// The staff of the company in play, under the three staff actions; or, in hiring mode, its candidates, each with a Hire
+// button, still under the staff actions.
 class BusinessEmployeesListView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
@@ -50,37 +51,33 @@ private:
     static inline std::optional<BusinessEmployeesListController> _viewController;
 
 public:
-    BusinessEmployeesListView(bool hiring, bool showsActions) : hiring(hiring), showsActions(showsActions) {}
+    explicit BusinessEmployeesListView(BusinessEmployeesListModel model) : model(model) {}
 
     // The coffin in place of a picture, for someone who has died.
     static void SetupIconDead(Widget image);
 
-protected:
-    void Awake() override;
-
 private:
+    void Start() override;
     void OnEnable() override;
     void InitData();
     void SetupActionsCells();
     void SetupEmployeeCells();
-    void SetupEmployeeCell(Widget cell, int index) const;
     void CellClickedActions(int index);
     static void CellClicked(const Ref<TovrennaCharacter>& person, int index);
     static void HireBtnClicked(const Ref<TovrennaCharacter>& person);
     void CloseBtnClicked();
     void CloseAndDestroy();
 
-    bool hiring;
-    bool showsActions;
+    BusinessEmployeesListModel model;
     Ref<BusinessData> businessData;
     // The company's own list of staff or of candidates, read as it stands.
     const std::vector<Ref<TovrennaCharacter>>* people = nullptr;
     MenuEntries actions;
 };
 
-// The candidates alone, each with a Hire button, and none of the staff actions. It shares the employees list's steps
-// and differs only in what it shows, so it is that list in hiring mode.
-class BusinessEmployeeCandidatesListView final : public BusinessEmployeesListView {
+// The candidates alone, each with a Hire button. It keeps the staff actions' entries and their handler, but lays out
+// no action cells.
+class BusinessEmployeeCandidatesListView final : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
     // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
@@ -97,14 +94,29 @@ private:
     static inline std::optional<BusinessEmployeeCandidatesListController> _viewController;
 
 public:
-    BusinessEmployeeCandidatesListView() : BusinessEmployeesListView(true, false) {}
+    using EmployeesListViewType = BusinessEmployeesListModel::EmployeesListViewType;
 
-    // The candidates list is always in hiring mode, set each time one opens.
-    static inline BusinessEmployeesListModel::EmployeesListViewType employeesListViewType =
-        BusinessEmployeesListModel::EmployeesListViewType::HireEmployeesList;
+    // The candidates list is always in hiring mode, set each time one starts; its cards follow it.
+    static inline EmployeesListViewType employeesListViewType = EmployeesListViewType::HireEmployeesList;
+
+    // The coffin in place of a picture, for someone who has died.
+    static void SetupIconDead(Widget image);
 
 private:
-    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void InitData();
+    void SetupEmployeeCells();
+    void CellClickedActions(int index);
+    static void CellClicked(const Ref<TovrennaCharacter>& person, int index);
+    static void HireBtnClicked(const Ref<TovrennaCharacter>& person);
+    void CloseBtnClicked();
+    void CloseAndDestroy();
+
+    Ref<BusinessData> businessData;
+    // The company's own list of candidates, read as it stands.
+    const std::vector<Ref<TovrennaCharacter>>* people = nullptr;
+    MenuEntries actions;
 };
 
 struct HireNewEmployeePopupModel {
