@@ -499,8 +499,11 @@ void BusinessDisplaySign::ShowLogo_Interior()
     auto design = New<BusinessLogoDesign>();
     if (building && building->BusinessLogoDesign()) {
         const auto& logo = *building->BusinessLogoDesign();
-        design = New<BusinessLogoDesign>(logo.TitleText(), logo.IconImgPath(), logo.BackgroundColor(),
-                                         logo.TitleColor(), logo.IconColor());
+        design->SetTitleText(logo.TitleText());
+        design->SetIconImgPath(logo.IconImgPath());
+        design->SetBackgroundColor(logo.BackgroundColor());
+        design->SetTitleColor(logo.TitleColor());
+        design->SetIconColor(logo.IconColor());
     } else if (const auto& temporary = Globals().TEMP_BUSINESS_LOGO_DESIGN) {
         design->SetTitleText(temporary->TitleText());
         design->SetIconImgPath(temporary->IconImgPath());

@@ -167,7 +167,7 @@ void BusinessChangeEmployeeSalaryPopupController::SetupControllerAndSpawnView() 
     UIViewService::SpawnUIView<BusinessChangeEmployeeSalaryPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
-void BusinessChangeEmployeeSalaryPopupView::Awake()
+void BusinessChangeEmployeeSalaryPopupView::Start()
 {
     BusinessDataService businessDataService;
     BaseInitialize(0.1f);

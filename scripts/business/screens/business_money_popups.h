@@ -154,7 +154,7 @@ public:
     {}
 
 private:
-    void Awake() override;
+    void Start() override;
     void EditSalaryBtnClicked();
     void CloseBtnClicked();
     void ShowShare();
