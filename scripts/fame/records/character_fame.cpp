@@ -8,11 +8,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
 DEFINE_RECORD(FameAchievementTracker, "TOVRENNA_FILES.Scripts.Fame.FameAchievementTracker");
 DEFINE_RECORD(CharacterFame, "TOVRENNA_FILES.Scripts.Fame.CharacterFame");
+
+FameMilestone::FameMilestone(std::string title, std::string description, float requiredFame, Action onUnlock)
+    : Title(std::move(title)), Description(std::move(description)), RequiredFame(requiredFame),
+      OnUnlock(std::move(onUnlock))
+{}
 
 void FameMilestone::CheckAndUnlock(float currentFame)
 {

@@ -7,12 +7,14 @@ namespace TOVRENNA_FILES::Scripts {
 
 NAMED_ENUM(FameType, Actor, Musician, Warlord, CEO, Influencer, Sportsperson);
 
-// A level of fame that unlocks once.
+// A level of fame that unlocks once. What it is called, what it asks and what it does are fixed as it is made.
 struct FameMilestone {
-    std::string Title;
-    std::string Description;
-    float RequiredFame = 0;
-    Action OnUnlock;
+    FameMilestone(std::string title, std::string description, float requiredFame, Action onUnlock);
+
+    const std::string Title;
+    const std::string Description;
+    const float RequiredFame;
+    const Action OnUnlock;
     bool Unlocked = false;
 
     void CheckAndUnlock(float currentFame);
@@ -35,7 +37,9 @@ private:
     std::vector<FameMilestone> milestones;
 };
 
-// Whether the player counts as a celebrity, of what kind, and how popular.
+// Whether the player counts as a celebrity, of what kind, and how popular. A plain record of the game's own: its one
+// base is the engine's saved-record form, which every saved record takes in place of a serializer of its own, and its
+// only virtual is the type tag that form gives each record.
 class CharacterFame : public engine::Record {
     RECORD(CharacterFame, engine::Record);
     PROPERTY(float, Popularity);

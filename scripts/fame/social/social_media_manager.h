@@ -37,7 +37,7 @@ public:
     // Five celebrities in a random order.
     std::vector<std::string> GenerateRegularPeopleAndRelations();
 
-    // The approaches that a people popup offers from the catalogue's table of that interaction, in the table's order;
+    // The approaches that a people popup offers from the catalogue's table of that interaction, in alphabetical order;
     // a minor is offered none for adults. The table is kept for the age marks of what is then chosen.
     std::vector<std::string> GeneratePeopleInteractionsOf(InteractionType source);
 

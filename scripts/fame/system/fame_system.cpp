@@ -274,8 +274,8 @@ void FameSystem::ProcessYearlyAlgorithms_Fame() const
     MainScreenController::OnStatsUpdate.Raise();
     if (fame->Popularity() <= 0) {
         FamePopupDataService().EnqueuePopupData_LostCelebrityStatus();
-        // The head of the queue opens in a view of its own kind: a main popup's controller would show a support
-        // popup waiting ahead of this one as a main popup.
+        // A mend of an obvious fault: the head of the queue opens in a view of its own kind, as a main popup's
+        // controller would show a support popup waiting ahead of this one as a main popup.
         PopupQuestionService().ShowPopupFromQueue();
     }
 }
@@ -285,9 +285,11 @@ void FameSystem::AnimateCrowdCharacters(engine::Component&, const std::vector<Ha
 {
     using enum BodyGestureType;
     for (const Handle<NPCCharacter>& npc : npcCharacters) {
+        const int draw = SharedRandom().Next(4);
+        // A mend of an obvious fault: one of the crowd already gone cannot cheer, and is passed over after its draw,
+        // so that those after it cheer as they would have.
         if (!npc)
             continue;
-        const int draw = SharedRandom().Next(4);
         npc->MakeBodyGesture(draw == 0 ? CheeringHandUp : draw == 1 ? CheeringJump2Hands : Clapping, true);
     }
 }

@@ -318,9 +318,8 @@ bool MainPopupView::CheckSocialMediaOrFameSetup(int indexBtn)
 {
     if (indexBtn != 0 || GetMainPopupData()->ActivityInteractionType() != SocialMediaOrFameInteractWithNPC)
         return false;
-    // Without a chosen person there is nobody to hand on.
-    if (_scrollViewOneText.empty())
-        return false;
+    // With nobody chosen the id is empty, which the picker does not know: the person stays as it was, and the
+    // approach's place is still taken and the life saved.
     const std::string person = IdentityOfChoice(_scrollViewOneText);
     const std::string interaction = IdentityOfChoice(_scrollViewTwoText);
     if (_smm)

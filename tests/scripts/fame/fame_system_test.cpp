@@ -287,5 +287,34 @@ TEST(FameEconomics, EveryActivityMovesPopularityByItsOwnBand)
     }
 }
 
+// One draw for each listed member of the crowd, in list order, even for one already gone: those after it cheer as
+// they would have had it stayed.
+TEST(FameCrowd, AGoneMemberKeepsItsDrawSoThoseAfterItCheerAsListed)
+{
+    GivenLife(30);
+    const auto gestureOf = [](int draw) {
+        return draw == 0   ? BodyGestureType::CheeringHandUp
+               : draw == 1 ? BodyGestureType::CheeringJump2Hands
+                           : BodyGestureType::Clapping;
+    };
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        std::vector<BodyGestureType> made;
+        std::vector<Handle<NPCCharacter>> crowd;
+        for (int person = 0; person < 2; ++person) {
+            NPCCharacter& npc = NPCCharacter::Spawn(PersonAged(30), nullptr);
+            npc.OnStateChangedToBodyGesture.Subscribe(npc, [&](BodyGestureType type, bool) { made.push_back(type); });
+            crowd.emplace_back(npc);
+        }
+        crowd.insert(crowd.begin() + 1, Handle<NPCCharacter>());
+        SharedRandom() = engine::Random(seed);
+        FameSystem().AnimateCrowdCharacters(*crowd.front(), crowd, {});
+        SharedRandom() = engine::Random(seed);
+        const int first = SharedRandom().Next(4);
+        SharedRandom().Next(4);
+        const int third = SharedRandom().Next(4);
+        EXPECT_EQ(made, (std::vector{gestureOf(first), gestureOf(third)})) << seed;
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -204,5 +204,23 @@ TEST_F(SocialMediaPickers, AFlirtNeedsTwoAdultsWhoAreNotFamily)
     EXPECT_TRUE(manager.RefusalOf(user, approach("Flirt")));
 }
 
+// "Ok" always hands the choice on: with nobody to choose, the person stays as it was, but the approach's place is
+// taken.
+TEST_F(SocialMediaPickers, OkWithNobodyChosenStillTakesThePlaceOfTheApproach)
+{
+    SocialMediaManager::Target().NPCTargetName = "Before";
+    SocialMediaManager::Target().InteractionTargetIndex = 7;
+    MainPopup::Create({.scene = ActivityInteractionSceneType::SocialMediaOrFameInteractWithNPC,
+                       .title = "Someone Is Online",
+                       .text = "Nobody to pick."},
+                      {{"Ok"}})
+        ->Show();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(engine::World::Find<MainPopupView>());
+    EXPECT_TRUE(Press("Answer0"));
+    EXPECT_EQ(SocialMediaManager::Target().InteractionTargetIndex, 0);
+    EXPECT_EQ(SocialMediaManager::Target().NPCTargetName, "Before");
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
