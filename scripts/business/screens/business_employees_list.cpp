@@ -96,6 +96,8 @@ void OpenDetails(const Ref<TovrennaCharacter>& person)
     DynamicDetailsActionsController(DetailsViewType::NPC, person).SetupControllerAndSpawnView();
 }
 
+// The engine layer: no transform of this screen goes with the hire, nor with an action of the grid, since each popup
+// and dialog is a canvas of its own over the window.
 void Hire(const Ref<TovrennaCharacter>& person)
 {
     Tap();
@@ -119,6 +121,9 @@ void BusinessEmployeeCandidatesListController::SetupControllerAndSpawnView() con
 void BusinessEmployeesListView::Start()
 {
     Find("Close").OnTap([this] { CloseBtnClicked(); });
+    // The share button (ShowShare) is the sharing service's, which shares once the capture is written and so leaves a
+    // screen no callback of its own for the picture (ScreenshotCaptured); shared at once, it handed over the picture
+    // before or none, an obvious fault mended there.
     SharingService::SharePictureOnTap(Find("Share"));
     InitData();
     if (!businessData)
@@ -201,6 +206,9 @@ void BusinessEmployeeCandidatesListView::Start()
 {
     employeesListViewType = EmployeesListViewType::HireEmployeesList;
     Find("Close").OnTap([this] { CloseBtnClicked(); });
+    // The share button (ShowShare) is the sharing service's, which shares once the capture is written and so leaves a
+    // screen no callback of its own for the picture (ScreenshotCaptured); shared at once, it handed over the picture
+    // before or none, an obvious fault mended there.
     SharingService::SharePictureOnTap(Find("Share"));
     InitData();
     if (!businessData)
