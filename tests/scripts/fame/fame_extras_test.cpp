@@ -190,6 +190,31 @@ TEST_F(FameExtras, MilestonesUnlockOnceAndTheMagnetSwitchesStalkersOn)
     EXPECT_FALSE(perks.VIPAreaUnlocked);
 }
 
+// Every change keeps popularity within 0 and 100; only a raise says so in the log, and only setting it stores a value
+// as it is given.
+TEST_F(FameExtras, PopularityChangesKeepToTheirBoundsAndARaiseIsLogged)
+{
+    CharacterFame fame;
+    const struct {
+        float start, amount;
+        bool raise;
+        float after;
+    } changes[] = {
+        {80, 30, true, 100}, {10, -20, true, 0}, {10, 15, false, 0}, {80, -50, false, 100}, {150, 0, true, 100}};
+    for (const auto& [start, amount, raise, after] : changes) {
+        fame.SetPopularity(start);
+        EXPECT_EQ(fame.Popularity(), start);
+        lines.clear();
+        raise ? fame.IncreasePopularity(amount) : fame.DecreasePopularity(amount);
+        EXPECT_EQ(fame.Popularity(), after) << start << " " << amount;
+        EXPECT_EQ(lines.size(), raise ? 1u : 0u) << start << " " << amount;
+    }
+    fame.SetPopularity(80);
+    lines.clear();
+    fame.IncreasePopularity(30);
+    EXPECT_THAT(lines, ElementsAre("🌟 Fame increased: 100.0 (Level 1)"));
+}
+
 // The level is a hundredth of the popularity, so in play, within 0 to 100, it is 0 or, at the top, 1; the status
 // word, which nothing shows yet, follows the level. The yearly decay, which the yearly step does not use, takes 3% of
 // the popularity, at least 1 and at most 15, and stops at 0.
