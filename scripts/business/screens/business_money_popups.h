@@ -91,12 +91,11 @@ private:
 // the picture in the holder once it is written (ScreenshotCaptured).
 class BusinessMakeInvestmentPopupView : public BusinessMoneyTransferPopupView {
 public:
-    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the popup.
+    // Keeps the controller that opened the screen; the last one opened stands.
     static void SetViewController(const BusinessMakeInvestmentPopupController& controller)
     {
         _viewController = controller;
     }
-    ~BusinessMakeInvestmentPopupView() override { _viewController.reset(); }
 
     explicit BusinessMakeInvestmentPopupView(bool intoWarlordCompany)
         : BusinessMoneyTransferPopupView(true, intoWarlordCompany)

@@ -29,9 +29,8 @@ public:
 // One catalogue of equipment, at prices drawn for this visit. What the company cannot use is shown greyed, last.
 class BusinessShopListView : public BaseView {
 public:
-    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the screen.
+    // Keeps the controller that opened the screen; the last one opened stands.
     static void SetViewController(const BusinessShopListController& controller) { _viewController = controller; }
-    ~BusinessShopListView() override { _viewController.reset(); }
 
     // One catalogue item: its icon on the left, its uid on the right, then its description, what it can be loaded
     // with, what it makes, two unused figures, the unit price drawn for this visit and its kind.

@@ -49,6 +49,8 @@ public:
     {
         _viewController = controller;
     }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
     ~BusinessProductDevelopmentPopupView() override { _viewController.reset(); }
 
     void AddFeature_UXUIDesign() { AddFeature(BusinessSoftwareComponentType::UIUXDesign); }

@@ -21,9 +21,8 @@ public:
 // A name, a type, a logo, a deposit, premises and a salary; Start founds the company once all are given.
 class StartBusinessPopupView : public BasePopupView {
 public:
-    // Keeps the controller that opened the screen; the last one opened stands, and is let go with the screen.
+    // Keeps the controller that opened the screen; the last one opened stands.
     static void SetViewController(const StartBusinessPopupController& controller) { _viewController = controller; }
-    ~StartBusinessPopupView() override { _viewController.reset(); }
 
     // What the type chooser, the logo designer and the premises list report back.
     void RefreshUI();
