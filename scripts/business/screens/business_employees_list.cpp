@@ -90,6 +90,19 @@ const Ref<TovrennaCharacter>* PersonAt(const std::vector<Ref<TovrennaCharacter>>
     return index < engine::Count(people) ? &people.at(index) : nullptr;
 }
 
+// One card per person of the list, each card's Hire and tap going to the handlers its screen names.
+void LayOutPeople(Widget list, const std::vector<Ref<TovrennaCharacter>>* people, ViewType mode,
+                  void (*hireBtnClicked)(const Ref<TovrennaCharacter>&),
+                  void (*cellClicked)(const Ref<TovrennaCharacter>&, int))
+{
+    list.SetRows(engine::Count(*people), [=](Widget cell, int index) {
+        if (const Ref<TovrennaCharacter>* person = PersonAt(*people, index))
+            SetupEmployeeCell(
+                cell, *person, mode, [hireBtnClicked, who = *person] { hireBtnClicked(who); },
+                [cellClicked, who = *person, index] { cellClicked(who, index); });
+    });
+}
+
 void OpenDetails(const Ref<TovrennaCharacter>& person)
 {
     Tap();
@@ -158,12 +171,7 @@ void BusinessEmployeesListView::SetupActionsCells()
 
 void BusinessEmployeesListView::SetupEmployeeCells()
 {
-    Find("People").SetRows(engine::Count(*people), [this](Widget cell, int index) {
-        if (const Ref<TovrennaCharacter>* person = PersonAt(*people, index))
-            SetupEmployeeCell(
-                cell, *person, model.ViewType, [who = *person] { HireBtnClicked(who); },
-                [who = *person, index] { CellClicked(who, index); });
-    });
+    LayOutPeople(Find("People"), people, model.ViewType, &HireBtnClicked, &CellClicked);
 }
 
 void BusinessEmployeesListView::CellClickedActions(int index)
@@ -228,12 +236,7 @@ void BusinessEmployeeCandidatesListView::InitData()
 
 void BusinessEmployeeCandidatesListView::SetupEmployeeCells()
 {
-    Find("People").SetRows(engine::Count(*people), [this](Widget cell, int index) {
-        if (const Ref<TovrennaCharacter>* person = PersonAt(*people, index))
-            SetupEmployeeCell(
-                cell, *person, employeesListViewType, [who = *person] { HireBtnClicked(who); },
-                [who = *person, index] { CellClicked(who, index); });
-    });
+    LayOutPeople(Find("People"), people, employeesListViewType, &HireBtnClicked, &CellClicked);
 }
 
 // The candidates' screen lays out no action cells; the handler answers the same entries as the staff's.
